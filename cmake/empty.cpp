@@ -1,0 +1,1 @@
+// The game library starts out empty; this keeps the target valid.
