@@ -1,1 +1,72 @@
-int main() { return 0; }
+#include "app/AppOptions.h"
+#include "host/log/Log.h"
+#include "host/loop/Application.h"
+#include "host/scene/World.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+namespace {
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/nuro";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/nuro";
+    return "nuro-data";
+}
+
+void OnSignal(int) { host::Application::Quit(); }
+
+// Frame pacing for the windowed game: sleep off what is left of the target frame time.
+void Pace(double frameStart, const host::Clock& clock) {
+    int fps = host::Application::TargetFrameRate();
+    if (fps <= 0) fps = 60;
+    double left = 1.0 / fps - (clock.Now() - frameStart);
+    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    AppOptions opts;
+    int exitCode = 0;
+    if (!ParseAppOptions(argc, argv, opts, exitCode)) return exitCode;
+
+    std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    host::Log::OpenFiles((std::filesystem::path(dataDir) / "logs").string());
+    host::Log::SetVerbose(opts.verbose);
+    host::Application::SetDataPath(dataDir);
+    host::Application::SetHeadless(opts.headless);
+    if (!opts.lang.empty()) host::Application::SetSystemLanguage(opts.lang);
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+
+    // Headless runs step a manual clock 1/60 s a frame, so a replay is the same on every machine.
+    std::unique_ptr<host::Clock> clock;
+    if (opts.headless)
+        clock = std::make_unique<host::ManualClock>();
+    else
+        clock = std::make_unique<host::RealClock>();
+    host::World world(std::move(clock));
+    host::Log::Info("nuro started, data folder " + dataDir);
+
+    int frame = 0;
+    while (!host::Application::QuitRequested()) {
+        if (opts.frames >= 0 && frame >= opts.frames) break;
+        double start = world.GetClock().Now();
+        if (world.GetManualClock())
+            world.StepFrame(1.0 / 60.0);
+        else {
+            world.Step();
+            Pace(start, world.GetClock());
+        }
+        ++frame;
+    }
+    world.SendApplicationQuit();
+    host::Log::Info("nuro stopped after " + std::to_string(frame) + " frames");
+    host::Log::CloseFiles();
+    return 0;
+}

@@ -1,0 +1,42 @@
+#include "app/AppOptions.h"
+
+#include <cxxopts.hpp>
+
+#include <iostream>
+
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
+    cxxopts::Options options("nuro", "A portrait action roguelike.");
+    options.add_options()
+        ("headless", "Run without a window (offscreen drawing, fixed 1/60 s frames)")
+        ("frames", "Run this many frames, then quit", cxxopts::value<int>())
+        ("screenshot", "Write the last frame to this PNG file", cxxopts::value<std::string>())
+        ("input", "Replay recorded pointer events from this file", cxxopts::value<std::string>())
+        ("data-dir", "The player's data folder (saves, logs, local server data)", cxxopts::value<std::string>())
+        ("server", "Game server base URL (default: a local server started in-process)", cxxopts::value<std::string>())
+        ("lang", "Device language (ChineseSimplified, ChineseTraditional, English, ...)", cxxopts::value<std::string>())
+        ("seed", "Seed of the global random generator", cxxopts::value<int>())
+        ("verbose", "Write the ordinary log to stderr too")
+        ("h,help", "Show this help");
+    try {
+        auto r = options.parse(argc, argv);
+        if (r.count("help")) {
+            std::cout << options.help() << std::endl;
+            exitCode = 0;
+            return false;
+        }
+        out.headless = r.count("headless") > 0;
+        out.verbose = r.count("verbose") > 0;
+        if (r.count("frames")) out.frames = r["frames"].as<int>();
+        if (r.count("screenshot")) out.screenshot = r["screenshot"].as<std::string>();
+        if (r.count("input")) out.inputFile = r["input"].as<std::string>();
+        if (r.count("data-dir")) out.dataDir = r["data-dir"].as<std::string>();
+        if (r.count("server")) out.server = r["server"].as<std::string>();
+        if (r.count("lang")) out.lang = r["lang"].as<std::string>();
+        if (r.count("seed")) out.seed = r["seed"].as<int>();
+    } catch (const std::exception& e) {
+        std::cerr << "nuro: " << e.what() << "\n" << options.help() << std::endl;
+        exitCode = 2;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the command line of `nuro` asks for.
+struct AppOptions {
+    bool headless = false;
+    int frames = -1;             // run this many frames, then quit; -1 runs until the window closes
+    std::string screenshot;      // write the last frame here as PNG
+    std::string inputFile;       // recorded pointer events by frame
+    std::string dataDir;         // the player's data folder
+    std::string server;          // game server base URL; empty starts the local server in-process
+    std::string lang;            // device language override
+    std::optional<int> seed;     // seeds the global random generator
+    bool verbose = false;
+};
+
+// Parses argv; answers false (after printing why, or the help) when the program should exit with `exitCode`.
+bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode);
