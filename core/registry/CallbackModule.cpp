@@ -1,0 +1,46 @@
+#include "core/registry/CallbackModule.h"
+
+#include "core/registry/DebugTool.h"
+#include "core/registry/FixedUpdateBehaviour.h"
+#include "core/registry/RootModule.h"
+#include "host/scene/Object.h"
+
+#include <algorithm>
+
+namespace NuroGame {
+
+CallbackModule *CallbackModule::Instance() {
+    return RootModule::Instance()->GetModule<CallbackModule>();
+}
+
+FixedUpdateBehaviour *CallbackModule::Runner() const {
+    return GetObject()->GetComponent<FixedUpdateBehaviour>();
+}
+
+void CallbackModule::RegisteFixedUpdateCallback(const Action &action) {
+    FixedUpdateBehaviour *runner = Runner();
+    if (!runner)
+        runner = GetObject()->AddComponent<FixedUpdateBehaviour>();
+    auto &list = runner->callbacks;
+    if (std::find(list.begin(), list.end(), action) == list.end())
+        list.push_back(action);
+}
+
+void CallbackModule::UnRegisteFixedUpdateCallback(const Action &action) {
+    FixedUpdateBehaviour *runner = Runner();
+    if (!runner) {
+        // Nothing was registered (or the last action is already gone): the action is not found either.
+        DebugTool::LogError("未发现callback");
+        return;
+    }
+    auto &list = runner->callbacks;
+    auto it = std::find(list.begin(), list.end(), action);
+    if (it != list.end())
+        list.erase(it);
+    else
+        DebugTool::LogError("未发现callback");
+    if (list.empty())
+        host::Object::DestroyImmediate(runner);
+}
+
+} // namespace NuroGame

@@ -1,0 +1,24 @@
+#pragma once
+#include "core/bus/Delegate.h"
+#include "core/registry/BaseModule.h"
+#include "host/scene/Component.h"
+
+namespace NuroGame {
+
+class FixedUpdateBehaviour;
+
+// Per-physics-step callbacks for code that is no component (mode controllers). The runner component exists
+// only while an action is registered.
+class CallbackModule : public host::Component, public BaseModule {
+public:
+    static CallbackModule *Instance();
+    void Init() override {}
+
+    void RegisteFixedUpdateCallback(const Action &action);
+    void UnRegisteFixedUpdateCallback(const Action &action);
+
+private:
+    FixedUpdateBehaviour *Runner() const;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,17 @@
+#include "core/registry/PauseCountModule.h"
+
+#include "core/registry/RootModule.h"
+#include "host/loop/Time.h"
+
+namespace NuroGame {
+
+PauseCountModule *PauseCountModule::Instance() {
+    return RootModule::Instance()->GetModule<PauseCountModule>();
+}
+
+void PauseCountModule::SetPauseCount(uint32_t value) {
+    _pausecount = value;
+    host::Time::SetTimeScale(value != 0 ? 0.0f : 1.0f);
+}
+
+} // namespace NuroGame

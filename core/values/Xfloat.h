@@ -1,0 +1,43 @@
+#pragma once
+#include "core/values/Xvalue.h"
+
+namespace NuroGame {
+
+// A 32-bit float as a value holder; text form: up to 7 significant digits, "." as the decimal point.
+class Xfloat final : public Xvalue<float> {
+public:
+    Xfloat() = default;
+    Xfloat(float value) { Store(value); }
+    Xfloat(const char *stored) { InternalData = stored ? stored : ""; }
+    Xfloat(std::string stored) { InternalData = std::move(stored); }
+
+    static Xfloat Increment(const Xfloat &holder, float n) { return Xfloat(holder.Value() + n); }
+    Xfloat &operator++() { return *this = Increment(*this, 1.0f); }
+    Xfloat operator++(int) {
+        Xfloat old = *this;
+        *this = Increment(*this, 1.0f);
+        return old;
+    }
+    Xfloat &operator--() { return *this = Increment(*this, -1.0f); }
+    Xfloat operator--(int) {
+        Xfloat old = *this;
+        *this = Increment(*this, -1.0f);
+        return old;
+    }
+
+    bool Equals(const std::any *obj) const override { return EqualsAny<Xfloat>(obj); }
+    using Xvalue<float>::Equals;
+    int CompareTo(const std::any *obj) const override { return CompareAny<Xfloat>(obj); }
+    using Xvalue<float>::CompareTo;
+
+    std::optional<float> ConvertFromString(std::string_view text) const override;
+    std::string ConvertToString(float value) const override;
+
+    friend bool operator==(const Xfloat &a, const Xfloat &b) { return a.Equals(b); }
+    friend auto operator<=>(const Xfloat &a, const Xfloat &b) { return a.CompareTo(b) <=> 0; }
+    // Against a plain value, so that "holder == 5" does not have to pick between two conversions.
+    friend bool operator==(const Xfloat &a, float b) { return a.Equals(b); }
+    friend auto operator<=>(const Xfloat &a, float b) { return a.CompareTo(b) <=> 0; }
+};
+
+} // namespace NuroGame

@@ -1,0 +1,44 @@
+#pragma once
+#include "core/values/Xvalue.h"
+
+namespace NuroGame {
+
+// A 32-bit whole number as a value holder; text form: decimal digits with "-" for negatives.
+class Xint final : public Xvalue<int> {
+public:
+    Xint() = default;
+    Xint(int value) { Store(value); }
+    // The text is taken as the stored form already ("Mg==" reads 2).
+    Xint(const char *stored) { InternalData = stored ? stored : ""; }
+    Xint(std::string stored) { InternalData = std::move(stored); }
+
+    static Xint Increment(const Xint &holder, int n) { return Xint(holder.Value() + n); }
+    Xint &operator++() { return *this = Increment(*this, 1); }
+    Xint operator++(int) {
+        Xint old = *this;
+        *this = Increment(*this, 1);
+        return old;
+    }
+    Xint &operator--() { return *this = Increment(*this, -1); }
+    Xint operator--(int) {
+        Xint old = *this;
+        *this = Increment(*this, -1);
+        return old;
+    }
+
+    bool Equals(const std::any *obj) const override { return EqualsAny<Xint>(obj); }
+    using Xvalue<int>::Equals;
+    int CompareTo(const std::any *obj) const override { return CompareAny<Xint>(obj); }
+    using Xvalue<int>::CompareTo;
+
+    std::optional<int> ConvertFromString(std::string_view text) const override;
+    std::string ConvertToString(int value) const override;
+
+    friend bool operator==(const Xint &a, const Xint &b) { return a.Equals(b); }
+    friend auto operator<=>(const Xint &a, const Xint &b) { return a.CompareTo(b) <=> 0; }
+    // Against a plain value, so that "holder == 5" does not have to pick between two conversions.
+    friend bool operator==(const Xint &a, int b) { return a.Equals(b); }
+    friend auto operator<=>(const Xint &a, int b) { return a.CompareTo(b) <=> 0; }
+};
+
+} // namespace NuroGame
