@@ -1,6 +1,8 @@
 #include "app/AppOptions.h"
+#include "host/input/InputReplay.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
+#include "host/render/Render.h"
 #include "host/scene/World.h"
 
 #include <csignal>
@@ -52,6 +54,11 @@ int main(int argc, char** argv) {
         clock = std::make_unique<host::RealClock>();
     host::World world(std::move(clock));
     host::Log::Info("nuro started, data folder " + dataDir);
+    host::RenderOptions renderOptions;
+    renderOptions.headless = opts.headless;
+    renderOptions.keepLastFrame = !opts.screenshot.empty();
+    if (!host::Render::Start(world, renderOptions)) host::Log::Error("nuro: drawing is off, no window or renderer");
+    if (!opts.inputFile.empty()) host::InputReplay::Start(world, opts.inputFile);
 
     int frame = 0;
     while (!host::Application::QuitRequested()) {
@@ -66,6 +73,9 @@ int main(int argc, char** argv) {
         ++frame;
     }
     world.SendApplicationQuit();
+    if (!opts.screenshot.empty()) host::Render::SaveScreenshot(opts.screenshot);
+    host::InputReplay::Stop();
+    host::Render::Stop();
     host::Log::Info("nuro stopped after " + std::to_string(frame) + " frames");
     host::Log::CloseFiles();
     return 0;

@@ -1,0 +1,40 @@
+#pragma once
+#include "host/scene/Math.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace host {
+
+enum class PointerPhase { Down, Move, Up };
+enum class Key { Backspace, Return, Escape };
+
+// One raw pointer change: screen pixels, x right and y up from the bottom-left (as the game host gives them).
+struct PointerInput {
+    PointerPhase phase = PointerPhase::Down;
+    int pointerId = 0;
+    Vec2 position;
+};
+
+// Raw input of the frame: the window's mouse (pointer 0) and touches (1 and up), the --input replay and tests
+// all inject here; the event system takes the queue once a frame and routes it to the UI.
+class Input {
+public:
+    static void InjectPointer(PointerPhase phase, int pointerId, Vec2 screenPosition);
+    static void InjectText(const std::string& utf8);
+    static void InjectKey(Key key);
+
+    // A stable pointer id (1, 2, ...) for a touch finger while it is down; freed on its Up.
+    static int TouchPointerId(int64_t fingerId);
+
+    static std::vector<PointerInput> TakePointers();
+    static std::string TakeText();
+    static std::vector<Key> TakeKeys();
+    // Where each pointer is now and whether it is down (for game code polling, like a joystick).
+    static bool IsPointerDown(int pointerId);
+    static Vec2 PointerPosition(int pointerId);
+    static void Clear();
+};
+
+} // namespace host

@@ -1,0 +1,158 @@
+#include "host/render/DrawList.h"
+
+#include "host/render/Sprite.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace host {
+namespace {
+SDL_Color ToSdl(Color c) {
+    auto ch = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return SDL_Color{ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
+}
+} // namespace
+
+SpriteQuad SpriteQuad::For(Sprite* sprite, const Transform::Affine& matrix, Vec2 pivot) {
+    SpriteQuad q;
+    q.sprite = sprite;
+    q.matrix = matrix;
+    Vec2 size = sprite ? sprite->Size() : Vec2{1, 1};
+    q.rect = Rect{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return q;
+}
+
+void DrawList::SetSpace(const Transform::Affine& toPixels, bool canvas) {
+    space_ = toPixels;
+    canvas_ = canvas;
+}
+
+SDL_FPoint DrawList::ToPixels(Vec2 p) const {
+    return SDL_FPoint{space_.a * p.x + space_.c * p.y + space_.tx, space_.b * p.x + space_.d * p.y + space_.ty};
+}
+
+void DrawList::Push(SDL_Texture* texture, uint32_t first, SortKey key) {
+    uint32_t count = static_cast<uint32_t>(vertices_.size()) - first;
+    items_.push_back(Item{texture, first, count, clipStack_.empty() ? -1 : clipStack_.back(), forced_ ? *forced_ : key,
+                          static_cast<uint32_t>(items_.size())});
+}
+
+void DrawList::Add(const SpriteQuad& q) {
+    if (ClippedAway()) return;
+    SDL_Texture* tex = q.sprite ? q.sprite->Texture(q.grey) : nullptr;
+    Rect r = q.rect;
+    Vec2 local[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = q.matrix.Apply(Vec3(local[i])).XY();
+    Rect uv = q.uv;
+    if (q.flipX) uv = Rect{uv.x + uv.width, uv.y, -uv.width, uv.height};
+    if (q.flipY) uv = Rect{uv.x, uv.y + uv.height, uv.width, -uv.height};
+    AddTexture(tex, corners, uv, q.tint, q.key);
+}
+
+void DrawList::AddTexture(SDL_Texture* texture, const Vec2 corners[4], Rect uv, Color color, SortKey key) {
+    if (ClippedAway()) return;
+    color.a *= Alpha();
+    if (color.a <= 0.0f) return;
+    SDL_Color c = ToSdl(color);
+    // Image v runs down from the top, corners run up from the bottom.
+    SDL_FPoint tc[4] = {{uv.x, uv.y + uv.height},
+                        {uv.x + uv.width, uv.y + uv.height},
+                        {uv.x + uv.width, uv.y},
+                        {uv.x, uv.y}};
+    uint32_t first = static_cast<uint32_t>(vertices_.size());
+    static const int order[6] = {0, 1, 2, 0, 2, 3};
+    for (int i : order) vertices_.push_back(SDL_Vertex{ToPixels(corners[i]), c, tc[i]});
+    Push(texture, first, key);
+}
+
+void DrawList::AddFan(SDL_Texture* texture, const std::vector<Vec2>& corners, const std::vector<Vec2>& uvs,
+                      Color color, SortKey key) {
+    if (ClippedAway() || corners.size() < 3 || uvs.size() != corners.size()) return;
+    color.a *= Alpha();
+    if (color.a <= 0.0f) return;
+    SDL_Color c = ToSdl(color);
+    uint32_t first = static_cast<uint32_t>(vertices_.size());
+    for (size_t i = 1; i + 1 < corners.size(); ++i) {
+        for (size_t k : {size_t{0}, i, i + 1})
+            vertices_.push_back(SDL_Vertex{ToPixels(corners[k]), c, SDL_FPoint{uvs[k].x, uvs[k].y}});
+    }
+    Push(texture, first, key);
+}
+
+void DrawList::PushClip(const Vec2 corners[4]) {
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int i = 0; i < 4; ++i) {
+        SDL_FPoint p = ToPixels(corners[i]);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    SDL_Rect r{static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(y0)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::lround(x1)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::lround(y1)) - r.y);
+    if (!clipStack_.empty()) {
+        SDL_Rect outer = clips_[clipStack_.back()], both{};
+        if (!SDL_IntersectRect(&outer, &r, &both)) both = SDL_Rect{r.x, r.y, 0, 0};
+        r = both;
+    }
+    clips_.push_back(r);
+    clipStack_.push_back(static_cast<int>(clips_.size()) - 1);
+}
+
+void DrawList::PopClip() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+}
+
+bool DrawList::ClippedAway() const {
+    if (clipStack_.empty()) return false;
+    const SDL_Rect& r = clips_[clipStack_.back()];
+    return r.w <= 0 || r.h <= 0;
+}
+
+void DrawList::PushAlpha(float alpha) { alphas_.push_back(Alpha() * std::clamp(alpha, 0.0f, 1.0f)); }
+
+void DrawList::PopAlpha() {
+    if (!alphas_.empty()) alphas_.pop_back();
+}
+
+void DrawList::SortByKey() {
+    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+        if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
+        if (a.key.order != b.key.order) return a.key.order < b.key.order;
+        if (a.key.queue != b.key.queue) return a.key.queue < b.key.queue;
+        if (a.key.z != b.key.z) return a.key.z > b.key.z;
+        return a.seq < b.seq;
+    });
+}
+
+void DrawList::Flush(SDL_Renderer* renderer) {
+    // Runs of one texture and one clip go to the renderer as one batch.
+    int currentClip = -2;
+    size_t i = 0;
+    while (i < items_.size()) {
+        const Item& head = items_[i];
+        if (head.clip != currentClip) {
+            currentClip = head.clip;
+            SDL_RenderSetClipRect(renderer, currentClip < 0 ? nullptr : &clips_[currentClip]);
+        }
+        scratch_.clear();
+        size_t j = i;
+        while (j < items_.size() && items_[j].texture == head.texture && items_[j].clip == head.clip) {
+            const Item& it = items_[j];
+            scratch_.insert(scratch_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
+            ++j;
+        }
+        SDL_RenderGeometry(renderer, head.texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
+        i = j;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+void DrawList::Clear() {
+    vertices_.clear();
+    items_.clear();
+    clips_.clear();
+    clipStack_.clear();
+    alphas_.clear();
+}
+
+} // namespace host

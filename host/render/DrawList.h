@@ -1,0 +1,96 @@
+#pragma once
+#include "host/scene/Math.h"
+#include "host/scene/Transform.h"
+
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace host {
+
+class Sprite;
+
+// Where a world draw sits among the others: sorting layer rank, then order in layer, then render queue, then
+// depth (higher z is farther away, so drawn first). UI draws ignore it and go in hierarchy order.
+struct SortKey {
+    int layer = 0;
+    int order = 0;
+    int queue = 3000;
+    float z = 0;
+};
+
+// One textured quad: a sprite (or a flat rectangle when sprite is null) spanning `rect` in its local space,
+// taken to the world (or canvas) by `matrix`.
+struct SpriteQuad {
+    Sprite* sprite = nullptr;
+    Transform::Affine matrix;
+    Rect rect{-0.5f, -0.5f, 1, 1};
+    Rect uv{0, 0, 1, 1}; // of the image, y down from its top-left
+    Color tint;
+    bool flipX = false;
+    bool flipY = false;
+    bool grey = false;
+    SortKey key;
+
+    // The sprite at its own size (pixels / 100) around the pivot (0..1 of the size, from the bottom-left).
+    static SpriteQuad For(Sprite* sprite, const Transform::Affine& matrix, Vec2 pivot = {0.5f, 0.5f});
+};
+
+// What a frame draws, collected from every Drawable and then flushed to the renderer. Coordinates handed in are
+// in the current space (world units under the camera, or canvas pixels with y up); the list turns them into
+// window pixels.
+class DrawList {
+public:
+    void Add(const SpriteQuad& quad);
+    // A texture over four corners in the current space (bottom-left, bottom-right, top-right, top-left).
+    void AddTexture(SDL_Texture* texture, const Vec2 corners[4], Rect uv, Color color, SortKey key = {});
+    // A fan of triangles from corners[0] (filled images); texture coordinates per corner.
+    void AddFan(SDL_Texture* texture, const std::vector<Vec2>& corners, const std::vector<Vec2>& uvs, Color color,
+                SortKey key = {});
+
+    // Set by the renderer: from the current space to window pixels, and whether this is a canvas pass.
+    void SetSpace(const Transform::Affine& toPixels, bool canvas);
+    const Transform::Affine& Space() const { return space_; }
+    bool InCanvas() const { return canvas_; }
+    // While set, every draw takes this key (a world canvas sorts as one block among the sprites).
+    void SetForcedKey(std::optional<SortKey> key) { forced_ = key; }
+
+    // Canvas passes: clip to a rect of the current space (intersected with the enclosing clip), and fade.
+    void PushClip(const Vec2 corners[4]);
+    void PopClip();
+    // True when the current clip leaves nothing visible.
+    bool ClippedAway() const;
+    void PushAlpha(float alpha);
+    void PopAlpha();
+    float Alpha() const { return alphas_.empty() ? 1.0f : alphas_.back(); }
+
+    void SortByKey();
+    void Flush(SDL_Renderer* renderer);
+    void Clear();
+    size_t Size() const { return items_.size(); }
+
+private:
+    struct Item {
+        SDL_Texture* texture;
+        uint32_t first;
+        uint32_t count;
+        int clip; // index into clips_, -1 none
+        SortKey key;
+        uint32_t seq;
+    };
+    SDL_FPoint ToPixels(Vec2 p) const;
+    void Push(SDL_Texture* texture, uint32_t first, SortKey key);
+    Transform::Affine space_;
+    bool canvas_ = false;
+    std::optional<SortKey> forced_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<Item> items_;
+    std::vector<SDL_Rect> clips_;
+    std::vector<int> clipStack_;
+    std::vector<float> alphas_;
+    std::vector<SDL_Vertex> scratch_;
+};
+
+} // namespace host

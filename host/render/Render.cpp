@@ -1,0 +1,290 @@
+#include "host/render/Render.h"
+
+#include "host/input/Input.h"
+#include "host/loop/Application.h"
+#include "host/log/Log.h"
+#include "host/render/Camera.h"
+#include "host/render/DrawList.h"
+#include "host/render/Drawable.h"
+#include "host/render/Font.h"
+#include "host/render/Screen.h"
+#include "host/render/SortingLayers.h"
+#include "host/render/Sprite.h"
+#include "host/render/TextRenderer.h"
+#include "host/scene/Object.h"
+#include "host/scene/World.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/EventSystem.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace host {
+namespace {
+struct State {
+    World* world = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    int drawHook = 0;
+    int pumpHook = 0;
+    bool keepLastFrame = false;
+    std::vector<uint32_t> lastFrame; // ARGB8888
+    int frameW = 0, frameH = 0;
+    Color clear{0, 0, 0, 1};
+    DrawList list;
+    size_t lastItems = 0;
+};
+State g;
+
+void UpdateScreenSize() {
+    int w = 0, h = 0;
+    if (g.renderer && SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+}
+
+// Collects world drawables in hierarchy order and the canvases found on the way.
+void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
+    if (!o->ActiveInHierarchy()) return;
+    if (auto* canvas = o->GetComponent<Canvas>()) {
+        if (canvas->Enabled() && canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+            // A world canvas is one block among the sprites, its insides in hierarchy order.
+            canvas->UpdateLayout();
+            list.SetForcedKey(SortKey{SortingLayers::Rank(canvas->sortingLayer), canvas->sortingOrder, 3000,
+                                      o->GetTransform().Position().z});
+            Canvas::DrawTree(o, list);
+            list.SetForcedKey(std::nullopt);
+        } else {
+            canvases.push_back(o);
+        }
+        return;
+    }
+    for (auto& c : o->Components()) {
+        if (!c->Enabled() || c->IsDestroying()) continue;
+        if (auto* d = dynamic_cast<Drawable*>(c.get())) World::Guard("draw", [&] { d->Draw(list); });
+    }
+    for (size_t i = 0; i < o->ChildCount(); ++i) CollectWorld(o->Child(i), list, canvases);
+}
+
+void PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT:
+            Application::Quit();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && g.world) g.world->SendApplicationFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.world) g.world->SendApplicationFocus(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                Input::InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                                     {static_cast<float>(e.button.x),
+                                      static_cast<float>(Screen::Height() - e.button.y)});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Input::InjectPointer(PointerPhase::Move, 0,
+                                     {static_cast<float>(e.motion.x), static_cast<float>(Screen::Height() - e.motion.y)});
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            PointerPhase phase = e.type == SDL_FINGERDOWN ? PointerPhase::Down
+                                 : e.type == SDL_FINGERUP ? PointerPhase::Up
+                                                          : PointerPhase::Move;
+            Vec2 p{e.tfinger.x * Screen::Width(), (1.0f - e.tfinger.y) * Screen::Height()};
+            Input::InjectPointer(phase, Input::TouchPointerId(static_cast<int64_t>(e.tfinger.fingerId)), p);
+            break;
+        }
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        case SDL_KEYDOWN:
+            if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectKey(Key::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::InjectKey(Key::Return);
+            if (e.key.keysym.sym == SDLK_ESCAPE) Input::InjectKey(Key::Escape);
+            break;
+        default:
+            break;
+        }
+    }
+}
+} // namespace
+
+bool Render::Start(World& world, const RenderOptions& options) {
+    if (g.world) Stop();
+    if (options.headless) {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    // Touches arrive as touches; the mouse is pointer 0 on its own.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error(std::string("render: SDL video does not start: ") + SDL_GetError());
+        return false;
+    }
+    int w = std::max(1, options.width), h = std::max(1, options.height);
+    int winW = w, winH = h;
+    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!options.headless) {
+        flags |= SDL_WINDOW_RESIZABLE;
+        SDL_Rect usable{};
+        if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+            // Leave room for the title bar; never blow the frame up beyond the design size.
+            float s = std::min({1.0f, usable.w / static_cast<float>(w), (usable.h - 40) / static_cast<float>(h)});
+            winW = std::max(1, static_cast<int>(w * s));
+            winH = std::max(1, static_cast<int>(h * s));
+        }
+    } else {
+        flags |= SDL_WINDOW_HIDDEN;
+    }
+    g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                flags);
+    if (!g.window) {
+        Log::Error(std::string("render: no window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    Uint32 rflags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    if (options.vsync && !options.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;
+    g.renderer = SDL_CreateRenderer(g.window, -1, rflags);
+    if (!g.renderer && !options.headless) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!g.renderer) {
+        Log::Error(std::string("render: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(g.window);
+        g.window = nullptr;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+    g.world = &world;
+    g.keepLastFrame = options.keepLastFrame;
+    g.lastFrame.clear();
+    UpdateScreenSize();
+    g.pumpHook = world.AddHook(Phase::Input, [] { PumpEvents(); }, -100);
+    g.drawHook = world.AddHook(Phase::Draw, [] { DrawFrame(); });
+    EventSystem::Start(world);
+    SDL_StartTextInput();
+    return true;
+}
+
+void Render::Stop() {
+    if (!g.world) return;
+    if (World::Current() == g.world) {
+        g.world->RemoveHook(g.drawHook);
+        g.world->RemoveHook(g.pumpHook);
+    }
+    EventSystem::Stop();
+    TextRenderer::ReleaseTextures();
+    Sprite::ReleaseTextures();
+    Font::CloseAll();
+    if (g.renderer) SDL_DestroyRenderer(g.renderer);
+    if (g.window) SDL_DestroyWindow(g.window);
+    g.renderer = nullptr;
+    g.window = nullptr;
+    g.world = nullptr;
+    g.list.Clear();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Render::Started() { return g.renderer != nullptr; }
+SDL_Renderer* Render::Renderer() { return g.renderer; }
+SDL_Window* Render::Window() { return g.window; }
+void Render::SetKeepLastFrame(bool keep) { g.keepLastFrame = keep; }
+void Render::SetClearColor(Color color) { g.clear = color; }
+size_t Render::LastFrameItems() { return g.lastItems; }
+
+void Render::DrawFrame() {
+    if (!g.renderer || !g.world) return;
+    UpdateScreenSize();
+    const float W = static_cast<float>(Screen::Width()), H = static_cast<float>(Screen::Height());
+    Camera* cam = Camera::Main();
+    Color bg = cam ? cam->BackgroundColor() : g.clear;
+    SDL_SetRenderDrawColor(g.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(g.renderer);
+
+    DrawList& list = g.list;
+    list.Clear();
+    std::vector<Object*> canvases;
+    if (cam) {
+        list.SetSpace(cam->WorldToPixels(), false);
+    } else {
+        list.SetSpace(Transform::Affine{}, false);
+    }
+    {
+        std::vector<Object*> roots = g.world->AllRoots();
+        size_t before = list.Size();
+        for (Object* root : roots) CollectWorld(root, list, canvases);
+        // Without a camera nothing of the world shows, as on a game host.
+        if (!cam) list.Clear();
+        (void)before;
+    }
+    list.SortByKey();
+    list.Flush(g.renderer);
+    size_t items = list.Size();
+
+    // Canvases over the world, by sort order, then in hierarchy order.
+    Transform::Affine ui;
+    ui.d = -1;
+    ui.ty = H;
+    (void)W;
+    list.Clear();
+    list.SetSpace(ui, true);
+    Canvas::DrawCanvases(canvases, list);
+    list.Flush(g.renderer);
+    items += list.Size();
+    g.lastItems = items;
+
+    if (g.keepLastFrame) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(g.renderer, &w, &h);
+        g.lastFrame.resize(static_cast<size_t>(w) * h);
+        if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g.lastFrame.data(), w * 4) == 0) {
+            g.frameW = w;
+            g.frameH = h;
+        } else {
+            g.lastFrame.clear();
+        }
+    }
+    SDL_RenderPresent(g.renderer);
+}
+
+Color Render::LastFramePixel(int x, int y) {
+    if (x < 0 || y < 0 || x >= g.frameW || y >= g.frameH || g.lastFrame.empty()) return Color::Clear();
+    uint32_t p = g.lastFrame[static_cast<size_t>(y) * g.frameW + x];
+    return Color{((p >> 16) & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, (p & 0xff) / 255.0f,
+                 ((p >> 24) & 0xff) / 255.0f};
+}
+
+bool Render::SaveScreenshot(const std::string& path) {
+    if (g.lastFrame.empty()) {
+        Log::Error("screenshot: no frame was kept to write to " + path);
+        return false;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(g.lastFrame.data(), g.frameW, g.frameH, 32, g.frameW * 4,
+                                                        SDL_PIXELFORMAT_ARGB8888);
+    if (!s) {
+        Log::Error(std::string("screenshot: ") + SDL_GetError());
+        return false;
+    }
+    // The frame is opaque; written as such so viewers do not show a see-through picture.
+    SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(s);
+    int rc = opaque ? IMG_SavePNG(opaque, path.c_str()) : -1;
+    if (opaque) SDL_FreeSurface(opaque);
+    if (rc != 0) {
+        Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    Log::Info("screenshot written to " + path);
+    return true;
+}
+
+} // namespace host

@@ -1,0 +1,126 @@
+#include "host/render/Sprite.h"
+
+#include "host/log/Log.h"
+#include "host/render/Font.h"
+#include "host/render/Render.h"
+#include "host/scene/Resources.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+
+namespace host {
+namespace {
+std::map<std::string, std::unique_ptr<Sprite>>& Cache() {
+    static std::map<std::string, std::unique_ptr<Sprite>> cache;
+    return cache;
+}
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return out;
+}
+
+SDL_Surface* Greyed(SDL_Surface* src) {
+    SDL_Surface* g = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!g) return nullptr;
+    SDL_LockSurface(g);
+    for (int y = 0; y < g->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g->pixels) + y * g->pitch);
+        for (int x = 0; x < g->w; ++x) {
+            Uint32 p = row[x];
+            Uint32 r = (p >> 16) & 0xff, gg = (p >> 8) & 0xff, b = p & 0xff;
+            Uint32 l = (r * 77 + gg * 150 + b * 29) >> 8;
+            row[x] = (p & 0xff000000u) | (l << 16) | (l << 8) | l;
+        }
+    }
+    SDL_UnlockSurface(g);
+    return g;
+}
+} // namespace
+
+Sprite* Sprite::Get(const std::string& path) {
+    auto& cache = Cache();
+    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    auto* s = new Sprite(path);
+    cache[path].reset(s);
+    return s;
+}
+
+void Sprite::ReleaseTextures() {
+    for (auto& [path, s] : Cache()) {
+        if (s->texture_) SDL_DestroyTexture(s->texture_);
+        if (s->grey_) SDL_DestroyTexture(s->grey_);
+        s->texture_ = s->grey_ = nullptr;
+    }
+}
+
+void Sprite::ClearCache() {
+    ReleaseTextures();
+    Cache().clear();
+}
+
+Sprite::Sprite(std::string path) : path_(std::move(path)) {
+    if (!path_.empty()) {
+        if (auto file = Resources::Find(path_, {".png", ".jpg", ".jpeg", ""})) {
+            surface_ = ToArgb(IMG_Load(file->string().c_str()));
+            if (!surface_) Log::Error("sprite " + path_ + ": cannot read " + file->string() + ": " + IMG_GetError());
+        }
+    }
+    if (surface_) {
+        found_ = true;
+        width_ = surface_->w;
+        height_ = surface_->h;
+    } else {
+        Log::Error("sprite not found, drawn as a placeholder: " + (path_.empty() ? std::string("(empty path)") : path_));
+    }
+}
+
+Sprite::~Sprite() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (grey_) SDL_DestroyTexture(grey_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* Sprite::MakePlaceholder() const {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    // Pale fill and a darker frame, so the tint shows and neighbours stay apart.
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 140, 140, 140, 255));
+    SDL_Rect inner{3, 3, width_ - 6, height_ - 6};
+    SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 235, 235, 235, 255));
+    std::string name = path_.substr(path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/') + 1);
+    if (name.empty()) name = "?";
+    if (TTF_Font* font = Font::Get("", 14, FontStyle::Normal)) {
+        if (SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(font, name.c_str(), SDL_Color{40, 40, 40, 255},
+                                                            static_cast<Uint32>(width_ - 8))) {
+            SDL_Rect at{(width_ - t->w) / 2, (height_ - t->h) / 2, t->w, t->h};
+            SDL_BlitSurface(t, nullptr, s, &at);
+            SDL_FreeSurface(t);
+        }
+    }
+    return s;
+}
+
+SDL_Texture* Sprite::Texture(bool grey) {
+    SDL_Renderer* r = Render::Renderer();
+    if (!r) return nullptr;
+    SDL_Texture*& slot = grey ? grey_ : texture_;
+    if (slot) return slot;
+    if (!surface_) surface_ = MakePlaceholder();
+    if (!surface_) return nullptr;
+    SDL_Surface* src = grey ? Greyed(surface_) : surface_;
+    if (src) {
+        slot = SDL_CreateTextureFromSurface(r, src);
+        if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        if (src != surface_) SDL_FreeSurface(src);
+    }
+    return slot;
+}
+
+} // namespace host

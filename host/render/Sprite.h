@@ -1,0 +1,51 @@
+#pragma once
+#include "host/scene/Math.h"
+
+#include <string>
+
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace host {
+
+// An image by resource path ("Images/ui/btn_ok", .png or .jpg). A path without a file gives a placeholder: a
+// tinted square with the path's last name written on it, logged once. Sprites live for the process; their
+// textures belong to the running renderer and are made again after a restart.
+class Sprite {
+public:
+    // Never null.
+    static Sprite* Get(const std::string& path);
+    // Drops every texture (the renderer is going away); images are kept.
+    static void ReleaseTextures();
+    // Forgets every sprite (tests that change the resource roots).
+    static void ClearCache();
+
+    static constexpr float PixelsPerUnit = 100;
+    static constexpr int PlaceholderSize = 100;
+
+    const std::string& Path() const { return path_; }
+    bool Found() const { return found_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    // World size: pixels / 100.
+    Vec2 Size() const { return {width_ / PixelsPerUnit, height_ / PixelsPerUnit}; }
+    // The texture for the running renderer, the grey look on request; null when nothing draws.
+    SDL_Texture* Texture(bool grey = false);
+
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+private:
+    explicit Sprite(std::string path);
+    SDL_Surface* MakePlaceholder() const;
+    std::string path_;
+    bool found_ = false;
+    int width_ = PlaceholderSize;
+    int height_ = PlaceholderSize;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Texture* grey_ = nullptr;
+};
+
+} // namespace host

@@ -1,0 +1,4 @@
+#include "host/render/TextRenderer.h"
+namespace host {
+void TextRenderer::ReleaseTextures() {}
+} // namespace host

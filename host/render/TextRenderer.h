@@ -1,0 +1,8 @@
+#pragma once
+
+namespace host {
+class TextRenderer {
+public:
+    static void ReleaseTextures();
+};
+} // namespace host
