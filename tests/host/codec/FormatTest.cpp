@@ -9,6 +9,9 @@
 
 using host::FormatArg;
 
+// GCC 12 under the sanitizers misreads the text member of the argument variant in these case tables.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+
 namespace {
 
 struct Case {

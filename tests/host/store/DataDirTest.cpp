@@ -1,0 +1,52 @@
+#include "host/store/DataDir.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace {
+
+// Sets an environment variable for the scope and puts the old value back.
+class EnvVar {
+public:
+    EnvVar(const char *name, const char *value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            old_ = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~EnvVar() {
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+private:
+    const char *name_;
+    std::optional<std::string> old_;
+};
+
+TEST(DataDir, FollowsXdgDataHomeElseHome) {
+    EnvVar home("HOME", "/home/player");
+    {
+        EnvVar xdg("XDG_DATA_HOME", "/data/xdg");
+        EXPECT_EQ(host::DefaultDataDir(), "/data/xdg/nuro");
+    }
+    {
+        EnvVar xdg("XDG_DATA_HOME", nullptr);
+        EXPECT_EQ(host::DefaultDataDir(), "/home/player/.local/share/nuro");
+    }
+    {
+        // A relative or empty XDG_DATA_HOME is ignored, as the XDG rules say.
+        EnvVar xdg("XDG_DATA_HOME", "relative/dir");
+        EXPECT_EQ(host::DefaultDataDir(), "/home/player/.local/share/nuro");
+        EnvVar empty("XDG_DATA_HOME", "");
+        EXPECT_EQ(host::DefaultDataDir(), "/home/player/.local/share/nuro");
+    }
+}
+
+} // namespace
