@@ -1,0 +1,96 @@
+#pragma once
+#include "host/platform/Settings.h"
+#include "tools/devserver/lib/Store.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace devserver {
+
+// The local game server: every path the game uses, on a loopback port, over the Store. It answers like a
+// careful real server: tokens must come from the channel login, tickets from its own logins, profile
+// writes are checked key by key and payments are confirmed only from its own order records.
+// Requests are handled on the HTTP server's threads, one at a time.
+class GameServer {
+public:
+    // Data lives in dataDir/devserver/ (server.db, content/patch/, content/images/).
+    GameServer(const std::string &dataDir, host::Settings settings);
+    ~GameServer();
+    GameServer(const GameServer &) = delete;
+    GameServer &operator=(const GameServer &) = delete;
+
+    bool IsOpen() const { return store.IsOpen(); }
+    // Listens on 127.0.0.1 (port 0 picks a free one); the port, or -1 when it could not bind.
+    int Start(int port = 0);
+    void Stop();
+    int Port() const { return port; }
+    // "http://127.0.0.1:PORT/": both the game-server base URL and the content root.
+    std::string BaseUrl() const;
+    std::string ContentDir() const { return contentDir; }
+
+    // Runs f with the store while no request is being handled (commands, tests).
+    template <typename F> auto WithStore(F &&f) {
+        std::lock_guard lock(mutex);
+        return f(store);
+    }
+    // Unix seconds; tests pin it.
+    void SetClock(std::function<int64_t()> clock);
+
+    // The channel login's token for a user id: lower-case hex HMAC-SHA256 of the uid under channel_key.
+    static std::string TokenFor(const std::string &channelKey, const std::string &uid);
+    // Whether a client may write this profile key with this value.
+    static bool IsWritable(const std::string &key, const std::string &value);
+    static bool IsKeyName(const std::string &key);
+
+    static constexpr const char *SharedTicket = "731942";
+
+private:
+    void Route();
+    void Api(const char *path, bool post, std::function<void(const httplib::Request &, httplib::Response &)> handler);
+    void Answer(httplib::Response &res, const nlohmann::json &reply) const;
+    void Fail(httplib::Response &res, int result, const std::string &detail) const;
+    // 0 when the ticket is the account's current session, else the result code to answer.
+    int CheckTicket(const std::string &gid, const std::string &ticket);
+    int64_t Now() const;
+
+    void Time(const httplib::Request &, httplib::Response &);
+    void Login(const httplib::Request &, httplib::Response &);
+    void UserGet(const httplib::Request &, httplib::Response &);
+    void UserGetAll(const httplib::Request &, httplib::Response &);
+    void UserSet(const httplib::Request &, httplib::Response &);
+    void VerifyByCpId(const httplib::Request &, httplib::Response &);
+    void Verify(const httplib::Request &, httplib::Response &);
+    void RankTemp(const httplib::Request &, httplib::Response &);
+    void RankHighest(const httplib::Request &, httplib::Response &);
+    void RankRealtime(const httplib::Request &, httplib::Response &);
+    void RankLastWeek(const httplib::Request &, httplib::Response &);
+    void RedeemGift(const httplib::Request &, httplib::Response &);
+    void Notice(const httplib::Request &, httplib::Response &);
+    void Config(const httplib::Request &, httplib::Response &);
+    void ChannelPay(const httplib::Request &, httplib::Response &);
+    nlohmann::json MailList(const std::string &owner);
+    std::string ActivitiesText(const std::string &channel, const std::string &base);
+
+    std::string dataDir, contentDir;
+    host::Settings settings;
+    std::string secret;
+    Store store;
+    std::mutex mutex;
+    std::function<int64_t()> clock;
+    std::unique_ptr<httplib::Server> http;
+    std::thread thread;
+    int port = -1;
+};
+
+} // namespace devserver

@@ -1,0 +1,405 @@
+#include "tools/devserver/lib/Store.h"
+
+#include "host/log/Log.h"
+#include "tools/devserver/lib/ServerCrypto.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace devserver {
+namespace {
+
+// One prepared statement with bound values; finalised when it goes out of scope.
+class Statement {
+public:
+    Statement(sqlite3 *db, const char *sql) : db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            throw std::runtime_error(std::string("devserver store: ") + sqlite3_errmsg(db));
+        }
+    }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement &Bind(const std::string &text) {
+        sqlite3_bind_text(stmt, ++index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement &Bind(int64_t value) {
+        sqlite3_bind_int64(stmt, ++index, value);
+        return *this;
+    }
+    bool Step() {
+        int rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            return true;
+        }
+        if (rc != SQLITE_DONE) {
+            throw std::runtime_error(std::string("devserver store: ") + sqlite3_errmsg(db));
+        }
+        return false;
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+    std::string Text(int column) {
+        auto p = reinterpret_cast<const char *>(sqlite3_column_text(stmt, column));
+        return p ? std::string(p, sqlite3_column_bytes(stmt, column)) : std::string();
+    }
+    int64_t Int(int column) { return sqlite3_column_int64(stmt, column); }
+
+private:
+    sqlite3 *db;
+    sqlite3_stmt *stmt = nullptr;
+    int index = 0;
+};
+
+const char *kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts(gid TEXT PRIMARY KEY, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS profile(gid TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(gid, key));
+CREATE TABLE IF NOT EXISTS sessions(gid TEXT PRIMARY KEY, ticket TEXT NOT NULL, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS diamond_log(id INTEGER PRIMARY KEY, gid TEXT, value TEXT, reason TEXT, at INTEGER);
+CREATE TABLE IF NOT EXISTS mails(id INTEGER PRIMARY KEY, owner TEXT NOT NULL, mailid TEXT NOT NULL, name TEXT NOT NULL,
+  descr TEXT NOT NULL, dropid INTEGER NOT NULL, minversion TEXT NOT NULL, beforetime TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS activities(id INTEGER PRIMARY KEY, channel TEXT NOT NULL, img_server TEXT NOT NULL,
+  dropid TEXT NOT NULL, startdate TEXT NOT NULL, enddate TEXT NOT NULL, img_path TEXT NOT NULL, note TEXT NOT NULL,
+  before_first_charge INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS lastweek(rank INTEGER PRIMARY KEY, gid TEXT NOT NULL, score INTEGER NOT NULL,
+  status TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS gifts(code TEXT PRIMARY KEY, diamond INTEGER NOT NULL, channel TEXT NOT NULL,
+  expires INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS redemptions(code TEXT NOT NULL, gid TEXT NOT NULL, at INTEGER NOT NULL,
+  PRIMARY KEY(code, gid));
+CREATE TABLE IF NOT EXISTS invites(code TEXT PRIMARY KEY, used_by TEXT);
+CREATE TABLE IF NOT EXISTS orders(cp_id TEXT PRIMARY KEY, gid TEXT NOT NULL, order_id TEXT NOT NULL,
+  extra TEXT NOT NULL, paid_at INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS client_log(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, data TEXT NOT NULL);
+)";
+
+// The values a new profile starts with; the server owns maillist and replenishment, so it seeds them itself.
+const std::pair<const char *, const char *> kSeeds[] = {
+    {"timeonline", "[]"},      {"replenishment", "0"}, {"vipexpire", "-1"},
+    {"weeklyvipexpire", "-1"}, {"vippick", "-1"},      {"weeklyvippick", "-1"},
+};
+
+const char *kScore = "CAST(p.value AS INTEGER)";
+
+} // namespace
+
+Store::Store(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::path p(path);
+    if (p.has_parent_path()) {
+        std::filesystem::create_directories(p.parent_path(), ec);
+    }
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        host::Log::Error("devserver: cannot open " + path + ": " + sqlite3_errmsg(db));
+        sqlite3_close(db);
+        db = nullptr;
+        return;
+    }
+    sqlite3_busy_timeout(db, 5000);
+    try {
+        Exec("PRAGMA journal_mode=WAL");
+        Exec("PRAGMA synchronous=NORMAL");
+        Exec(kSchema);
+    } catch (const std::exception &e) {
+        host::Log::Error(std::string("devserver: ") + path + ": " + e.what());
+        sqlite3_close(db);
+        db = nullptr;
+    }
+}
+
+Store::~Store() {
+    sqlite3_close(db);
+}
+
+void Store::Exec(const char *sql) {
+    char *error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string text = error ? error : "unknown error";
+        sqlite3_free(error);
+        throw std::runtime_error(text);
+    }
+}
+
+bool Store::AccountExists(const std::string &gid) {
+    Statement s(db, "SELECT 1 FROM accounts WHERE gid = ?");
+    return s.Bind(gid).Step();
+}
+
+bool Store::CreateAccount(const std::string &gid, int64_t now) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Statement insert(db, "INSERT OR IGNORE INTO accounts(gid, created) VALUES(?, ?)");
+        insert.Bind(gid).Bind(now).Run();
+        bool created = sqlite3_changes(db) > 0;
+        if (created) {
+            for (auto [key, value] : kSeeds) {
+                Statement seed(db, "INSERT OR IGNORE INTO profile(gid, key, value) VALUES(?, ?, ?)");
+                seed.Bind(gid).Bind(std::string(key)).Bind(std::string(value)).Run();
+            }
+        }
+        Exec("COMMIT");
+        return created;
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+}
+
+std::optional<std::string> Store::GetValue(const std::string &gid, const std::string &key) {
+    Statement s(db, "SELECT value FROM profile WHERE gid = ? AND key = ?");
+    if (s.Bind(gid).Bind(key).Step()) {
+        return s.Text(0);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, std::string>> Store::GetAllValues(const std::string &gid) {
+    Statement s(db, "SELECT key, value FROM profile WHERE gid = ? ORDER BY key");
+    s.Bind(gid);
+    std::vector<std::pair<std::string, std::string>> out;
+    while (s.Step()) {
+        out.emplace_back(s.Text(0), s.Text(1));
+    }
+    return out;
+}
+
+void Store::SetValue(const std::string &gid, const std::string &key, const std::string &value) {
+    Statement s(db, "INSERT INTO profile(gid, key, value) VALUES(?, ?, ?) "
+                    "ON CONFLICT(gid, key) DO UPDATE SET value = excluded.value");
+    s.Bind(gid).Bind(key).Bind(value).Run();
+}
+
+void Store::LogDiamond(const std::string &gid, const std::string &value, const std::string &reason, int64_t now) {
+    Statement s(db, "INSERT INTO diamond_log(gid, value, reason, at) VALUES(?, ?, ?, ?)");
+    s.Bind(gid).Bind(value).Bind(reason).Bind(now).Run();
+}
+
+std::string Store::OpenSession(const std::string &gid, int64_t now) {
+    std::string ticket = ServerCrypto::RandomHex(16);
+    Statement s(db, "INSERT INTO sessions(gid, ticket, created) VALUES(?, ?, ?) "
+                    "ON CONFLICT(gid) DO UPDATE SET ticket = excluded.ticket, created = excluded.created");
+    s.Bind(gid).Bind(ticket).Bind(now).Run();
+    return ticket;
+}
+
+std::optional<std::string> Store::SessionTicket(const std::string &gid) {
+    Statement s(db, "SELECT ticket FROM sessions WHERE gid = ?");
+    if (s.Bind(gid).Step()) {
+        return s.Text(0);
+    }
+    return std::nullopt;
+}
+
+void Store::AddMail(const std::string &owner, const MailRecord &mail) {
+    Statement s(db, "INSERT INTO mails(owner, mailid, name, descr, dropid, minversion, beforetime) "
+                    "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    s.Bind(owner).Bind(mail.mailid).Bind(mail.name).Bind(mail.desc).Bind(int64_t{mail.dropid}).Bind(mail.minversion);
+    s.Bind(mail.beforetime).Run();
+}
+
+std::vector<MailRecord> Store::Mails(const std::string &owner) {
+    Statement s(db,
+                "SELECT mailid, name, descr, dropid, minversion, beforetime FROM mails WHERE owner = ? ORDER BY id");
+    s.Bind(owner);
+    std::vector<MailRecord> out;
+    while (s.Step()) {
+        MailRecord m;
+        m.mailid = s.Text(0);
+        m.name = s.Text(1);
+        m.desc = s.Text(2);
+        m.dropid = static_cast<int>(s.Int(3));
+        m.minversion = s.Text(4);
+        m.beforetime = s.Text(5);
+        out.push_back(m);
+    }
+    return out;
+}
+
+void Store::AddActivity(const std::string &channel, const ActivityRecord &a) {
+    Statement s(db, "INSERT INTO activities(channel, img_server, dropid, startdate, enddate, img_path, note, "
+                    "before_first_charge) VALUES(?, ?, ?, ?, ?, ?, ?, ?)");
+    s.Bind(channel).Bind(a.imgServer).Bind(a.dropid).Bind(a.startdate).Bind(a.enddate).Bind(a.imgPath).Bind(a.note);
+    s.Bind(int64_t{a.beforeFirstCharge ? 1 : 0}).Run();
+}
+
+std::vector<ActivityRecord> Store::Activities(const std::string &channel) {
+    Statement s(db, "SELECT img_server, dropid, startdate, enddate, img_path, note, before_first_charge "
+                    "FROM activities WHERE channel = ? ORDER BY id");
+    s.Bind(channel);
+    std::vector<ActivityRecord> out;
+    while (s.Step()) {
+        ActivityRecord a;
+        a.imgServer = s.Text(0);
+        a.dropid = s.Text(1);
+        a.startdate = s.Text(2);
+        a.enddate = s.Text(3);
+        a.imgPath = s.Text(4);
+        a.note = s.Text(5);
+        a.beforeFirstCharge = s.Int(6) != 0;
+        out.push_back(a);
+    }
+    return out;
+}
+
+std::vector<RankEntry> Store::RealtimeTop(int count) {
+    std::string sql = std::string("SELECT p.gid, ") + kScore +
+                      ", COALESCE(st.value, '') FROM profile p LEFT JOIN profile st ON st.gid = p.gid AND "
+                      "st.key = 'status' WHERE p.key = 'score' AND " +
+                      kScore + " > 0 ORDER BY " + kScore + " DESC, p.gid LIMIT ?";
+    Statement s(db, sql.c_str());
+    s.Bind(int64_t{count});
+    std::vector<RankEntry> out;
+    while (s.Step()) {
+        out.push_back({s.Text(0), s.Int(1), s.Text(2)});
+    }
+    return out;
+}
+
+std::vector<RankEntry> Store::LastWeekTop(int count) {
+    Statement s(db, "SELECT gid, score, status FROM lastweek ORDER BY rank LIMIT ?");
+    s.Bind(int64_t{count});
+    std::vector<RankEntry> out;
+    while (s.Step()) {
+        out.push_back({s.Text(0), s.Int(1), s.Text(2)});
+    }
+    return out;
+}
+
+void Store::RotateWeek(int count) {
+    auto top = RealtimeTop(count);
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Exec("DELETE FROM lastweek");
+        int rank = 1;
+        for (const RankEntry &e : top) {
+            Statement s(db, "INSERT INTO lastweek(rank, gid, score, status) VALUES(?, ?, ?, ?)");
+            s.Bind(int64_t{rank++}).Bind(e.gid).Bind(e.score).Bind(e.status).Run();
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+}
+
+int64_t Store::CountScoresAbove(int64_t score, const std::string &exceptGid) {
+    std::string sql =
+        std::string("SELECT COUNT(*) FROM profile p WHERE p.key = 'score' AND p.gid <> ? AND ") + kScore + " > ?";
+    Statement s(db, sql.c_str());
+    s.Bind(exceptGid).Bind(score).Step();
+    return s.Int(0);
+}
+
+int64_t Store::CountScoresBelow(int64_t score, const std::string &exceptGid) {
+    std::string sql = std::string("SELECT COUNT(*) FROM profile p WHERE p.key = 'score' AND p.gid <> ? AND ") + kScore +
+                      " > 0 AND " + kScore + " < ?";
+    Statement s(db, sql.c_str());
+    s.Bind(exceptGid).Bind(score).Step();
+    return s.Int(0);
+}
+
+int64_t Store::CountScores(const std::string &exceptGid) {
+    std::string sql =
+        std::string("SELECT COUNT(*) FROM profile p WHERE p.key = 'score' AND p.gid <> ? AND ") + kScore + " > 0";
+    Statement s(db, sql.c_str());
+    s.Bind(exceptGid).Step();
+    return s.Int(0);
+}
+
+void Store::AddGift(const std::string &code, int diamond, const std::string &channel, int64_t expires) {
+    Statement s(db, "INSERT INTO gifts(code, diamond, channel, expires) VALUES(?, ?, ?, ?) ON CONFLICT(code) DO "
+                    "UPDATE SET diamond = excluded.diamond, channel = excluded.channel, expires = excluded.expires");
+    s.Bind(code).Bind(int64_t{diamond}).Bind(channel).Bind(expires).Run();
+}
+
+GiftOutcome Store::Redeem(const std::string &code, const std::string &gid, const std::string &channel, int64_t now,
+                          int &diamond) {
+    Statement gift(db, "SELECT diamond, channel, expires FROM gifts WHERE code = ?");
+    if (!gift.Bind(code).Step()) {
+        return GiftOutcome::Unknown;
+    }
+    diamond = static_cast<int>(gift.Int(0));
+    std::string onlyChannel = gift.Text(1);
+    int64_t expires = gift.Int(2);
+    if ((!onlyChannel.empty() && onlyChannel != channel) || (expires > 0 && now >= expires)) {
+        return GiftOutcome::NotEligible;
+    }
+    Statement take(db, "INSERT OR IGNORE INTO redemptions(code, gid, at) VALUES(?, ?, ?)");
+    take.Bind(code).Bind(gid).Bind(now).Run();
+    return sqlite3_changes(db) > 0 ? GiftOutcome::Granted : GiftOutcome::AlreadyReceived;
+}
+
+void Store::AddInvite(const std::string &code) {
+    Statement s(db, "INSERT OR IGNORE INTO invites(code, used_by) VALUES(?, NULL)");
+    s.Bind(code).Run();
+}
+
+int Store::UseInvite(const std::string &code, const std::string &gid) {
+    Statement s(db, "SELECT COALESCE(used_by, '') FROM invites WHERE code = ?");
+    if (!s.Bind(code).Step()) {
+        return -9;
+    }
+    std::string usedBy = s.Text(0);
+    if (!usedBy.empty() && usedBy != gid) {
+        return -10;
+    }
+    Statement take(db, "UPDATE invites SET used_by = ? WHERE code = ?");
+    take.Bind(gid).Bind(code).Run();
+    return 1;
+}
+
+void Store::RecordPaidOrder(const OrderRecord &o) {
+    Statement s(db, "INSERT INTO orders(cp_id, gid, order_id, extra, paid_at) VALUES(?, ?, ?, ?, ?) "
+                    "ON CONFLICT(cp_id) DO NOTHING");
+    s.Bind(o.cpId).Bind(o.gid).Bind(o.orderId).Bind(o.extra).Bind(o.paidAt).Run();
+}
+
+std::optional<OrderRecord> Store::PaidOrderByCpId(const std::string &cpId) {
+    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at FROM orders WHERE cp_id = ?");
+    if (s.Bind(cpId).Step()) {
+        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4)};
+    }
+    return std::nullopt;
+}
+
+std::optional<OrderRecord> Store::PaidOrderByOrderId(const std::string &orderId) {
+    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at FROM orders WHERE order_id = ?");
+    if (s.Bind(orderId).Step()) {
+        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4)};
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Store::GetMeta(const std::string &name) {
+    Statement s(db, "SELECT value FROM meta WHERE name = ?");
+    if (s.Bind(name).Step()) {
+        return s.Text(0);
+    }
+    return std::nullopt;
+}
+
+void Store::SetMeta(const std::string &name, const std::string &value) {
+    Statement s(db,
+                "INSERT INTO meta(name, value) VALUES(?, ?) ON CONFLICT(name) DO UPDATE SET value = excluded.value");
+    s.Bind(name).Bind(value).Run();
+}
+
+void Store::AppendClientLog(int64_t now, const std::string &data) {
+    Statement s(db, "INSERT INTO client_log(at, data) VALUES(?, ?)");
+    s.Bind(now).Bind(data).Run();
+}
+
+std::vector<std::string> Store::ClientLog() {
+    Statement s(db, "SELECT data FROM client_log ORDER BY id");
+    std::vector<std::string> out;
+    while (s.Step()) {
+        out.push_back(s.Text(0));
+    }
+    return out;
+}
+
+} // namespace devserver
