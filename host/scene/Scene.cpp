@@ -64,7 +64,10 @@ void SceneManager::LoadSceneNow(const std::string& name) {
         Log::Error("scene not found: " + name);
     }
     auto listeners = listeners_;
-    for (auto& [id, l] : listeners) World::Guard("activeSceneChanged", [&] { l(previous, name); });
+    for (auto& entry : listeners) {
+        auto& listener = entry.second;
+        World::Guard("activeSceneChanged", [&] { listener(previous, name); });
+    }
 }
 
 } // namespace host
