@@ -1,5 +1,6 @@
 #pragma once
 #include "core/values/Xvalue.h"
+#include "host/codec/Format.h"
 
 namespace NuroGame {
 
@@ -30,6 +31,12 @@ public:
     using Xvalue<int>::Equals;
     int CompareTo(const std::any *obj) const override { return CompareAny<Xint>(obj); }
     using Xvalue<int>::CompareTo;
+
+    // The plain value formatted as the number would be ("D2", "F1", "0.00", "N0", "P0"); empty: ToString().
+    using Xvalue<int>::ToString;
+    std::string ToString(std::string_view format) const {
+        return format.empty() ? ToString() : host::FormatNumber(host::FormatArg(Value()), format);
+    }
 
     std::optional<int> ConvertFromString(std::string_view text) const override;
     std::string ConvertToString(int value) const override;

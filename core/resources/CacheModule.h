@@ -1,0 +1,51 @@
+#pragma once
+#include "core/registry/BaseModule.h"
+#include "core/resources/ResourceLoader.h"
+#include "host/scene/Component.h"
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace NuroGame {
+
+// Resources loaded by path and kept for the registry's life, so each path is read from the package at most
+// once; a missing resource is kept as nothing and not asked for again.
+class CacheModule : public host::Component, public BaseModule {
+public:
+    static CacheModule *Instance();
+    void Init() override;
+
+    // Whatever the path holds, as a std::shared_ptr<Kind> in the any (an object template is
+    // std::shared_ptr<const nlohmann::json>, a text asset std::shared_ptr<TextAsset>); empty when nothing.
+    std::any Load(const std::string &path);
+
+    // The resource as a T; null when missing or when the path is cached as another kind (no second load).
+    template <class T> std::shared_ptr<T> Load(const std::string &path) {
+        auto it = resourcesdict.find(path);
+        if (it != resourcesdict.end()) {
+            if (auto *p = std::any_cast<std::shared_ptr<T>>(&it->second))
+                return *p;
+            return nullptr;
+        }
+        std::shared_ptr<T> loaded = ResourceLoader<T>::Load(path);
+        resourcesdict[path] = loaded ? std::any(loaded) : std::any();
+        return loaded;
+    }
+
+    bool IsCached(const std::string &path) const { return resourcesdict.count(path) != 0; }
+
+    // A kind the untyped Load tries, before the built-in template and text kinds; answers an empty any when
+    // the path holds none of it.
+    using KindLoader = std::function<std::any(const std::string &)>;
+    static void AddKind(KindLoader loader);
+
+private:
+    static std::vector<KindLoader> &Kinds();
+    std::unordered_map<std::string, std::any> resourcesdict;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,161 @@
+#include "core/tools/FrameTools.h"
+
+#include "core/registry/DebugTool.h"
+#include "core/resources/CacheModule.h"
+#include "host/codec/DateTime.h"
+#include "host/codec/Random.h"
+#include "host/codec/SeededRandom.h"
+#include "host/scene/Object.h"
+#include "host/scene/Templates.h"
+
+#include <cmath>
+
+namespace NuroGame {
+
+int32_t FrameTools::randomindex = 0;
+
+// 32-bit wrap-around sums, as the seeds were computed in 32-bit arithmetic.
+static int32_t Add32(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+float FrameTools::GetRandom(float min, float max, int seed) {
+    host::SeededRandom rng(Add32(seed, NextIndex()));
+    return min + (max - min) * static_cast<float>(rng.NextDouble());
+}
+
+int FrameTools::GetRandom(int min, int max, int seed) {
+    host::SeededRandom rng(Add32(seed, NextIndex()));
+    return rng.Next(min, max);
+}
+
+float FrameTools::GetRandomFloat(float min, float max) {
+    return host::Random::Range(min, max);
+}
+
+int32_t FrameTools::ClockSeed() {
+    int64_t t = host::DateTime::Now().Ticks();
+    return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t) >> 32)) |
+           static_cast<int32_t>(static_cast<uint32_t>(t));
+}
+
+int FrameTools::GetRandomInt(int min, int max) {
+    int64_t t = host::DateTime::Now().Ticks();
+    int32_t high = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t) >> 32));
+    int32_t low = static_cast<int32_t>(static_cast<uint32_t>(t));
+    // The counter goes inside the or here and outside it in RandPick; both kept as they were.
+    host::SeededRandom rng(Add32(NextIndex(), high) | low);
+    return rng.Next(min, max);
+}
+
+int FrameTools::WeightedPick(const float *weights, size_t count, bool logFallThrough) {
+    float sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += weights[i];
+    host::SeededRandom rng(Add32(NextIndex(), ClockSeed()));
+    float r = sum * static_cast<float>(rng.NextDouble());
+    for (size_t i = 0; i < count; ++i) {
+        if (r > weights[i])
+            r -= weights[i];
+        else
+            return static_cast<int>(i);
+    }
+    if (logFallThrough)
+        DebugTool::LogError("RandomERROR");
+    // Only rounding gets here; callers index with the answer, so it must stay inside the array.
+    return count == 0 ? 0 : static_cast<int>(count - 1);
+}
+
+int FrameTools::RandPick(const std::vector<float> &weights) {
+    return WeightedPick(weights.data(), weights.size(), false);
+}
+
+int FrameTools::RandPick(std::span<const float> weights) {
+    return WeightedPick(weights.data(), weights.size(), true);
+}
+
+int FrameTools::RandPick(const std::vector<Xfloat> &weights) {
+    std::vector<float> values;
+    values.reserve(weights.size());
+    for (auto &w : weights)
+        values.push_back(w.Value());
+    return WeightedPick(values.data(), values.size(), true);
+}
+
+float FrameTools::GetAngle(float x, float y) {
+    float len = std::sqrt(x * x + y * y);
+    float angle = 0;
+    if (len > 1e-15f) {
+        float c = std::clamp(x / len, -1.0f, 1.0f);
+        angle = std::acos(c) * 180.0f / PI;
+    }
+    return y < 0 ? 360.0f - angle : angle;
+}
+
+float FrameTools::CalculateNewAngle(float current, float target, float step) {
+    float a = current, t = target;
+    if (t - a > 180)
+        a += 360;
+    else if (t - a < -180)
+        t += 360;
+    float result;
+    if (t < a)
+        result = std::max(a - step, t);
+    else if (t > a)
+        result = std::min(a + step, t);
+    else
+        result = t;
+    return std::fmod(result, 360.0f);
+}
+
+std::string FrameTools::ShortTime(host::TimeSpan span) {
+    auto two = [](int v) {
+        std::string s = std::to_string(v);
+        return s.size() < 2 ? "0" + s : s;
+    };
+    std::string out;
+    if (span.Days() > 0)
+        out += std::to_string(span.Days()) + " ";
+    if (!out.empty())
+        out += two(span.Hours()) + ":";
+    else if (span.Hours() > 0)
+        out += std::to_string(span.Hours()) + ":";
+    out += (out.empty() ? std::to_string(span.Minutes()) : two(span.Minutes())) + ":";
+    out += two(span.Seconds());
+    return out;
+}
+
+host::Routine FrameTools::DelayCallback(float seconds, std::function<void()> action) {
+    co_await host::WaitRealSeconds{seconds};
+    if (action)
+        action();
+}
+
+host::Object *FrameTools::CreateTemplate(host::Object *parent, const std::string &path) {
+    std::any loaded = CacheModule::Instance()->Load(path);
+    auto *found = std::any_cast<std::shared_ptr<const nlohmann::json>>(&loaded);
+    std::shared_ptr<const nlohmann::json> node = found ? *found : nullptr;
+    if (!node) {
+        DebugTool::LogError("没有找到模板: " + path);
+        return nullptr;
+    }
+    host::Object *o = host::Templates::InstantiateJson(node, nullptr);
+    if (!o) {
+        DebugTool::LogError("没有找到模板: " + path);
+        return nullptr;
+    }
+    if (parent)
+        o->SetParent(parent, true); // keeps its world rotation and scale
+    o->GetTransform().SetLocalPosition({0, 0, 0});
+    return o;
+}
+
+host::Object *FrameTools::CreateTemplate(host::Transform *parent, const std::string &path) {
+    return CreateTemplate(parent ? parent->GetObject() : nullptr, path);
+}
+
+void FrameTools::LogDataListError(const char *what) {
+    DebugTool::LogError(std::string("GetStaticDataList: ") + what);
+}
+
+} // namespace NuroGame

@@ -1,0 +1,93 @@
+#pragma once
+#include "core/values/Xfloat.h"
+#include "host/codec/TimeSpan.h"
+#include "host/loop/Routine.h"
+#include "host/scene/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace host {
+class Object;
+class Transform;
+} // namespace host
+
+namespace NuroGame {
+
+// Static helpers for objects, randomness, angles, time texts and the local save's low-level steps.
+class FrameTools {
+public:
+    // ---- random numbers
+    // The process-wide call counter every seeded and clock-seeded draw reads into its seed and then raises.
+    static int32_t randomindex;
+
+    // min + (max - min) x fraction, in [min, max), from a fresh generator seeded with seed + counter.
+    static float GetRandom(float min, float max, int seed);
+    // [min, max) from a fresh generator seeded with seed + counter.
+    static int GetRandom(int min, int max, int seed);
+    // [min, max], both ends possible, from the host's generator.
+    static float GetRandomFloat(float min, float max);
+    // [min, max) from a fresh generator seeded from the clock and the counter.
+    static int GetRandomInt(int min, int max);
+    // A weighted index: the boundary belongs to the lower index, a weight of 0 is never picked (bar index 0
+    // on a draw of exactly 0). A draw that rounds past the last weight answers the last index, never one past
+    // the end. The list form is silent about it; the array forms log "RandomERROR".
+    static int RandPick(const std::vector<float> &weights);
+    static int RandPick(std::span<const float> weights);
+    static int RandPick(const std::vector<Xfloat> &weights);
+
+    // ---- angles, in degrees counter-clockwise from the right unless said otherwise
+    static constexpr float PI = 3.1415927f;
+    static float AngleToRadian(float angle) { return angle / 180.0f * PI; }
+    static float RadianToAngle(float radian) { return radian * 180.0f / PI; }
+    // The rotation about the axis out of the screen, as the host's transforms take it (z degrees).
+    static float AngleToRotation(float angle) { return angle; }
+    // The direction's angle in [0, 360).
+    static float GetAngle(float x, float y);
+    // Turns current toward target the shorter way by at most step, stopping exactly on target.
+    static float CalculateNewAngle(float current, float target, float step);
+
+    // ---- time
+    // The countdown text: "0:45", "1:05", "3:05:07", "1 02:00:00".
+    static std::string ShortTime(host::TimeSpan span);
+    // Waits seconds of real time (running through a pause) and then calls the action once. Start it on a
+    // component: stopping its routines or destroying it first cancels the action.
+    static host::Routine DelayCallback(float seconds, std::function<void()> action);
+
+    // ---- objects
+    // An instance of the template (through the resource cache) under the parent at local position zero; null
+    // and a logged error when the template is missing.
+    static host::Object *CreateTemplate(host::Transform *parent, const std::string &path);
+    static host::Object *CreateTemplate(host::Object *parent, const std::string &path);
+
+    // ---- data
+    // A JSON array text mapped element by element to records (through their JSON mapping); empty and a
+    // logged error when the text is no such array.
+    template <class T> static std::vector<T> GetStaticDataList(const std::string &json) {
+        std::vector<T> out;
+        try {
+            auto parsed = nlohmann::json::parse(json);
+            if (!parsed.is_array())
+                throw std::runtime_error("not an array");
+            for (auto &e : parsed)
+                out.push_back(e.template get<T>());
+        } catch (const std::exception &e) {
+            LogDataListError(e.what());
+            out.clear();
+        }
+        return out;
+    }
+
+private:
+    static int32_t NextIndex() { return randomindex++; }
+    static int32_t ClockSeed();
+    static int WeightedPick(const float *weights, size_t count, bool logFallThrough);
+    static void LogDataListError(const char *what);
+};
+
+} // namespace NuroGame
