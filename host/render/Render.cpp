@@ -253,6 +253,7 @@ void Render::DrawFrame() {
         }
     }
     SDL_RenderPresent(g.renderer);
+    TextRenderer::Trim();
 }
 
 Color Render::LastFramePixel(int x, int y) {

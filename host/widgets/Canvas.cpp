@@ -23,7 +23,7 @@ float Canvas::ScaleFactor() const {
     return 1;
 }
 
-RectTransform* Canvas::Rect() {
+RectTransform* Canvas::GetRectTransform() {
     auto* rt = GetObject()->GetComponent<RectTransform>();
     return rt ? rt : GetObject()->AddComponent<RectTransform>();
 }
@@ -31,7 +31,7 @@ RectTransform* Canvas::Rect() {
 void Canvas::Awake() { UpdateLayout(); }
 
 void Canvas::UpdateLayout() {
-    RectTransform* rt = Rect();
+    RectTransform* rt = GetRectTransform();
     if (renderMode == RenderMode::ScreenSpaceOverlay) {
         float s = ScaleFactor();
         float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());

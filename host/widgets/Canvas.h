@@ -21,7 +21,7 @@ public:
     std::string sortingLayer = "Default";
 
     float ScaleFactor() const;
-    RectTransform* Rect();
+    RectTransform* GetRectTransform();
     // Re-places the canvas on the screen and its whole tree from the anchors and layout groups.
     void UpdateLayout();
 

@@ -1,0 +1,119 @@
+#include "host/widgets/Text.h"
+
+#include "host/render/DrawList.h"
+#include "host/render/Props.h"
+#include "host/scene/ComponentFactory.h"
+#include "host/scene/Object.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Shadow.h"
+
+#include <cmath>
+
+namespace host {
+
+TextStyle Text::StyleAt(float pixelScale, bool wrap) const {
+    TextStyle s;
+    s.face = font;
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+    s.style = fontStyle;
+    s.color = Color{color.r, color.g, color.b, 1};
+    s.alignment = alignment;
+    s.lineSpacing = lineSpacing;
+    s.richText = supportRichText;
+    if (wrap && horizontalOverflow == HorizontalOverflow::Wrap) {
+        RectTransform* rt = GetRectTransform();
+        s.wrapWidth = rt ? std::max(1, static_cast<int>(std::floor(rt->Size().x * pixelScale + 0.5f))) : 0;
+    }
+    return s;
+}
+
+float Text::PreferredWidth() { return TextRenderer::Measure(GetText(), StyleAt(1, false)).x; }
+
+float Text::PreferredHeight() { return TextRenderer::Measure(GetText(), StyleAt(1, true)).y; }
+
+void Text::Draw(DrawList& list) {
+    const std::string& text = GetText();
+    RectTransform* rt = GetRectTransform();
+    if (text.empty() || !rt) return;
+    auto m = GetTransform().WorldMatrix();
+    const auto& sp = list.Space();
+    // Window pixels per canvas unit along the text's x axis: fonts are rasterised at the size they show.
+    float ax = sp.a * m.a + sp.c * m.b, ay = sp.b * m.a + sp.d * m.b;
+    float scale = std::sqrt(ax * ax + ay * ay);
+    if (scale < 1e-4f) return;
+    TextStyle style = StyleAt(scale, true);
+    const TextImage* img = TextRenderer::Get(text, style);
+    if (!img) return;
+    Rect r = rt->GetRect();
+    float w = img->width / scale, h = img->height / scale;
+    int a = static_cast<int>(alignment);
+    int col = a % 3, row = a / 3;
+    float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) / 2 : r.x + r.width - w;
+    float y = row == 0 ? r.y + r.height - h : row == 1 ? r.y + (r.height - h) / 2 : r.y;
+    // Whole window pixels keep glyphs sharp.
+    auto place = [&](float lx, float ly, float lw, float lh, Vec2 out[4]) {
+        Vec2 local[4] = {{lx, ly}, {lx + lw, ly}, {lx + lw, ly + lh}, {lx, ly + lh}};
+        for (int i = 0; i < 4; ++i) out[i] = m.Apply(Vec3(local[i])).XY();
+    };
+    Vec2 corners[4];
+    for (auto& c : GetObject()->Components()) {
+        auto* fx = dynamic_cast<Shadow*>(c.get());
+        if (!fx || !fx->Enabled()) continue;
+        Color ec = fx->effectColor;
+        if (fx->useGraphicAlpha) ec.a *= color.a;
+        Vec2 d = fx->effectDistance;
+        if (auto* soft = dynamic_cast<SoftShadow*>(fx)) {
+            int spread = std::max(1, static_cast<int>(std::lround(soft->blurSpread * scale)));
+            if (SDL_Texture* blur = TextRenderer::Blurred(text, style, spread)) {
+                float grow = spread / scale;
+                place(x + d.x - grow, y + d.y - grow, w + 2 * grow, h + 2 * grow, corners);
+                list.AddTexture(blur, corners, Rect{0, 0, 1, 1}, ec);
+            }
+        } else if (dynamic_cast<Outline*>(fx)) {
+            for (Vec2 o : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
+                place(x + o.x, y + o.y, w, h, corners);
+                list.AddTexture(img->mask, corners, Rect{0, 0, 1, 1}, ec);
+            }
+        } else {
+            place(x + d.x, y + d.y, w, h, corners);
+            list.AddTexture(img->mask, corners, Rect{0, 0, 1, 1}, ec);
+        }
+    }
+    place(x, y, w, h, corners);
+    list.AddTexture(img->color, corners, Rect{0, 0, 1, 1}, Color{1, 1, 1, color.a});
+}
+
+TextAnchor Text::ParseAnchor(const std::string& name, TextAnchor fallback) {
+    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+    for (int i = 0; i < 9; ++i)
+        if (name == names[i]) return static_cast<TextAnchor>(i);
+    return fallback;
+}
+
+void Text::Load(const nlohmann::json& props) {
+    Graphic::Load(props);
+    std::string t;
+    if (props.contains("text")) {
+        Props::Read(props, "text", t);
+        SetText(t);
+    }
+    Props::Read(props, "font", font);
+    Props::Read(props, "fontSize", fontSize);
+    int style = static_cast<int>(fontStyle);
+    Props::Read(props, "fontStyle", style);
+    if (style >= 0 && style <= 3) fontStyle = static_cast<FontStyle>(style);
+    std::string anchor;
+    Props::Read(props, "alignment", anchor);
+    alignment = ParseAnchor(anchor, alignment);
+    Props::Read(props, "lineSpacing", lineSpacing);
+    Props::Read(props, "supportRichText", supportRichText);
+    std::string overflow;
+    Props::Read(props, "horizontalOverflow", overflow);
+    if (overflow == "Overflow") horizontalOverflow = HorizontalOverflow::Overflow;
+    if (overflow == "Wrap") horizontalOverflow = HorizontalOverflow::Wrap;
+}
+
+NURO_COMPONENT(Text);
+
+} // namespace host
