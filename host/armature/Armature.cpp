@@ -3,7 +3,10 @@
 #include "host/armature/ArmatureHooks.h"
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
+#include "host/render/SortingLayers.h"
+#include "host/render/Sprite.h"
 #include "host/scene/ComponentFactory.h"
+#include "host/scene/Resources.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
 
@@ -11,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <type_traits>
 
@@ -157,6 +161,9 @@ bool Armature::Build(std::shared_ptr<const ArmatureData> data, const ArmatureDat
         slot->ApplyDisplay();
         slots_.push_back(std::move(slot));
     }
+    for (auto& s : slots_) drawOrder_.push_back(s.get());
+    std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
+                     [](const ArmatureSlot* a, const ArmatureSlot* b) { return a->Order() < b->Order(); });
     ApplyPose();
     return true;
 }
@@ -402,8 +409,7 @@ void Armature::Load(const nlohmann::json& props) {
     auto num = [&](const char* k, float d) { return props.contains(k) && props[k].is_number() ? props[k].get<float>() : d; };
     ignoreTimeScale_ = boolean("ignoreTimeScale", false);
     timeScale_ = num("timeScale", 1);
-    sortingLayer_ = int(num("sortingLayer", 0));
-    sortingOrder_ = int(num("sortingOrder", 0));
+    SetSorting(str("sortingLayer").empty() ? "Default" : str("sortingLayer"), int(num("sortingOrder", 0)));
     autoAnimation_ = str("animation");
     autoPlayTimes_ = int(num("playTimes", -1));
     std::string data = str("data"), name = str("armature");
@@ -413,6 +419,66 @@ void Armature::Load(const nlohmann::json& props) {
 
 void Armature::Start() {
     if (!autoAnimation_.empty() && !animation_) Play(autoAnimation_, autoPlayTimes_);
+}
+
+void Armature::SetSorting(const std::string& layer, int order) {
+    sortingLayer_ = layer;
+    sortingLayerRank_ = SortingLayers::Rank(layer);
+    sortingOrder_ = order;
+}
+
+namespace {
+// The picture of an image, or null when its file is absent: armatures are mostly drawn without art, so the box
+// stands in quietly instead of a logged placeholder per image.
+Sprite* PictureFor(const std::string& path) {
+    static std::map<std::string, Sprite*> found;
+    auto it = found.find(path);
+    if (it != found.end()) return it->second;
+    Sprite* sprite = Resources::Find(path, {".png", ".jpg"}) ? Sprite::Get(path) : nullptr;
+    found.emplace(path, sprite);
+    return sprite;
+}
+
+// A steady colour per slot name, so the boxes of one armature tell its slots apart.
+Color BoxColor(const std::string& name) {
+    uint32_t h = 2166136261u;
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    auto channel = [&](int shift) { return 0.35f + 0.65f * float((h >> shift) & 0xff) / 255.0f; };
+    return {channel(0), channel(8), channel(16), 0.85f};
+}
+} // namespace
+
+void Armature::Draw(DrawList& list) {
+    // A child hung in a slot is drawn by its parent, in that slot's place.
+    if (parentSlot_ || !skeleton_) return;
+    DrawInto(list, SortKey{sortingLayerRank_, sortingOrder_, 3000, GetTransform().Position().z});
+}
+
+void Armature::DrawInto(DrawList& list, const SortKey& key) {
+    float ppu = data_ ? data_->PixelsPerUnit() : 100;
+    for (ArmatureSlot* slot : drawOrder_) {
+        Object* display = slot->DisplayObject();
+        if (!display || !display->ActiveInHierarchy()) continue;
+        if (const auto* image = slot->CurrentImage()) {
+            float w = image->width / ppu, h = image->height / ppu;
+            SpriteQuad q;
+            q.sprite = PictureFor(image->path);
+            q.matrix = display->GetTransform().WorldMatrix();
+            q.rect = Rect{-image->pivot.x * w, -(1 - image->pivot.y) * h, w, h};
+            Color c = slot->DrawColor();
+            if (!q.sprite) {
+                Color box = BoxColor(slot->Name());
+                c = {c.r * box.r, c.g * box.g, c.b * box.b, c.a * box.a};
+            }
+            q.tint = c;
+            q.grey = slot->Grey();
+            q.key = key;
+            list.Add(q);
+        }
+        if (Armature* own = slot->ShownOwnChild(); own && own->GetObject()->ActiveInHierarchy()) own->DrawInto(list, key);
+        if (Armature* hung = slot->ChildArmature(); hung && hung->GetObject()->ActiveInHierarchy() && hung->Enabled())
+            hung->DrawInto(list, key);
+    }
 }
 
 NURO_COMPONENT(Armature);

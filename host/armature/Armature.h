@@ -2,6 +2,8 @@
 #include "host/armature/ArmatureData.h"
 #include "host/armature/ArmatureEvent.h"
 #include "host/armature/ArmatureSlot.h"
+#include "host/render/Drawable.h"
+#include "host/render/DrawList.h"
 #include "host/scene/Component.h"
 
 #include <functional>
@@ -16,7 +18,7 @@ namespace host {
 //     auto* a = Armature::Build("Armatures/emoji_Data", "emoji", parent, true);
 //     a->AddListener(ArmatureEvent::Complete, [](const ArmatureEvent& e) { ... });
 //     a->Play("smile", 1);
-class Armature : public Component {
+class Armature : public Component, public Drawable {
 public:
     using Listener = std::function<void(const ArmatureEvent&)>;
 
@@ -73,11 +75,9 @@ public:
     const ArmatureData* Data() const { return data_.get(); }
     // The slot this armature hangs in when it is a child, else null.
     ArmatureSlot* ParentSlot() const { return parentSlot_; }
-    void SetSorting(int layer, int order) {
-        sortingLayer_ = layer;
-        sortingOrder_ = order;
-    }
-    int SortingLayer() const { return sortingLayer_; }
+    // Where the armature sits among the world's sprites (its slots draw in their own order inside that place).
+    void SetSorting(const std::string& layer, int order);
+    const std::string& SortingLayer() const { return sortingLayer_; }
     int SortingOrder() const { return sortingOrder_; }
 
     // Advances the current animation by seconds (Update does this with the frame's time).
@@ -87,6 +87,9 @@ public:
     // "timeScale", "sortingLayer", "sortingOrder".
     void Load(const nlohmann::json& props) override;
     void Start() override;
+    // Slots in draw order: pictures from their files, or a coloured box per slot when the file is absent.
+    void Draw(DrawList& list) override;
+    void DrawInto(DrawList& list, const SortKey& key);
 
     // ---- used by ArmatureSlot
     void SetParentSlot(ArmatureSlot* slot) { parentSlot_ = slot; }
@@ -130,8 +133,10 @@ private:
     Color tint_ = Color::White();
     float timeScale_ = 1;
     bool ignoreTimeScale_ = false;
-    int sortingLayer_ = 0;
+    std::string sortingLayer_ = "Default";
+    int sortingLayerRank_ = 0;
     int sortingOrder_ = 0;
+    std::vector<ArmatureSlot*> drawOrder_;
     std::string autoAnimation_;
     int autoPlayTimes_ = -1;
 };

@@ -102,3 +102,10 @@ void ArmatureSlot::ApplyDisplay() {
 }
 
 } // namespace host
+
+namespace host {
+Armature* ArmatureSlot::ShownOwnChild() const {
+    if (displayIndex_ < 0 || size_t(displayIndex_) >= ownChildren_.size()) return nullptr;
+    return ownChildren_[size_t(displayIndex_)].Get();
+}
+} // namespace host

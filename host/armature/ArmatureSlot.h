@@ -59,6 +59,8 @@ public:
     const ArmatureData::Slot& Def() const { return *def_; }
     void SetOwnChildArmatures(std::vector<Ref<Armature>> children) { ownChildren_ = std::move(children); }
     const ArmatureData::Image* CurrentImage() const;
+    // The child armature the data hangs in the shown display, if it is one.
+    Armature* ShownOwnChild() const;
 
 private:
     Armature* owner_;

@@ -2,10 +2,16 @@
 #include "host/armature/ArmatureData.h"
 #include "host/armature/ArmatureHooks.h"
 #include "host/loop/Time.h"
+#include "host/render/Camera.h"
+#include "host/render/Render.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 #include "support/HostFixture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
 
 #include <fstream>
 #include <string>
@@ -347,6 +353,67 @@ TEST_F(ArmatureTest, TheDocumentedExampleBuildsWithEveryFeature) {
     EXPECT_TRUE(a->GetSlot("slot_weapon")->SetDisplayImage("02"));
     EXPECT_FLOAT_EQ(a->GetSlot("move_box")->DisplayTransform().scaleX, 0.35f);
     EXPECT_TRUE(log.errors.empty());
+}
+
+} // namespace
+
+namespace {
+
+// Headless drawing of an armature under a camera where one world unit is 100 window pixels.
+class ArmatureDrawTest : public ArmatureTest {
+protected:
+    ArmatureDrawTest() {
+        host::Sprite::ClearCache();
+        host::RenderOptions o;
+        o.headless = true;
+        o.keepLastFrame = true;
+        started = host::Render::Start(World(), o);
+        host::Render::SetClearColor(host::Color{0, 0, 0, 1});
+        auto* c = Object::Create("Main Camera")->AddComponent<host::Camera>();
+        c->orthographicSize = 6.67f;
+        c->backgroundColor = host::Color{0, 0, 0, 1};
+    }
+    ~ArmatureDrawTest() override {
+        host::Render::Stop();
+        host::Sprite::ClearCache();
+    }
+    bool started = false;
+};
+
+TEST_F(ArmatureDrawTest, SlotsDrawPicturesOrBoxesInTheirOrderWithTheirTint) {
+    ASSERT_TRUE(started);
+    // A white picture file for "under"; none for "over", which draws as a box on top of it.
+    auto png = dataDir.Path() / "res" / "Pics";
+    std::filesystem::create_directories(png);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, (png / "white.png").string().c_str());
+    SDL_FreeSurface(s);
+    Write("Armatures/draw_Data.json", R"({"images": {
+        "white": {"path": "Pics/white", "width": 100, "height": 100},
+        "ghost": {"path": "Pics/ghost", "width": 40, "height": 40}},
+      "armatures": [{"name": "d", "slots": [
+        {"name": "over", "order": 5, "displays": [{"image": "ghost"}]},
+        {"name": "under", "order": 1, "color": [1, 0, 0, 1], "displays": [{"image": "white"}]}]}]})");
+    Armature* a = Armature::Build("Armatures/draw_Data", "d", nullptr);
+    ASSERT_NE(a, nullptr);
+    Step();
+    host::Color centre = host::Render::LastFramePixel(375, 667);
+    host::Color edge = host::Render::LastFramePixel(375 + 40, 667);
+    EXPECT_NEAR(edge.r, 1, 0.02f); // the red-tinted white picture around the box
+    EXPECT_NEAR(edge.g, 0, 0.02f);
+    EXPECT_GT(centre.g + centre.b, 0.3f); // the box, drawn over it
+    EXPECT_NEAR(host::Render::LastFramePixel(375 + 60, 667).r, 0, 0.02f);
+
+    a->GetSlot("over")->SetDisplayIndex(-1);
+    a->GetSlot("under")->SetTint({1, 1, 1, 0.5f});
+    a->SetFlipX(true);
+    a->GetTransform().SetPosition({1, 0, 0});
+    Step();
+    centre = host::Render::LastFramePixel(375 + 100, 667);
+    EXPECT_NEAR(centre.r, 0.5f, 0.03f);
+    EXPECT_NEAR(centre.g, 0, 0.02f);
+    EXPECT_NEAR(host::Render::LastFramePixel(375, 667).r, 0, 0.02f);
 }
 
 } // namespace
