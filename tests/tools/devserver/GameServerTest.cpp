@@ -1,0 +1,304 @@
+#include "tools/devserver/lib/GameServer.h"
+#include "host/net/Http.h"
+#include "host/platform/Settings.h"
+#include "online/server/AABB.h"
+#include "online/server/ServerReply.h"
+#include "support/HostFixture.h"
+#include "tools/devserver/lib/Commands.h"
+#include "tools/devserver/lib/ServerCrypto.h"
+#include "tools/devserver/lib/ServerSeal.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using json = nlohmann::json;
+using devserver::GameServer;
+
+// The server on its own, spoken to over real HTTP the way the game seals and reads.
+class GameServerTest : public ::testing::Test {
+protected:
+    GameServerTest() : settings(host::Settings::Generate()) {
+        host::Settings::SetCurrent(settings);
+        server = std::make_unique<GameServer>(dir.Str(), settings);
+        EXPECT_GT(server->Start(0), 0);
+        server->SetClock([this] { return now; });
+    }
+    ~GameServerTest() override {
+        host::Http::CloseConnections();
+        server.reset();
+        host::Settings::SetCurrent(std::nullopt);
+    }
+
+    json Call(host::HttpRequest request) {
+        std::string body;
+        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { body = r.body; });
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        auto decoded = NuroGame::ServerReply::Decode(body, NuroGame::AABB::Secret());
+        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok) << body;
+        return decoded.json;
+    }
+    json Get(const std::string &pathAndQuery) { return Call(host::HttpRequest::Get(server->BaseUrl() + pathAndQuery)); }
+    json Post(const std::string &path, host::FormFields form) {
+        return Call(host::HttpRequest::Post(server->BaseUrl() + path, std::move(form)));
+    }
+    json Login(const std::string &uid, std::string token = "") {
+        std::string gid = "994@" + uid;
+        if (token.empty()) {
+            token = GameServer::TokenFor(settings.ChannelKey(), uid);
+        }
+        std::string data = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", gid, NuroGame::AABB::Secret());
+        return Post("user_login", {{"gid", gid}, {"invite_code", ""}, {"token", token}, {"data", data}});
+    }
+    json Set(const std::string &gid, const std::string &ticket, const std::string &text) {
+        std::string data = NuroGame::AABB::EncodeInterweaved(text, gid, NuroGame::AABB::Secret());
+        return Post("user_set_v2", {{"gid", gid}, {"data", data}, {"ticket", ticket}});
+    }
+    int Command(std::vector<std::string> args) {
+        std::stringstream out, err;
+        return server->WithStore(
+            [&](devserver::Store &store) { return devserver::Commands::Run(store, settings, args, out, err); });
+    }
+
+    nurotest::TempDir dir;
+    host::Settings settings;
+    std::unique_ptr<GameServer> server;
+    int64_t now = 1700000000;
+};
+
+TEST_F(GameServerTest, LoginNeedsTheChannelTokenAndSealedData) {
+    json ok = Login("1001");
+    EXPECT_EQ(ok["result"], 1);
+    EXPECT_EQ(ok["ticket"].get<std::string>().size(), 32u);
+
+    EXPECT_EQ(Login("1002", std::string(64, 'a'))["result"], -1); // forged token
+    EXPECT_EQ(Login("1002", GameServer::TokenFor("other key", "1002"))["result"], -1);
+    std::string token = GameServer::TokenFor(settings.ChannelKey(), "1003");
+    // Sealed for another account: the digest still matches, but not for this gid.
+    std::string foreign = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", "994@9", NuroGame::AABB::Secret());
+    json wrongSeal = Post("user_login", {{"gid", "994@1003"}, {"token", token}, {"data", foreign}});
+    EXPECT_EQ(wrongSeal["result"], -1);
+    EXPECT_TRUE(wrongSeal.contains("detail"));
+    // The shared id is nobody's account.
+    EXPECT_EQ(Login("0")["result"], -1);
+}
+
+TEST_F(GameServerTest, ProfileWritesAreCheckedKeyByKey) {
+    std::string ticket = Login("7")["ticket"];
+    std::string gid = "994@7";
+    struct Case {
+        std::string text;
+        int result;
+    };
+    for (const Case &c : std::vector<Case>{{"gold:120:", 1},
+                                           {"diamond:50:shop,ad", 1},
+                                           {"crystal2:5:", 1},
+                                           {"ms0mail_9:1:", 1},
+                                           {"replenishment:0:", 1},
+                                           {"replenishment:12:", -1},
+                                           {"maillist:[]:", -1},
+                                           {"gm:1:", -1},
+                                           {"highrank:1:", -1},
+                                           {"crystalx:5:", -1},
+                                           {"bad-key:1:", -1},
+                                           {"gold 2:1:", -1},
+                                           {"noseparators", -1},
+                                           {"registtime:1700000000:", 1},
+                                           {"registtime:1:", -1}}) {
+        json reply = Set(gid, ticket, c.text);
+        EXPECT_EQ(reply["result"], c.result) << c.text;
+        if (c.result <= 0) {
+            EXPECT_TRUE(reply["detail"].is_string()) << c.text;
+        }
+    }
+    json all = Get("user_get_all?gid=994%407&ticket=" + ticket);
+    EXPECT_EQ(all["values"]["gold"], "120");
+    EXPECT_EQ(all["values"]["diamond"], "50");
+    EXPECT_EQ(all["values"]["replenishment"], "0");
+    EXPECT_EQ(all["values"]["registtime"], "1700000000");
+    EXPECT_EQ(all["values"]["vipexpire"], "-1");
+    EXPECT_FALSE(all["values"].contains("gm"));
+
+    // A write sealed with a forged data field, a stale ticket and a foreign ticket are all refused.
+    EXPECT_EQ(Post("user_set_v2", {{"gid", gid}, {"data", "@1@2@3"}, {"ticket", ticket}})["result"], -1);
+    std::string fresh = Login("7")["ticket"];
+    EXPECT_EQ(Set(gid, ticket, "gold:1:")["result"], -8);
+    EXPECT_EQ(Set(gid, fresh, "gold:2:")["result"], 1);
+    EXPECT_EQ(Set("994@8", fresh, "gold:3:")["result"], -1);
+}
+
+TEST_F(GameServerTest, SharedTicketReadsOnlyTheSharedRecords) {
+    ASSERT_EQ(Command({"add-mail", "--channel", "994", "--mailid", "5", "--name", "Hi", "--desc", "a|b", "--dropid",
+                       "90001", "--minversion", "9.9.9"}),
+              0);
+    ASSERT_EQ(Command({"add-activity", "--channel", "994", "--path", "act/a.png", "--note", "Sale\\nnow", "--start",
+                       "2024-01-01 00:00:00", "--end", "2024-02-01 00:00:00"}),
+              0);
+    json mails = Get("user_get?gid=994%400&name=maillist&ticket=731942");
+    ASSERT_EQ(mails["result"], 1);
+    ASSERT_TRUE(mails["value"].is_array());
+    EXPECT_EQ(mails["value"][0]["extra"], "mailid:5,minversion:9.9.9,");
+    EXPECT_EQ(mails["value"][0]["dropid"], 90001);
+    std::string activities = Get("user_get?gid=994%400&name=activities&ticket=731942")["value"];
+    EXPECT_NE(activities.find("activity_img_path:act/a.png,"), std::string::npos);
+    EXPECT_NE(activities.find("activity_img_server:" + server->BaseUrl() + "images/,"), std::string::npos);
+
+    Login("7");
+    Set("994@7", "", "gold:5:");
+    for (std::string query :
+         {"user_get?gid=994%407&name=gold&ticket=731942", "user_get?gid=994%400&name=replenishment&ticket=731942",
+          "user_get_all?gid=994%400&ticket=731942", "user_get?gid=995%401&name=maillist&ticket=731942"}) {
+        EXPECT_LE(Get(query)["result"], 0) << query;
+    }
+}
+
+TEST_F(GameServerTest, PaymentsAreConfirmedFromTheServersOwnRecord) {
+    Login("7");
+    std::string cp = "994@7-1700000000";
+    EXPECT_EQ(Get("verify_tx_by_cpid?gid=994%407&cp_id=" + cp)["result"], -2);
+    json extra = {{"goodsID", "gem6"},
+                  {"name", "diamond"},
+                  {"value", 60},
+                  {"nurogameOrderID", cp},
+                  {"infirstrechargerange", false}};
+    std::string body = extra.dump();
+    auto sign = [&](const std::string &key) {
+        return devserver::ServerCrypto::HmacSha256Hex(key, cp + "\nch-1\n994@7\n" + body);
+    };
+    auto notify = [&](const std::string &signature) {
+        std::string text;
+        host::Http::Send(
+            host::HttpRequest::Post(
+                server->BaseUrl() + "channel_pay",
+                {{"cp_id", cp}, {"order_id", "ch-1"}, {"gid", "994@7"}, {"extra", body}, {"sign", signature}}),
+            [&](const host::HttpResponse &r) { text = r.body; });
+        host::Http::RunUntilIdle(10);
+        return json::parse(text)["result"].get<int>();
+    };
+    EXPECT_EQ(notify(sign("not the channel key")), -1);
+    EXPECT_EQ(Get("verify_tx_by_cpid?gid=994%407&cp_id=" + cp)["result"], -2);
+    EXPECT_EQ(notify(sign(settings.ChannelKey())), 1);
+    json confirmed = Get("verify_tx_by_cpid?gid=994%407&cp_id=" + cp);
+    EXPECT_EQ(confirmed["result"], 1);
+    EXPECT_EQ(confirmed["extra"], extra);
+    EXPECT_EQ(Get("verify_tx?gid=994%407&order_id=ch-1")["extra"], extra);
+    // Another account cannot confirm this order.
+    EXPECT_EQ(Get("verify_tx_by_cpid?gid=994%408&cp_id=" + cp)["result"], -2);
+}
+
+TEST_F(GameServerTest, GiftCodesAndMaintenance) {
+    Login("7");
+    ASSERT_EQ(Command({"add-gift", "--code", "HELLO", "--diamond", "100"}), 0);
+    ASSERT_EQ(Command({"add-gift", "--code", "OTHER", "--diamond", "5", "--channel", "1"}), 0);
+    ASSERT_EQ(Command({"add-gift", "--code", "OLD", "--diamond", "5", "--expires", "1600000000"}), 0);
+    json granted = Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "HELLO"}});
+    EXPECT_EQ(granted["result"], 1);
+    EXPECT_EQ(granted["value"]["diamond"], 100);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "HELLO"}})["result"], -3);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "NOPE"}})["result"], -4);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "OTHER"}})["result"], -5);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "OLD"}})["result"], -5);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@99"}, {"gift_code", "HELLO"}})["result"], -1);
+
+    ASSERT_EQ(Command({"maintenance", "on"}), 0);
+    EXPECT_EQ(Get("time")["result"], -6);
+    ASSERT_EQ(Command({"maintenance", "off"}), 0);
+    EXPECT_EQ(Get("time")["time"], now);
+    EXPECT_EQ(Command({"maintenance", "maybe"}), 2);
+}
+
+TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
+    ASSERT_EQ(Command({"set-config", "--channel", "994", "--json", R"({"needinvitecode":1})"}), 0);
+    ASSERT_EQ(Command({"add-invite", "--code", "INV1"}), 0);
+    auto loginWith = [&](const std::string &uid, const std::string &code) {
+        std::string gid = "994@" + uid, token = GameServer::TokenFor(settings.ChannelKey(), uid);
+        std::string data = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", gid, NuroGame::AABB::Secret());
+        return Post("user_login", {{"gid", gid}, {"invite_code", code}, {"token", token}, {"data", data}})["result"];
+    };
+    EXPECT_EQ(loginWith("1", "WRONG"), -9);
+    EXPECT_EQ(loginWith("1", "INV1"), 1);
+    EXPECT_EQ(loginWith("2", "INV1"), -10);
+    EXPECT_EQ(loginWith("1", ""), 1); // an existing account needs no code
+    EXPECT_EQ(Get("config?channel_id=994")["data"]["needinvitecode"], 1);
+}
+
+TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {
+    nurotest::TempDir dir;
+    host::Settings settings = host::Settings::Generate();
+    host::Settings::SetCurrent(settings);
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    if (child == 0) {
+        GameServer server(dir.Str(), settings);
+        int port = server.Start(0);
+        (void)!write(pipeFds[1], &port, sizeof port);
+        for (;;) {
+            pause();
+        }
+    }
+    int port = 0;
+    ASSERT_EQ(read(pipeFds[0], &port, sizeof port), static_cast<ssize_t>(sizeof port));
+    ASSERT_GT(port, 0);
+    std::string base = "http://127.0.0.1:" + std::to_string(port) + "/";
+    auto call = [&](host::HttpRequest request) {
+        std::string body;
+        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { body = r.body; });
+        host::Http::RunUntilIdle(10);
+        return NuroGame::ServerReply::Decode(body, NuroGame::AABB::Secret()).json;
+    };
+    std::string token = GameServer::TokenFor(settings.ChannelKey(), "7");
+    std::string secret = NuroGame::AABB::Secret();
+    json login = call(host::HttpRequest::Post(
+        base + "user_login", {{"gid", "994@7"},
+                              {"token", token},
+                              {"data", NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", "994@7", secret)}}));
+    std::string ticket = login["ticket"];
+    int acknowledged = 0;
+    for (int i = 0; i < 50; ++i) {
+        std::string data = NuroGame::AABB::EncodeInterweaved(
+            "boughtcount" + std::to_string(i) + ":" + std::to_string(i) + ":", "994@7", secret);
+        json reply =
+            call(host::HttpRequest::Post(base + "user_set_v2", {{"gid", "994@7"}, {"data", data}, {"ticket", ticket}}));
+        acknowledged += reply["result"] == 1;
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    host::Http::CloseConnections();
+    EXPECT_EQ(acknowledged, 50);
+    devserver::Store store((dir.Path() / "devserver" / "server.db").string());
+    for (int i = 0; i < 50; ++i) {
+        EXPECT_EQ(store.GetValue("994@7", "boughtcount" + std::to_string(i)).value_or("lost"), std::to_string(i));
+    }
+    host::Settings::SetCurrent(std::nullopt);
+}
+
+TEST(ServerSealing, ServerOpensWhatTheClientSealsAndNothingElse) {
+    host::Settings settings = host::Settings::Generate();
+    host::Settings::SetCurrent(settings);
+    std::string secret = NuroGame::AABB::Secret();
+    EXPECT_EQ(secret, devserver::ServerSeal::Secret(settings.SecretTable()));
+    for (std::string gid : {"994@123456789", "", "1@é中"}) {
+        EXPECT_EQ(devserver::ServerSeal::Interweave(gid, secret), NuroGame::AABB::Interweave(gid, secret)) << gid;
+        for (std::string text : {"key:value:", "nickname:5L2g5aW9:", "名字:中文:理由", ""}) {
+            std::string sealed = NuroGame::AABB::EncodeInterweaved(text, gid, secret);
+            EXPECT_EQ(devserver::ServerSeal::Unseal(sealed, gid, secret), text) << gid << " " << text;
+            EXPECT_FALSE(devserver::ServerSeal::Unseal(sealed, gid + "x", secret)) << gid;
+        }
+    }
+    std::string sealed = NuroGame::AABB::EncodeInterweaved("gold:1:", "994@7", secret);
+    std::string tampered = sealed;
+    tampered[tampered.size() - 1] = tampered.back() == '9' ? '8' : '9';
+    EXPECT_FALSE(devserver::ServerSeal::Unseal(tampered, "994@7", secret));
+    for (std::string junk : {"", "@", "@@", "@999@1", "abc", "@1x"}) {
+        EXPECT_FALSE(devserver::ServerSeal::Unseal(junk, "994@7", secret)) << junk;
+    }
+    host::Settings::SetCurrent(std::nullopt);
+}
+
+} // namespace
