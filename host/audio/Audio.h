@@ -1,0 +1,47 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace host {
+
+class AudioClip;
+
+struct AudioOptions {
+    // Play nothing, but keep every channel's state and timing as if it played (tests, headless runs).
+    bool nullDevice = false;
+    int frequency = 44100;
+    int channels = 32;
+};
+
+// The mixer: numbered channels that each play one clip at a time. Headless runs, tests and machines without a
+// sound card get the null device, which times every play on the world's real clock so that is-playing and the
+// clip lengths behave as on a real card.
+class Audio {
+public:
+    // Started on first use with the defaults (the null device when headless or under test).
+    static bool Start(const AudioOptions& options = {});
+    static void EnsureStarted();
+    static void Stop();
+    static bool Started();
+    static bool IsNullDevice();
+    static int ChannelCount();
+
+    // Plays the clip on the channel from its start (what the channel played before stops); false for no clip or
+    // a channel out of range.
+    static bool Play(int channel, const std::shared_ptr<AudioClip>& clip, float volume = 1, bool loop = false);
+    static void StopChannel(int channel);
+    static void StopAll();
+    static bool IsPlaying(int channel);
+    // 0..1.
+    static void SetVolume(int channel, float volume);
+    static float Volume(int channel);
+    // The clip the channel holds (also after it ended), null when none.
+    static std::shared_ptr<AudioClip> ClipOn(int channel);
+    // Bumped by every Play on the channel, so a source can tell whether the channel still plays its own play.
+    static uint64_t PlaySerial(int channel);
+    // A channel that plays nothing now (grown when all are busy), for sources that need one.
+    static int FreeChannel();
+};
+
+} // namespace host
