@@ -239,7 +239,7 @@ private:
         case kSystemClassWithMembers:
         case kClassWithMembers:
         case kSystemClassWithMembersAndTypes:
-        case kClassWithMembersAndTypes: return ReadClass(type, at);
+        case kClassWithMembersAndTypes: return ReadClass(type, at, depth_ > 1);
         case kObjectString: {
             int32_t id = I32();
             StringObject *s = graph_.NewString(Text());
@@ -297,7 +297,7 @@ private:
         for (BinaryType k : kinds) info.memberTypes.push_back(ReadAdditional(k));
     }
 
-    Value ReadClass(uint8_t type, size_t at) {
+    Value ReadClass(uint8_t type, size_t at, bool inlined) {
         int32_t id = 0;
         std::shared_ptr<const ClassInfo> info;
         if (type == kClassWithId) {
@@ -316,7 +316,9 @@ private:
             layouts_[id] = info;
         }
         Spend(info->memberNames.size(), at);
-        ClassObject *obj = graph_.NewClass(info);
+        // Only value types are written inline where they are used; keep that, so that a graph read
+        // and written again comes out the same.
+        ClassObject *obj = graph_.NewClass(info, inlined);
         obj->id = id;
         Register(id, obj, at);
         for (size_t i = 0; i < info->memberNames.size(); ++i) {

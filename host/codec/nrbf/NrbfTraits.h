@@ -1,4 +1,5 @@
 #pragma once
+#include "host/codec/DateTime.h"
 #include "host/codec/nrbf/Graph.h"
 #include "host/codec/nrbf/NrbfCollections.h"
 #include "host/codec/nrbf/NrbfError.h"
@@ -248,5 +249,26 @@ struct NrbfTraits<std::unordered_set<T, R...>, std::enable_if_t<Mappable<T>>>
 template <class T, class... R>
 struct NrbfTraits<tsl::ordered_set<T, R...>, std::enable_if_t<Mappable<T>>>
     : NrbfSetTraits<tsl::ordered_set<T, R...>> {};
+
+// A date as the format's DateTime primitive: ticks with the kind in the two top bits. Standing alone
+// it is the runtime's System.DateTime record (ticks and dateData).
+template <> struct NrbfTraits<host::DateTime> {
+    static TypeRef Type() { return TypeRef::Primitive(PrimitiveType::DateTime); }
+    static Value Write(Graph &, const host::DateTime &v) {
+        return Primitive::DateTime(v.Ticks(), static_cast<int>(v.Kind()));
+    }
+    static void Read(const Value &value, host::DateTime &out) {
+        const Primitive *p = NrbfCollections::Unbox(value);
+        if (!p || (p->type != PrimitiveType::DateTime && p->type != PrimitiveType::UInt64))
+            ThrowMismatch("DateTime", value);
+        int kind = p->DateKind();
+        if (kind == 3) kind = 2; // the runtime's second local kind (ambiguous daylight hour)
+        try {
+            out = host::DateTime(p->DateTicks(), static_cast<host::DateTimeKind>(kind));
+        } catch (const std::exception &) {
+            throw NrbfError(fmt::format("NRBF: DateTime ticks {} out of range", p->DateTicks()));
+        }
+    }
+};
 
 } // namespace host::nrbf
