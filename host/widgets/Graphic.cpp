@@ -44,7 +44,9 @@ void Graphic::Update() {
     if (t >= 1) fading_ = false;
 }
 
-Color Graphic::DrawColor(const DrawList&) const { return color; }
+Color Graphic::DrawColor(const DrawList&) const {
+    return Color{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+}
 
 void Graphic::Load(const nlohmann::json& props) {
     Props::Read(props, "color", color);

@@ -12,6 +12,8 @@ class Graphic : public Component, public Drawable {
 public:
     Color color = Color::White();
     bool raycastTarget = true;
+    // Multiplies the colour when drawn (a button's pressed or disabled look).
+    Color stateTint = Color::White();
 
     RectTransform* GetRectTransform() const;
     // Whether a screen point hits this graphic (inside its rect; masks and groups are the event system's).

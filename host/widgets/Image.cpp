@@ -33,7 +33,7 @@ void Image::Draw(DrawList& list) {
     q.sprite = sprite_;
     q.matrix = GetTransform().WorldMatrix();
     q.rect = rt->GetRect();
-    q.tint = color;
+    q.tint = DrawColor(list);
     q.grey = grey;
     if (type == Type::Filled && fillMethod != FillMethod::Radial360 && amount < 1) {
         if (fillMethod == FillMethod::Horizontal) {
@@ -95,7 +95,7 @@ void Image::Draw(DrawList& list) {
             world.push_back(q.matrix.Apply(Vec3(p)).XY());
             uvs.push_back(Vec2{(p.x - r.x) / r.width, 1 - (p.y - r.y) / r.height});
         }
-        list.AddFan(sprite_ ? sprite_->Texture(grey) : nullptr, world, uvs, color);
+        list.AddFan(sprite_ ? sprite_->Texture(grey) : nullptr, world, uvs, DrawColor(list));
         return;
     }
     list.Add(q);

@@ -80,7 +80,7 @@ void Text::Draw(DrawList& list) {
         }
     }
     place(x, y, w, h, corners);
-    list.AddTexture(img->color, corners, Rect{0, 0, 1, 1}, Color{1, 1, 1, color.a});
+    list.AddTexture(img->color, corners, Rect{0, 0, 1, 1}, Color{stateTint.r, stateTint.g, stateTint.b, color.a * stateTint.a});
 }
 
 TextAnchor Text::ParseAnchor(const std::string& name, TextAnchor fallback) {
