@@ -1,0 +1,92 @@
+#pragma once
+#include "host/render/Drawable.h"
+#include "host/scene/Component.h"
+#include "host/scene/Math.h"
+#include "host/video/VideoDecoder.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace host {
+
+// Plays a clip by resource path ("Videos/intro", .mp4 .webm .mkv .ogv .mov) on real time. A clip with a file is
+// decoded with libav and drawn; without one it is a placeholder: a dark panel with the clip's title that lasts
+// the duration given beside the clip ("Videos/intro.json": {"duration": 3.5, "title": "..."}), 3 s without it.
+// Preparing finishes on the next frame, as a streamed clip would; Play before that plays once it is prepared.
+class VideoPlayer : public Component, public Drawable {
+public:
+    using Listener = std::function<void(VideoPlayer&)>;
+    static constexpr float DefaultPlaceholderSeconds = 3;
+
+    void SetClip(const std::string& path);
+    const std::string& Clip() const { return clip_; }
+    void Prepare();
+    void Play();
+    void Pause();
+    // Back to the start, not playing.
+    void Stop();
+    void SetLoop(bool loop) { loop_ = loop; }
+
+    bool IsPrepared() const { return prepared_; }
+    bool IsPlaying() const { return playing_; }
+    bool IsPlaceholder() const { return !decoder_.IsOpen(); }
+    // Seconds played, and the clip's length (known once prepared).
+    double Time() const { return time_; }
+    double Length() const { return length_; }
+    const std::string& Title() const { return title_; }
+
+    int AddPreparedListener(Listener fn);
+    // Raised once each time the clip reaches its end (every loop when looping).
+    int AddEndListener(Listener fn);
+    void RemoveListener(int id);
+
+    // The last decoded frame (RGBA), empty for a placeholder.
+    int FrameWidth() const { return decoder_.Width(); }
+    int FrameHeight() const { return decoder_.Height(); }
+    const std::vector<uint8_t>& FramePixels() const { return decoder_.Pixels(); }
+
+    // Size of the drawn picture in the space it draws in (world units, or canvas pixels under a canvas).
+    Vec2 size{7.5f, 13.34f};
+    Color tint = Color::White();
+
+    void Update() override;
+    void Draw(DrawList& list) override;
+    void OnDestroy() override;
+    // Template properties: "clip", "loop", "playOnAwake", "size" [w, h].
+    void Load(const nlohmann::json& props) override;
+    void Start() override;
+
+private:
+    struct Entry {
+        int id;
+        bool end;
+        Listener fn;
+    };
+    void Raise(bool end);
+    void FinishPrepare();
+    void UploadFrame();
+
+    std::string clip_;
+    std::string title_;
+    double time_ = 0;
+    double length_ = 0;
+    bool preparing_ = false;
+    bool prepared_ = false;
+    bool playing_ = false;
+    bool playWhenPrepared_ = false;
+    bool loop_ = false;
+    bool playOnAwake_ = false;
+    bool frameDirty_ = false;
+    VideoDecoder decoder_;
+    SDL_Texture* texture_ = nullptr;
+    SDL_Renderer* textureOwner_ = nullptr;
+    std::vector<Entry> listeners_;
+    int nextListener_ = 1;
+};
+
+} // namespace host
