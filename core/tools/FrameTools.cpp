@@ -8,7 +8,13 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 
+#include "host/log/Log.h"
+#include "host/scene/Resources.h"
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 namespace NuroGame {
 
@@ -152,6 +158,33 @@ host::Object *FrameTools::CreateTemplate(host::Object *parent, const std::string
 
 host::Object *FrameTools::CreateTemplate(host::Transform *parent, const std::string &path) {
     return CreateTemplate(parent ? parent->GetObject() : nullptr, path);
+}
+
+void FrameTools::LogSaveError(const std::string &name, const char *what) {
+    DebugTool::LogError("保存失败 " + name + ": " + what);
+}
+
+std::optional<std::string> FrameTools::LoadAsset(const std::string &path) {
+    return host::Resources::LoadBytes(path);
+}
+
+bool FrameTools::WriteFileNoting(const std::string &path, const std::string &bytes) {
+    std::optional<std::string> before;
+    if (std::ifstream in(path, std::ios::binary); in) {
+        std::ostringstream s;
+        s << in.rdbuf();
+        before = s.str();
+    }
+    {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        if (!out || !out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            DebugTool::LogError("保存失败 " + path);
+            return false;
+        }
+    }
+    if (!before || *before != bytes)
+        host::Log::Info(std::filesystem::path(path).filename().string());
+    return true;
 }
 
 void FrameTools::LogDataListError(const char *what) {

@@ -1,8 +1,13 @@
 #pragma once
+#include "core/storage/StorageError.h"
 #include "core/values/Xfloat.h"
+#include "core/values/XvalueTraits.h"
+#include "host/codec/Base64.h"
 #include "host/codec/TimeSpan.h"
+#include "host/codec/nrbf/Nrbf.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Math.h"
+#include "host/store/KeyValueStore.h"
 
 #include <nlohmann/json.hpp>
 
@@ -65,6 +70,62 @@ public:
     static host::Object *CreateTemplate(host::Transform *parent, const std::string &path);
     static host::Object *CreateTemplate(host::Object *parent, const std::string &path);
 
+    // ---- the local save's low-level steps: any mappable value as Base64 of its MS-NRBF stream
+    // False (and a logged error) only when the value could not be written.
+    template <class T> static bool SaveStruct(const std::string &name, const T &value) {
+        std::string text;
+        try {
+            text = host::Base64::Encode(host::nrbf::Serialize(value));
+        } catch (const std::exception &e) {
+            LogSaveError(name, e.what());
+            return false;
+        }
+        return host::KeyValueStore::Default().SetString(name, text);
+    }
+    // Throws StorageError naming the key when the key is absent, the text is not Base64, the stream is not
+    // valid or its root is not a T; the stored text is never touched.
+    template <class T> static T LoadStruct(const std::string &name) {
+        auto &store = host::KeyValueStore::Default();
+        if (!store.HasKey(name))
+            throw StorageError(name, "没有这个键");
+        std::optional<std::string> bytes = host::Base64::Decode(store.GetString(name));
+        if (!bytes)
+            throw StorageError(name, "不是Base64");
+        try {
+            return host::nrbf::Deserialize<T>(*bytes);
+        } catch (const std::exception &e) {
+            throw StorageError(name, e.what());
+        }
+    }
+    static bool HasStruct(const std::string &name) { return host::KeyValueStore::Default().HasKey(name); }
+    static void RemoveStruct(const std::string &name) { host::KeyValueStore::Default().DeleteKey(name); }
+
+    // A packed table asset ("data/" + table name) read as a raw MS-NRBF stream; throws StorageError naming
+    // the asset when it is missing or does not read as a T.
+    template <class T> static T LoadFromFile(const std::string &tableName) {
+        const std::string path = "data/" + tableName;
+        std::optional<std::string> bytes = LoadAsset(path);
+        if (!bytes)
+            throw StorageError(path, "没有找到资源");
+        try {
+            return host::nrbf::Deserialize<T>(*bytes);
+        } catch (const std::exception &e) {
+            throw StorageError(path, e.what());
+        }
+    }
+    // Writes the value's stream into the file from its start; names the file in the ordinary log when the
+    // file's contents changed. False (and a logged error) when it could not be written.
+    template <class T> static bool SaveToFile(const T &value, const std::string &path) {
+        std::string bytes;
+        try {
+            bytes = host::nrbf::Serialize(value);
+        } catch (const std::exception &e) {
+            LogSaveError(path, e.what());
+            return false;
+        }
+        return WriteFileNoting(path, bytes);
+    }
+
     // ---- data
     // A JSON array text mapped element by element to records (through their JSON mapping); empty and a
     // logged error when the text is no such array.
@@ -88,6 +149,9 @@ private:
     static int32_t ClockSeed();
     static int WeightedPick(const float *weights, size_t count, bool logFallThrough);
     static void LogDataListError(const char *what);
+    static void LogSaveError(const std::string &name, const char *what);
+    static std::optional<std::string> LoadAsset(const std::string &path);
+    static bool WriteFileNoting(const std::string &path, const std::string &bytes);
 };
 
 } // namespace NuroGame

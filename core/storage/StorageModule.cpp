@@ -1,0 +1,87 @@
+#include "core/storage/StorageModule.h"
+
+#include "core/registry/RootModule.h"
+#include "host/store/KeyValueStore.h"
+
+namespace NuroGame {
+
+StorageModule *StorageModule::Instance() {
+    return RootModule::Instance()->GetModule<StorageModule>();
+}
+
+std::string StorageModule::KeyName(StorageKey key) {
+    return std::string(StorageKeyName(key));
+}
+
+std::string StorageModule::KeyName(StorageKey key, int index) {
+    return KeyName(key) + std::to_string(index);
+}
+
+void StorageModule::RemoveStorage(StorageKey key) {
+    if (HasStruct(key))
+        FrameTools::RemoveStruct(KeyName(key));
+}
+
+void StorageModule::RemoveStorage(StorageKey key, int index) {
+    if (HasStruct(key, index))
+        FrameTools::RemoveStruct(KeyName(key, index));
+}
+
+int StorageModule::LoadInt(StorageKey key, int fallback) {
+    return Instance()->Get(key, fallback);
+}
+
+void StorageModule::SaveInt(StorageKey key, int value) {
+    Instance()->Set(key, value);
+}
+
+void StorageModule::RemoveInt(StorageKey key) {
+    Instance()->Remove(key);
+}
+
+int StorageModule::Get(StorageKey key, int fallback) {
+    if (auto it = datas.find(key); it != datas.end())
+        return it->second;
+    if (!HasStruct(key))
+        return fallback; // a default is never cached: a later save must still be seen
+    int value = LoadStruct<int>(key);
+    datas[key] = value;
+    return value;
+}
+
+void StorageModule::Set(StorageKey key, int value) {
+    datas[key] = value;
+    SaveStruct(key, value);
+}
+
+void StorageModule::Remove(StorageKey key) {
+    datas.erase(key);
+    RemoveStorage(key);
+}
+
+void StorageModule::StorePublish() {
+    FrameTools::SaveStruct("Publish", true);
+}
+
+// A wipe writes behind the cache's back; a cached number from before it must not outlive it.
+void StorageModule::ForgetCache() {
+    RootModule *root = RootModule::Instance();
+    if (root && root->HasModule<StorageModule>())
+        root->GetModule<StorageModule>()->datas.clear();
+}
+
+void StorageModule::DeleteOldVersionData() {
+    if (FrameTools::HasStruct("Publish"))
+        return;
+    host::KeyValueStore::Default().DeleteAll();
+    ForgetCache();
+    StorePublish();
+}
+
+void StorageModule::ClearOldUserData() {
+    host::KeyValueStore::Default().DeleteAll();
+    ForgetCache();
+    StorePublish();
+}
+
+} // namespace NuroGame
