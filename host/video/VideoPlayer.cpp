@@ -33,7 +33,7 @@ void VideoPlayer::Prepare() {
     std::string lastName = clip_.substr(clip_.find_last_of('/') + 1);
     title_ = lastName;
     length_ = DefaultPlaceholderSeconds;
-    if (auto file = Resources::Find(clip_, {".mp4", ".webm", ".mkv", ".ogv", ".mov"})) {
+    if (auto file = Resources::Find(clip_, {".mp4", ".webm", ".mkv", ".ogv", ".mov", ".avi"})) {
         std::string error;
         if (decoder_.Open(file->string(), error)) {
             length_ = decoder_.Duration();

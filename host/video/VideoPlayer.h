@@ -14,7 +14,7 @@ struct SDL_Renderer;
 
 namespace host {
 
-// Plays a clip by resource path ("Videos/intro", .mp4 .webm .mkv .ogv .mov) on real time. A clip with a file is
+// Plays a clip by resource path ("Videos/intro", .mp4 .webm .mkv .ogv .mov .avi) on real time. A clip with a file is
 // decoded with libav and drawn; without one it is a placeholder: a dark panel with the clip's title that lasts
 // the duration given beside the clip ("Videos/intro.json": {"duration": 3.5, "title": "..."}), 3 s without it.
 // Preparing finishes on the next frame, as a streamed clip would; Play before that plays once it is prepared.
