@@ -173,6 +173,11 @@ void EventSystem::Process() {
     // Layout first, so the rects hit are the ones the player sees.
     Canvas::UpdateAllLayouts();
     auto inputs = Input::TakePointers();
+    // Typing with no field focused goes nowhere.
+    if (!g.selected) {
+        Input::TakeText();
+        Input::TakeKeys();
+    }
     for (const PointerInput& in : inputs) {
         switch (in.phase) {
         case PointerPhase::Down:
