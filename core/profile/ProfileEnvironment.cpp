@@ -1,0 +1,10 @@
+#include "core/profile/ProfileEnvironment.h"
+
+namespace NuroGame {
+
+ProfileEnvironment &ProfileEnvironment::Current() {
+    static ProfileEnvironment environment;
+    return environment;
+}
+
+} // namespace NuroGame
