@@ -6,8 +6,8 @@
 #include "host/render/SortingLayers.h"
 #include "host/render/Sprite.h"
 #include "host/scene/ComponentFactory.h"
-#include "host/scene/Resources.h"
 #include "host/scene/Object.h"
+#include "host/scene/Resources.h"
 #include "host/scene/World.h"
 
 #include <nlohmann/json.hpp>
@@ -25,7 +25,7 @@ using Pose = ArmatureData::Pose;
 
 // A child pose inside its parent's, in the authoring space. Bones carry no skew, so this is exact for uniform
 // scales and close enough for the rest.
-Pose Compose(const Pose& parent, const Pose& child) {
+Pose Compose(const Pose &parent, const Pose &child) {
     float r = parent.rotation * Deg2Rad;
     float c = std::cos(r), s = std::sin(r);
     float x = child.x * parent.scaleX, y = child.y * parent.scaleY;
@@ -33,18 +33,21 @@ Pose Compose(const Pose& parent, const Pose& child) {
             parent.scaleX * child.scaleX, parent.scaleY * child.scaleY};
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 // One value of a timeline at time t, from the frames that name it: the frame at or before t, tweened towards
 // the next such frame when it says so. Before the first of them the setup value stands at time 0 (tweened
 // towards that frame, or held for a display index).
 template <class T, class Get>
-std::optional<T> SampleValue(const std::vector<ArmatureData::Keyframe>& frames, float t, Get get, bool interpolate,
+std::optional<T> SampleValue(const std::vector<ArmatureData::Keyframe> &frames, float t, Get get, bool interpolate,
                              T setup) {
-    const ArmatureData::Keyframe* a = nullptr;
-    const ArmatureData::Keyframe* b = nullptr;
-    for (const auto& k : frames) {
-        if (!get(k)) continue;
+    const ArmatureData::Keyframe *a = nullptr;
+    const ArmatureData::Keyframe *b = nullptr;
+    for (const auto &k : frames) {
+        if (!get(k))
+            continue;
         if (k.time <= t) {
             a = &k;
         } else {
@@ -52,12 +55,15 @@ std::optional<T> SampleValue(const std::vector<ArmatureData::Keyframe>& frames, 
             break;
         }
     }
-    if (!a && !b) return std::nullopt;
+    if (!a && !b)
+        return std::nullopt;
     T va = a ? *get(*a) : setup;
     float aTime = a ? a->time : 0;
-    if (!b || (a && !a->tween) || !interpolate) return va;
+    if (!b || (a && !a->tween) || !interpolate)
+        return va;
     float span = b->time - aTime;
-    if (span <= 0) return va;
+    if (span <= 0)
+        return va;
     float p = Easing::Evaluate(a ? a->ease : Ease::Linear, (t - aTime) / span);
     T vb = *get(*b);
     if constexpr (std::is_same_v<T, Color>)
@@ -66,18 +72,32 @@ std::optional<T> SampleValue(const std::vector<ArmatureData::Keyframe>& frames, 
         return Lerp(va, vb, p);
 }
 
-void Sample(const ArmatureData::Timeline& tl, float t, Pose& pose, Color& color, int& display, int setupDisplay) {
+void Sample(const ArmatureData::Timeline &tl, float t, Pose &pose, Color &color, int &display, int setupDisplay) {
     using K = ArmatureData::Keyframe;
-    const auto& f = tl.frames;
-    if (auto v = SampleValue<float>(f, t, [](const K& k) { return k.x; }, true, pose.x)) pose.x = *v;
-    if (auto v = SampleValue<float>(f, t, [](const K& k) { return k.y; }, true, pose.y)) pose.y = *v;
-    if (auto v = SampleValue<float>(f, t, [](const K& k) { return k.rotation; }, true, pose.rotation))
+    const auto &f = tl.frames;
+    if (auto v = SampleValue<float>(
+            f, t, [](const K &k) { return k.x; }, true, pose.x))
+        pose.x = *v;
+    if (auto v = SampleValue<float>(
+            f, t, [](const K &k) { return k.y; }, true, pose.y))
+        pose.y = *v;
+    if (auto v = SampleValue<float>(
+            f, t, [](const K &k) { return k.rotation; }, true, pose.rotation))
         pose.rotation = *v;
-    if (auto v = SampleValue<float>(f, t, [](const K& k) { return k.scaleX; }, true, pose.scaleX)) pose.scaleX = *v;
-    if (auto v = SampleValue<float>(f, t, [](const K& k) { return k.scaleY; }, true, pose.scaleY)) pose.scaleY = *v;
-    if (auto v = SampleValue<Color>(f, t, [](const K& k) { return k.color; }, true, color)) color = *v;
-    auto index = [](const K& k) { return k.displayIndex ? std::optional<float>(float(*k.displayIndex)) : std::nullopt; };
-    if (auto v = SampleValue<float>(f, t, index, false, float(setupDisplay))) display = int(*v);
+    if (auto v = SampleValue<float>(
+            f, t, [](const K &k) { return k.scaleX; }, true, pose.scaleX))
+        pose.scaleX = *v;
+    if (auto v = SampleValue<float>(
+            f, t, [](const K &k) { return k.scaleY; }, true, pose.scaleY))
+        pose.scaleY = *v;
+    if (auto v = SampleValue<Color>(
+            f, t, [](const K &k) { return k.color; }, true, color))
+        color = *v;
+    auto index = [](const K &k) {
+        return k.displayIndex ? std::optional<float>(float(*k.displayIndex)) : std::nullopt;
+    };
+    if (auto v = SampleValue<float>(f, t, index, false, float(setupDisplay)))
+        display = int(*v);
 }
 
 constexpr int MaxChildDepth = 4;
@@ -85,36 +105,38 @@ const std::string Empty;
 
 } // namespace
 
-Armature* Armature::Build(const std::string& dataPath, const std::string& armatureName, Object* parent, bool ui) {
+Armature *Armature::Build(const std::string &dataPath, const std::string &armatureName, Object *parent, bool ui) {
     auto data = ArmatureData::Load(dataPath);
     if (!data) {
         // A damaged file has said why already.
-        if (!ArmatureData::Exists(dataPath)) Log::Error("armature data not found: " + dataPath);
+        if (!ArmatureData::Exists(dataPath))
+            Log::Error("armature data not found: " + dataPath);
         return nullptr;
     }
-    const auto* skeleton = data->FindSkeleton(armatureName);
+    const auto *skeleton = data->FindSkeleton(armatureName);
     if (!skeleton) {
         Log::Error("armature data " + dataPath + " has no armature " + armatureName);
         return nullptr;
     }
-    Object* object = Object::Create(armatureName, parent);
-    auto* armature = object->AddComponent<Armature>();
+    Object *object = Object::Create(armatureName, parent);
+    auto *armature = object->AddComponent<Armature>();
     armature->dataPath_ = dataPath;
     armature->Build(data, skeleton, ui, 0);
     return armature;
 }
 
-bool Armature::Init(const std::string& dataPath, const std::string& armatureName, bool ui) {
+bool Armature::Init(const std::string &dataPath, const std::string &armatureName, bool ui) {
     if (skeleton_) {
         Log::Error("armature " + ArmatureName() + " is built already");
         return false;
     }
     auto data = ArmatureData::Load(dataPath);
     if (!data) {
-        if (!ArmatureData::Exists(dataPath)) Log::Error("armature data not found: " + dataPath);
+        if (!ArmatureData::Exists(dataPath))
+            Log::Error("armature data not found: " + dataPath);
         return false;
     }
-    const auto* skeleton = data->FindSkeleton(armatureName);
+    const auto *skeleton = data->FindSkeleton(armatureName);
     if (!skeleton) {
         Log::Error("armature data " + dataPath + " has no armature " + armatureName);
         return false;
@@ -123,77 +145,86 @@ bool Armature::Init(const std::string& dataPath, const std::string& armatureName
     return Build(data, skeleton, ui, 0);
 }
 
-bool Armature::Build(std::shared_ptr<const ArmatureData> data, const ArmatureData::Skeleton* skeleton, bool ui,
+bool Armature::Build(std::shared_ptr<const ArmatureData> data, const ArmatureData::Skeleton *skeleton, bool ui,
                      int depth) {
     data_ = std::move(data);
     skeleton_ = skeleton;
     ui_ = ui;
     boneWorld_.clear();
-    for (auto& b : skeleton_->bones)
+    for (auto &b : skeleton_->bones)
         boneWorld_.push_back(b.parent < 0 ? b.transform : Compose(boneWorld_[size_t(b.parent)], b.transform));
-    for (auto& def : skeleton_->slots) {
-        Object* slotObject = Object::Create(def.name, GetObject());
-        const ArmatureData::Display* first =
-            def.displayIndex >= 0 && size_t(def.displayIndex) < def.displays.size() ? &def.displays[size_t(def.displayIndex)]
-                                                                                      : nullptr;
-        Object* displayObject = Object::Create(first ? first->name : def.name + "_display", slotObject);
+    for (auto &def : skeleton_->slots) {
+        Object *slotObject = Object::Create(def.name, GetObject());
+        const ArmatureData::Display *first = def.displayIndex >= 0 && size_t(def.displayIndex) < def.displays.size()
+                                                 ? &def.displays[size_t(def.displayIndex)]
+                                                 : nullptr;
+        Object *displayObject = Object::Create(first ? first->name : def.name + "_display", slotObject);
         auto slot = std::make_unique<ArmatureSlot>(this, &def, slotObject, displayObject);
         std::vector<Ref<Armature>> children(def.displays.size());
         for (size_t i = 0; i < def.displays.size(); ++i) {
-            const auto& d = def.displays[i];
-            if (d.type != ArmatureData::DisplayType::Armature) continue;
-            const auto* childSkeleton = data_->FindSkeleton(d.armature);
+            const auto &d = def.displays[i];
+            if (d.type != ArmatureData::DisplayType::Armature)
+                continue;
+            const auto *childSkeleton = data_->FindSkeleton(d.armature);
             if (depth >= MaxChildDepth) {
                 Log::Error("armature " + skeleton_->name + ": child armatures nest too deep at " + d.armature);
                 continue;
             }
-            Object* childObject = Object::Create(d.armature, displayObject);
-            auto* child = childObject->AddComponent<Armature>();
+            Object *childObject = Object::Create(d.armature, displayObject);
+            auto *child = childObject->AddComponent<Armature>();
             child->dataPath_ = dataPath_;
             child->Build(data_, childSkeleton, ui, depth + 1);
             child->SetParentSlot(slot.get());
             std::string anim = d.animation;
-            if (anim.empty() && !childSkeleton->animations.empty()) anim = childSkeleton->animations.front().name;
-            if (!anim.empty()) child->Play(anim);
+            if (anim.empty() && !childSkeleton->animations.empty())
+                anim = childSkeleton->animations.front().name;
+            if (!anim.empty())
+                child->Play(anim);
             children[i] = child;
         }
         slot->SetOwnChildArmatures(std::move(children));
         slot->ApplyDisplay();
         slots_.push_back(std::move(slot));
     }
-    for (auto& s : slots_) drawOrder_.push_back(s.get());
+    for (auto &s : slots_)
+        drawOrder_.push_back(s.get());
     std::stable_sort(drawOrder_.begin(), drawOrder_.end(),
-                     [](const ArmatureSlot* a, const ArmatureSlot* b) { return a->Order() < b->Order(); });
+                     [](const ArmatureSlot *a, const ArmatureSlot *b) { return a->Order() < b->Order(); });
     ApplyPose();
     return true;
 }
 
-const std::string& Armature::ArmatureName() const { return skeleton_ ? skeleton_->name : Empty; }
-const std::string& Armature::DataName() const { return data_ ? data_->Name() : Empty; }
+const std::string &Armature::ArmatureName() const {
+    return skeleton_ ? skeleton_->name : Empty;
+}
+const std::string &Armature::DataName() const {
+    return data_ ? data_->Name() : Empty;
+}
 
 Vec3 Armature::ToLocal(float x, float y) const {
     float ppu = data_ ? data_->PixelsPerUnit() : 100;
     return {x / ppu, -y / ppu, 0};
 }
 
-bool Armature::HasAnimation(const std::string& name) const {
+bool Armature::HasAnimation(const std::string &name) const {
     return skeleton_ && skeleton_->FindAnimation(name) != nullptr;
 }
 
 std::vector<std::string> Armature::AnimationNames() const {
     std::vector<std::string> out;
     if (skeleton_)
-        for (auto& a : skeleton_->animations) out.push_back(a.name);
+        for (auto &a : skeleton_->animations)
+            out.push_back(a.name);
     return out;
 }
 
-float Armature::AnimationDuration(const std::string& name) const {
-    const auto* a = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
+float Armature::AnimationDuration(const std::string &name) const {
+    const auto *a = skeleton_ ? skeleton_->FindAnimation(name) : nullptr;
     return a ? a->duration : 0;
 }
 
-bool Armature::Play(const std::string& animationName, int playTimes) {
-    const auto* anim = skeleton_ ? skeleton_->FindAnimation(animationName) : nullptr;
+bool Armature::Play(const std::string &animationName, int playTimes) {
+    const auto *anim = skeleton_ ? skeleton_->FindAnimation(animationName) : nullptr;
     if (!anim) {
         Log::Error("armature " + ArmatureName() + " has no animation " + animationName);
         return false;
@@ -213,8 +244,8 @@ bool Armature::Play(const std::string& animationName, int playTimes) {
     return true;
 }
 
-bool Armature::GotoAndStop(const std::string& animationName, float time) {
-    const auto* anim = skeleton_ ? skeleton_->FindAnimation(animationName) : nullptr;
+bool Armature::GotoAndStop(const std::string &animationName, float time) {
+    const auto *anim = skeleton_ ? skeleton_->FindAnimation(animationName) : nullptr;
     if (!anim) {
         Log::Error("armature " + ArmatureName() + " has no animation " + animationName);
         return false;
@@ -238,41 +269,47 @@ void Armature::Stop() {
 }
 
 void Armature::SetFlipX(bool flip) {
-    if (flip == flipX_) return;
+    if (flip == flipX_)
+        return;
     flipX_ = flip;
     ApplyPose();
 }
 
 void Armature::SetGrey(bool grey) {
-    for (auto& s : slots_) s->SetGrey(grey);
+    for (auto &s : slots_)
+        s->SetGrey(grey);
 }
 
-int Armature::AddListener(const std::string& type, Listener listener) {
-    if (!listener) return 0;
+int Armature::AddListener(const std::string &type, Listener listener) {
+    if (!listener)
+        return 0;
     listeners_.push_back({nextListener_, type, std::move(listener)});
     return nextListener_++;
 }
 
 void Armature::RemoveListener(int id) {
     listeners_.erase(
-        std::remove_if(listeners_.begin(), listeners_.end(), [id](const ListenerEntry& e) { return e.id == id; }),
+        std::remove_if(listeners_.begin(), listeners_.end(), [id](const ListenerEntry &e) { return e.id == id; }),
         listeners_.end());
 }
 
-void Armature::RemoveAllListeners() { listeners_.clear(); }
+void Armature::RemoveAllListeners() {
+    listeners_.clear();
+}
 
-ArmatureSlot* Armature::GetSlot(const std::string& name) {
-    for (auto& s : slots_)
-        if (s->Name() == name) return s.get();
+ArmatureSlot *Armature::GetSlot(const std::string &name) {
+    for (auto &s : slots_)
+        if (s->Name() == name)
+            return s.get();
     return nullptr;
 }
 
-Object* Armature::GetSlotDisplay(const std::string& slotName) {
-    ArmatureSlot* s = GetSlot(slotName);
+Object *Armature::GetSlotDisplay(const std::string &slotName) {
+    ArmatureSlot *s = GetSlot(slotName);
     return s ? s->DisplayObject() : nullptr;
 }
 
-ArmatureEvent Armature::MakeEvent(const char* type) const {
+ArmatureEvent Armature::MakeEvent(const char *type) const {
     ArmatureEvent e;
     e.type = type;
     e.animationName = lastAnimation_;
@@ -280,18 +317,20 @@ ArmatureEvent Armature::MakeEvent(const char* type) const {
     e.armatureName = ArmatureName();
     e.dataName = DataName();
     e.time = time_;
-    e.armature = const_cast<Armature*>(this);
+    e.armature = const_cast<Armature *>(this);
     return e;
 }
 
-void Armature::Raise(const ArmatureEvent& event) {
+void Armature::Raise(const ArmatureEvent &event) {
     // A copy, so listeners may add or remove listeners (or replay) while they run.
     auto listeners = listeners_;
     Ref<Armature> self(this);
-    for (auto& l : listeners) {
-        if (l.type != event.type) continue;
+    for (auto &l : listeners) {
+        if (l.type != event.type)
+            continue;
         World::Guard("armature listener", [&] { l.fn(event); });
-        if (!self) return;
+        if (!self)
+            return;
     }
     if (event.type == ArmatureEvent::FrameEvent && event.name == ArmatureEvent::SoundEvent)
         ArmatureHooks::DispatchSoundEvent(event);
@@ -300,10 +339,11 @@ void Armature::Raise(const ArmatureEvent& event) {
 bool Armature::FireEvents(float from, float to, bool includeFrom) {
     Ref<Armature> self(this);
     uint64_t generation = generation_;
-    const auto* anim = animation_;
-    for (const auto& ev : anim->events) {
+    const auto *anim = animation_;
+    for (const auto &ev : anim->events) {
         bool after = includeFrom ? ev.time >= from : ev.time > from;
-        if (!after || ev.time > to) continue;
+        if (!after || ev.time > to)
+            continue;
         ArmatureEvent e = MakeEvent(ArmatureEvent::FrameEvent);
         e.name = ev.name;
         e.ints = ev.ints;
@@ -311,20 +351,23 @@ bool Armature::FireEvents(float from, float to, bool includeFrom) {
         e.text = ev.text;
         e.time = ev.time;
         Raise(e);
-        if (!self || generation != generation_) return false;
+        if (!self || generation != generation_)
+            return false;
     }
     return true;
 }
 
 void Armature::Advance(float seconds) {
-    if (!playing_ || !animation_) return;
+    if (!playing_ || !animation_)
+        return;
     Ref<Armature> self(this);
     uint64_t generation = generation_;
     auto stillOurs = [&] { return self && generation == generation_; };
     if (startPending_) {
         startPending_ = false;
         Raise(MakeEvent(ArmatureEvent::Start));
-        if (!stillOurs()) return;
+        if (!stillOurs())
+            return;
     }
     float duration = animation_->duration;
     float from = time_;
@@ -332,7 +375,8 @@ void Armature::Advance(float seconds) {
     for (int guard = 0;; ++guard) {
         bool includeFrom = loopStartPending_;
         loopStartPending_ = false;
-        if (!FireEvents(from, std::min(to, duration), includeFrom)) return;
+        if (!FireEvents(from, std::min(to, duration), includeFrom))
+            return;
         if (to < duration) {
             time_ = to;
             break;
@@ -347,7 +391,8 @@ void Armature::Advance(float seconds) {
             return;
         }
         Raise(MakeEvent(ArmatureEvent::LoopComplete));
-        if (!stillOurs()) return;
+        if (!stillOurs())
+            return;
         loopStartPending_ = true;
         // An empty animation loops once per frame; a long stall on a short one skips whole loops silently.
         if (duration <= 0 || guard > 100) {
@@ -361,26 +406,30 @@ void Armature::Advance(float seconds) {
 }
 
 void Armature::ApplyPose() {
-    if (!skeleton_) return;
-    std::vector<const ArmatureData::Timeline*> timelines(slots_.size(), nullptr);
+    if (!skeleton_)
+        return;
+    std::vector<const ArmatureData::Timeline *> timelines(slots_.size(), nullptr);
     if (animation_)
-        for (auto& tl : animation_->timelines)
-            if (tl.slot >= 0 && size_t(tl.slot) < timelines.size()) timelines[size_t(tl.slot)] = &tl;
+        for (auto &tl : animation_->timelines)
+            if (tl.slot >= 0 && size_t(tl.slot) < timelines.size())
+                timelines[size_t(tl.slot)] = &tl;
     for (size_t i = 0; i < slots_.size(); ++i) {
-        ArmatureSlot& slot = *slots_[i];
-        const auto& def = slot.Def();
+        ArmatureSlot &slot = *slots_[i];
+        const auto &def = slot.Def();
         Pose pose = def.transform;
         Color color = def.color;
         int display = slot.DisplayIndex();
-        if (const auto* tl = timelines[i]) {
+        if (const auto *tl = timelines[i]) {
             int sampled = display;
             Sample(*tl, time_, pose, color, sampled, def.displayIndex);
-            if (tl->showsDisplays) display = sampled;
+            if (tl->showsDisplays)
+                display = sampled;
         }
         slot.SetAnimated(pose, color, display);
         Pose world = def.bone >= 0 ? Compose(boneWorld_[size_t(def.bone)], pose) : pose;
-        Object* object = slot.SlotObject();
-        if (!object) continue;
+        Object *object = slot.SlotObject();
+        if (!object)
+            continue;
         Vec3 p = ToLocal(world.x, world.y);
         float rotation = -world.rotation;
         Vec3 scale{world.scaleX, world.scaleY, 1};
@@ -390,7 +439,7 @@ void Armature::ApplyPose() {
             rotation = -rotation;
             scale.x = -scale.x;
         }
-        auto& t = object->GetTransform();
+        auto &t = object->GetTransform();
         t.SetLocalPosition(p);
         t.SetLocalRotation(rotation);
         t.SetLocalScale(scale);
@@ -402,26 +451,35 @@ void Armature::Update() {
     Advance(dt * timeScale_);
 }
 
-void Armature::Load(const nlohmann::json& props) {
-    if (!props.is_object()) return;
-    auto str = [&](const char* k) { return props.contains(k) && props[k].is_string() ? props[k].get<std::string>() : ""; };
-    auto boolean = [&](const char* k, bool d) { return props.contains(k) && props[k].is_boolean() ? props[k].get<bool>() : d; };
-    auto num = [&](const char* k, float d) { return props.contains(k) && props[k].is_number() ? props[k].get<float>() : d; };
+void Armature::Load(const nlohmann::json &props) {
+    if (!props.is_object())
+        return;
+    auto str = [&](const char *k) {
+        return props.contains(k) && props[k].is_string() ? props[k].get<std::string>() : "";
+    };
+    auto boolean = [&](const char *k, bool d) {
+        return props.contains(k) && props[k].is_boolean() ? props[k].get<bool>() : d;
+    };
+    auto num = [&](const char *k, float d) {
+        return props.contains(k) && props[k].is_number() ? props[k].get<float>() : d;
+    };
     ignoreTimeScale_ = boolean("ignoreTimeScale", false);
     timeScale_ = num("timeScale", 1);
     SetSorting(str("sortingLayer").empty() ? "Default" : str("sortingLayer"), int(num("sortingOrder", 0)));
     autoAnimation_ = str("animation");
     autoPlayTimes_ = int(num("playTimes", -1));
     std::string data = str("data"), name = str("armature");
-    if (!data.empty() && !name.empty()) Init(data, name, boolean("ui", false));
+    if (!data.empty() && !name.empty())
+        Init(data, name, boolean("ui", false));
     SetFlipX(boolean("flipX", false));
 }
 
 void Armature::Start() {
-    if (!autoAnimation_.empty() && !animation_) Play(autoAnimation_, autoPlayTimes_);
+    if (!autoAnimation_.empty() && !animation_)
+        Play(autoAnimation_, autoPlayTimes_);
 }
 
-void Armature::SetSorting(const std::string& layer, int order) {
+void Armature::SetSorting(const std::string &layer, int order) {
     sortingLayer_ = layer;
     sortingLayerRank_ = SortingLayers::Rank(layer);
     sortingOrder_ = order;
@@ -430,36 +488,40 @@ void Armature::SetSorting(const std::string& layer, int order) {
 namespace {
 // The picture of an image, or null when its file is absent: armatures are mostly drawn without art, so the box
 // stands in quietly instead of a logged placeholder per image.
-Sprite* PictureFor(const std::string& path) {
-    static std::map<std::string, Sprite*> found;
+Sprite *PictureFor(const std::string &path) {
+    static std::map<std::string, Sprite *> found;
     auto it = found.find(path);
-    if (it != found.end()) return it->second;
-    Sprite* sprite = Resources::Find(path, {".png", ".jpg"}) ? Sprite::Get(path) : nullptr;
+    if (it != found.end())
+        return it->second;
+    Sprite *sprite = Resources::Find(path, {".png", ".jpg"}) ? Sprite::Get(path) : nullptr;
     found.emplace(path, sprite);
     return sprite;
 }
 
 // A steady colour per slot name, so the boxes of one armature tell its slots apart.
-Color BoxColor(const std::string& name) {
+Color BoxColor(const std::string &name) {
     uint32_t h = 2166136261u;
-    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    for (unsigned char c : name)
+        h = (h ^ c) * 16777619u;
     auto channel = [&](int shift) { return 0.35f + 0.65f * float((h >> shift) & 0xff) / 255.0f; };
     return {channel(0), channel(8), channel(16), 0.85f};
 }
 } // namespace
 
-void Armature::Draw(DrawList& list) {
+void Armature::Draw(DrawList &list) {
     // A child hung in a slot is drawn by its parent, in that slot's place.
-    if (parentSlot_ || !skeleton_) return;
+    if (parentSlot_ || !skeleton_)
+        return;
     DrawInto(list, SortKey{sortingLayerRank_, sortingOrder_, 3000, GetTransform().Position().z});
 }
 
-void Armature::DrawInto(DrawList& list, const SortKey& key) {
+void Armature::DrawInto(DrawList &list, const SortKey &key) {
     float ppu = data_ ? data_->PixelsPerUnit() : 100;
-    for (ArmatureSlot* slot : drawOrder_) {
-        Object* display = slot->DisplayObject();
-        if (!display || !display->ActiveInHierarchy()) continue;
-        if (const auto* image = slot->CurrentImage()) {
+    for (ArmatureSlot *slot : drawOrder_) {
+        Object *display = slot->DisplayObject();
+        if (!display || !display->ActiveInHierarchy())
+            continue;
+        if (const auto *image = slot->CurrentImage()) {
             float w = image->width / ppu, h = image->height / ppu;
             SpriteQuad q;
             q.sprite = PictureFor(image->path);
@@ -475,8 +537,9 @@ void Armature::DrawInto(DrawList& list, const SortKey& key) {
             q.key = key;
             list.Add(q);
         }
-        if (Armature* own = slot->ShownOwnChild(); own && own->GetObject()->ActiveInHierarchy()) own->DrawInto(list, key);
-        if (Armature* hung = slot->ChildArmature(); hung && hung->GetObject()->ActiveInHierarchy() && hung->Enabled())
+        if (Armature *own = slot->ShownOwnChild(); own && own->GetObject()->ActiveInHierarchy())
+            own->DrawInto(list, key);
+        if (Armature *hung = slot->ChildArmature(); hung && hung->GetObject()->ActiveInHierarchy() && hung->Enabled())
             hung->DrawInto(list, key);
     }
 }

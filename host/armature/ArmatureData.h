@@ -20,7 +20,7 @@ public:
         float x = 0, y = 0;
         float rotation = 0;
         float scaleX = 1, scaleY = 1;
-        bool operator==(const Pose&) const = default;
+        bool operator==(const Pose &) const = default;
     };
     struct Image {
         std::string name;
@@ -32,10 +32,10 @@ public:
     struct Display {
         std::string name;
         DisplayType type = DisplayType::Image;
-        std::string image;    // Image: the name of an image of this file
-        std::string armature; // Armature: the name of an armature of this file, built into the slot
+        std::string image;     // Image: the name of an image of this file
+        std::string armature;  // Armature: the name of an armature of this file, built into the slot
         std::string animation; // Armature: what the child plays from the start (its first animation when empty)
-        Pose transform;       // the display's place inside its slot
+        Pose transform;        // the display's place inside its slot
     };
     struct Bone {
         std::string name;
@@ -85,28 +85,28 @@ public:
         std::vector<Bone> bones; // parents before children
         std::vector<Slot> slots;
         std::vector<Animation> animations;
-        int FindSlot(const std::string& name) const;
-        const Animation* FindAnimation(const std::string& name) const;
+        int FindSlot(const std::string &name) const;
+        const Animation *FindAnimation(const std::string &name) const;
     };
 
     // Parsed once per path and kept; null when the file is missing (quietly) or malformed (logged).
-    static std::shared_ptr<const ArmatureData> Load(const std::string& path);
-    static bool Exists(const std::string& path);
+    static std::shared_ptr<const ArmatureData> Load(const std::string &path);
+    static bool Exists(const std::string &path);
     static void ClearCache();
     // Reads a data file's text; null and the reason in error when it does not hold a valid file.
-    static std::shared_ptr<ArmatureData> Parse(const std::string& text, const std::string& sourceName,
-                                               std::string& error);
+    static std::shared_ptr<ArmatureData> Parse(const std::string &text, const std::string &sourceName,
+                                               std::string &error);
 
-    const std::string& Name() const { return name_; }
-    const std::string& Path() const { return path_; }
+    const std::string &Name() const { return name_; }
+    const std::string &Path() const { return path_; }
     float PixelsPerUnit() const { return pixelsPerUnit_; }
-    const Skeleton* FindSkeleton(const std::string& name) const;
-    const Image* FindImage(const std::string& name) const;
-    const std::vector<Skeleton>& Skeletons() const { return skeletons_; }
-    const std::vector<Image>& Images() const { return images_; }
+    const Skeleton *FindSkeleton(const std::string &name) const;
+    const Image *FindImage(const std::string &name) const;
+    const std::vector<Skeleton> &Skeletons() const { return skeletons_; }
+    const std::vector<Image> &Images() const { return images_; }
 
 private:
-    static std::shared_ptr<ArmatureData> FromJson(const nlohmann::json& root, const std::string& sourceName);
+    static std::shared_ptr<ArmatureData> FromJson(const nlohmann::json &root, const std::string &sourceName);
     std::string name_;
     std::string path_;
     float pixelsPerUnit_ = 100;

@@ -8,12 +8,12 @@ class Armature;
 
 // What an armature tells its listeners: the start and end of a play and the frame events its animations carry.
 struct ArmatureEvent {
-    static constexpr const char* Start = "start";
-    static constexpr const char* LoopComplete = "loopComplete";
-    static constexpr const char* Complete = "complete";
-    static constexpr const char* FrameEvent = "frameEvent";
+    static constexpr const char *Start = "start";
+    static constexpr const char *LoopComplete = "loopComplete";
+    static constexpr const char *Complete = "complete";
+    static constexpr const char *FrameEvent = "frameEvent";
     // The frame events named so also go to the process-wide sound dispatcher (ArmatureHooks).
-    static constexpr const char* SoundEvent = "soundEvent";
+    static constexpr const char *SoundEvent = "soundEvent";
 
     std::string type;          // Start, LoopComplete, Complete or FrameEvent
     std::string name;          // the frame event's name; the animation's name for the others
@@ -24,7 +24,7 @@ struct ArmatureEvent {
     std::vector<float> floats;
     std::string text;
     float time = 0; // the event's time in the animation
-    Armature* armature = nullptr;
+    Armature *armature = nullptr;
 };
 
 } // namespace host

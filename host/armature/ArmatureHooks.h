@@ -10,8 +10,8 @@ namespace host {
 // every play, and the dispatcher of frame events named "soundEvent". The game's sound module hangs on both.
 class ArmatureHooks {
 public:
-    using StartHook = std::function<void(const std::string& dataName, const std::string& animationName)>;
-    using SoundListener = std::function<void(const ArmatureEvent&)>;
+    using StartHook = std::function<void(const std::string &dataName, const std::string &animationName)>;
+    using SoundListener = std::function<void(const ArmatureEvent &)>;
 
     // Replaces every start hook by this one (null: none).
     static void SetAnimationStartHook(StartHook hook);
@@ -23,8 +23,8 @@ public:
     static void ClearSoundEventListeners();
 
     // ---- called by the player
-    static void NotifyAnimationStart(const std::string& dataName, const std::string& animationName);
-    static void DispatchSoundEvent(const ArmatureEvent& event);
+    static void NotifyAnimationStart(const std::string &dataName, const std::string &animationName);
+    static void DispatchSoundEvent(const ArmatureEvent &event);
 };
 
 } // namespace host

@@ -16,10 +16,10 @@ class Object;
 // display object follow the slot; child armatures hang there.
 class ArmatureSlot {
 public:
-    const std::string& Name() const { return def_->name; }
-    Armature* Owner() const { return owner_; }
-    Object* SlotObject() const { return slotObject_.Get(); }
-    Object* DisplayObject() const { return displayObject_.Get(); }
+    const std::string &Name() const { return def_->name; }
+    Armature *Owner() const { return owner_; }
+    Object *SlotObject() const { return slotObject_.Get(); }
+    Object *DisplayObject() const { return displayObject_.Get(); }
 
     int DisplayIndex() const { return displayIndex_; }
     // -1 shows nothing; an index past the displays is clamped to "nothing" as well.
@@ -27,18 +27,18 @@ public:
     size_t DisplayCount() const { return def_->displays.size(); }
     // The current display's name, its type, and its transform as authored (pixels, y down).
     std::string DisplayName() const;
-    const ArmatureData::Display* CurrentDisplay() const;
+    const ArmatureData::Display *CurrentDisplay() const;
     ArmatureData::Pose DisplayTransform() const;
     // The image the current display shows (after a swap), empty when it shows none.
     std::string ImageName() const;
     // Swaps the current display's picture for another image of the armature's data; false (and logged) when
     // the data has no image of that name.
-    bool SetDisplayImage(const std::string& imageName);
+    bool SetDisplayImage(const std::string &imageName);
 
     // Hangs an armature in the slot (its object moves under the display object); null takes the current one
     // out (it is destroyed). Answers the armature hung.
-    Armature* SetChildArmature(Armature* child);
-    Armature* ChildArmature() const { return child_.Get(); }
+    Armature *SetChildArmature(Armature *child);
+    Armature *ChildArmature() const { return child_.Get(); }
 
     // The tint multiplies the animated colour; grey draws the slot with the grey look.
     void SetTint(Color tint) { tint_ = tint; }
@@ -49,22 +49,22 @@ public:
     Color DrawColor() const;
     int Order() const { return def_->order; }
     // The animated pose, as authored (pixels, y down, relative to the slot's bone).
-    const ArmatureData::Pose& Pose() const { return pose_; }
+    const ArmatureData::Pose &Pose() const { return pose_; }
     Color AnimatedColor() const { return color_; }
 
     // ---- used by Armature
-    ArmatureSlot(Armature* owner, const ArmatureData::Slot* def, Object* slotObject, Object* displayObject);
-    void SetAnimated(const ArmatureData::Pose& pose, Color color, int displayIndex);
+    ArmatureSlot(Armature *owner, const ArmatureData::Slot *def, Object *slotObject, Object *displayObject);
+    void SetAnimated(const ArmatureData::Pose &pose, Color color, int displayIndex);
     void ApplyDisplay();
-    const ArmatureData::Slot& Def() const { return *def_; }
+    const ArmatureData::Slot &Def() const { return *def_; }
     void SetOwnChildArmatures(std::vector<Ref<Armature>> children) { ownChildren_ = std::move(children); }
-    const ArmatureData::Image* CurrentImage() const;
+    const ArmatureData::Image *CurrentImage() const;
     // The child armature the data hangs in the shown display, if it is one.
-    Armature* ShownOwnChild() const;
+    Armature *ShownOwnChild() const;
 
 private:
-    Armature* owner_;
-    const ArmatureData::Slot* def_;
+    Armature *owner_;
+    const ArmatureData::Slot *def_;
     Ref<Object> slotObject_;
     Ref<Object> displayObject_;
     int displayIndex_ = 0;
@@ -73,7 +73,7 @@ private:
     Color tint_ = Color::White();
     bool grey_ = false;
     std::vector<std::string> imageOverride_; // per display, empty: as authored
-    Ref<Armature> child_;                   // the armature hung in the slot by code
+    Ref<Armature> child_;                    // the armature hung in the slot by code
     std::vector<Ref<Armature>> ownChildren_; // per display: the child armatures the data hangs here
 };
 

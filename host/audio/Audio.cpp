@@ -22,7 +22,7 @@ constexpr int ReservedChannels = 8;
 struct Channel {
     std::shared_ptr<AudioClip> clip;
     double startedAt = 0;
-    const World* world = nullptr;
+    const World *world = nullptr;
     bool loop = false;
     bool playing = false;
     float volume = 1;
@@ -37,20 +37,27 @@ struct State {
     uint64_t serial = 0;
 } g;
 
-double Now() { return World::Current() ? Time::UnscaledTime() : 0; }
+double Now() {
+    return World::Current() ? Time::UnscaledTime() : 0;
+}
 
-bool Valid(int channel) { return channel >= 0 && channel < int(g.channels.size()); }
+bool Valid(int channel) {
+    return channel >= 0 && channel < int(g.channels.size());
+}
 
 void Grow(int count) {
-    if (count <= int(g.channels.size())) return;
+    if (count <= int(g.channels.size()))
+        return;
     g.channels.resize(size_t(count));
-    if (!g.null) Mix_AllocateChannels(count);
+    if (!g.null)
+        Mix_AllocateChannels(count);
 }
 
 } // namespace
 
-bool Audio::Start(const AudioOptions& options) {
-    if (g.started) return true;
+bool Audio::Start(const AudioOptions &options) {
+    if (g.started)
+        return true;
     g.started = true;
     g.null = true;
     bool underTest = std::getenv("NURO_TEST") != nullptr;
@@ -73,11 +80,13 @@ bool Audio::Start(const AudioOptions& options) {
 }
 
 void Audio::EnsureStarted() {
-    if (!g.started) Start();
+    if (!g.started)
+        Start();
 }
 
 void Audio::Stop() {
-    if (!g.started) return;
+    if (!g.started)
+        return;
     StopAll();
     g.channels.clear();
     // Decoded chunks belong to the mixer that is closing.
@@ -92,20 +101,27 @@ void Audio::Stop() {
     g.null = true;
 }
 
-bool Audio::Started() { return g.started; }
-bool Audio::IsNullDevice() { return g.null; }
-int Audio::ChannelCount() { return int(g.channels.size()); }
+bool Audio::Started() {
+    return g.started;
+}
+bool Audio::IsNullDevice() {
+    return g.null;
+}
+int Audio::ChannelCount() {
+    return int(g.channels.size());
+}
 
-bool Audio::Play(int channel, const std::shared_ptr<AudioClip>& clip, float volume, bool loop) {
+bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop) {
     EnsureStarted();
-    if (!clip) return false;
+    if (!clip)
+        return false;
     if (channel < 0 || channel >= 4096) {
         Log::Error("audio: no channel " + std::to_string(channel));
         return false;
     }
     Grow(channel + 1);
     StopChannel(channel);
-    Channel& c = g.channels[size_t(channel)];
+    Channel &c = g.channels[size_t(channel)];
     c.clip = clip;
     c.loop = loop;
     c.startedAt = Now();
@@ -123,47 +139,63 @@ bool Audio::Play(int channel, const std::shared_ptr<AudioClip>& clip, float volu
 }
 
 void Audio::StopChannel(int channel) {
-    if (!Valid(channel)) return;
-    Channel& c = g.channels[size_t(channel)];
-    if (c.playing && !g.null) Mix_HaltChannel(channel);
+    if (!Valid(channel))
+        return;
+    Channel &c = g.channels[size_t(channel)];
+    if (c.playing && !g.null)
+        Mix_HaltChannel(channel);
     c.playing = false;
 }
 
 void Audio::StopAll() {
-    for (int i = 0; i < int(g.channels.size()); ++i) StopChannel(i);
+    for (int i = 0; i < int(g.channels.size()); ++i)
+        StopChannel(i);
 }
 
 bool Audio::IsPlaying(int channel) {
-    if (!Valid(channel)) return false;
-    Channel& c = g.channels[size_t(channel)];
-    if (!c.playing || !c.clip) return false;
-    if (!g.null) return Mix_Playing(channel) != 0;
+    if (!Valid(channel))
+        return false;
+    Channel &c = g.channels[size_t(channel)];
+    if (!c.playing || !c.clip)
+        return false;
+    if (!g.null)
+        return Mix_Playing(channel) != 0;
     // A play timed on another world's clock (a finished test, a restarted game) is over.
-    if (c.world != World::Current()) return c.playing = false;
-    if (c.loop) return true;
-    if (Now() - c.startedAt >= c.clip->Length()) c.playing = false;
+    if (c.world != World::Current())
+        return c.playing = false;
+    if (c.loop)
+        return true;
+    if (Now() - c.startedAt >= c.clip->Length())
+        c.playing = false;
     return c.playing;
 }
 
 void Audio::SetVolume(int channel, float volume) {
-    if (!Valid(channel)) return;
+    if (!Valid(channel))
+        return;
     volume = std::clamp(volume, 0.0f, 1.0f);
     g.channels[size_t(channel)].volume = volume;
-    if (!g.null) Mix_Volume(channel, int(volume * MIX_MAX_VOLUME + 0.5f));
+    if (!g.null)
+        Mix_Volume(channel, int(volume * MIX_MAX_VOLUME + 0.5f));
 }
 
-float Audio::Volume(int channel) { return Valid(channel) ? g.channels[size_t(channel)].volume : 0; }
+float Audio::Volume(int channel) {
+    return Valid(channel) ? g.channels[size_t(channel)].volume : 0;
+}
 
 std::shared_ptr<AudioClip> Audio::ClipOn(int channel) {
     return Valid(channel) ? g.channels[size_t(channel)].clip : nullptr;
 }
 
-uint64_t Audio::PlaySerial(int channel) { return Valid(channel) ? g.channels[size_t(channel)].serial : 0; }
+uint64_t Audio::PlaySerial(int channel) {
+    return Valid(channel) ? g.channels[size_t(channel)].serial : 0;
+}
 
 int Audio::FreeChannel() {
     EnsureStarted();
     for (int i = ReservedChannels; i < int(g.channels.size()); ++i)
-        if (!IsPlaying(i)) return i;
+        if (!IsPlaying(i))
+            return i;
     int next = int(g.channels.size());
     Grow(next + 8);
     return next;

@@ -20,7 +20,7 @@ struct AudioOptions {
 class Audio {
 public:
     // Started on first use with the defaults (the null device when headless or under test).
-    static bool Start(const AudioOptions& options = {});
+    static bool Start(const AudioOptions &options = {});
     static void EnsureStarted();
     static void Stop();
     static bool Started();
@@ -29,7 +29,7 @@ public:
 
     // Plays the clip on the channel from its start (what the channel played before stops); false for no clip or
     // a channel out of range.
-    static bool Play(int channel, const std::shared_ptr<AudioClip>& clip, float volume = 1, bool loop = false);
+    static bool Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume = 1, bool loop = false);
     static void StopChannel(int channel);
     static void StopAll();
     static bool IsPlaying(int channel);

@@ -16,15 +16,15 @@ extern "C" {
 namespace host {
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+std::map<std::string, std::shared_ptr<AudioClip>> &Cache() {
     static std::map<std::string, std::shared_ptr<AudioClip>> cache;
     return cache;
 }
 
 // Seconds of a WAV file from its header, without an audio device.
-float WavLength(const std::string& file, std::string& error) {
+float WavLength(const std::string &file, std::string &error) {
     SDL_AudioSpec spec;
-    Uint8* buffer = nullptr;
+    Uint8 *buffer = nullptr;
     Uint32 length = 0;
     if (!SDL_LoadWAV(file.c_str(), &spec, &buffer, &length)) {
         error = SDL_GetError();
@@ -40,8 +40,8 @@ float WavLength(const std::string& file, std::string& error) {
 }
 
 // Seconds of a compressed file from its container.
-float ContainerLength(const std::string& file, std::string& error) {
-    AVFormatContext* ctx = nullptr;
+float ContainerLength(const std::string &file, std::string &error) {
+    AVFormatContext *ctx = nullptr;
     if (avformat_open_input(&ctx, file.c_str(), nullptr, nullptr) < 0) {
         error = "not a sound file";
         return -1;
@@ -56,26 +56,29 @@ float ContainerLength(const std::string& file, std::string& error) {
 }
 
 // Seconds of a decoded chunk in the device's format.
-float ChunkLength(const Mix_Chunk* chunk) {
+float ChunkLength(const Mix_Chunk *chunk) {
     int freq = 0, channels = 0;
     Uint16 format = 0;
-    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0) return 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || freq <= 0)
+        return 0;
     int frameBytes = (SDL_AUDIO_BITSIZE(format) / 8) * channels;
     return frameBytes > 0 ? float(chunk->alen / Uint32(frameBytes)) / float(freq) : 0;
 }
 
 } // namespace
 
-AudioClip::AudioClip(std::string path, float length, Mix_Chunk* chunk)
+AudioClip::AudioClip(std::string path, float length, Mix_Chunk *chunk)
     : path_(std::move(path)), length_(length), chunk_(chunk) {}
 
 AudioClip::~AudioClip() {
-    if (chunk_ && Audio::Started() && !Audio::IsNullDevice()) Mix_FreeChunk(chunk_);
+    if (chunk_ && Audio::Started() && !Audio::IsNullDevice())
+        Mix_FreeChunk(chunk_);
 }
 
-std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string &path) {
+    auto &cache = Cache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
     Audio::EnsureStarted();
     std::shared_ptr<AudioClip> clip;
     auto file = Resources::Find(path, {".ogg", ".wav", ".mp3", ""});
@@ -90,7 +93,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         else
             clip = std::make_shared<AudioClip>(path, length, nullptr);
     } else {
-        Mix_Chunk* chunk = Mix_LoadWAV(file->string().c_str());
+        Mix_Chunk *chunk = Mix_LoadWAV(file->string().c_str());
         if (!chunk)
             Log::Error("sound " + path + " cannot be read: " + Mix_GetError());
         else
@@ -101,6 +104,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return clip;
 }
 
-void AudioClip::ClearCache() { Cache().clear(); }
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
 
 } // namespace host

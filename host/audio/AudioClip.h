@@ -11,23 +11,23 @@ namespace host {
 class AudioClip {
 public:
     // Null when there is no such file (logged once) or it cannot be read (logged).
-    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    static std::shared_ptr<AudioClip> Load(const std::string &path);
     static void ClearCache();
 
-    const std::string& Path() const { return path_; }
+    const std::string &Path() const { return path_; }
     // Seconds.
     float Length() const { return length_; }
-    Mix_Chunk* Chunk() const { return chunk_; }
+    Mix_Chunk *Chunk() const { return chunk_; }
 
-    AudioClip(std::string path, float length, Mix_Chunk* chunk);
+    AudioClip(std::string path, float length, Mix_Chunk *chunk);
     ~AudioClip();
-    AudioClip(const AudioClip&) = delete;
-    AudioClip& operator=(const AudioClip&) = delete;
+    AudioClip(const AudioClip &) = delete;
+    AudioClip &operator=(const AudioClip &) = delete;
 
 private:
     std::string path_;
     float length_;
-    Mix_Chunk* chunk_;
+    Mix_Chunk *chunk_;
 };
 
 } // namespace host

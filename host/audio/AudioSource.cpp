@@ -10,19 +10,21 @@
 
 namespace host {
 
-bool AudioSource::SetClip(const std::string& path) {
+bool AudioSource::SetClip(const std::string &path) {
     clip_ = AudioClip::Load(path);
     return clip_ != nullptr;
 }
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (IsPlaying()) Audio::SetVolume(channel_, volume_);
+    if (IsPlaying())
+        Audio::SetVolume(channel_, volume_);
 }
 
 void AudioSource::Play() {
     Stop();
-    if (!clip_) return;
+    if (!clip_)
+        return;
     channel_ = Audio::FreeChannel();
     if (Audio::Play(channel_, clip_, volume_, loop_))
         serial_ = Audio::PlaySerial(channel_);
@@ -32,30 +34,48 @@ void AudioSource::Play() {
 
 void AudioSource::Stop() {
     // The channel may have been handed to another source since this one's clip ended.
-    if (Owns()) Audio::StopChannel(channel_);
+    if (Owns())
+        Audio::StopChannel(channel_);
     channel_ = -1;
 }
 
-bool AudioSource::Owns() const { return channel_ >= 0 && Audio::PlaySerial(channel_) == serial_; }
-
-bool AudioSource::IsPlaying() const { return Owns() && Audio::IsPlaying(channel_); }
-
-float AudioSource::Length() const { return clip_ ? clip_->Length() : 0; }
-
-void AudioSource::OnEnable() {
-    if (playOnEnable) Play();
+bool AudioSource::Owns() const {
+    return channel_ >= 0 && Audio::PlaySerial(channel_) == serial_;
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+bool AudioSource::IsPlaying() const {
+    return Owns() && Audio::IsPlaying(channel_);
+}
 
-void AudioSource::Load(const nlohmann::json& props) {
-    if (!props.is_object()) return;
-    if (auto it = props.find("clip"); it != props.end() && it->is_string()) SetClip(it->get<std::string>());
-    if (auto it = props.find("volume"); it != props.end() && it->is_number()) SetVolume(it->get<float>());
-    if (auto it = props.find("pitch"); it != props.end() && it->is_number()) pitch_ = it->get<float>();
-    if (auto it = props.find("loop"); it != props.end() && it->is_boolean()) loop_ = it->get<bool>();
-    if (auto it = props.find("playOnEnable"); it != props.end() && it->is_boolean()) playOnEnable = it->get<bool>();
+float AudioSource::Length() const {
+    return clip_ ? clip_->Length() : 0;
+}
+
+void AudioSource::OnEnable() {
+    if (playOnEnable)
+        Play();
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
+
+void AudioSource::Load(const nlohmann::json &props) {
+    if (!props.is_object())
+        return;
+    if (auto it = props.find("clip"); it != props.end() && it->is_string())
+        SetClip(it->get<std::string>());
+    if (auto it = props.find("volume"); it != props.end() && it->is_number())
+        SetVolume(it->get<float>());
+    if (auto it = props.find("pitch"); it != props.end() && it->is_number())
+        pitch_ = it->get<float>();
+    if (auto it = props.find("loop"); it != props.end() && it->is_boolean())
+        loop_ = it->get<bool>();
+    if (auto it = props.find("playOnEnable"); it != props.end() && it->is_boolean())
+        playOnEnable = it->get<bool>();
 }
 
 NURO_COMPONENT(AudioSource);

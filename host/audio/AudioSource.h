@@ -15,8 +15,8 @@ class AudioSource : public Component {
 public:
     void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
     // Loads the clip by resource path; false when there is none.
-    bool SetClip(const std::string& path);
-    const std::shared_ptr<AudioClip>& Clip() const { return clip_; }
+    bool SetClip(const std::string &path);
+    const std::shared_ptr<AudioClip> &Clip() const { return clip_; }
     void SetVolume(float volume);
     float Volume() const { return volume_; }
     void SetPitch(float pitch) { pitch_ = pitch; }
@@ -36,7 +36,7 @@ public:
     void OnDisable() override;
     void OnDestroy() override;
     // Template properties: "clip", "volume", "pitch", "loop", "playOnEnable".
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     std::shared_ptr<AudioClip> clip_;

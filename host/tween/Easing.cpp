@@ -41,8 +41,10 @@ float Easing::Evaluate(Ease ease, float t) {
     case Ease::OutExpo:
         return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
     case Ease::InOutExpo:
-        if (t <= 0) return 0;
-        if (t >= 1) return 1;
+        if (t <= 0)
+            return 0;
+        if (t >= 1)
+            return 1;
         return t < 0.5f ? std::pow(2.0f, 20 * t - 10) / 2 : (2 - std::pow(2.0f, -20 * t + 10)) / 2;
     case Ease::InBack:
         return (BackC1 + 1) * t * t * t - BackC1 * t * t;
@@ -55,20 +57,21 @@ float Easing::Evaluate(Ease ease, float t) {
     return t;
 }
 
-Ease Easing::FromName(const char* name) {
+Ease Easing::FromName(const char *name) {
     static const struct {
-        const char* name;
+        const char *name;
         Ease ease;
-    } names[] = {{"linear", Ease::Linear},         {"inquad", Ease::InQuad},       {"outquad", Ease::OutQuad},
-                 {"inoutquad", Ease::InOutQuad},   {"incubic", Ease::InCubic},     {"outcubic", Ease::OutCubic},
-                 {"inoutcubic", Ease::InOutCubic}, {"insine", Ease::InSine},       {"outsine", Ease::OutSine},
-                 {"inoutsine", Ease::InOutSine},   {"inexpo", Ease::InExpo},       {"outexpo", Ease::OutExpo},
-                 {"inoutexpo", Ease::InOutExpo},   {"inback", Ease::InBack},       {"outback", Ease::OutBack},
+    } names[] = {{"linear", Ease::Linear},         {"inquad", Ease::InQuad},   {"outquad", Ease::OutQuad},
+                 {"inoutquad", Ease::InOutQuad},   {"incubic", Ease::InCubic}, {"outcubic", Ease::OutCubic},
+                 {"inoutcubic", Ease::InOutCubic}, {"insine", Ease::InSine},   {"outsine", Ease::OutSine},
+                 {"inoutsine", Ease::InOutSine},   {"inexpo", Ease::InExpo},   {"outexpo", Ease::OutExpo},
+                 {"inoutexpo", Ease::InOutExpo},   {"inback", Ease::InBack},   {"outback", Ease::OutBack},
                  {"inoutback", Ease::InOutBack}};
     std::string lower = name ? name : "";
     std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (auto& n : names)
-        if (lower == n.name) return n.ease;
+    for (auto &n : names)
+        if (lower == n.name)
+            return n.ease;
     return Ease::OutQuad;
 }
 

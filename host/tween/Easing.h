@@ -28,7 +28,7 @@ public:
     // Maps progress t in [0, 1] to the eased progress; 0 and 1 map to themselves for every curve.
     static float Evaluate(Ease ease, float t);
     // "linear", "inOutCubic", "OutBack" ...: case-insensitive; unknown names give the default.
-    static Ease FromName(const char* name);
+    static Ease FromName(const char *name);
 };
 
 } // namespace host

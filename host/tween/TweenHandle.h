@@ -22,27 +22,27 @@ public:
     using Getter = std::function<Vec3()>;
     using Setter = std::function<void(Vec3)>;
 
-    TweenHandle& SetEase(Ease ease);
+    TweenHandle &SetEase(Ease ease);
     // True runs on real time, so the tween goes on while the game is paused.
-    TweenHandle& SetUpdate(bool ignoreTimeScale);
-    TweenHandle& SetDelay(float seconds);
+    TweenHandle &SetUpdate(bool ignoreTimeScale);
+    TweenHandle &SetDelay(float seconds);
     // loops: how many times to run, -1 forever; completion comes after the last.
-    TweenHandle& SetLoops(int loops, LoopType type = LoopType::Restart);
-    TweenHandle& OnComplete(std::function<void()> fn);
-    TweenHandle& OnUpdate(std::function<void()> fn);
+    TweenHandle &SetLoops(int loops, LoopType type = LoopType::Restart);
+    TweenHandle &OnComplete(std::function<void()> fn);
+    TweenHandle &OnUpdate(std::function<void()> fn);
     // The object Tween::Kill finds the tween by (value tweens have none unless given).
-    TweenHandle& SetTarget(Object* target);
+    TweenHandle &SetTarget(Object *target);
 
     // Stops the tween; with complete it jumps to the end value and runs the completion callback.
     void Kill(bool complete = false);
     bool IsActive() const { return !finished_; }
     uint64_t Id() const { return id_; }
-    Object* Target() const { return target_.Get(); }
+    Object *Target() const { return target_.Get(); }
     float Duration() const { return duration_; }
     float Elapsed() const { return elapsed_; }
 
     // ---- used by Tween and the runner
-    TweenHandle(uint64_t id, Object* target, float duration, Getter get, Setter set, Vec3 end);
+    TweenHandle(uint64_t id, Object *target, float duration, Getter get, Setter set, Vec3 end);
     void SetRelative(bool relative) { relative_ = relative; }
     void SetAngular(bool angular) { angular_ = angular; }
     void SetFixedStart(Vec3 start) {

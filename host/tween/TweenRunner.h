@@ -12,14 +12,14 @@ namespace host {
 class TweenRunner : public Component {
 public:
     // The current world's runner, made on first use.
-    static TweenRunner* Instance();
+    static TweenRunner *Instance();
     // The runner when one exists, without making it.
-    static TweenRunner* Existing();
+    static TweenRunner *Existing();
 
-    TweenHandle& Add(std::unique_ptr<TweenHandle> tween);
+    TweenHandle &Add(std::unique_ptr<TweenHandle> tween);
     void Tick();
-    std::vector<TweenHandle*> Live();
-    TweenHandle* Find(uint64_t id);
+    std::vector<TweenHandle *> Live();
+    TweenHandle *Find(uint64_t id);
     size_t Count() const;
 
     void OnDestroy() override;

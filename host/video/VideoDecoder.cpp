@@ -8,20 +8,27 @@ extern "C" {
 
 namespace host {
 
-VideoDecoder::~VideoDecoder() { Close(); }
+VideoDecoder::~VideoDecoder() {
+    Close();
+}
 
 void VideoDecoder::Close() {
-    if (sws_) sws_freeContext(sws_);
+    if (sws_)
+        sws_freeContext(sws_);
     sws_ = nullptr;
-    if (frame_) av_frame_free(&frame_);
-    if (packet_) av_packet_free(&packet_);
-    if (codec_) avcodec_free_context(&codec_);
-    if (format_) avformat_close_input(&format_);
+    if (frame_)
+        av_frame_free(&frame_);
+    if (packet_)
+        av_packet_free(&packet_);
+    if (codec_)
+        avcodec_free_context(&codec_);
+    if (format_)
+        avformat_close_input(&format_);
     stream_ = -1;
     pixels_.clear();
 }
 
-bool VideoDecoder::Open(const std::string& file, std::string& error) {
+bool VideoDecoder::Open(const std::string &file, std::string &error) {
     Close();
     if (avformat_open_input(&format_, file.c_str(), nullptr, nullptr) < 0) {
         error = "not a video file";
@@ -32,16 +39,17 @@ bool VideoDecoder::Open(const std::string& file, std::string& error) {
         Close();
         return false;
     }
-    const AVCodec* decoder = nullptr;
+    const AVCodec *decoder = nullptr;
     stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (stream_ < 0 || !decoder) {
         error = "no video stream";
         Close();
         return false;
     }
-    AVStream* st = format_->streams[stream_];
+    AVStream *st = format_->streams[stream_];
     codec_ = avcodec_alloc_context3(decoder);
-    if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0 || avcodec_open2(codec_, decoder, nullptr) < 0) {
+    if (!codec_ || avcodec_parameters_to_context(codec_, st->codecpar) < 0 ||
+        avcodec_open2(codec_, decoder, nullptr) < 0) {
         error = "the video codec does not open";
         Close();
         return false;
@@ -101,12 +109,15 @@ bool VideoDecoder::ReadFrame() {
 }
 
 bool VideoDecoder::DecodeUntil(double seconds) {
-    if (!IsOpen()) return false;
+    if (!IsOpen())
+        return false;
     bool shown = false;
     while (true) {
-        if (nextPts_ < 0 && !ReadFrame()) break;
-        if (nextPts_ > seconds) break;
-        uint8_t* dst[4] = {pixels_.data(), nullptr, nullptr, nullptr};
+        if (nextPts_ < 0 && !ReadFrame())
+            break;
+        if (nextPts_ > seconds)
+            break;
+        uint8_t *dst[4] = {pixels_.data(), nullptr, nullptr, nullptr};
         int stride[4] = {width_ * 4, 0, 0, 0};
         sws_scale(sws_, frame_->data, frame_->linesize, 0, height_, dst, stride);
         shown = true;
@@ -116,7 +127,8 @@ bool VideoDecoder::DecodeUntil(double seconds) {
 }
 
 void VideoDecoder::Rewind() {
-    if (!IsOpen()) return;
+    if (!IsOpen())
+        return;
     av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD);
     avcodec_flush_buffers(codec_);
     nextPts_ = -1;

@@ -16,11 +16,11 @@ class VideoDecoder {
 public:
     VideoDecoder() = default;
     ~VideoDecoder();
-    VideoDecoder(const VideoDecoder&) = delete;
-    VideoDecoder& operator=(const VideoDecoder&) = delete;
+    VideoDecoder(const VideoDecoder &) = delete;
+    VideoDecoder &operator=(const VideoDecoder &) = delete;
 
     // False (with the reason) when the file holds no playable video stream.
-    bool Open(const std::string& file, std::string& error);
+    bool Open(const std::string &file, std::string &error);
     void Close();
     bool IsOpen() const { return codec_ != nullptr; }
     double Duration() const { return duration_; }
@@ -30,15 +30,15 @@ public:
     bool DecodeUntil(double seconds);
     // Back to the first frame.
     void Rewind();
-    const std::vector<uint8_t>& Pixels() const { return pixels_; } // RGBA, Width() * Height() * 4
+    const std::vector<uint8_t> &Pixels() const { return pixels_; } // RGBA, Width() * Height() * 4
 
 private:
     bool ReadFrame();
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* codec_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    SwsContext* sws_ = nullptr;
+    AVFormatContext *format_ = nullptr;
+    AVCodecContext *codec_ = nullptr;
+    AVFrame *frame_ = nullptr;
+    AVPacket *packet_ = nullptr;
+    SwsContext *sws_ = nullptr;
     int stream_ = -1;
     double timeBase_ = 0;
     double duration_ = 0;

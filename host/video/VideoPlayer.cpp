@@ -18,7 +18,7 @@
 
 namespace host {
 
-void VideoPlayer::SetClip(const std::string& path) {
+void VideoPlayer::SetClip(const std::string &path) {
     Stop();
     decoder_.Close();
     clip_ = path;
@@ -28,7 +28,8 @@ void VideoPlayer::SetClip(const std::string& path) {
 }
 
 void VideoPlayer::Prepare() {
-    if (prepared_ || preparing_) return;
+    if (prepared_ || preparing_)
+        return;
     preparing_ = true;
     std::string lastName = clip_.substr(clip_.find_last_of('/') + 1);
     title_ = lastName;
@@ -52,7 +53,8 @@ void VideoPlayer::Prepare() {
         } else {
             if (auto it = j.find("duration"); it != j.end() && it->is_number() && it->get<double>() > 0)
                 length_ = it->get<double>();
-            if (auto it = j.find("title"); it != j.end() && it->is_string()) title_ = it->get<std::string>();
+            if (auto it = j.find("title"); it != j.end() && it->is_string())
+                title_ = it->get<std::string>();
         }
     }
 }
@@ -93,17 +95,19 @@ int VideoPlayer::AddEndListener(Listener fn) {
 }
 
 void VideoPlayer::RemoveListener(int id) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Entry& e) { return e.id == id; }),
+    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [id](const Entry &e) { return e.id == id; }),
                      listeners_.end());
 }
 
 void VideoPlayer::Raise(bool end) {
     auto copy = listeners_;
     Ref<VideoPlayer> self(this);
-    for (auto& e : copy) {
-        if (e.end != end || !e.fn) continue;
+    for (auto &e : copy) {
+        if (e.end != end || !e.fn)
+            continue;
         World::Guard(end ? "video end" : "video prepared", [&] { e.fn(*this); });
-        if (!self) return;
+        if (!self)
+            return;
     }
 }
 
@@ -123,10 +127,13 @@ void VideoPlayer::Update() {
         FinishPrepare();
         return;
     }
-    if (!playing_) return;
+    if (!playing_)
+        return;
     time_ += Time::UnscaledDeltaTime();
-    if (decoder_.IsOpen() && decoder_.DecodeUntil(std::min(time_, length_))) frameDirty_ = true;
-    if (time_ < length_) return;
+    if (decoder_.IsOpen() && decoder_.DecodeUntil(std::min(time_, length_)))
+        frameDirty_ = true;
+    if (time_ < length_)
+        return;
     if (loop_ && length_ > 0) {
         time_ = std::fmod(time_, length_);
         if (decoder_.IsOpen()) {
@@ -142,33 +149,40 @@ void VideoPlayer::Update() {
 }
 
 void VideoPlayer::UploadFrame() {
-    SDL_Renderer* renderer = Render::Renderer();
-    if (!renderer) return;
-    if (texture_ && textureOwner_ != renderer) texture_ = nullptr; // that renderer has gone with its textures
+    SDL_Renderer *renderer = Render::Renderer();
+    if (!renderer)
+        return;
+    if (texture_ && textureOwner_ != renderer)
+        texture_ = nullptr; // that renderer has gone with its textures
     if (!texture_) {
         texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STREAMING, FrameWidth(),
                                      FrameHeight());
         textureOwner_ = renderer;
         frameDirty_ = true;
-        if (!texture_) return;
+        if (!texture_)
+            return;
     }
-    if (frameDirty_) SDL_UpdateTexture(texture_, nullptr, FramePixels().data(), FrameWidth() * 4);
+    if (frameDirty_)
+        SDL_UpdateTexture(texture_, nullptr, FramePixels().data(), FrameWidth() * 4);
     frameDirty_ = false;
 }
 
-void VideoPlayer::Draw(DrawList& list) {
-    if (!prepared_ && !preparing_) return;
+void VideoPlayer::Draw(DrawList &list) {
+    if (!prepared_ && !preparing_)
+        return;
     auto m = GetTransform().WorldMatrix();
     SortKey key{0, 0, 3000, GetTransform().Position().z};
     auto corners = [&](float x0, float y0, float x1, float y1, Vec2 out[4]) {
         Vec3 p[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-        for (int i = 0; i < 4; ++i) out[i] = m.Apply(p[i]).XY();
+        for (int i = 0; i < 4; ++i)
+            out[i] = m.Apply(p[i]).XY();
     };
     float hw = size.x / 2, hh = size.y / 2;
     Vec2 c[4];
     if (decoder_.IsOpen() && !FramePixels().empty()) {
         UploadFrame();
-        if (!texture_) return;
+        if (!texture_)
+            return;
         corners(-hw, -hh, hw, hh, c);
         list.AddTexture(texture_, c, Rect{0, 0, 1, 1}, tint, key);
         return;
@@ -189,11 +203,12 @@ void VideoPlayer::Draw(DrawList& list) {
     style.pixelSize = 36;
     style.alignment = TextAnchor::MiddleCenter;
     style.richText = false;
-    if (const TextImage* text = title_.empty() ? nullptr : TextRenderer::Get(title_, style)) {
+    if (const TextImage *text = title_.empty() ? nullptr : TextRenderer::Get(title_, style)) {
         // The text comes in window pixels: size it by how many of them one unit of this space covers.
-        const auto& s = list.Space();
+        const auto &s = list.Space();
         float perUnit = std::sqrt(s.a * s.a + s.b * s.b);
-        if (perUnit <= 0) return;
+        if (perUnit <= 0)
+            return;
         float tw = text->width / perUnit / 2, th = text->height / perUnit / 2;
         corners(-tw, -th, tw, th, c);
         list.AddTexture(text->color, c, Rect{0, 0, 1, 1}, Color::White(), key);
@@ -201,23 +216,29 @@ void VideoPlayer::Draw(DrawList& list) {
 }
 
 void VideoPlayer::OnDestroy() {
-    if (texture_ && textureOwner_ == Render::Renderer()) SDL_DestroyTexture(texture_);
+    if (texture_ && textureOwner_ == Render::Renderer())
+        SDL_DestroyTexture(texture_);
     texture_ = nullptr;
     decoder_.Close();
 }
 
-void VideoPlayer::Load(const nlohmann::json& props) {
-    if (!props.is_object()) return;
-    if (auto it = props.find("clip"); it != props.end() && it->is_string()) SetClip(it->get<std::string>());
-    if (auto it = props.find("loop"); it != props.end() && it->is_boolean()) loop_ = it->get<bool>();
-    if (auto it = props.find("playOnAwake"); it != props.end() && it->is_boolean()) playOnAwake_ = it->get<bool>();
-    if (auto it = props.find("size"); it != props.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() &&
-                                       (*it)[1].is_number())
+void VideoPlayer::Load(const nlohmann::json &props) {
+    if (!props.is_object())
+        return;
+    if (auto it = props.find("clip"); it != props.end() && it->is_string())
+        SetClip(it->get<std::string>());
+    if (auto it = props.find("loop"); it != props.end() && it->is_boolean())
+        loop_ = it->get<bool>();
+    if (auto it = props.find("playOnAwake"); it != props.end() && it->is_boolean())
+        playOnAwake_ = it->get<bool>();
+    if (auto it = props.find("size");
+        it != props.end() && it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number())
         size = {(*it)[0].get<float>(), (*it)[1].get<float>()};
 }
 
 void VideoPlayer::Start() {
-    if (playOnAwake_ && !clip_.empty()) Play();
+    if (playOnAwake_ && !clip_.empty())
+        Play();
 }
 
 NURO_COMPONENT(VideoPlayer);

@@ -20,11 +20,11 @@ namespace host {
 // Preparing finishes on the next frame, as a streamed clip would; Play before that plays once it is prepared.
 class VideoPlayer : public Component, public Drawable {
 public:
-    using Listener = std::function<void(VideoPlayer&)>;
+    using Listener = std::function<void(VideoPlayer &)>;
     static constexpr float DefaultPlaceholderSeconds = 3;
 
-    void SetClip(const std::string& path);
-    const std::string& Clip() const { return clip_; }
+    void SetClip(const std::string &path);
+    const std::string &Clip() const { return clip_; }
     void Prepare();
     void Play();
     void Pause();
@@ -38,7 +38,7 @@ public:
     // Seconds played, and the clip's length (known once prepared).
     double Time() const { return time_; }
     double Length() const { return length_; }
-    const std::string& Title() const { return title_; }
+    const std::string &Title() const { return title_; }
 
     int AddPreparedListener(Listener fn);
     // Raised once each time the clip reaches its end (every loop when looping).
@@ -48,17 +48,17 @@ public:
     // The last decoded frame (RGBA), empty for a placeholder.
     int FrameWidth() const { return decoder_.Width(); }
     int FrameHeight() const { return decoder_.Height(); }
-    const std::vector<uint8_t>& FramePixels() const { return decoder_.Pixels(); }
+    const std::vector<uint8_t> &FramePixels() const { return decoder_.Pixels(); }
 
     // Size of the drawn picture in the space it draws in (world units, or canvas pixels under a canvas).
     Vec2 size{7.5f, 13.34f};
     Color tint = Color::White();
 
     void Update() override;
-    void Draw(DrawList& list) override;
+    void Draw(DrawList &list) override;
     void OnDestroy() override;
     // Template properties: "clip", "loop", "playOnAwake", "size" [w, h].
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
     void Start() override;
 
 private:
@@ -83,8 +83,8 @@ private:
     bool playOnAwake_ = false;
     bool frameDirty_ = false;
     VideoDecoder decoder_;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Renderer* textureOwner_ = nullptr;
+    SDL_Texture *texture_ = nullptr;
+    SDL_Renderer *textureOwner_ = nullptr;
     std::vector<Entry> listeners_;
     int nextListener_ = 1;
 };

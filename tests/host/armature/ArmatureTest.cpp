@@ -27,7 +27,7 @@ namespace {
 
 // A small armature: a body with two pictures and a hand on a turned arm bone; "once" carries frame events at
 // its start, middle and end, "loop" one tick per loop.
-const char* kTestData = R"({
+const char *kTestData = R"({
   "name": "tester",
   "images": { "a": { "width": 100, "height": 50 }, "b": { "width": 10, "height": 10 }, "c": {} },
   "armatures": [
@@ -69,18 +69,18 @@ protected:
         ArmatureHooks::SetAnimationStartHook(nullptr);
         ArmatureHooks::ClearSoundEventListeners();
     }
-    void Write(const std::string& path, const std::string& text) {
+    void Write(const std::string &path, const std::string &text) {
         auto full = dataDir.Path() / "res" / path;
         std::filesystem::create_directories(full.parent_path());
         std::ofstream(full) << text;
     }
-    Armature* Hero(Object* parent = nullptr) { return Armature::Build("Armatures/test_Data", "hero", parent); }
+    Armature *Hero(Object *parent = nullptr) { return Armature::Build("Armatures/test_Data", "hero", parent); }
 
     // Records every event of the armature as "type:name".
-    std::vector<std::string> Record(Armature* a) {
-        for (const char* type : {ArmatureEvent::Start, ArmatureEvent::LoopComplete, ArmatureEvent::Complete,
-                                 ArmatureEvent::FrameEvent})
-            a->AddListener(type, [this](const ArmatureEvent& e) { events.push_back(e.type + ":" + e.name); });
+    std::vector<std::string> Record(Armature *a) {
+        for (const char *type :
+             {ArmatureEvent::Start, ArmatureEvent::LoopComplete, ArmatureEvent::Complete, ArmatureEvent::FrameEvent})
+            a->AddListener(type, [this](const ArmatureEvent &e) { events.push_back(e.type + ":" + e.name); });
         return {};
     }
     std::vector<std::string> events;
@@ -89,10 +89,10 @@ protected:
 TEST_F(ArmatureTest, OncePlayRaisesStartFrameEventsInTimeOrderThenCompleteAndCallsTheStartHook) {
     std::vector<std::string> hook;
     ArmatureHooks::SetAnimationStartHook(
-        [&](const std::string& data, const std::string& anim) { hook.push_back(data + "/" + anim); });
+        [&](const std::string &data, const std::string &anim) { hook.push_back(data + "/" + anim); });
     std::vector<ArmatureEvent> sounds;
-    ArmatureHooks::AddSoundEventListener([&](const ArmatureEvent& e) { sounds.push_back(e); });
-    Armature* a = Hero();
+    ArmatureHooks::AddSoundEventListener([&](const ArmatureEvent &e) { sounds.push_back(e); });
+    Armature *a = Hero();
     ASSERT_NE(a, nullptr);
     // The child armature in slot "fx" starts its own animation as it is built.
     EXPECT_EQ(hook, (std::vector<std::string>{"tester/idle"}));
@@ -100,8 +100,9 @@ TEST_F(ArmatureTest, OncePlayRaisesStartFrameEventsInTimeOrderThenCompleteAndCal
     Record(a);
     std::vector<int> ints;
     std::vector<float> floats;
-    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent& e) {
-        if (e.name == "e0") ints = e.ints, floats = e.floats;
+    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent &e) {
+        if (e.name == "e0")
+            ints = e.ints, floats = e.floats;
     });
     ASSERT_TRUE(a->Play("once", 1));
     EXPECT_EQ(hook, (std::vector<std::string>{"tester/once"}));
@@ -109,8 +110,8 @@ TEST_F(ArmatureTest, OncePlayRaisesStartFrameEventsInTimeOrderThenCompleteAndCal
     StepSeconds(0.4);
     EXPECT_EQ(events, (std::vector<std::string>{"start:once", "frameEvent:e0"}));
     StepSeconds(1.0);
-    EXPECT_EQ(events, (std::vector<std::string>{"start:once", "frameEvent:e0", "frameEvent:soundEvent",
-                                                "frameEvent:e1", "complete:once"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start:once", "frameEvent:e0", "frameEvent:soundEvent", "frameEvent:e1",
+                                                "complete:once"}));
     EXPECT_EQ(ints, (std::vector<int>{1, 2}));
     EXPECT_EQ(floats, (std::vector<float>{0.5f}));
     ASSERT_EQ(sounds.size(), 1u);
@@ -124,11 +125,12 @@ TEST_F(ArmatureTest, OncePlayRaisesStartFrameEventsInTimeOrderThenCompleteAndCal
 }
 
 TEST_F(ArmatureTest, LoopedPlayRepeatsItsEventsEveryLoopAndNeverCompletes) {
-    Armature* a = Hero();
+    Armature *a = Hero();
     Record(a);
     a->Play("loop", 0);
     // 0.5 s loops: in 1.3 s the tick at 0.25 comes three times and two loops end.
-    for (int i = 0; i < 13; ++i) a->Advance(0.1f);
+    for (int i = 0; i < 13; ++i)
+        a->Advance(0.1f);
     EXPECT_EQ(events, (std::vector<std::string>{"start:loop", "frameEvent:tick", "loopComplete:loop", "frameEvent:tick",
                                                 "loopComplete:loop", "frameEvent:tick"}));
     EXPECT_TRUE(a->IsPlaying());
@@ -150,12 +152,12 @@ TEST_F(ArmatureTest, LoopedPlayRepeatsItsEventsEveryLoopAndNeverCompletes) {
 }
 
 TEST_F(ArmatureTest, TimeScaleZeroHoldsTheArmatureUnlessItIgnoresTheTimeScale) {
-    Armature* scaled = Hero();
-    Armature* real = Hero();
+    Armature *scaled = Hero();
+    Armature *real = Hero();
     real->SetIgnoreTimeScale(true);
     bool scaledDone = false, realDone = false;
-    scaled->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent&) { scaledDone = true; });
-    real->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent&) { realDone = true; });
+    scaled->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent &) { scaledDone = true; });
+    real->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent &) { realDone = true; });
     scaled->Play("once");
     real->Play("once");
     host::Time::SetTimeScale(0);
@@ -169,14 +171,16 @@ TEST_F(ArmatureTest, TimeScaleZeroHoldsTheArmatureUnlessItIgnoresTheTimeScale) {
 }
 
 TEST_F(ArmatureTest, ListenerThatReplaysStartsTheNewPlayCleanly) {
-    Armature* a = Hero();
+    Armature *a = Hero();
     Record(a);
     int completes = 0;
-    a->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent& e) {
-        if (++completes == 1) e.armature->Play("loop", 0);
+    a->AddListener(ArmatureEvent::Complete, [&](const ArmatureEvent &e) {
+        if (++completes == 1)
+            e.armature->Play("loop", 0);
     });
-    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent& e) {
-        if (e.name == "e0") e.armature->Play("once"); // restarting from inside an event ends this advance
+    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent &e) {
+        if (e.name == "e0")
+            e.armature->Play("once"); // restarting from inside an event ends this advance
     });
     a->Play("once");
     a->Advance(0.1f); // e0 fires and restarts "once"; nothing after it in this step
@@ -187,11 +191,11 @@ TEST_F(ArmatureTest, ListenerThatReplaysStartsTheNewPlayCleanly) {
 }
 
 TEST_F(ArmatureTest, PoseFollowsKeyframesBonesAndFlip) {
-    auto* parent = Object::Create("p");
-    Armature* a = Hero(parent);
+    auto *parent = Object::Create("p");
+    Armature *a = Hero(parent);
     EXPECT_EQ(a->GetObject()->Parent(), parent);
-    auto* body = a->GetSlot("body");
-    auto* hand = a->GetSlot("hand");
+    auto *body = a->GetSlot("body");
+    auto *hand = a->GetSlot("hand");
     ASSERT_TRUE(body && hand);
     EXPECT_EQ(a->GetSlot("nope"), nullptr);
 
@@ -230,34 +234,34 @@ TEST_F(ArmatureTest, PoseFollowsKeyframesBonesAndFlip) {
 }
 
 TEST_F(ArmatureTest, SlotsSwapImagesHangChildArmaturesAndCarryObjects) {
-    Armature* a = Hero();
-    auto* body = a->GetSlot("body");
+    Armature *a = Hero();
+    auto *body = a->GetSlot("body");
     EXPECT_TRUE(body->SetDisplayImage("c"));
     EXPECT_EQ(body->ImageName(), "c");
     EXPECT_FALSE(body->SetDisplayImage("missing"));
     EXPECT_TRUE(log.HasError("no image missing"));
 
     // The data's child armature runs on its own from the build.
-    auto* fx = a->GetSlot("fx");
-    Armature* spark = fx->DisplayObject()->GetComponentInChildren<Armature>();
+    auto *fx = a->GetSlot("fx");
+    Armature *spark = fx->DisplayObject()->GetComponentInChildren<Armature>();
     ASSERT_NE(spark, nullptr);
     EXPECT_EQ(spark->ParentSlot(), fx);
     EXPECT_TRUE(spark->IsPlaying());
     EXPECT_EQ(spark->LastAnimationName(), "idle");
 
     // An armature hung by code moves under the slot; hanging another destroys the first.
-    Armature* first = Armature::Build("Armatures/test_Data", "spark", nullptr);
+    Armature *first = Armature::Build("Armatures/test_Data", "spark", nullptr);
     host::Ref<Object> firstObject(first->GetObject());
     a->GetSlot("hand")->SetChildArmature(first);
     EXPECT_EQ(first->GetObject()->Parent(), a->GetSlot("hand")->DisplayObject());
-    Armature* second = Armature::Build("Armatures/test_Data", "spark", nullptr);
+    Armature *second = Armature::Build("Armatures/test_Data", "spark", nullptr);
     a->GetSlot("hand")->SetChildArmature(second);
     Step();
     EXPECT_FALSE(firstObject);
     EXPECT_EQ(a->GetSlot("hand")->ChildArmature(), second);
 
     // An object under a slot's display follows the animation.
-    auto* carried = Object::Create("carried", body->DisplayObject());
+    auto *carried = Object::Create("carried", body->DisplayObject());
     a->GotoAndStop("once", 1.0f);
     EXPECT_NEAR(carried->GetTransform().Position().x, 1.0f, 1e-4f);
 
@@ -273,7 +277,7 @@ TEST_F(ArmatureTest, SlotsSwapImagesHangChildArmaturesAndCarryObjects) {
 }
 
 TEST_F(ArmatureTest, AnimationListingAndUnknownNames) {
-    Armature* a = Hero();
+    Armature *a = Hero();
     EXPECT_EQ(a->AnimationNames(), (std::vector<std::string>{"once", "loop", "twice"}));
     EXPECT_TRUE(a->HasAnimation("loop"));
     EXPECT_FALSE(a->HasAnimation("fly"));
@@ -293,8 +297,8 @@ TEST_F(ArmatureTest, AnimationListingAndUnknownNames) {
 
 TEST_F(ArmatureTest, DamagedOrMissingDataGivesNoArmatureAndAnError) {
     struct Case {
-        const char* text;
-        const char* why;
+        const char *text;
+        const char *why;
     };
     const Case cases[] = {
         {"{ not json", "parse"},
@@ -305,10 +309,11 @@ TEST_F(ArmatureTest, DamagedOrMissingDataGivesNoArmatureAndAnError) {
         {R"({"armatures": [{"name": "x", "animations": [{"name": "a", "duration": -1}]}]})", "negative"},
         {R"({"armatures": [{"name": "x", "slots": [{"name": "s", "color": "#12"}]}]})", "colour"},
         {R"({"armatures": [{"name": "x", "slots": [{"name": "s", "displays": [{"type": "armature",
-            "armature": "y"}]}]}]})", "unknown armature"},
+            "armature": "y"}]}]}]})",
+         "unknown armature"},
         {R"({"armatures": [{"name": "x", "bones": [{"name": "b", "transform": {"x": "far"}}]}]})", "not a number"},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         std::string error;
         EXPECT_EQ(ArmatureData::Parse(c.text, "t", error), nullptr) << c.why;
         EXPECT_NE(error.find(c.why), std::string::npos) << error;
@@ -328,9 +333,9 @@ TEST_F(ArmatureTest, TemplateBuildsAndStartsItsArmature) {
     Write("Templates/fx.json", R"({"name": "fx", "components": [
         {"type": "Armature", "data": "Armatures/test_Data", "armature": "hero", "animation": "loop",
          "ignoreTimeScale": true, "flipX": true}]})");
-    Object* o = host::Templates::Instantiate("Templates/fx", nullptr);
+    Object *o = host::Templates::Instantiate("Templates/fx", nullptr);
     ASSERT_NE(o, nullptr);
-    auto* a = o->GetComponent<Armature>();
+    auto *a = o->GetComponent<Armature>();
     ASSERT_NE(a, nullptr);
     EXPECT_TRUE(a->FlipX());
     EXPECT_TRUE(a->IgnoreTimeScale());
@@ -340,11 +345,11 @@ TEST_F(ArmatureTest, TemplateBuildsAndStartsItsArmature) {
 }
 
 TEST_F(ArmatureTest, TheDocumentedExampleBuildsWithEveryFeature) {
-    Armature* a = Armature::Build("Armatures/example/example_Data", "example", nullptr);
+    Armature *a = Armature::Build("Armatures/example/example_Data", "example", nullptr);
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->DataName(), "example");
     std::vector<std::string> names;
-    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent& e) { names.push_back(e.name); });
+    a->AddListener(ArmatureEvent::FrameEvent, [&](const ArmatureEvent &e) { names.push_back(e.name); });
     a->Play("attack1");
     StepSeconds(1);
     EXPECT_EQ(names, (std::vector<std::string>{"soundEvent", "collision_size", "zorder", "active_size", "show_ui",
@@ -369,7 +374,7 @@ protected:
         o.keepLastFrame = true;
         started = host::Render::Start(World(), o);
         host::Render::SetClearColor(host::Color{0, 0, 0, 1});
-        auto* c = Object::Create("Main Camera")->AddComponent<host::Camera>();
+        auto *c = Object::Create("Main Camera")->AddComponent<host::Camera>();
         c->orthographicSize = 6.67f;
         c->backgroundColor = host::Color{0, 0, 0, 1};
     }
@@ -385,7 +390,7 @@ TEST_F(ArmatureDrawTest, SlotsDrawPicturesOrBoxesInTheirOrderWithTheirTint) {
     // A white picture file for "under"; none for "over", which draws as a box on top of it.
     auto png = dataDir.Path() / "res" / "Pics";
     std::filesystem::create_directories(png);
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
     IMG_SavePNG(s, (png / "white.png").string().c_str());
     SDL_FreeSurface(s);
@@ -395,7 +400,7 @@ TEST_F(ArmatureDrawTest, SlotsDrawPicturesOrBoxesInTheirOrderWithTheirTint) {
       "armatures": [{"name": "d", "slots": [
         {"name": "over", "order": 5, "displays": [{"image": "ghost"}]},
         {"name": "under", "order": 1, "color": [1, 0, 0, 1], "displays": [{"image": "white"}]}]}]})");
-    Armature* a = Armature::Build("Armatures/draw_Data", "d", nullptr);
+    Armature *a = Armature::Build("Armatures/draw_Data", "d", nullptr);
     ASSERT_NE(a, nullptr);
     Step();
     host::Color centre = host::Render::LastFramePixel(375, 667);

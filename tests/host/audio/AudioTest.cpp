@@ -17,12 +17,12 @@ using host::Object;
 namespace {
 
 // A mono 16-bit PCM WAV of the given length, written by hand so the test needs no sound files.
-void WriteWav(const std::filesystem::path& file, float seconds, int rate = 8000) {
+void WriteWav(const std::filesystem::path &file, float seconds, int rate = 8000) {
     uint32_t samples = uint32_t(seconds * rate);
     uint32_t dataBytes = samples * 2;
     std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char *>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char *>(&v), 2); };
     out.write("RIFF", 4);
     u32(36 + dataBytes);
     out.write("WAVEfmt ", 8);
@@ -35,7 +35,8 @@ void WriteWav(const std::filesystem::path& file, float seconds, int rate = 8000)
     u16(16);
     out.write("data", 4);
     u32(dataBytes);
-    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t((i % 40) < 20 ? 8000 : -8000));
+    for (uint32_t i = 0; i < samples; ++i)
+        u16(uint16_t((i % 40) < 20 ? 8000 : -8000));
 }
 
 class AudioTest : public nurotest::HostTest {
@@ -105,10 +106,10 @@ TEST_F(AudioTest, ChannelsPlayForTheClipLengthOnRealTimeLoopUntilStopped) {
 }
 
 TEST_F(AudioTest, SourceStartsWhenEnabledStopsWithItsObjectAndRestartsFromTheBeginning) {
-    auto* parent = Object::Create("channel1");
-    auto* holder = Object::Create("music", parent);
+    auto *parent = Object::Create("channel1");
+    auto *holder = Object::Create("music", parent);
     holder->SetActive(false);
-    auto* music = holder->AddComponent<host::AudioSource>();
+    auto *music = holder->AddComponent<host::AudioSource>();
     ASSERT_TRUE(music->SetClip("Sounds/long"));
     music->SetLoop(false);
     EXPECT_FALSE(music->IsPlaying());
@@ -125,10 +126,10 @@ TEST_F(AudioTest, SourceStartsWhenEnabledStopsWithItsObjectAndRestartsFromTheBeg
     EXPECT_FALSE(music->IsPlaying());
 
     // Two sources of one clip get their own channels; one stopping leaves the other.
-    auto* a = Object::Create("a")->AddComponent<host::AudioSource>();
+    auto *a = Object::Create("a")->AddComponent<host::AudioSource>();
     a->SetClip("Sounds/beep");
     a->Play();
-    auto* b = Object::Create("b")->AddComponent<host::AudioSource>();
+    auto *b = Object::Create("b")->AddComponent<host::AudioSource>();
     b->SetClip("Sounds/beep");
     b->Play();
     EXPECT_NE(a->Channel(), b->Channel());
@@ -137,7 +138,7 @@ TEST_F(AudioTest, SourceStartsWhenEnabledStopsWithItsObjectAndRestartsFromTheBeg
 
     // A source whose clip ended does not stop whoever got its channel afterwards.
     StepSeconds(0.6);
-    auto* c = Object::Create("c")->AddComponent<host::AudioSource>();
+    auto *c = Object::Create("c")->AddComponent<host::AudioSource>();
     c->SetClip("Sounds/beep");
     c->Play();
     b->Stop();

@@ -1,7 +1,7 @@
+#include "host/tween/Tween.h"
 #include "host/loop/Time.h"
 #include "host/scene/Object.h"
 #include "host/tween/Easing.h"
-#include "host/tween/Tween.h"
 #include "support/HostFixture.h"
 
 #include <cmath>
@@ -28,13 +28,12 @@ TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndMatchesKnownMidpoints) {
         Ease ease;
         float mid; // value at t = 0.5
     };
-    const Case cases[] = {{Ease::Linear, 0.5f},     {Ease::InQuad, 0.25f},     {Ease::OutQuad, 0.75f},
-                          {Ease::InOutQuad, 0.5f},  {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f},
-                          {Ease::InOutCubic, 0.5f}, {Ease::InSine, 0.29289f},  {Ease::OutSine, 0.70711f},
-                          {Ease::InOutSine, 0.5f},  {Ease::InExpo, 0.03125f},  {Ease::OutExpo, 0.96875f},
-                          {Ease::InOutExpo, 0.5f},  {Ease::InBack, -0.0877f},  {Ease::OutBack, 1.0877f},
-                          {Ease::InOutBack, 0.5f}};
-    for (const auto& c : cases) {
+    const Case cases[] = {
+        {Ease::Linear, 0.5f},      {Ease::InQuad, 0.25f},    {Ease::OutQuad, 0.75f},   {Ease::InOutQuad, 0.5f},
+        {Ease::InCubic, 0.125f},   {Ease::OutCubic, 0.875f}, {Ease::InOutCubic, 0.5f}, {Ease::InSine, 0.29289f},
+        {Ease::OutSine, 0.70711f}, {Ease::InOutSine, 0.5f},  {Ease::InExpo, 0.03125f}, {Ease::OutExpo, 0.96875f},
+        {Ease::InOutExpo, 0.5f},   {Ease::InBack, -0.0877f}, {Ease::OutBack, 1.0877f}, {Ease::InOutBack, 0.5f}};
+    for (const auto &c : cases) {
         EXPECT_NEAR(host::Easing::Evaluate(c.ease, 0), 0, 1e-5f) << int(c.ease);
         EXPECT_NEAR(host::Easing::Evaluate(c.ease, 1), 1, 1e-5f) << int(c.ease);
         EXPECT_NEAR(host::Easing::Evaluate(c.ease, 0.5f), c.mid, 1e-3f) << int(c.ease);
@@ -44,14 +43,14 @@ TEST(Easing, EveryCurveStartsAtZeroEndsAtOneAndMatchesKnownMidpoints) {
 }
 
 TEST_F(TweenTest, EachKindReachesItsEndValueAndCompletesOnce) {
-    auto* parent = Object::Create("parent");
+    auto *parent = Object::Create("parent");
     parent->GetTransform().SetPosition({10, 0, 0});
-    auto* a = Object::Create("a", parent);
+    auto *a = Object::Create("a", parent);
     a->GetTransform().SetLocalPosition({1, 1, 0});
-    auto* b = Object::Create("b", parent);
-    auto* c = Object::Create("c");
+    auto *b = Object::Create("b", parent);
+    auto *c = Object::Create("c");
     c->GetTransform().SetLocalRotation(350);
-    auto* d = Object::Create("d");
+    auto *d = Object::Create("d");
     float value = -1;
     std::vector<std::string> done;
 
@@ -78,19 +77,21 @@ TEST_F(TweenTest, EachKindReachesItsEndValueAndCompletesOnce) {
 }
 
 TEST_F(TweenTest, RotationNeverSwingsTheLongWay) {
-    auto* c = Object::Create("c");
+    auto *c = Object::Create("c");
     c->GetTransform().SetLocalRotation(350);
     std::vector<float> seen;
-    Tween::LocalRotateTo(c, 10, 1).SetEase(Ease::Linear).OnUpdate(
-        [&] { seen.push_back(c->GetTransform().LocalRotation()); });
+    Tween::LocalRotateTo(c, 10, 1).SetEase(Ease::Linear).OnUpdate([&] {
+        seen.push_back(c->GetTransform().LocalRotation());
+    });
     StepSeconds(1.1);
     ASSERT_FALSE(seen.empty());
-    for (float r : seen) EXPECT_TRUE(r >= 349.9f && r <= 370.1f) << r;
+    for (float r : seen)
+        EXPECT_TRUE(r >= 349.9f && r <= 370.1f) << r;
 }
 
 TEST_F(TweenTest, ScaledTweenHoldsWhilePausedRealTimeTweenRuns) {
-    auto* scaled = Object::Create("scaled");
-    auto* real = Object::Create("real");
+    auto *scaled = Object::Create("scaled");
+    auto *real = Object::Create("real");
     bool scaledDone = false, realDone = false;
     Tween::LocalMoveTo(scaled, {1, 0, 0}, 0.5f).OnComplete([&] { scaledDone = true; });
     Tween::LocalMoveTo(real, {1, 0, 0}, 0.5f).SetUpdate(true).OnComplete([&] { realDone = true; });
@@ -105,7 +106,7 @@ TEST_F(TweenTest, ScaledTweenHoldsWhilePausedRealTimeTweenRuns) {
 }
 
 TEST_F(TweenTest, DelayStartsFromTheValueAtTheEndOfTheDelay) {
-    auto* o = Object::Create("o");
+    auto *o = Object::Create("o");
     Tween::LocalMoveTo(o, {4, 0, 0}, 0.5f).SetDelay(0.5f).SetEase(Ease::Linear);
     StepSeconds(0.3);
     o->GetTransform().SetLocalPosition({2, 0, 0}); // moved by someone else while the tween waits
@@ -118,7 +119,7 @@ TEST_F(TweenTest, DelayStartsFromTheValueAtTheEndOfTheDelay) {
 }
 
 TEST_F(TweenTest, LoopsRunTheirCountAndCompleteAfterTheLast) {
-    auto* o = Object::Create("o");
+    auto *o = Object::Create("o");
     int completes = 0;
     float peak = 0;
     Tween::LocalMoveTo(o, {1, 0, 0}, 0.2f)
@@ -135,13 +136,15 @@ TEST_F(TweenTest, LoopsRunTheirCountAndCompleteAfterTheLast) {
 }
 
 TEST_F(TweenTest, KillByTargetWithAndWithoutCompleting) {
-    auto* a = Object::Create("a");
-    auto* b = Object::Create("b");
+    auto *a = Object::Create("a");
+    auto *b = Object::Create("b");
     int aDone = 0, bDone = 0;
     float bValue = 0;
     Tween::LocalMoveTo(a, {5, 0, 0}, 1).OnComplete([&] { ++aDone; });
     Tween::ScaleTo(a, {3, 3, 3}, 1).OnComplete([&] { ++aDone; });
-    Tween::Value(0, 1, 1, [&](float v) { bValue = v; }, b).OnComplete([&] { ++bDone; });
+    Tween::Value(
+        0, 1, 1, [&](float v) { bValue = v; }, b)
+        .OnComplete([&] { ++bDone; });
     StepSeconds(0.2);
     Vec3 heldAt = a->GetTransform().LocalPosition();
 
@@ -156,14 +159,14 @@ TEST_F(TweenTest, KillByTargetWithAndWithoutCompleting) {
     EXPECT_EQ(bDone, 1);
 
     // Completing a tween that has not started yet (still in its delay) still lands on the end value.
-    auto* c = Object::Create("c");
+    auto *c = Object::Create("c");
     Tween::LocalMoveBy(c, {1, 1, 0}, 1).SetDelay(5);
     EXPECT_EQ(Tween::Kill(c, true), 1);
     ExpectNear(c->GetTransform().LocalPosition(), {1, 1, 0});
 }
 
 TEST_F(TweenTest, DestroyedTargetEndsItsTweenQuietly) {
-    auto* o = Object::Create("o");
+    auto *o = Object::Create("o");
     bool done = false;
     Tween::MoveTo(o, {1, 1, 0}, 0.5f).OnComplete([&] { done = true; });
     Step();
@@ -175,7 +178,7 @@ TEST_F(TweenTest, DestroyedTargetEndsItsTweenQuietly) {
 }
 
 TEST_F(TweenTest, CompletionMayChainANewTweenAndAThrowingCallbackIsLogged) {
-    auto* o = Object::Create("o");
+    auto *o = Object::Create("o");
     bool second = false;
     Tween::LocalMoveTo(o, {1, 0, 0}, 0.1f).OnComplete([&] {
         Tween::LocalMoveTo(o, {2, 0, 0}, 0.1f).OnComplete([&] { second = true; });
@@ -188,7 +191,7 @@ TEST_F(TweenTest, CompletionMayChainANewTweenAndAThrowingCallbackIsLogged) {
 }
 
 TEST_F(TweenTest, ZeroDurationLandsOnTheNextFrame) {
-    auto* o = Object::Create("o");
+    auto *o = Object::Create("o");
     bool done = false;
     Tween::LocalMoveTo(o, {3, 0, 0}, 0).OnComplete([&] { done = true; });
     Step();

@@ -23,18 +23,18 @@ protected:
         host::Resources::SetRoots({dataDir.Path()});
     }
     ~VideoTest() override { host::Resources::ResetRoots(); }
-    VideoPlayer* Player(const std::string& clip) {
-        auto* p = Object::Create("video")->AddComponent<VideoPlayer>();
+    VideoPlayer *Player(const std::string &clip) {
+        auto *p = Object::Create("video")->AddComponent<VideoPlayer>();
         p->SetClip(clip);
-        p->AddPreparedListener([this](VideoPlayer& v) { events.push_back("prepared@" + std::to_string(v.Time())); });
-        p->AddEndListener([this](VideoPlayer& v) { events.push_back("end@" + std::to_string(v.Time())); });
+        p->AddPreparedListener([this](VideoPlayer &v) { events.push_back("prepared@" + std::to_string(v.Time())); });
+        p->AddEndListener([this](VideoPlayer &v) { events.push_back("end@" + std::to_string(v.Time())); });
         return p;
     }
     std::vector<std::string> events;
 };
 
 TEST_F(VideoTest, PlaceholderLastsTheNotedDurationOnRealTimeAndEndsOnce) {
-    VideoPlayer* v = Player("Videos/intro");
+    VideoPlayer *v = Player("Videos/intro");
     v->Prepare();
     EXPECT_FALSE(v->IsPrepared());
     Step();
@@ -56,19 +56,19 @@ TEST_F(VideoTest, PlaceholderLastsTheNotedDurationOnRealTimeAndEndsOnce) {
 
 TEST_F(VideoTest, PlayBeforePreparedStartsOnceReadyAndDefaultsApplyWithoutANote) {
     struct Case {
-        const char* clip;
+        const char *clip;
         double length;
-        const char* title;
+        const char *title;
         bool logged;
     };
     // No note: 3 s and the clip's name; a garbled note or an unreadable file: the same, with an error.
     const Case cases[] = {{"Videos/video2", 3, "video2", false},
                           {"Videos/garbled", 3, "garbled", true},
                           {"Videos/fake", 3, "fake", true}};
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         log.Clear();
         events.clear();
-        VideoPlayer* v = Player(c.clip);
+        VideoPlayer *v = Player(c.clip);
         v->Play();
         Step();
         EXPECT_TRUE(v->IsPlaying()) << c.clip;
@@ -85,7 +85,7 @@ TEST_F(VideoTest, PlayBeforePreparedStartsOnceReadyAndDefaultsApplyWithoutANote)
 }
 
 TEST_F(VideoTest, LoopingRaisesTheEndEveryLoopAndStopRewinds) {
-    VideoPlayer* v = Player("Videos/intro");
+    VideoPlayer *v = Player("Videos/intro");
     v->SetLoop(true);
     v->Play();
     StepSeconds(3.3);
@@ -100,9 +100,9 @@ TEST_F(VideoTest, LoopingRaisesTheEndEveryLoopAndStopRewinds) {
 }
 
 TEST_F(VideoTest, EndListenerMayDestroyThePlayer) {
-    VideoPlayer* v = Player("Videos/intro");
+    VideoPlayer *v = Player("Videos/intro");
     host::Ref<Object> obj(v->GetObject());
-    v->AddEndListener([](VideoPlayer& p) { Object::DestroyImmediate(p.GetObject()); });
+    v->AddEndListener([](VideoPlayer &p) { Object::DestroyImmediate(p.GetObject()); });
     v->Play();
     StepSeconds(2);
     EXPECT_FALSE(obj);
