@@ -149,7 +149,7 @@ void ServerModule::OnResponse(host::Ref<ServerModule> selfRef, const std::shared
 
 void ServerModule::OnTransportFailure(ServerModule *self, const std::shared_ptr<ConnectData> &data, bool progress,
                                       const host::HttpResponse &response) {
-    std::string message = response.timedOut ? "request timed out after 15 s" : response.errorMessage;
+    std::string message = response.timedOut ? "request timed out" : response.errorMessage;
     if (progress) {
         Report(self, ErrorType::Connect, std::to_string(response.errorCode) + message, json(), data);
     }

@@ -48,7 +48,8 @@ public:
     std::string Gid;
     std::string Ticket;
 
-    static constexpr double RequestTimeoutSeconds = 15;
+    // Every game-server request ends by this many seconds, reported as a connection failure.
+    double RequestTimeoutSeconds = 15;
     static constexpr const char *SharedTicket = "731942";
     static constexpr const char *ProtocolVersion = "2.0.6";
 
