@@ -226,6 +226,8 @@ int GameServer::Start(int wanted) {
         return -1;
     }
     http = std::make_unique<httplib::Server>();
+    // Replies go out as headers then body; without this each waits out the peer's delayed ACK.
+    http->set_tcp_nodelay(true);
     Route();
     port = wanted == 0 ? http->bind_to_any_port("127.0.0.1") : (http->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port <= 0) {
