@@ -31,10 +31,10 @@ SDL_FPoint DrawList::ToPixels(Vec2 p) const {
     return SDL_FPoint{space_.a * p.x + space_.c * p.y + space_.tx, space_.b * p.x + space_.d * p.y + space_.ty};
 }
 
-void DrawList::Push(SDL_Texture* texture, uint32_t first, SortKey key) {
+void DrawList::Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad) {
     uint32_t count = static_cast<uint32_t>(vertices_.size()) - first;
-    items_.push_back(Item{texture, first, count, clipStack_.empty() ? -1 : clipStack_.back(), forced_ ? *forced_ : key,
-                          static_cast<uint32_t>(items_.size())});
+    items_.push_back(Item{texture, first, count, clipStack_.empty() ? -1 : clipStack_.back(), quad,
+                          forced_ ? *forced_ : key, static_cast<uint32_t>(items_.size())});
 }
 
 void DrawList::Add(const SpriteQuad& q) {
@@ -63,7 +63,7 @@ void DrawList::AddTexture(SDL_Texture* texture, const Vec2 corners[4], Rect uv, 
     uint32_t first = static_cast<uint32_t>(vertices_.size());
     static const int order[6] = {0, 1, 2, 0, 2, 3};
     for (int i : order) vertices_.push_back(SDL_Vertex{ToPixels(corners[i]), c, tc[i]});
-    Push(texture, first, key);
+    Push(texture, first, key, true);
 }
 
 void DrawList::AddFan(SDL_Texture* texture, const std::vector<Vec2>& corners, const std::vector<Vec2>& uvs,
@@ -124,8 +124,49 @@ void DrawList::SortByKey() {
     });
 }
 
+// An upright quad goes as a plain copy: the software renderer blits those many times faster than it fills
+// triangles. Answers false for turned quads, which go as triangles.
+bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
+    if (!it.quad || it.count != 6) return false;
+    const SDL_Vertex* v = &vertices_[it.first];
+    // v: bottom-left, bottom-right, top-right, bottom-left, top-right, top-left of the quad's own corners.
+    const SDL_Vertex &bl = v[0], &br = v[1], &tr = v[2], &tl = v[5];
+    constexpr float eps = 0.01f;
+    auto same = [](float a, float b) { return std::abs(a - b) < eps; };
+    bool upright = same(bl.position.y, br.position.y) && same(br.position.x, tr.position.x) &&
+                   same(tl.position.x, bl.position.x) && same(tl.position.y, tr.position.y);
+    if (!upright) return false;
+    float x0 = std::min(bl.position.x, br.position.x), x1 = std::max(bl.position.x, br.position.x);
+    float y0 = std::min(bl.position.y, tl.position.y), y1 = std::max(bl.position.y, tl.position.y);
+    if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) return true;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_Color c = bl.color;
+    if (!it.texture) {
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(renderer, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(it.texture, nullptr, nullptr, &tw, &th);
+    float uLeft = bl.position.x <= br.position.x ? bl.tex_coord.x : br.tex_coord.x;
+    float uRight = bl.position.x <= br.position.x ? br.tex_coord.x : bl.tex_coord.x;
+    float vTop = tl.position.y <= bl.position.y ? tl.tex_coord.y : bl.tex_coord.y;
+    float vBottom = tl.position.y <= bl.position.y ? bl.tex_coord.y : tl.tex_coord.y;
+    int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src{static_cast<int>(std::lround(std::min(uLeft, uRight) * tw)),
+                 static_cast<int>(std::lround(std::min(vTop, vBottom) * th)),
+                 static_cast<int>(std::lround(std::abs(uRight - uLeft) * tw)),
+                 static_cast<int>(std::lround(std::abs(vBottom - vTop) * th))};
+    if (src.w <= 0 || src.h <= 0) return true;
+    SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(it.texture, c.a);
+    SDL_RenderCopyExF(renderer, it.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(it.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(it.texture, 255);
+    return true;
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
-    // Runs of one texture and one clip go to the renderer as one batch.
     int currentClip = -2;
     size_t i = 0;
     while (i < items_.size()) {
@@ -134,9 +175,15 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             currentClip = head.clip;
             SDL_RenderSetClipRect(renderer, currentClip < 0 ? nullptr : &clips_[currentClip]);
         }
+        if (CopyUpright(renderer, head)) {
+            ++i;
+            continue;
+        }
+        // Runs of turned quads and fans with one texture and one clip go as one batch.
         scratch_.clear();
         size_t j = i;
-        while (j < items_.size() && items_[j].texture == head.texture && items_[j].clip == head.clip) {
+        while (j < items_.size() && items_[j].texture == head.texture && items_[j].clip == head.clip &&
+               !(items_[j].quad && j > i)) {
             const Item& it = items_[j];
             scratch_.insert(scratch_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
             ++j;

@@ -77,11 +77,13 @@ private:
         uint32_t first;
         uint32_t count;
         int clip; // index into clips_, -1 none
+        bool quad;
         SortKey key;
         uint32_t seq;
     };
     SDL_FPoint ToPixels(Vec2 p) const;
-    void Push(SDL_Texture* texture, uint32_t first, SortKey key);
+    void Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad = false);
+    bool CopyUpright(SDL_Renderer* renderer, const Item& item) const;
     Transform::Affine space_;
     bool canvas_ = false;
     std::optional<SortKey> forced_;

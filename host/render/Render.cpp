@@ -27,6 +27,8 @@ struct State {
     World* world = nullptr;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr; // headless: the frame the software renderer draws into
+    Uint32 subsystems = 0;
     int drawHook = 0;
     int pumpHook = 0;
     bool keepLastFrame = false;
@@ -117,22 +119,35 @@ void PumpEvents() {
 
 bool Render::Start(World& world, const RenderOptions& options) {
     if (g.world) Stop();
-    if (options.headless) {
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    }
     // Touches arrive as touches; the mouse is pointer 0 on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("render: SDL video does not start: ") + SDL_GetError());
-        return false;
-    }
     int w = std::max(1, options.width), h = std::max(1, options.height);
-    int winW = w, winH = h;
-    Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI;
-    if (!options.headless) {
-        flags |= SDL_WINDOW_RESIZABLE;
+    if (options.headless) {
+        // The offscreen video driver, so nothing looks for a display; the frame is a plain surface drawn by
+        // the software renderer, which is what a window would show.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        g.subsystems = SDL_INIT_EVENTS;
+        if (SDL_InitSubSystem(g.subsystems) != 0) {
+            Log::Error(std::string("render: SDL events do not start: ") + SDL_GetError());
+            return false;
+        }
+        g.surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        g.renderer = g.surface ? SDL_CreateSoftwareRenderer(g.surface) : nullptr;
+        if (!g.renderer) {
+            Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+            if (g.surface) SDL_FreeSurface(g.surface);
+            g.surface = nullptr;
+            SDL_QuitSubSystem(g.subsystems);
+            return false;
+        }
+    } else {
+        g.subsystems = SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+        if (SDL_InitSubSystem(g.subsystems) != 0) {
+            Log::Error(std::string("render: SDL video does not start: ") + SDL_GetError());
+            return false;
+        }
+        int winW = w, winH = h;
         SDL_Rect usable{};
         if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
             // Leave room for the title bar; never blow the frame up beyond the design size.
@@ -140,26 +155,24 @@ bool Render::Start(World& world, const RenderOptions& options) {
             winW = std::max(1, static_cast<int>(w * s));
             winH = std::max(1, static_cast<int>(h * s));
         }
-    } else {
-        flags |= SDL_WINDOW_HIDDEN;
-    }
-    g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
-                                flags);
-    if (!g.window) {
-        Log::Error(std::string("render: no window: ") + SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
-    }
-    Uint32 rflags = options.headless ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-    if (options.vsync && !options.headless) rflags |= SDL_RENDERER_PRESENTVSYNC;
-    g.renderer = SDL_CreateRenderer(g.window, -1, rflags);
-    if (!g.renderer && !options.headless) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
-    if (!g.renderer) {
-        Log::Error(std::string("render: no renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(g.window);
-        g.window = nullptr;
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        return false;
+        g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
+                                    winH, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        if (!g.window) {
+            Log::Error(std::string("render: no window: ") + SDL_GetError());
+            SDL_QuitSubSystem(g.subsystems);
+            return false;
+        }
+        Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        g.renderer = SDL_CreateRenderer(g.window, -1, rflags);
+        if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!g.renderer) {
+            Log::Error(std::string("render: no renderer: ") + SDL_GetError());
+            SDL_DestroyWindow(g.window);
+            g.window = nullptr;
+            SDL_QuitSubSystem(g.subsystems);
+            return false;
+        }
+        SDL_StartTextInput();
     }
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
     g.world = &world;
@@ -169,7 +182,6 @@ bool Render::Start(World& world, const RenderOptions& options) {
     g.pumpHook = world.AddHook(Phase::Input, [] { PumpEvents(); }, -100);
     g.drawHook = world.AddHook(Phase::Draw, [] { DrawFrame(); });
     EventSystem::Start(world);
-    SDL_StartTextInput();
     return true;
 }
 
@@ -185,11 +197,13 @@ void Render::Stop() {
     Font::CloseAll();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.window) SDL_DestroyWindow(g.window);
+    if (g.surface) SDL_FreeSurface(g.surface);
     g.renderer = nullptr;
     g.window = nullptr;
+    g.surface = nullptr;
     g.world = nullptr;
     g.list.Clear();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_QuitSubSystem(g.subsystems);
 }
 
 bool Render::Started() { return g.renderer != nullptr; }
