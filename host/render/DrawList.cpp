@@ -47,7 +47,13 @@ void DrawList::Add(const SpriteQuad& q) {
     Rect uv = q.uv;
     if (q.flipX) uv = Rect{uv.x + uv.width, uv.y, -uv.width, uv.height};
     if (q.flipY) uv = Rect{uv.x, uv.y + uv.height, uv.width, -uv.height};
-    AddTexture(tex, corners, uv, q.tint, q.key);
+    Color tint = q.tint;
+    if (q.grey) {
+        // The grey look covers the tint too, as the game's grey material does.
+        float l = tint.r * 0.299f + tint.g * 0.587f + tint.b * 0.114f;
+        tint = Color{l, l, l, tint.a};
+    }
+    AddTexture(tex, corners, uv, tint, q.key);
 }
 
 void DrawList::AddTexture(SDL_Texture* texture, const Vec2 corners[4], Rect uv, Color color, SortKey key) {

@@ -93,6 +93,10 @@ TEST_F(RenderTest, TintedSpriteCoversItsWorldRectUnderTheCamera) {
     red->grey = true;
     Step();
     ExpectPixel(375 + 200, 667, {0.30f, 0.30f, 0.30f}, 0.03f);
+    // The tint turns grey with it: red image 0.30, green tint 0.587.
+    red->color = Color{0, 1, 0, 1};
+    Step();
+    ExpectPixel(375 + 200, 667, {0.176f, 0.176f, 0.176f}, 0.03f);
 }
 
 TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
