@@ -65,7 +65,9 @@ void RecordInfo::ReadNrbf(const nrbf::Value &value, void *record) const {
         throw nrbf::NrbfError(fmt::format("NRBF: expected class {}, found {}", serialName_,
                                           nrbf::NrbfCollections::Describe(value)));
     for (size_t i = 0; i < obj->values.size(); ++i) {
-        const FieldInfo *f = Find(obj->info->memberNames[i]);
+        const std::string &member = obj->info->memberNames[i];
+        // Streams we wrote list the members in field order.
+        const FieldInfo *f = i < view_.size() && view_[i]->Name() == member ? view_[i] : Find(member);
         if (!f) continue;
         try {
             f->ReadNrbf(obj->values[i], record);

@@ -158,7 +158,7 @@ StringObject *Graph::NewString(std::string value) {
 
 ClassObject *Graph::NewClass(std::shared_ptr<const ClassInfo> info, bool valueType) {
     auto &c = classes_.emplace_back();
-    c.values.resize(info->memberNames.size());
+    c.values = NewValues(info->memberNames.size());
     c.info = std::move(info);
     c.valueType = valueType;
     return &c;
@@ -171,6 +171,23 @@ ArrayObject *Graph::NewArray(TypeRef element, size_t length) {
     a.lowerBounds = {0};
     a.values.resize(length);
     return &a;
+}
+
+std::span<Value> Graph::NewValues(size_t count) {
+    constexpr size_t kBlock = 1024;
+    if (count == 0) return {};
+    if (count > kBlock) {
+        valueBlocks_.insert(valueBlocks_.begin(), std::make_unique<Value[]>(count));
+        return {valueBlocks_.front().get(), count};
+    }
+    if (valueBlocks_.empty() || blockUsed_ + count > blockSize_) {
+        valueBlocks_.push_back(std::make_unique<Value[]>(kBlock));
+        blockUsed_ = 0;
+        blockSize_ = kBlock;
+    }
+    Value *start = valueBlocks_.back().get() + blockUsed_;
+    blockUsed_ += count;
+    return {start, count};
 }
 
 ArrayObject *Graph::NewArray() { return &arrays_.emplace_back(); }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -161,7 +162,8 @@ struct ClassInfo {
 struct ClassObject {
     int32_t id = 0;
     std::shared_ptr<const ClassInfo> info;
-    std::vector<Value> values;
+    // One per member, in the graph's storage (a table has hundreds of thousands of small objects).
+    std::span<Value> values;
     // A value type (a struct such as KeyValuePair) is written inline where it is used, as the
     // runtime does, instead of by reference.
     bool valueType = false;
@@ -199,7 +201,13 @@ public:
     size_t ObjectCount() const { return strings_.size() + classes_.size() + arrays_.size(); }
 
 private:
-    // Deques keep addresses stable while the graph grows, and allocate in blocks.
+    std::span<Value> NewValues(size_t count);
+
+    // Deques keep addresses stable while the graph grows, and allocate in blocks; member values come
+    // from blocks too.
+    std::vector<std::unique_ptr<Value[]>> valueBlocks_;
+    size_t blockUsed_ = 0;
+    size_t blockSize_ = 0;
     std::deque<StringObject> strings_;
     std::deque<ClassObject> classes_;
     std::deque<ArrayObject> arrays_;

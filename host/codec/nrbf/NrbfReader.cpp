@@ -2,6 +2,7 @@
 
 #include "host/codec/nrbf/NrbfError.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <fmt/format.h>
@@ -62,7 +63,7 @@ class Parser {
 public:
     explicit Parser(std::string_view bytes)
         : begin_(reinterpret_cast<const uint8_t *>(bytes.data())), p_(begin_), end_(begin_ + bytes.size()),
-          slotBudget_(bytes.size() * NrbfReader::kSlotsPerByte + 1024) {}
+          slotBudget_(bytes.size() * NrbfReader::kSlotsPerByte + 1024), denseLimit_(bytes.size()) {}
 
     Graph Run() {
         if (Left() == 0) Fail("empty stream");
@@ -86,20 +87,19 @@ public:
             ReadRecord(type, at);
         }
         for (const Fixup &f : fixups_) {
-            auto it = objects_.find(f.id);
-            if (it == objects_.end()) Fail(fmt::format("reference to object {} that the stream never defines", f.id));
-            (*f.values)[f.index] = it->second;
+            const Value *v = Object(f.id);
+            if (!v) Fail(fmt::format("reference to object {} that the stream never defines", f.id));
+            *f.slot = *v;
         }
-        auto it = objects_.find(rootId);
-        if (it == objects_.end()) Fail(fmt::format("root object {} is not in the stream", rootId));
-        graph_.root = it->second;
+        const Value *root = Object(rootId);
+        if (!root) Fail(fmt::format("root object {} is not in the stream", rootId));
+        graph_.root = *root;
         return std::move(graph_);
     }
 
 private:
     struct Fixup {
-        std::vector<Value> *values;
-        size_t index;
+        Value *slot;
         int32_t id;
     };
 
@@ -210,8 +210,28 @@ private:
         return it->second;
     }
 
+    // Writers number objects densely from 1, so most ids index a vector; the rest (the runtime gives
+    // value types negative ids) go to a map. Every record takes bytes, so the vector never outgrows the stream.
+    bool Dense(int32_t id) const { return id > 0 && static_cast<size_t>(id) <= denseLimit_; }
+
+    const Value *Object(int32_t id) const {
+        if (Dense(id)) {
+            size_t i = static_cast<size_t>(id);
+            return i < dense_.size() && !dense_[i].IsNull() ? &dense_[i] : nullptr;
+        }
+        auto it = sparse_.find(id);
+        return it == sparse_.end() ? nullptr : &it->second;
+    }
+
     void Register(int32_t id, Value v, size_t at) {
-        if (!objects_.emplace(id, std::move(v)).second)
+        if (Dense(id)) {
+            size_t i = static_cast<size_t>(id);
+            if (i >= dense_.size()) dense_.resize(std::max(i + 1, dense_.size() * 2));
+            if (!dense_[i].IsNull()) Fail(fmt::format("object id {} defined twice (offset {})", id, at));
+            dense_[i] = std::move(v);
+            return;
+        }
+        if (!sparse_.emplace(id, std::move(v)).second)
             Fail(fmt::format("object id {} defined twice (offset {})", id, at));
     }
 
@@ -325,16 +345,16 @@ private:
             if (info->hasTypes && info->memberTypes[i].binary == BinaryType::Primitive)
                 obj->values[i] = ReadPrimitive(info->memberTypes[i].primitive);
             else
-                Place(obj->values, i, ReadItem(false));
+                Place(obj->values[i], ReadItem(false));
         }
         return obj;
     }
 
-    void Place(std::vector<Value> &values, size_t index, Item item) {
+    void Place(Value &slot, Item item) {
         if (item.forwardId != 0)
-            fixups_.push_back({&values, index, item.forwardId});
+            fixups_.push_back({&slot, item.forwardId});
         else
-            values[index] = std::move(item.value);
+            slot = std::move(item.value);
     }
 
     // A member or element record: an inline object, a reference, a null (or null run), a boxed primitive.
@@ -350,8 +370,7 @@ private:
             }
             case kMemberReference: {
                 int32_t id = I32();
-                auto it = objects_.find(id);
-                if (it != objects_.end()) return {it->second};
+                if (const Value *known = Object(id)) return {*known};
                 if (id == 0) Fail(fmt::format("reference to object id 0 at offset {}", at));
                 return {Value(), id};
             }
@@ -384,7 +403,7 @@ private:
                 i += item.nulls;
                 continue;
             }
-            Place(a.values, i, std::move(item));
+            Place(a.values[i], std::move(item));
             ++i;
         }
     }
@@ -455,7 +474,9 @@ private:
     int depth_ = 0;
     Graph graph_;
     std::unordered_map<int32_t, std::string> libraries_;
-    std::unordered_map<int32_t, Value> objects_;
+    size_t denseLimit_;
+    std::vector<Value> dense_;
+    std::unordered_map<int32_t, Value> sparse_;
     std::unordered_map<int32_t, std::shared_ptr<const ClassInfo>> layouts_;
     std::vector<Fixup> fixups_;
 };
