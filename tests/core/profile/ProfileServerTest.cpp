@@ -1,0 +1,176 @@
+#include "core/profile/DataModule.h"
+#include "core/registry/RootModule.h"
+#include "host/net/Http.h"
+#include "host/platform/Settings.h"
+#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
+#include "support/HostFixture.h"
+#include "tools/devserver/lib/GameServer.h"
+
+#include <sqlite3.h>
+
+using namespace NuroGame;
+using json = nlohmann::json;
+using devserver::GameServer;
+
+namespace {
+
+// The profile against the local game server on loopback, through the real server link.
+class ProfileServerTest : public nurotest::HostTest {
+protected:
+    ProfileServerTest() : settings(host::Settings::Generate()) {
+        host::Settings::SetCurrent(settings);
+        StartServer(0);
+        savedUrl = ServerEnvironment::Current().serverUrl;
+        ServerEnvironment::Current().serverUrl = [this] { return base; };
+        savedConfirm = DataModule::UploadConfirmSeconds;
+        DataModule::UploadConfirmSeconds = 5;
+        data = DataModule::Instance();
+    }
+    ~ProfileServerTest() override {
+        RootModule::DestroyInstance();
+        host::Http::CancelAll();
+        host::Http::CloseConnections();
+        server.reset();
+        ServerEnvironment::Current().serverUrl = savedUrl;
+        DataModule::UploadConfirmSeconds = savedConfirm;
+        host::Settings::SetCurrent(std::nullopt);
+    }
+
+    void StartServer(int wantedPort) {
+        server = std::make_unique<GameServer>(dataDir.Str(), settings);
+        port = server->Start(wantedPort);
+        ASSERT_GT(port, 0);
+        base = server->BaseUrl();
+    }
+    void Login() {
+        std::string token = GameServer::TokenFor(settings.ChannelKey(), "7");
+        std::string ticket;
+        ServerModule::Instance()->Login(gid, token, [&](bool ok, const json &reply) {
+            if (ok)
+                ticket = reply.value("ticket", "");
+        });
+        ASSERT_TRUE(host::Http::RunUntilIdle(10));
+        ASSERT_FALSE(ticket.empty());
+        ServerModule::Instance()->Gid = gid;
+        ServerModule::Instance()->Ticket = ticket;
+    }
+    // One second of frames (one upload pass), then every answer delivered.
+    void PassAndWait() {
+        StepSeconds(1.0);
+        ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    }
+    std::optional<std::string> Stored(const std::string &key) {
+        return server->WithStore([&](devserver::Store &store) { return store.GetValue(gid, key); });
+    }
+    std::vector<std::string> DiamondReasons() {
+        std::vector<std::string> reasons;
+        sqlite3 *db = nullptr;
+        std::string path = dataDir.Str() + "/devserver/server.db";
+        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt *s = nullptr;
+            sqlite3_prepare_v2(db, "SELECT reason FROM diamond_log WHERE gid = ? ORDER BY id", -1, &s, nullptr);
+            sqlite3_bind_text(s, 1, gid.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(s) == SQLITE_ROW)
+                reasons.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            sqlite3_finalize(s);
+        }
+        sqlite3_close(db);
+        return reasons;
+    }
+
+    host::Settings settings;
+    std::unique_ptr<GameServer> server;
+    std::string base;
+    int port = 0;
+    std::string gid = "994@7";
+    std::function<std::string()> savedUrl;
+    double savedConfirm = 0;
+    DataModule *data = nullptr;
+};
+
+TEST_F(ProfileServerTest, ManyWritesInASecondLandAsTheLastValue) {
+    Login();
+    for (int i = 1; i <= 10; ++i)
+        data->SetStone(i * 11);
+    data->SetDice(3);
+    data->SetDice(0);
+    PassAndWait();
+    EXPECT_EQ(Stored("stone"), "110");
+    EXPECT_EQ(Stored("dice"), "0");
+    EXPECT_FALSE(data->Dirty());
+    EXPECT_FALSE(data->IsUploading("stone"));
+}
+
+TEST_F(ProfileServerTest, DiamondUploadCarriesItsReasons) {
+    Login();
+    data->ChangeDiamond(100, CostReason::Dr);
+    data->ChangeDiamond(-30, CostReason::Sb);
+    PassAndWait();
+    EXPECT_EQ(Stored("diamond"), "70");
+    EXPECT_EQ(DiamondReasons(), (std::vector<std::string>{"Dr100Sb-30"}));
+}
+
+TEST_F(ProfileServerTest, UploadFailedWhileTheServerWasDownLandsWhenItReturns) {
+    Login();
+    data->SetRed(5);
+    PassAndWait();
+    ASSERT_EQ(Stored("red"), "5");
+
+    host::Http::CloseConnections();
+    server->Stop();
+    data->SetRed(6);
+    data->ChangeDiamond(9, CostReason::Mb);
+    PassAndWait(); // refused connections: nothing answers the profile
+    EXPECT_TRUE(data->IsUploading("red"));
+    data->SetRed(7);
+
+    server.reset();
+    StartServer(port);
+    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
+    ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    StepSeconds(1.0);
+    ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    EXPECT_EQ(Stored("red"), "7");
+    EXPECT_EQ(Stored("diamond"), "9");
+    EXPECT_EQ(DiamondReasons(), (std::vector<std::string>{"Mb9"}));
+    EXPECT_FALSE(data->Dirty());
+}
+
+TEST_F(ProfileServerTest, PauseFlushesAndBeforeLoginNothingIsSent) {
+    Step();
+    data->SetDice(4); // no account yet: refused by the link, kept in the table
+    PassAndWait();
+    EXPECT_TRUE(log.HasError("Have Not Login"));
+    EXPECT_FALSE(data->Dirty());
+
+    Login();
+    data->SetDice(8);
+    World().SendApplicationPause(true);
+    ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    EXPECT_EQ(Stored("dice"), "8");
+}
+
+TEST_F(ProfileServerTest, LoginLoadTakesTheServersValues) {
+    Login();
+    server->WithStore([&](devserver::Store &store) {
+        store.SetValue(gid, "gold", "250");
+        store.SetValue(gid, "registtime", "1600000000");
+        return 0;
+    });
+    json values;
+    ServerModule::Instance()->GetAllValues([&](bool ok, const json &reply) {
+        if (ok)
+            values = reply["values"];
+    });
+    ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    EXPECT_TRUE(data->LoginLoad(values, "994", "player", "1.0.0"));
+    EXPECT_EQ(data->Gold(), 250);
+    EXPECT_EQ(data->RegistTime(), 1600000000);
+    PassAndWait();
+    EXPECT_EQ(Stored("os"), "android");
+    EXPECT_EQ(Stored("vippick"), "-1");
+    EXPECT_EQ(Stored("timeonline"), "[]");
+}
+
+} // namespace
