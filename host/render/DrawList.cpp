@@ -166,7 +166,11 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
     if (src.w <= 0 || src.h <= 0) return true;
     SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it.texture, c.a);
-    SDL_RenderCopyExF(renderer, it.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The plain copy has the software renderer's fast blitters; the flipping one copies through a scratch surface.
+    if (flip == 0)
+        SDL_RenderCopyF(renderer, it.texture, &src, &dst);
+    else
+        SDL_RenderCopyExF(renderer, it.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(it.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(it.texture, 255);
     return true;
