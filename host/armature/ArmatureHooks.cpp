@@ -54,14 +54,18 @@ void ArmatureHooks::ClearSoundEventListeners() {
 // Copies of the lists are walked, so a hook may add or remove hooks while it runs.
 void ArmatureHooks::NotifyAnimationStart(const std::string &dataName, const std::string &animationName) {
     auto hooks = Starts().items;
-    for (auto &[id, fn] : hooks)
+    for (auto &entry : hooks) {
+        auto &fn = entry.second;
         World::Guard("armature start hook", [&] { fn(dataName, animationName); });
+    }
 }
 
 void ArmatureHooks::DispatchSoundEvent(const ArmatureEvent &event) {
     auto listeners = Sounds().items;
-    for (auto &[id, fn] : listeners)
+    for (auto &entry : listeners) {
+        auto &fn = entry.second;
         World::Guard("armature sound event", [&] { fn(event); });
+    }
 }
 
 } // namespace host

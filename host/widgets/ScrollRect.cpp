@@ -187,7 +187,7 @@ void ScrollRect::LateUpdate() {
         if (changed) {
             Vec2 n = NormalizedPosition();
             auto copy = listeners_;
-            for (auto& [id, fn] : copy) World::Guard("scroll value changed", [&] { fn(n); });
+            for (auto& entry : copy) World::Guard("scroll value changed", [&] { entry.second(n); });
         }
     }
 }

@@ -38,7 +38,7 @@ void Slider::Set(float v, bool notify) {
     UpdateVisuals();
     if (changed && notify) {
         auto copy = listeners_;
-        for (auto& [id, fn] : copy) World::Guard("slider value changed", [&] { fn(v); });
+        for (auto& entry : copy) World::Guard("slider value changed", [&] { entry.second(v); });
     }
 }
 

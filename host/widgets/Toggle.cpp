@@ -34,7 +34,7 @@ void Toggle::Set(bool on, bool notify) {
     ShowGraphic();
     if (changed && notify) {
         auto copy = listeners_;
-        for (auto& [id, fn] : copy) World::Guard("toggle value changed", [&] { fn(on); });
+        for (auto& entry : copy) World::Guard("toggle value changed", [&] { entry.second(on); });
     }
 }
 
@@ -43,7 +43,7 @@ void Toggle::ForceOff() {
     isOn_ = false;
     ShowGraphic();
     auto copy = listeners_;
-    for (auto& [id, fn] : copy) World::Guard("toggle value changed", [&] { fn(false); });
+    for (auto& entry : copy) World::Guard("toggle value changed", [&] { entry.second(false); });
 }
 
 void Toggle::ShowGraphic() {
