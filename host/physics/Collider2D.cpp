@@ -60,8 +60,11 @@ int Collider2D::Layer() const {
 }
 
 ColliderPose Collider2D::ComputePose() const {
+    return PoseFrom(GetTransform().WorldMatrix());
+}
+
+ColliderPose Collider2D::PoseFrom(const Transform::Affine &m) const {
     ColliderPose p;
-    Transform::Affine m = GetTransform().WorldMatrix();
     p.center = {m.a * offset_.x + m.c * offset_.y + m.tx, m.b * offset_.x + m.d * offset_.y + m.ty};
     float sx = std::sqrt(m.a * m.a + m.b * m.b), sy = std::sqrt(m.c * m.c + m.d * m.d);
     Vec2 ext = Extents();

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/scene/Component.h"
 #include "host/scene/Math.h"
+#include "host/scene/Transform.h"
 
 #include <cstdint>
 
@@ -52,6 +53,7 @@ protected:
 private:
     friend class PhysicsWorld;
     ColliderPose ComputePose() const;
+    ColliderPose PoseFrom(const Transform::Affine &world) const;
 
     bool trigger_ = false;
     Vec2 offset_;

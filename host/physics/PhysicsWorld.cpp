@@ -433,7 +433,7 @@ void PhysicsWorld::PreStep(float dt) {
     // Bullets share a parent: its inverse world matrix is worked out once for a run of them.
     Object *memoParent = nullptr;
     uint64_t memoVersion = 0;
-    Transform::Affine memoInverse;
+    Transform::Affine memoWorld, memoInverse;
     for (Rigidbody2D *b : bodies_) {
         Transform &t = b->GetTransform();
         if (b2Body *body = b->body_) {
@@ -457,18 +457,22 @@ void PhysicsWorld::PreStep(float dt) {
                 Vec3 local = t.LocalPosition();
                 if (!parent) {
                     t.SetLocalPosition({local.x + b->velocity_.x * dt, local.y + b->velocity_.y * dt, local.z});
+                    b->worldMatrix_ = t.LocalMatrix();
                 } else {
                     uint64_t pv = parent->GetTransform().Version();
                     if (parent != memoParent || pv != memoVersion) {
                         memoParent = parent;
                         memoVersion = pv;
-                        memoInverse = parent->GetTransform().WorldMatrix().Inverse();
+                        memoWorld = parent->GetTransform().WorldMatrix();
+                        memoInverse = memoWorld.Inverse();
                     }
                     // The world step turned into the parent's space (its turn and scale, not its offset).
                     Vec2 d{b->velocity_.x * dt, b->velocity_.y * dt};
                     const Transform::Affine &m = memoInverse;
                     t.SetLocalPosition({local.x + m.a * d.x + m.c * d.y, local.y + m.b * d.x + m.d * d.y, local.z});
+                    b->worldMatrix_ = memoWorld.Then(t.LocalMatrix());
                 }
+                b->worldVersion_ = t.Version();
             }
         }
     }
@@ -576,7 +580,16 @@ void PhysicsWorld::FindPairs(std::vector<Pair> &out) {
     oversize_.clear();
     Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
     for (Collider2D *c : colliders_) {
-        c->pose_ = c->ComputePose();
+        // A bullet's collider hangs on its body (or is on the body's object): start from the matrix its move left.
+        Rigidbody2D *b = c->body_;
+        Object *o = c->GetObject();
+        if (b && !b->body_ && b->worldVersion_ != 0 && b->GetTransform().Version() == b->worldVersion_ &&
+            (o == b->GetObject() || o->Parent() == b->GetObject())) {
+            c->pose_ = c->PoseFrom(o == b->GetObject() ? b->worldMatrix_
+                                                       : b->worldMatrix_.Then(o->GetTransform().LocalMatrix()));
+        } else {
+            c->pose_ = c->ComputePose();
+        }
         c->posed_ = true;
         int layer = c->Layer();
         uint32_t meets = Physics::CollisionMask(layer);

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/scene/Component.h"
 #include "host/scene/Math.h"
+#include "host/scene/Transform.h"
 
 #include <cstdint>
 #include <vector>
@@ -62,6 +63,9 @@ private:
     b2Body *body_ = nullptr;
     bool dirty_ = false;
     uint64_t syncedVersion_ = 0; // transform version the body last wrote or read
+    // A light body's world matrix as its step left it, so its colliders skip the walk up the parents.
+    Transform::Affine worldMatrix_;
+    uint64_t worldVersion_ = 0;
     std::vector<Collider2D *> attached_;
 };
 

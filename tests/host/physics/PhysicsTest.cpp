@@ -302,6 +302,26 @@ TEST_F(PhysicsTest, KinematicBodyUnderMovingParentFollows) {
     EXPECT_GT(Vec2::Distance(d->GetTransform().Position().XY(), {5, 0}), 0.35f);
 }
 
+TEST_F(PhysicsTest, LightBulletUnderATurnedParentMovesInWorldSpace) {
+    Object *room = Object::Create("room");
+    room->GetTransform().SetLocalRotation(90);
+    room->GetTransform().SetLocalScale({2, 2, 1});
+    Object *bullet = Body("bullet", {0, 0}, BodyType::Kinematic);
+    bullet->SetParent(room, false);
+    bullet->GetTransform().SetLocalPosition({0.5f, 0, 0}); // world (0, 1)
+    Object *shape = Object::Create("shape", bullet);
+    auto *c = Circle(shape, 0.1f, true);
+    c->SetOffset({0.25f, 0}); // world (0, 0.5) further along, radius 0.2 after scale
+    bullet->GetComponent<Rigidbody2D>()->SetVelocity({0, 5});
+    Fixed();
+    Vec3 p = bullet->GetTransform().Position();
+    EXPECT_NEAR(p.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 1.1f, 1e-5f);
+    EXPECT_NEAR(c->Center().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(c->Center().y, 1.6f, 1e-5f);
+    EXPECT_NEAR(c->Bounds().width, 0.4f, 1e-5f);
+}
+
 TEST_F(PhysicsTest, Linecasts) {
     Wall("near", {2, 0}, {1, 2});
     Wall("far", {5, 0}, {1, 2});
