@@ -1,6 +1,11 @@
 #include "app/AppOptions.h"
 #include "host/input/InputReplay.h"
 #include "host/log/Log.h"
+#include "host/net/Http.h"
+#include "host/platform/Settings.h"
+#include "host/store/KeyValueStore.h"
+#include "online/server/ServerEnvironment.h"
+#include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
 #include "host/scene/World.h"
@@ -54,6 +59,23 @@ int main(int argc, char** argv) {
         clock = std::make_unique<host::RealClock>();
     host::World world(std::move(clock));
     host::Log::Info("nuro started, data folder " + dataDir);
+
+    // The shared secret and the local server's keys live in the data folder's settings file, never in the code.
+    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dataDir)));
+    host::KeyValueStore::OpenDefault(dataDir);
+
+    // With no --server the game talks to a local server over real HTTP on loopback, so it plays offline.
+    std::string serverUrl = opts.server;
+    if (serverUrl.empty()) {
+        serverUrl = devserver::StartInProcess(dataDir);
+        if (serverUrl.empty()) host::Log::Error("nuro: the local game server did not start; online play is off");
+    }
+    if (!serverUrl.empty() && serverUrl.back() != '/') serverUrl.push_back('/');
+    if (!serverUrl.empty()) {
+        host::Log::Info("game server " + serverUrl);
+        NuroGame::ServerEnvironment::Current().serverUrl = [serverUrl] { return serverUrl; };
+    }
+    world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty();
@@ -76,6 +98,7 @@ int main(int argc, char** argv) {
     if (!opts.screenshot.empty()) host::Render::SaveScreenshot(opts.screenshot);
     host::InputReplay::Stop();
     host::Render::Stop();
+    devserver::StopInProcess();
     host::Log::Info("nuro stopped after " + std::to_string(frame) + " frames");
     host::Log::CloseFiles();
     return 0;
