@@ -5,8 +5,10 @@
 #include "host/codec/DateTime.h"
 #include "host/codec/Random.h"
 #include "host/codec/SeededRandom.h"
+#include "host/render/Screen.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
+#include "host/widgets/Image.h"
 
 #include "host/log/Log.h"
 #include "host/scene/Resources.h"
@@ -158,6 +160,54 @@ host::Object *FrameTools::CreateTemplate(host::Object *parent, const std::string
 
 host::Object *FrameTools::CreateTemplate(host::Transform *parent, const std::string &path) {
     return CreateTemplate(parent ? parent->GetObject() : nullptr, path);
+}
+
+host::Object *FrameTools::CopyObject(host::Object *parent, host::Object *templateObject) {
+    host::Object *copy = host::Templates::Clone(templateObject, parent);
+    if (copy)
+        copy->SetLayer(templateObject->Layer()); // the template's layer now, not the one its file gave
+    return copy;
+}
+
+void FrameTools::SetGray(host::Object *object, bool gray) {
+    if (!object)
+        return;
+    for (host::Image *image : object->GetComponentsInChildren<host::Image>())
+        if (image->Enabled())
+            SetImageGray(image, gray);
+}
+
+void FrameTools::SetImageGray(host::Image *image, bool gray) {
+    // The host's grey flag stands for the "GrayMaterial" / "Default UI Material" swap.
+    if (image)
+        image->grey = gray;
+}
+
+host::Color FrameTools::ToColor(const std::string &text) {
+    uint32_t value = 0;
+    bool ok = !text.empty() && text.size() <= 8;
+    for (char c : text) {
+        if (!ok)
+            break;
+        int digit = (c >= '0' && c <= '9')   ? c - '0'
+                    : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                    : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                             : -1;
+        if (digit < 0)
+            ok = false;
+        else
+            value = value << 4 | static_cast<uint32_t>(digit);
+    }
+    if (!ok) {
+        DebugTool::LogError("颜色格式错误: \"" + text + "\"");
+        return host::Color::Clear();
+    }
+    auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; };
+    return host::Color{channel(16), channel(8), channel(0), channel(24)};
+}
+
+float FrameTools::UIScale() {
+    return static_cast<float>(host::Screen::Width()) / 750.0f;
 }
 
 void FrameTools::LogSaveError(const std::string &name, const char *what) {

@@ -18,7 +18,9 @@
 #include <vector>
 
 namespace host {
+class Image;
 class Object;
+class Text;
 class Transform;
 } // namespace host
 
@@ -69,6 +71,23 @@ public:
     // and a logged error when the template is missing.
     static host::Object *CreateTemplate(host::Transform *parent, const std::string &path);
     static host::Object *CreateTemplate(host::Object *parent, const std::string &path);
+    // A copy of the template under the parent with the template's local pose, keeping the template's layer
+    // (Tools::AddObject takes the parent's). Without a parent the copy stays at the root.
+    static host::Object *CopyObject(host::Object *parent, host::Object *templateObject);
+
+    // ---- looks
+    // The grey look on every active image of the object and its descendants.
+    static void SetGray(host::Object *object, bool gray);
+    static void SetImageGray(host::Image *image, bool gray);
+    // An AARRGGBB hexadecimal text (alpha first, no "#" or "0x"); fewer digits leave the top bytes zero, so a
+    // six-digit RRGGBB text is fully transparent. Anything else is a data fault: logged, transparent black.
+    static host::Color ToColor(const std::string &text);
+
+    // ---- screen
+    static host::Vec2 DesignSize() { return {750.0f, 1334.0f}; }
+    // Screen pixels per design point, by width.
+    static float UIScale();
+    static bool HasNotch() { return false; }
 
     // ---- the local save's low-level steps: any mappable value as Base64 of its MS-NRBF stream
     // False (and a logged error) only when the value could not be written.

@@ -1,5 +1,14 @@
 #include "core/tools/Tools.h"
 
+#include "core/bus/NoticeUI.h"
+#include "core/registry/DebugTool.h"
+#include "host/physics/Physics.h"
+#include "host/render/Sprite.h"
+#include "host/scene/Object.h"
+#include "host/scene/Templates.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+
 #include "core/values/ValueText.h"
 #include "core/values/Xbool.h"
 #include "core/values/Xfloat.h"
@@ -131,6 +140,213 @@ int Tools::GetDataArrayCount(const std::vector<int> &array) {
         ++n;
     }
     return n;
+}
+
+// ---- openers
+
+namespace {
+std::any ButtonElement(const std::shared_ptr<ButtonData> &button) {
+    return button ? std::any(button) : std::any();
+}
+} // namespace
+
+void Tools::ShowTipsFrame(const std::string &title, const std::string &text) {
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{FRAME_ID_TIPS, title, text});
+}
+
+void Tools::ShowTipsFrame(const std::string &title, const std::string &text, std::shared_ptr<ButtonData> button1,
+                          std::shared_ptr<ButtonData> button2) {
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME,
+                        Args{FRAME_ID_TIPS, title, text, ButtonElement(button1), ButtonElement(button2)});
+}
+
+void Tools::ShowTipsFrame(const std::string &title, const std::string &text, std::shared_ptr<ButtonData> button1,
+                          std::shared_ptr<ButtonData> button2, const std::string &path) {
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME,
+                        Args{FRAME_ID_TIPS, title, text, ButtonElement(button1), ButtonElement(button2), path});
+}
+
+void Tools::ShowSyncWindow(const std::string &title, const std::string &text, std::shared_ptr<ButtonData> button1,
+                           std::shared_ptr<ButtonData> button2, std::shared_ptr<ButtonData> button3) {
+    Args args{title, text, ButtonElement(button1)};
+    // A third button without a second is dropped: the dialog lays its buttons out from the first.
+    if (button2) {
+        args.push_back(button2);
+        if (button3)
+            args.push_back(button3);
+    }
+    NoticeUI::Broadcast(NoticeID::SYNC_WINDOW, &args);
+}
+
+// ---- objects
+
+host::Object *Tools::AddObject(host::Object *parent, host::Object *templateObject) {
+    host::Object *copy = host::Templates::Clone(templateObject, parent);
+    if (copy && parent)
+        copy->SetLayer(parent->Layer());
+    return copy;
+}
+
+// ---- paths
+
+const char *StrUnitName(StrUnit unit) {
+    switch (unit) {
+    case StrUnit::Creature:
+        return "Creature";
+    case StrUnit::Weapon:
+        return "Weapon";
+    case StrUnit::Bullet:
+        return "Bullet";
+    case StrUnit::Skill:
+        return "Skill";
+    }
+    return "?";
+}
+
+const char *StrTypeName(StrType type) {
+    switch (type) {
+    case StrType::Template_PathName:
+        return "Template_PathName";
+    case StrType::ArmatureData_PathName:
+        return "ArmatureData_PathName";
+    case StrType::Armature_Name:
+        return "Armature_Name";
+    case StrType::Icon_PathName:
+        return "Icon_PathName";
+    }
+    return "?";
+}
+
+std::string Tools::GetString(StrUnit unit, StrType type, int id) {
+    switch (type) {
+    case StrType::Template_PathName:
+        if (unit == StrUnit::Creature)
+            return std::string(TemplateFolder) + "creature";
+        if (unit == StrUnit::Bullet)
+            return std::string(TemplateFolder) + "bullet";
+        break;
+    case StrType::ArmatureData_PathName:
+        if (unit != StrUnit::Skill)
+            return "Armatures/" + GetString(unit, StrType::Armature_Name, id) + "_Data";
+        break;
+    case StrType::Armature_Name:
+        // Every weapon of one hundred-thousand block shares the armature named by the block.
+        if (unit == StrUnit::Weapon)
+            return std::to_string(id / 100000 * 100000);
+        if (unit != StrUnit::Skill)
+            return std::to_string(id);
+        break;
+    case StrType::Icon_PathName:
+        if (unit == StrUnit::Skill)
+            return "Images/skills/" + std::to_string(id);
+        break;
+    }
+    DebugTool::LogError(std::string("Get Error String: ") + StrUnitName(unit) + " " + StrTypeName(type) + " " +
+                        std::to_string(id));
+    return "";
+}
+
+std::string Tools::GetWeaponIconName(int style, int level) {
+    // "{0:D2}": at least two digits, the sign in front of them.
+    std::string lv = std::to_string(level < 0 ? -static_cast<long long>(level) : level);
+    if (lv.size() < 2)
+        lv = "0" + lv;
+    if (level < 0)
+        lv = "-" + lv;
+    return "Images/icon/icon_" + std::to_string(style) + "_" + lv;
+}
+
+std::string Tools::GetWeaponSmallIconName(int style, int quality) {
+    if (quality < 0 || quality > 3) {
+        DebugTool::LogError("GetWeaponSmallIconName error quality:" + std::to_string(quality));
+        return "";
+    }
+    return "Images/ui/get_weapon/" + std::to_string(quality) + "_weapon_" + std::to_string(style);
+}
+
+std::string Tools::GetAttribSpritePath(int type) {
+    switch (static_cast<AttribType>(type)) {
+    case AttribType::ATTRIB_ICE:
+        return "Images/ui/little_icon/ice";
+    case AttribType::ATTRIB_FIRE:
+        return "Images/ui/little_icon/fire";
+    case AttribType::ATTRIB_POISON:
+        return "Images/ui/little_icon/poison";
+    default:
+        return "Images/ui/all/null10";
+    }
+}
+
+host::Sprite *Tools::GetAttribSprite(int type) {
+    return host::Sprite::Get(GetAttribSpritePath(type));
+}
+
+void Tools::LoadAttribType(int type, host::Image *icon, host::Text *text) {
+    const char *word = nullptr;
+    switch (static_cast<AttribType>(type)) {
+    case AttribType::ATTRIB_ICE:
+        word = "ice";
+        break;
+    case AttribType::ATTRIB_FIRE:
+        word = "fire";
+        break;
+    case AttribType::ATTRIB_POISON:
+        word = "poison";
+        break;
+    default:
+        break;
+    }
+    if (icon) {
+        if (word)
+            icon->SetSprite(GetAttribSpritePath(type));
+        if (icon->GetObject())
+            icon->GetObject()->SetActive(word != nullptr);
+    }
+    if (text)
+        text->SetText(word ? word : "-");
+}
+
+std::string Tools::ThemeName(int themeId) {
+    static constexpr const char *names[] = {"home", "temple", "desert", "tomb", "volcano", "snow"};
+    if (themeId < 0 || themeId >= 6)
+        return "";
+    return names[themeId];
+}
+
+// ---- layers
+
+std::string Tools::GetGroupString(Group group, LayerType type) {
+    const bool hero = group == Group::Hero;
+    switch (type) {
+    case LayerType::Bullet:
+        return hero ? "hero_bullet" : "enimy_bullet";
+    case LayerType::Hitbox:
+        return hero ? "hero_hitbox" : "enimy_hitbox";
+    case LayerType::Aim:
+        return hero ? "hero_aim" : "enimy_aim";
+    case LayerType::Wall:
+        return "wall";
+    case LayerType::Move:
+        return "move";
+    case LayerType::Event:
+        return "event";
+    }
+    return "";
+}
+
+int Tools::GetGroupLayer(Group group, LayerType type) {
+    return host::Physics::NameToLayer(GetGroupString(group, type));
+}
+
+bool Tools::NoHitWall(host::Vec2 from, host::Vec2 direction, float length) {
+    int wall = host::Physics::NameToLayer("wall");
+    if (wall < 0)
+        return true;
+    float norm = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    if (norm <= 0)
+        return true;
+    host::Vec2 to{from.x + direction.x / norm * length, from.y + direction.y / norm * length};
+    return !host::Physics::Linecast(from, to, 1u << wall);
 }
 
 } // namespace NuroGame

@@ -1,6 +1,13 @@
 #include "core/tools/ToolsInGame.h"
 
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
+#include "core/tools/Tools.h"
+#include "host/armature/Armature.h"
+#include "host/armature/ArmatureData.h"
+#include "host/scene/Object.h"
 
 namespace NuroGame {
 
@@ -27,6 +34,41 @@ std::string ToolsInGame::getKVString(const std::string &text, const std::string 
     size_t start = at + key.size();
     size_t comma = text.find(',', start);
     return text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+}
+
+void ToolsInGame::TryTutorial(int id) {
+    DataModule *data = DataModule::Instance();
+    if (!data || data->GetTutorialRecord(id))
+        return;
+    data->SetTutorialRecord(id, true);
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TUTORIAL, id});
+}
+
+void ToolsInGame::ShowArmature(int id, bool canClose) {
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_ARMATURE_FRAME, id, canClose});
+}
+
+host::Armature *ToolsInGame::CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
+                                                     host::Object *parent, bool ui) {
+    // The player keeps one parsed copy per data file, so loading here is the cache step as well.
+    if (!host::ArmatureData::Load(dataPath)) {
+        DebugTool::LogError("未发现" + dataPath);
+        return nullptr;
+    }
+    return host::Armature::Build(dataPath, armatureName, parent, ui);
+}
+
+host::Armature *ToolsInGame::CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
+                                                     host::Transform *parent, bool ui) {
+    return CreateArmatureComponent(dataPath, armatureName, parent ? parent->GetObject() : nullptr, ui);
+}
+
+void ToolsInGame::SetRenderOrder(host::Object *object, int order) {
+    if (!object)
+        return;
+    for (size_t i = 0; i < object->ChildCount(); ++i)
+        if (auto *armature = object->Child(i)->GetComponent<host::Armature>())
+            armature->SetSorting(armature->SortingLayer(), order);
 }
 
 } // namespace NuroGame

@@ -1,8 +1,15 @@
 #pragma once
+#include "core/tools/ToolsEnums.h"
 #include "core/values/Xint.h"
 
 #include <string>
 #include <vector>
+
+namespace host {
+class Armature;
+class Object;
+class Transform;
+} // namespace host
 
 namespace NuroGame {
 
@@ -20,6 +27,24 @@ public:
     // The value after key (which carries its colon) up to the next ",", in texts like "mailid:17,minversion:3,";
     // "" for an empty text or a missing key. A last value written without its comma runs to the end.
     static std::string getKVString(const std::string &text, const std::string &key);
+
+    // ---- openers
+    // Once per profile: the record is written first, then ADD_FRAME [FRAME_ID_TUTORIAL, id], so a window
+    // that fails to open is still not offered again.
+    static void TryTutorial(int id);
+    static void TryTutorial(TutorialIDEnum id) { TryTutorial(static_cast<int>(id)); }
+    // ADD_FRAME [FRAME_ID_ARMATURE_FRAME, ArmatrueFrameData id, can close].
+    static void ShowArmature(int id, bool canClose);
+
+    // ---- objects
+    // The named armature of the data file (usually "<file>_Data"), built under the parent at local position
+    // zero; ui draws it on the canvas. Null and "未发现<path>" logged when the data file is missing.
+    static host::Armature *CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
+                                                   host::Transform *parent, bool ui);
+    static host::Armature *CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
+                                                   host::Object *parent, bool ui);
+    // The sorting order of the armature of each direct child that has one; grandchildren are left alone.
+    static void SetRenderOrder(host::Object *object, int order);
 };
 
 } // namespace NuroGame
