@@ -5,6 +5,7 @@
 #include "host/scene/Resources.h"
 
 #include <pugixml.hpp>
+#include <utf8.h>
 
 #include <cerrno>
 #include <charconv>
@@ -139,6 +140,9 @@ void ReadGroup(const pugi::xml_node &g, TmxData &map) {
 }
 
 TmxData Read(const std::string &text) {
+    // Names and properties go on into templates and logs, which are UTF-8 throughout.
+    if (!utf8::is_valid(text.begin(), text.end()))
+        throw TmxError("the file is not UTF-8 text");
     pugi::xml_document doc;
     pugi::xml_parse_result ok = doc.load_buffer(text.data(), text.size());
     if (!ok)

@@ -154,6 +154,9 @@ TEST_F(TmxTest, MalformedMapsAreErrorsNamingTheFile) {
         {R"(<map><objectgroup name="g"><object name="o" x="nan"/></objectgroup></map>)", "x \"nan\" is not a number"},
         {R"(<map><objectgroup name="g"><object name="o" width="-1"/></objectgroup></map>)", "negative size"},
         {R"(<map><objectgroup name="g"><object x="1e30"/></objectgroup></map>)", "is not a number"},
+        {"<map><objectgroup name=\"b\xff"
+         "d\"/></map>",
+         "not UTF-8 text"},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.text);
