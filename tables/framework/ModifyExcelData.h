@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One override of one table cell.
+struct ModifyExcelData : TableRow<ModifyExcelData, int> {
+    int ID = 0;
+    std::string Data;
+    Xint Key;
+    std::string Name;
+    Xint ArrayIndex;
+    std::string Value;
+};
+
+} // namespace NuroGame

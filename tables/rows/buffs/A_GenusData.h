@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// How the attributes of one genus are described and compared.
+struct A_GenusData : TableRow<A_GenusData, int> {
+    enum class StyleEnum : int {
+        None = 0,
+        Value = 1,
+        Scale = 2,
+        SpeciesScale = 3,
+        Buff = 4,
+        Skill = 5,
+        Desc = 6,
+        SuitID = 7,
+        AttachBuff = 8,
+        ActiveSkill = 9,
+    };
+
+    int GenusID = 0;
+    std::string Desc;
+    std::string DescShort;
+    StyleEnum Style = StyleEnum::None;
+};
+
+// The runtime's name of the nested enumeration, as the asset carries it.
+template <> struct EnumName<A_GenusData::StyleEnum> {
+    static constexpr std::string_view value = "NuroGame.A_GenusData+StyleEnum";
+};
+
+} // namespace NuroGame

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A set of buffs of which one is drawn.
+struct A_RandomBuffGroupData : TableRow<A_RandomBuffGroupData, int> {
+    int RandomBuffGroupID = 0;
+    std::vector<Xint> BuffIDArray;
+};
+
+} // namespace NuroGame

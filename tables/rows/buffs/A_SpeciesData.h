@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A creature species to which bonuses and damage can be tied.
+struct A_SpeciesData : TableRow<A_SpeciesData, int> {
+    int SpeciesID = 0;
+    std::string Name;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One creature level.
+struct PhysiqueLevelData : TableRow<PhysiqueLevelData, int> {
+    int Lv = 0;
+    Xint Exp;
+    std::vector<Xint> Atk;
+    std::vector<Xint> Hp;
+    std::vector<Xint> Speed;
+    std::vector<Xint> KillExp;
+    std::vector<Xint> KillTalentExp;
+};
+
+} // namespace NuroGame

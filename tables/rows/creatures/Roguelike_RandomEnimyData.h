@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// The enemy groups that a roguelike room of one kind may get under one theme.
+struct Roguelike_RandomEnimyData : TableRow<Roguelike_RandomEnimyData, int> {
+    int randomMapID = 0;
+    std::vector<Xint> mapIDArray;
+};
+
+} // namespace NuroGame

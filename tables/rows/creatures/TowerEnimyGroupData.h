@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A creature that changes with the day.
+struct TowerEnimyGroupData : TableRow<TowerEnimyGroupData, int> {
+    int Index = 0;
+    std::vector<Xint> RandomCreatureGroupIDArray;
+};
+
+} // namespace NuroGame

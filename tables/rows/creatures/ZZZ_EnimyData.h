@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One entry of an enemy roster.
+struct ZZZ_EnimyData : TableRow<ZZZ_EnimyData, std::string> {
+    std::string enimyID;
+    Xint roomTag;
+    Xint indexTag;
+    Xint CreatureID;
+    Xint Num;
+    Xint PhysicsID;
+    Xint Level;
+    std::string BtName;
+    Xint birthIndex;
+    std::string HeadName;
+    std::vector<Xint> BuffArray;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One weapon tier at one weapon level.
+struct DropData : TableRow<DropData, std::string> {
+    std::string DropKey;
+    Xint Statge;
+    Xfloat p;
+    Xint Level;
+    Xint Color;
+    Xfloat Icep;
+    Xfloat Firep;
+    Xfloat Poisonp;
+    Xfloat Extra1;
+    Xfloat Extra2;
+};
+
+} // namespace NuroGame

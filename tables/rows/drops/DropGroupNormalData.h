@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// The fixed part of a drop group.
+struct DropGroupNormalData : TableRow<DropGroupNormalData, int> {
+    int dropGroupID = 0;
+    Xint BanAdDropGroupID;
+    std::vector<Xint> NormalArray;
+};
+
+} // namespace NuroGame

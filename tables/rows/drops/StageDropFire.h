@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// Key StageID (int).
+struct StageDropFire : TableRow<StageDropFire, int> {
+    int StageID = 0;
+    std::vector<Xfloat> P;
+};
+
+} // namespace NuroGame

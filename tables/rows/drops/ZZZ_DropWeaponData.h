@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A weapon draw.
+struct ZZZ_DropWeaponData : TableRow<ZZZ_DropWeaponData, int> {
+    int dropWeaponID = 0;
+    Xint Min;
+    Xint Max;
+    std::vector<Xfloat> QualityArray;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A price.
+struct A_CostData : TableRow<A_CostData, int> {
+    int CostID = 0;
+    std::vector<Xint> CostArray;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,12 @@
+#pragma once
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// The gold a courier delivery pays.
+struct ExpressGetGoldData : TableRow<ExpressGetGoldData, int> {
+    int Lv = 0;
+    Xint Gold;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// How an item type is shown.
+struct ItemData : TableRow<ItemData, int> {
+    int typeID = 0;
+    std::string Name;
+    std::string Info;
+    std::vector<std::string> IconArray;
+    Xint TextStyle;
+    Xint TextColor;
+    std::string TextIcon;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row shape like ItemData without the text style.
+struct ZZZ_Items : TableRow<ZZZ_Items, int> {
+    int typeID = 0;
+    std::string Name;
+    std::string Info;
+    std::vector<std::string> IconArray;
+    Xint TextColor;
+    std::string TextIcon;
+};
+
+} // namespace NuroGame

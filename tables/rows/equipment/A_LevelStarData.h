@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One difficulty star of roguelike runs.
+struct A_LevelStarData : TableRow<A_LevelStarData, int> {
+    int StarIndex = 0;
+    std::vector<Xint> StrongID;
+    Xfloat DropBoxValueScale;
+    Xint PassDropID;
+    Xint DiceNum;
+};
+
+} // namespace NuroGame

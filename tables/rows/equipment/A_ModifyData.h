@@ -1,0 +1,15 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// An edit of an attribute list, named by the entries of A_EquipData.UpLvArray and A_EquipData.UpStarArray. Key
+// ModifyID: the edit id.
+struct A_ModifyData : TableRow<A_ModifyData, int> {
+    int ModifyID = 0;
+    std::vector<Xint> IndexArray;
+    std::vector<Xint> AttributeIDArray;
+};
+
+} // namespace NuroGame

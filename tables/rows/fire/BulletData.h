@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One bullet kind.
+struct BulletData : TableRow<BulletData, int> {
+    int bulletID = 0;
+    std::string ArmatureFile;
+    std::string Armature;
+    Xint ShaderLayer;
+    Xint CollisionBuffID;
+    Xbool OnlyCollisionOnetime;
+    Xbool Ground;
+};
+
+} // namespace NuroGame

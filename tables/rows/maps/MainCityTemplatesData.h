@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row gives the home-city map template for one level of difficulty progress.
+struct MainCityTemplatesData : TableRow<MainCityTemplatesData, int> {
+    int LevelStarMax = 0;
+    std::string Templates;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row is one transition.
+struct ZZZ_TransformData : TableRow<ZZZ_TransformData, int> {
+    int Index = 0;
+    Xfloat during;
+    std::string title;
+    std::string subtitle;
+    std::string armaturefile;
+    std::string armature;
+    std::string actionname;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row is a pool of room layouts.
+struct Roguelike_RandomRoomGroup : TableRow<Roguelike_RandomRoomGroup, int> {
+    int RandomRoomGroupID = 0;
+    std::vector<Xint> RoomGroupArray;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row is one floor layout.
+struct Roguelike_RoomGroupData : TableRow<Roguelike_RoomGroupData, int> {
+    int RoomGroupID = 0;
+    std::string Content;
+};
+
+} // namespace NuroGame

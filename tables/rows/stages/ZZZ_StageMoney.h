@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A row is one gold stage.
+struct ZZZ_StageMoney : TableRow<ZZZ_StageMoney, int> {
+    int Index = 0;
+    std::string StageName;
+    Xint RoomID;
+    Xint DropGroupID;
+    Xint OpenLevel;
+    Xfloat TimeCount;
+    std::string SelectBg;
+    Xint SelectCreatureID;
+    std::string Info;
+    std::vector<Xint> ItemIDArray;
+    Xfloat HurtToMoney;
+};
+
+} // namespace NuroGame

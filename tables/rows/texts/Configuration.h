@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// Global settings.
+struct Configuration : TableRow<Configuration, int> {
+    int ConfigureID = 0;
+    std::string Name;
+    Xint FirstHero;
+    Xbool DoorOpen;
+    Xbool AnalysisOpen;
+    Xint BagWarning;
+    Xfloat BagWarningk;
+    Xint BagHeavy;
+    Xfloat BagHeavyk;
+    Xint MaxpassedLevel;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One row per subtitle line of the second video, "Videos/video2", which the stage mode plays when stage 1 is
+// completed for the first time.
+struct Subtitle2Data : TableRow<Subtitle2Data, float> {
+    float timestart = 0;
+    std::string subtitle;
+};
+
+} // namespace NuroGame

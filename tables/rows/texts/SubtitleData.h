@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One row per subtitle line of the intro video that the title scene plays on the very first start.
+struct SubtitleData : TableRow<SubtitleData, float> {
+    float timestart = 0;
+    std::string subtitle;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,14 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// Nothing in the system reads this table.
+struct PracticeWeaponStyleData : TableRow<PracticeWeaponStyleData, int> {
+    int practiceLv = 0;
+    std::vector<Xfloat> AtkPlus;
+    std::vector<Xfloat> HpPlus;
+};
+
+} // namespace NuroGame

@@ -1,0 +1,13 @@
+#pragma once
+#include <vector>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// Nothing in the system reads this table.
+struct WeaponPracticeExp : TableRow<WeaponPracticeExp, int> {
+    int weaponLv = 0;
+    std::vector<Xint> Quality;
+};
+
+} // namespace NuroGame

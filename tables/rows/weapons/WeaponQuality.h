@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// A weapon quality.
+struct WeaponQuality : TableRow<WeaponQuality, int> {
+    int ID = 0;
+    std::string Desc;
+    Xfloat AtkRangeMin;
+    Xfloat AtkRangeMax;
+};
+
+} // namespace NuroGame

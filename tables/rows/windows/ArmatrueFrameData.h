@@ -1,0 +1,16 @@
+#pragma once
+#include <string>
+#include "tables/framework/TableRow.h"
+
+namespace NuroGame {
+
+// One row per full-screen animation, shown by the animation window with the arguments [animation id, closable]. The
+// key ArmatrueID is that animation id.
+struct ArmatrueFrameData : TableRow<ArmatrueFrameData, int> {
+    int ArmatrueID = 0;
+    std::string ArmatureFile;
+    std::string Armature;
+    std::string ActionName;
+};
+
+} // namespace NuroGame
