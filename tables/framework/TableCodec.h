@@ -189,6 +189,7 @@ private:
 
     static host::nrbf::Value WriteRow(host::nrbf::Graph& g, const Row& row) {
         host::nrbf::ClassObject* obj = g.NewClass(Info());
+        obj->values.clear();
         std::apply(
             [&](const auto&... f) {
                 (obj->values.push_back(

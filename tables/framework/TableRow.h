@@ -33,6 +33,8 @@ public:
     static void SaveToFile(const std::string& path);
 
     static std::string_view TableName();
+    // The packed asset of these rows, in this order (fixtures and tools write tables with it).
+    static std::string Encode(const std::vector<Row>& rows);
 
 private:
     class Reader;

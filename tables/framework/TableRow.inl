@@ -109,6 +109,10 @@ template <class Row, class Key> std::string_view TableRow<Row, Key>::TableName()
     return tabledetail::RowName<Row>();
 }
 
+template <class Row, class Key> std::string TableRow<Row, Key>::Encode(const std::vector<Row>& rows) {
+    return TableCodec<Row, Key>::Encode(rows);
+}
+
 template <class Row, class Key>
 tsl::ordered_map<std::string, std::string> TableCodec<Row, Key>::Fields(const Row& row) {
     tsl::ordered_map<std::string, std::string> fields;
