@@ -1,5 +1,6 @@
 #include "tables/framework/TableIdRules.h"
 
+#include "core/tools/FrameTools.h"
 #include "host/log/Log.h"
 #include "tables/rows/creatures/TowerEnimyGroupData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
@@ -9,7 +10,6 @@
 namespace NuroGame {
 
 std::function<int()> TableIdRules::DaysSource;
-std::function<int(int, int)> TableIdRules::RandomInt;
 
 int TableIdRules::DayIndex() { return DayIndex(DaysSource ? DaysSource() : 0); }
 
@@ -49,7 +49,7 @@ int TableIdRules::TestCreatureIDRandom(int creatureId) {
     int n = 0;
     while (n < static_cast<int>(pool.size()) && pool[n].Value() > 0) ++n;
     // With no candidate the draw from 0 to 0 gives index 0: the first element as it stands.
-    int index = n > 0 && RandomInt ? RandomInt(0, n) : 0;
+    int index = FrameTools::GetRandomInt(0, n);
     if (index < 0 || index >= static_cast<int>(pool.size())) index = 0;
     return pool[index].Value();
 }

@@ -21,8 +21,6 @@ public:
 
     // The server day number (DayModule.Days); the day module installs its own when it starts.
     static std::function<int()> DaysSource;
-    // A uniform whole number from min (included) to max (excluded), max == min giving min.
-    static std::function<int(int, int)> RandomInt;
 };
 
 } // namespace NuroGame

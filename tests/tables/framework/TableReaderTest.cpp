@@ -1,5 +1,6 @@
 #include "TableAssets.h"
 #include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/drops/DropData.h"
@@ -51,6 +52,7 @@ protected:
         assets.Write(genus);
 
         assets.Write(std::vector<AnimData>{});
+        assets.Write(std::vector<ModifyExcelData>{});
         assets.WriteBytes("FrameData", "not a stream");
         // WeaponData is written as another table's rows: the root has the wrong row class.
         assets.WriteBytes("WeaponData", AnimData::Encode({[] {
