@@ -12,23 +12,14 @@
 #include "core/values/Xbool.h"
 #include "core/values/Xfloat.h"
 #include "core/values/Xint.h"
+#include "core/values/XvalueTraits.h"
 #include "host/codec/nrbf/Nrbf.h"
 #include "tables/framework/TableField.h"
 #include "tables/framework/TableRow.h"
 
 namespace NuroGame {
 
-inline constexpr std::string_view kRowLibrary = "Assembly-CSharp";
-
-template <class T> struct IsHolder : std::false_type {};
-template <> struct IsHolder<Xint> : std::true_type {};
-template <> struct IsHolder<Xfloat> : std::true_type {};
-template <> struct IsHolder<Xbool> : std::true_type {};
-
-template <class T> struct HolderName;
-template <> struct HolderName<Xint> { static constexpr std::string_view value = "NuroGame.Xint"; };
-template <> struct HolderName<Xfloat> { static constexpr std::string_view value = "NuroGame.Xfloat"; };
-template <> struct HolderName<Xbool> { static constexpr std::string_view value = "NuroGame.Xbool"; };
+inline constexpr std::string_view kRowLibrary = kGameLibrary;
 
 template <class T, class Enable = void> struct FieldCodec {
     // Primitives and texts: the host's typed mapping already knows them.
@@ -37,60 +28,11 @@ template <class T, class Enable = void> struct FieldCodec {
     static void Read(const host::nrbf::Value& value, T& out) { host::nrbf::NrbfTraits<T>::Read(value, out); }
 };
 
-template <class T> struct FieldCodec<T, std::enable_if_t<IsHolder<T>::value>> {
-    static std::shared_ptr<const host::nrbf::ClassInfo> Info() {
-        static auto info = [] {
-            auto i = std::make_shared<host::nrbf::ClassInfo>();
-            i->name = std::string(HolderName<T>::value);
-            i->library = std::string(kRowLibrary);
-            i->memberNames = {"InternalData"};
-            i->memberTypes = {host::nrbf::TypeRef::String()};
-            return std::shared_ptr<const host::nrbf::ClassInfo>(i);
-        }();
-        return info;
-    }
-    static host::nrbf::TypeRef Type() {
-        return host::nrbf::TypeRef::Class(std::string(HolderName<T>::value), std::string(kRowLibrary));
-    }
-    static host::nrbf::Value Write(host::nrbf::Graph& g, const T& v) {
-        host::nrbf::ClassObject* obj = g.NewClass(Info());
-        obj->values = {host::nrbf::Value(g.NewString(v.InternalData))};
-        return obj;
-    }
-    static void Read(const host::nrbf::Value& value, T& out) {
-        out = T();
-        if (value.IsNull()) return; // a holder that holds nothing reads as the default
-        host::nrbf::ClassObject* obj = value.AsClass();
-        if (!obj || obj->Name() != HolderName<T>::value)
-            host::nrbf::ThrowMismatch(HolderName<T>::value, value);
-        const host::nrbf::Value* data = obj->Member("InternalData");
-        if (!data) throw host::nrbf::NrbfError(std::string(HolderName<T>::value) + " without InternalData");
-        std::string stored;
-        host::nrbf::NrbfTraits<std::string>::Read(*data, stored);
-        out = T(std::move(stored));
-    }
-};
-
+// An enumeration field is stored as its underlying number; reading also takes the boxed form.
 template <class E> struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static std::shared_ptr<const host::nrbf::ClassInfo> Info() {
-        static auto info = [] {
-            auto i = std::make_shared<host::nrbf::ClassInfo>();
-            i->name = std::string(EnumName<E>::value);
-            i->library = std::string(kRowLibrary);
-            i->memberNames = {"value__"};
-            i->memberTypes = {host::nrbf::TypeRef::Primitive(host::nrbf::PrimitiveType::Int32)};
-            return std::shared_ptr<const host::nrbf::ClassInfo>(i);
-        }();
-        return info;
-    }
-    // A member of an enumeration type is declared as the enum's class and written as its boxed record.
-    static host::nrbf::TypeRef Type() {
-        return host::nrbf::TypeRef::Class(std::string(EnumName<E>::value), std::string(kRowLibrary));
-    }
-    static host::nrbf::Value Write(host::nrbf::Graph& g, const E& v) {
-        host::nrbf::ClassObject* obj = g.NewClass(Info(), true);
-        obj->values = {host::nrbf::Primitive::Int32(static_cast<int32_t>(v))};
-        return obj;
+    static host::nrbf::TypeRef Type() { return host::nrbf::TypeRef::Primitive(host::nrbf::PrimitiveType::Int32); }
+    static host::nrbf::Value Write(host::nrbf::Graph&, const E& v) {
+        return host::nrbf::Primitive::Int32(static_cast<int32_t>(v));
     }
     static void Read(const host::nrbf::Value& value, E& out) {
         const host::nrbf::Primitive* p = host::nrbf::NrbfCollections::Unbox(value);

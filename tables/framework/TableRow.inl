@@ -6,6 +6,7 @@
 #include "host/log/Log.h"
 #include "host/scene/Resources.h"
 #include "tables/framework/ModifyExcelModule.h"
+#include "host/reflect/Reflect.h"
 #include "tables/framework/TableCodec.h"
 #include "tables/framework/TableRegistry.h"
 #include "tables/framework/TableRow.h"
@@ -194,6 +195,7 @@ template <class Row, class Key> void TableRow<Row, Key>::SaveToFile(const std::s
 // Declares a table: its fields in declared order (the key first), its name, its reader and its registry
 // entry. Used once per row class, in the row's source file.
 #define NURO_TABLE(Class, ...)                                                                                    \
+    NURO_REFLECT(Class, "NuroGame." #Class, "Assembly-CSharp", __VA_ARGS__)                                        \
     template <> struct TableFields<Class> {                                                                        \
         static constexpr auto List() { return std::make_tuple(NURO_TABLE_FIELD_LIST(Class, __VA_ARGS__)); }        \
     };                                                                                                             \
