@@ -131,11 +131,10 @@ private:
 
     static host::nrbf::Value WriteRow(host::nrbf::Graph& g, const Row& row) {
         host::nrbf::ClassObject* obj = g.NewClass(Info());
-        obj->values.clear();
+        size_t i = 0;
         std::apply(
             [&](const auto&... f) {
-                (obj->values.push_back(
-                     FieldCodec<typename std::decay_t<decltype(f)>::ValueType>::Write(g, row.*(f.member))),
+                ((obj->values[i++] = FieldCodec<typename std::decay_t<decltype(f)>::ValueType>::Write(g, row.*(f.member))),
                  ...);
             },
             TableFields<Row>::List());
