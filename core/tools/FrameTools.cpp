@@ -2,13 +2,19 @@
 
 #include "core/registry/DebugTool.h"
 #include "core/resources/CacheModule.h"
+#include "core/tools/ITextStyle.h"
 #include "host/codec/DateTime.h"
 #include "host/codec/Random.h"
 #include "host/codec/SeededRandom.h"
 #include "host/render/Screen.h"
+#include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Shadow.h"
+#include "host/widgets/Text.h"
+#include "tables/rows/windows/ColorData.h"
+#include "tables/rows/windows/StyleData.h"
 
 #include "host/log/Log.h"
 #include "host/scene/Resources.h"
@@ -204,6 +210,81 @@ host::Color FrameTools::ToColor(const std::string &text) {
     }
     auto channel = [value](int shift) { return static_cast<float>((value >> shift) & 0xFFu) / 255.0f; };
     return host::Color{channel(16), channel(8), channel(0), channel(24)};
+}
+
+std::string FrameTools::TextColorCode(int colorId) {
+    try {
+        if (auto row = ColorData::GetData(colorId))
+            return row->ColorTextCode;
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("颜色表读取失败: ") + e.what());
+    }
+    return "{0}";
+}
+
+void FrameTools::SetTextStyle(host::Text *text, int styleId) {
+    if (!text || !text->GetObject())
+        return;
+    host::Object *o = text->GetObject();
+    ITextStyle *style = nullptr;
+    for (auto &c : o->Components())
+        if ((style = dynamic_cast<ITextStyle *>(c.get())))
+            break;
+    if (!style && host::ComponentFactory::Has("NuroTextStyle"))
+        style = dynamic_cast<ITextStyle *>(o->AddComponent(host::ComponentFactory::Create("NuroTextStyle")));
+    if (style)
+        style->Active(styleId);
+    else
+        ApplyTextStyle(text, styleId);
+}
+
+bool FrameTools::ApplyTextStyle(host::Text *text, int styleId) {
+    if (!text)
+        return false;
+    std::shared_ptr<const StyleData> row;
+    try {
+        row = StyleData::GetData(styleId);
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("样式表读取失败: ") + e.what());
+    }
+    if (!row)
+        return false;
+    text->font = row->FontName;
+    if (row->FontSize.Value() > 0)
+        text->fontSize = row->FontSize.Value();
+    int fontStyle = row->FontStyle.Value();
+    text->fontStyle =
+        fontStyle >= 0 && fontStyle <= 3 ? static_cast<host::FontStyle>(fontStyle) : host::FontStyle::Normal;
+    text->color = ToColor(row->Color);
+    host::Object *o = text->GetObject();
+    // An Outline is a Shadow too, so each effect is found by its exact class.
+    auto find = [o](auto *tag) {
+        using T = std::remove_pointer_t<decltype(tag)>;
+        for (auto &c : o->Components())
+            if (typeid(*c) == typeid(T))
+                return static_cast<T *>(c.get());
+        return static_cast<T *>(nullptr);
+    };
+    auto *outline = find(static_cast<host::Outline *>(nullptr));
+    if (!row->OutlineColor.empty()) {
+        if (!outline)
+            outline = o->AddComponent<host::Outline>();
+        outline->effectColor = ToColor(row->OutlineColor);
+        outline->SetEnabled(true);
+    } else if (outline) {
+        outline->SetEnabled(false);
+    }
+    auto *shadow = find(static_cast<host::SoftShadow *>(nullptr));
+    if (!row->SoftShadowColor.empty() && row->SoftShadowSpread.Value() > 0) {
+        if (!shadow)
+            shadow = o->AddComponent<host::SoftShadow>();
+        shadow->effectColor = ToColor(row->SoftShadowColor);
+        shadow->blurSpread = row->SoftShadowSpread.Value();
+        shadow->SetEnabled(true);
+    } else if (shadow) {
+        shadow->SetEnabled(false);
+    }
+    return true;
 }
 
 float FrameTools::UIScale() {

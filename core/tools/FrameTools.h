@@ -82,6 +82,15 @@ public:
     // An AARRGGBB hexadecimal text (alpha first, no "#" or "0x"); fewer digits leave the top bytes zero, so a
     // six-digit RRGGBB text is fully transparent. Anything else is a data fault: logged, transparent black.
     static host::Color ToColor(const std::string &text);
+    // The ColorTextCode of the colour's ColorData row: a rich-text format with one "{0}"; "{0}" (the value
+    // uncoloured) when the row is missing.
+    static std::string TextColorCode(int colorId);
+    // Activates the StyleData row on the text's style component (NuroTextStyle, added when missing). Until
+    // the UI's component is registered the row is applied directly.
+    static void SetTextStyle(host::Text *text, int styleId);
+    // What a text style does to a text: font, size when above 0, font style, colour, outline (off when its
+    // colour is empty), soft shadow (on only with a colour and a spread above 0). False when the row is missing.
+    static bool ApplyTextStyle(host::Text *text, int styleId);
 
     // ---- screen
     static host::Vec2 DesignSize() { return {750.0f, 1334.0f}; }

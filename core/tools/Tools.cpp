@@ -8,6 +8,7 @@
 #include "host/scene/Templates.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "tables/rows/windows/ColorData.h"
 
 #include "core/values/ValueText.h"
 #include "core/values/Xbool.h"
@@ -140,6 +141,16 @@ int Tools::GetDataArrayCount(const std::vector<int> &array) {
         ++n;
     }
     return n;
+}
+
+host::Color Tools::GetColor(int colorId) {
+    try {
+        if (auto row = ColorData::GetData(colorId))
+            return FrameTools::ToColor(row->ColorSerialNumber);
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("颜色表读取失败: ") + e.what());
+    }
+    return host::Color::Clear();
 }
 
 // ---- openers

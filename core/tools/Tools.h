@@ -148,6 +148,10 @@ public:
     // The folder of object templates under the resource roots.
     static constexpr const char *TemplateFolder = "Prefabs/";
 
+    // The colour of the ColorData row (its ColorSerialNumber through FrameTools::ToColor); transparent black
+    // when the row is missing.
+    static host::Color GetColor(int colorId);
+
     // ---- openers. The window manager builds the window inside the broadcast, so it exists on return.
     // ADD_FRAME [FRAME_ID_TIPS, title, text].
     static void ShowTipsFrame(const std::string &title, const std::string &text);
