@@ -8,6 +8,7 @@
 #include "host/scene/Templates.h"
 #include "host/widgets/RectTransform.h"
 #include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/texts/LanguageData.h"
 
 #include <SDL.h>
@@ -42,6 +43,8 @@ protected:
             Row("only_english", "Only here", "", ""),
             Row("logo_path", "Images/logo_en", "Images/logo_zh", "Images/logo_tw"),
         });
+        // Every lookup asks the talent overrides first, and their module loads its own table.
+        std::ofstream(data / "ModifyExcelData", std::ios::binary) << ModifyExcelData::Encode({});
         WritePng(root_->Path() / "Images" / "logo_zh.png", 64, 32);
         WritePng(root_->Path() / "Images" / "logo_en.png", 48, 20);
         host::Resources::SetRoots({root_->Path()});
