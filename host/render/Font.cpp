@@ -20,9 +20,11 @@ namespace {
 // Face 2 of the collection is the Simplified Chinese cut, which the game's texts are written in.
 constexpr long kNotoScIndex = 2;
 
+// Never destroyed: open fonts stay reachable until CloseAll or the process ends, so a program that never calls
+// CloseAll does not look like it leaks them.
 std::map<std::tuple<std::string, int, int>, TTF_Font*>& Fonts() {
-    static std::map<std::tuple<std::string, int, int>, TTF_Font*> fonts;
-    return fonts;
+    static auto* fonts = new std::map<std::tuple<std::string, int, int>, TTF_Font*>();
+    return *fonts;
 }
 
 TTF_Font* OpenDefault(int size) {

@@ -22,9 +22,10 @@ struct Entry {
     bool empty = false;
 };
 
+// Never destroyed, like the font table: textures stay reachable until the renderer clears them.
 std::unordered_map<std::string, Entry>& Cache() {
-    static std::unordered_map<std::string, Entry> cache;
-    return cache;
+    static auto* cache = new std::unordered_map<std::string, Entry>();
+    return *cache;
 }
 uint64_t g_frame = 0;
 
