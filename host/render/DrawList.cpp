@@ -1,5 +1,6 @@
 #include "host/render/DrawList.h"
 
+#include "host/render/CopyCache.h"
 #include "host/render/Sprite.h"
 
 #include <algorithm>
@@ -146,10 +147,22 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
     float y0 = std::min(bl.position.y, tl.position.y), y1 = std::max(bl.position.y, tl.position.y);
     if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) return true;
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // The rectangle the software renderer fills from dst (it truncates); nothing of it shows: nothing to do.
+    SDL_Rect cell{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    if (!Visible(cell, it.clip)) return true;
     SDL_Color c = bl.color;
     if (!it.texture) {
+        if (c.a < 255 && cell.w > 0 && cell.h > 0) {
+            if (SDL_Texture* flat = CopyCache::Find(renderer, nullptr, SDL_Rect{}, cell.w, cell.h, 0, c)) {
+                SDL_RenderCopy(renderer, flat, nullptr, &cell);
+                return true;
+            }
+        }
+        // An opaque fill needs no blending: the renderer then fills whole rows at once.
+        SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
         SDL_RenderFillRectF(renderer, &dst);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         return true;
     }
     int tw = 0, th = 0;
@@ -164,6 +177,14 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
                  static_cast<int>(std::lround(std::abs(uRight - uLeft) * tw)),
                  static_cast<int>(std::lround(std::abs(vBottom - vTop) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
+    bool plain = flip == 0 && src.w == cell.w && src.h == cell.h && (c.r & c.g & c.b & c.a) == 255;
+    if (!plain) {
+        // Scaling, tinting and flipping are the software renderer's slow paths; a ready copy blits plainly.
+        if (SDL_Texture* ready = CopyCache::Find(renderer, it.texture, src, cell.w, cell.h, flip, c)) {
+            SDL_RenderCopy(renderer, ready, nullptr, &cell);
+            return true;
+        }
+    }
     SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it.texture, c.a);
     // The plain copy has the software renderer's fast blitters; the flipping one copies through a scratch surface.
@@ -176,7 +197,17 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
     return true;
 }
 
+bool DrawList::Visible(const SDL_Rect& r, int clip) const {
+    // A pixel of slack on each side: the renderer's own rounding never loses an edge.
+    SDL_Rect area{r.x - 1, r.y - 1, std::max(r.w, 1) + 2, std::max(r.h, 1) + 2};
+    if (!SDL_HasIntersection(&area, &view_)) return false;
+    return clip < 0 || SDL_HasIntersection(&area, &clips_[clip]);
+}
+
 void DrawList::Flush(SDL_Renderer* renderer) {
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) outW = outH = 1 << 20;
+    view_ = SDL_Rect{0, 0, outW, outH};
     int currentClip = -2;
     size_t i = 0;
     while (i < items_.size()) {

@@ -84,6 +84,8 @@ private:
     SDL_FPoint ToPixels(Vec2 p) const;
     void Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad = false);
     bool CopyUpright(SDL_Renderer* renderer, const Item& item) const;
+    // Whether a window-pixel rect shows at all, within the frame and the item's clip.
+    bool Visible(const SDL_Rect& r, int clip) const;
     Transform::Affine space_;
     bool canvas_ = false;
     std::optional<SortKey> forced_;
@@ -93,6 +95,7 @@ private:
     std::vector<int> clipStack_;
     std::vector<float> alphas_;
     std::vector<SDL_Vertex> scratch_;
+    SDL_Rect view_{0, 0, 0, 0};
 };
 
 } // namespace host

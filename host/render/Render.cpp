@@ -4,6 +4,7 @@
 #include "host/loop/Application.h"
 #include "host/log/Log.h"
 #include "host/render/Camera.h"
+#include "host/render/CopyCache.h"
 #include "host/render/DrawList.h"
 #include "host/render/Drawable.h"
 #include "host/render/Font.h"
@@ -175,6 +176,8 @@ bool Render::Start(World& world, const RenderOptions& options) {
         SDL_StartTextInput();
     }
     SDL_SetRenderDrawBlendMode(g.renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    CopyCache::SetEnabled(SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     g.world = &world;
     g.keepLastFrame = options.keepLastFrame;
     g.lastFrame.clear();
@@ -192,6 +195,8 @@ void Render::Stop() {
         g.world->RemoveHook(g.pumpHook);
     }
     EventSystem::Stop();
+    CopyCache::Clear();
+    CopyCache::SetEnabled(false);
     TextRenderer::ReleaseTextures();
     Sprite::ReleaseTextures();
     Font::CloseAll();
@@ -268,6 +273,7 @@ void Render::DrawFrame() {
     }
     SDL_RenderPresent(g.renderer);
     TextRenderer::Trim();
+    CopyCache::EndFrame();
 }
 
 Color Render::LastFramePixel(int x, int y) {

@@ -1,6 +1,7 @@
 #include "host/render/Sprite.h"
 
 #include "host/log/Log.h"
+#include "host/render/CopyCache.h"
 #include "host/render/Font.h"
 #include "host/render/Render.h"
 #include "host/scene/Resources.h"
@@ -54,6 +55,8 @@ Sprite* Sprite::Get(const std::string& path) {
 
 void Sprite::ReleaseTextures() {
     for (auto& [path, s] : Cache()) {
+        CopyCache::Forget(s->texture_);
+        CopyCache::Forget(s->grey_);
         if (s->texture_) SDL_DestroyTexture(s->texture_);
         if (s->grey_) SDL_DestroyTexture(s->grey_);
         s->texture_ = s->grey_ = nullptr;
@@ -82,6 +85,8 @@ Sprite::Sprite(std::string path) : path_(std::move(path)) {
 }
 
 Sprite::~Sprite() {
+    CopyCache::Forget(texture_);
+    CopyCache::Forget(grey_);
     if (texture_) SDL_DestroyTexture(texture_);
     if (grey_) SDL_DestroyTexture(grey_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -117,7 +122,10 @@ SDL_Texture* Sprite::Texture(bool grey) {
     SDL_Surface* src = grey ? Greyed(surface_) : surface_;
     if (src) {
         slot = SDL_CreateTextureFromSurface(r, src);
-        if (slot) SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+        if (slot) {
+            SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
+            CopyCache::Register(slot, src);
+        }
         if (src != surface_) SDL_FreeSurface(src);
     }
     return slot;

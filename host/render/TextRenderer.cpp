@@ -1,5 +1,6 @@
 #include "host/render/TextRenderer.h"
 
+#include "host/render/CopyCache.h"
 #include "host/render/Props.h"
 #include "host/render/Render.h"
 
@@ -30,6 +31,9 @@ std::unordered_map<std::string, Entry>& Cache() {
 uint64_t g_frame = 0;
 
 void FreeEntry(Entry& e) {
+    CopyCache::Forget(e.image.color);
+    CopyCache::Forget(e.image.mask);
+    for (auto& [spread, t] : e.blurred) CopyCache::Forget(t);
     if (e.image.color) SDL_DestroyTexture(e.image.color);
     if (e.image.mask) SDL_DestroyTexture(e.image.mask);
     for (auto& [spread, t] : e.blurred) SDL_DestroyTexture(t);
@@ -290,6 +294,8 @@ const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& sty
     e.image.mask = mask ? SDL_CreateTextureFromSurface(renderer, mask) : nullptr;
     for (SDL_Texture* t : {e.image.color, e.image.mask})
         if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    CopyCache::Register(e.image.color, surface);
+    CopyCache::Register(e.image.mask, mask);
     e.image.width = w;
     e.image.height = h;
     e.image.lines = static_cast<int>(lines.size());
@@ -349,8 +355,11 @@ SDL_Texture* TextRenderer::Blurred(const std::string& text, const TextStyle& sty
     }
     SDL_UnlockSurface(s);
     SDL_Texture* t = SDL_CreateTextureFromSurface(Render::Renderer(), s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        CopyCache::Register(t, s);
+    }
     SDL_FreeSurface(s);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     e.blurred[spread] = t;
     return t;
 }

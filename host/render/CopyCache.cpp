@@ -1,0 +1,236 @@
+#include "host/render/CopyCache.h"
+
+#include "host/log/Log.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace host {
+namespace {
+
+struct Source {
+    uint64_t serial = 0;           // never reused, so a texture made again at a freed address never finds old copies
+    SDL_Surface *pixels = nullptr; // ARGB8888, referenced
+};
+
+struct Key {
+    uint64_t serial; // 0: a flat rectangle
+    SDL_Rect src;
+    int w, h, flip;
+    Uint32 tint;
+    bool operator==(const Key &o) const {
+        return serial == o.serial && src.x == o.src.x && src.y == o.src.y && src.w == o.src.w && src.h == o.src.h &&
+               w == o.w && h == o.h && flip == o.flip && tint == o.tint;
+    }
+};
+
+struct KeyHash {
+    size_t operator()(const Key &k) const {
+        uint64_t h = k.serial * 0x9E3779B97F4A7C15ull;
+        for (int v : {k.src.x, k.src.y, k.src.w, k.src.h, k.w, k.h, k.flip, static_cast<int>(k.tint)})
+            h = (h ^ static_cast<uint32_t>(v)) * 0x100000001B3ull;
+        return static_cast<size_t>(h ^ (h >> 29));
+    }
+};
+
+struct Copy {
+    SDL_Texture *texture = nullptr; // null: seen once, not made yet
+    size_t bytes = 0;
+    uint64_t lastUsed = 0;
+};
+
+struct State {
+    bool enabled = false;
+    uint64_t nextSerial = 1;
+    uint64_t frame = 0;
+    size_t bytes = 0;
+    size_t framePixels = 0;
+    std::unordered_map<SDL_Texture *, Source> sources;
+    std::unordered_map<Key, Copy, KeyHash> copies;
+    std::vector<uint32_t> columns;
+};
+State g;
+
+Uint32 Pack(SDL_Color c) {
+    return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
+}
+
+// Nearest sampling at pixel centres, flips and the renderer's own modulation (channel * tint / 255), so the
+// copy shows what the scaled, tinted draw would have.
+SDL_Surface *Make(const SDL_Surface *in, const SDL_Rect &src, int w, int h, int flip, SDL_Color tint, bool &opaque) {
+    SDL_Surface *out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out)
+        return nullptr;
+    opaque = true;
+    const Uint32 tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool plain = (tr & tg & tb & ta) == 255;
+    if (!in) {
+        Uint32 p = Pack(tint);
+        for (int y = 0; y < h; ++y) {
+            auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(out->pixels) + y * out->pitch);
+            for (int x = 0; x < w; ++x)
+                row[x] = p;
+        }
+        opaque = ta == 255;
+        return out;
+    }
+    g.columns.resize(static_cast<size_t>(w));
+    for (int x = 0; x < w; ++x) {
+        int sx = static_cast<int>((int64_t{2} * x + 1) * src.w / (int64_t{2} * w));
+        if (flip & SDL_FLIP_HORIZONTAL)
+            sx = src.w - 1 - sx;
+        g.columns[x] = static_cast<uint32_t>(src.x + sx);
+    }
+    Uint32 alphaAll = 0xff;
+    for (int y = 0; y < h; ++y) {
+        int sy = static_cast<int>((int64_t{2} * y + 1) * src.h / (int64_t{2} * h));
+        if (flip & SDL_FLIP_VERTICAL)
+            sy = src.h - 1 - sy;
+        const auto *inRow = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(in->pixels) +
+                                                             static_cast<size_t>(src.y + sy) * in->pitch);
+        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(out->pixels) + y * out->pitch);
+        for (int x = 0; x < w; ++x) {
+            Uint32 p = inRow[g.columns[x]];
+            if (!plain) {
+                Uint32 a = ((p >> 24) * ta) / 255, r = (((p >> 16) & 0xff) * tr) / 255;
+                Uint32 gg = (((p >> 8) & 0xff) * tg) / 255, b = ((p & 0xff) * tb) / 255;
+                p = (a << 24) | (r << 16) | (gg << 8) | b;
+            }
+            alphaAll &= p >> 24;
+            row[x] = p;
+        }
+    }
+    opaque = alphaAll == 0xff;
+    return out;
+}
+
+void Drop(Copy &c) {
+    if (c.texture)
+        SDL_DestroyTexture(c.texture);
+    g.bytes -= c.bytes;
+    c = Copy{};
+}
+} // namespace
+
+void CopyCache::SetEnabled(bool enabled) {
+    g.enabled = enabled;
+}
+bool CopyCache::Enabled() {
+    return g.enabled;
+}
+
+void CopyCache::Register(SDL_Texture *texture, SDL_Surface *pixels) {
+    if (!texture || !pixels)
+        return;
+    Forget(texture);
+    SDL_Surface *own = nullptr;
+    if (pixels->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(pixels)) {
+        own = pixels;
+        ++own->refcount;
+    } else {
+        own = SDL_ConvertSurfaceFormat(pixels, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!own)
+            return; // such a texture just draws the ordinary way
+    }
+    g.sources[texture] = Source{g.nextSerial++, own};
+}
+
+void CopyCache::Forget(SDL_Texture *texture) {
+    auto it = g.sources.find(texture);
+    if (it == g.sources.end())
+        return;
+    // Its copies can no longer be found (the serial is gone); the next sweep frees them.
+    SDL_FreeSurface(it->second.pixels);
+    g.sources.erase(it);
+}
+
+SDL_Texture *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
+                             SDL_Color tint) {
+    if (!g.enabled || !renderer || w <= 0 || h <= 0)
+        return nullptr;
+    const Source *source = nullptr;
+    if (texture) {
+        auto it = g.sources.find(texture);
+        if (it == g.sources.end())
+            return nullptr;
+        source = &it->second;
+        const SDL_Surface *px = source->pixels;
+        if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > px->w || src.y + src.h > px->h)
+            return nullptr;
+    }
+    Key key{source ? source->serial : 0, texture ? src : SDL_Rect{}, w, h, texture ? flip : 0, Pack(tint)};
+    auto [it, fresh] = g.copies.try_emplace(key);
+    Copy &copy = it->second;
+    bool seenBefore = !fresh;
+    copy.lastUsed = g.frame;
+    if (copy.texture)
+        return copy.texture;
+    if (!seenBefore)
+        return nullptr;
+    size_t bytes = static_cast<size_t>(w) * h * 4;
+    if (g.bytes + bytes > MaxBytes || g.framePixels + static_cast<size_t>(w) * h > FramePixelBudget)
+        return nullptr;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (texture && (SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+                    (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)))
+        return nullptr;
+    bool opaque = false;
+    SDL_Surface *made = Make(source ? source->pixels : nullptr, src, w, h, flip, tint, opaque);
+    if (!made)
+        return nullptr;
+    g.framePixels += static_cast<size_t>(w) * h;
+    copy.texture = SDL_CreateTextureFromSurface(renderer, made);
+    SDL_FreeSurface(made);
+    if (!copy.texture) {
+        Log::Error(std::string("render: cannot make a sprite copy: ") + SDL_GetError());
+        return nullptr;
+    }
+    // Opaque copies go as plain row copies; the rest blend by their own alpha, the tint already in it.
+    SDL_SetTextureBlendMode(copy.texture,
+                            opaque || blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    copy.bytes = bytes;
+    g.bytes += bytes;
+    return copy.texture;
+}
+
+void CopyCache::EndFrame() {
+    ++g.frame;
+    g.framePixels = 0;
+    if (g.frame % 16 != 0)
+        return;
+    for (auto it = g.copies.begin(); it != g.copies.end();) {
+        if (g.frame - it->second.lastUsed > static_cast<uint64_t>(KeepFrames)) {
+            Drop(it->second);
+            it = g.copies.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CopyCache::Clear() {
+    for (auto &[key, copy] : g.copies)
+        Drop(copy);
+    g.copies.clear();
+    for (auto &[texture, source] : g.sources)
+        SDL_FreeSurface(source.pixels);
+    g.sources.clear();
+    g.bytes = 0;
+    g.framePixels = 0;
+}
+
+size_t CopyCache::Copies() {
+    size_t n = 0;
+    for (auto &[key, copy] : g.copies)
+        n += copy.texture ? 1 : 0;
+    return n;
+}
+
+size_t CopyCache::Bytes() {
+    return g.bytes;
+}
+
+} // namespace host

@@ -1,0 +1,46 @@
+#pragma once
+#include <SDL_pixels.h>
+#include <SDL_rect.h>
+
+#include <cstddef>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace host {
+
+// Ready-made copies of a texture at the size, flip and tint a draw wants, so the software renderer blits them
+// plainly instead of scaling and tinting every pixel of every sprite each frame (its slowest path by far).
+// Only textures whose pixels stay as made are registered; a copy is made the second time the same draw shows
+// up, so a sprite whose scale or fade changes every frame never fills the cache. Flat rectangles (no texture)
+// are cached the same way as solid copies.
+class CopyCache {
+public:
+    // On for the software renderer; a GPU scales and tints for free.
+    static void SetEnabled(bool enabled);
+    static bool Enabled();
+    // The texture's pixels, as made; the cache keeps its own reference to the surface.
+    static void Register(SDL_Texture *texture, SDL_Surface *pixels);
+    // Before a registered texture is destroyed: its copies go with it.
+    static void Forget(SDL_Texture *texture);
+    // A texture of exactly w x h showing src of texture (flip: SDL_RendererFlip bits) modulated by tint, to be
+    // drawn with a plain copy; null when the draw should go the ordinary way (not registered, seen only once,
+    // over the memory or per-frame budget). A null texture asks for a flat rectangle of the tint.
+    static SDL_Texture *Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
+                             SDL_Color tint);
+    // Once a frame: drops copies not drawn for a while.
+    static void EndFrame();
+    // Drops every copy and registration (the renderer is going away).
+    static void Clear();
+
+    static size_t Copies();
+    static size_t Bytes();
+    // Copies not drawn for this many frames are dropped.
+    static constexpr int KeepFrames = 60;
+    static constexpr size_t MaxBytes = size_t{64} << 20;
+    // New copies per frame, in pixels, so a screen full of fresh sprites does not stall one frame.
+    static constexpr size_t FramePixelBudget = size_t{2} << 20;
+};
+
+} // namespace host
