@@ -37,7 +37,7 @@ struct KeyHash {
 };
 
 struct Copy {
-    SDL_Texture *texture = nullptr; // null: seen once, not made yet
+    CopyCache::Ready ready; // no pixels: seen once, not made yet
     size_t bytes = 0;
     uint64_t lastUsed = 0;
 };
@@ -108,8 +108,10 @@ SDL_Surface *Make(const SDL_Surface *in, const SDL_Rect &src, int w, int h, int 
 }
 
 void Drop(Copy &c) {
-    if (c.texture)
-        SDL_DestroyTexture(c.texture);
+    if (c.ready.texture)
+        SDL_DestroyTexture(c.ready.texture);
+    if (c.ready.pixels)
+        SDL_FreeSurface(c.ready.pixels);
     g.bytes -= c.bytes;
     c = Copy{};
 }
@@ -138,6 +140,11 @@ void CopyCache::Register(SDL_Texture *texture, SDL_Surface *pixels) {
     g.sources[texture] = Source{g.nextSerial++, own};
 }
 
+SDL_Surface *CopyCache::Pixels(SDL_Texture *texture) {
+    auto it = g.sources.find(texture);
+    return it == g.sources.end() ? nullptr : it->second.pixels;
+}
+
 void CopyCache::Forget(SDL_Texture *texture) {
     auto it = g.sources.find(texture);
     if (it == g.sources.end())
@@ -147,8 +154,8 @@ void CopyCache::Forget(SDL_Texture *texture) {
     g.sources.erase(it);
 }
 
-SDL_Texture *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
-                             SDL_Color tint) {
+const CopyCache::Ready *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h,
+                                        int flip, SDL_Color tint, bool withTexture) {
     if (!g.enabled || !renderer || w <= 0 || h <= 0)
         return nullptr;
     const Source *source = nullptr;
@@ -164,36 +171,37 @@ SDL_Texture *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *texture, const
     Key key{source ? source->serial : 0, texture ? src : SDL_Rect{}, w, h, texture ? flip : 0, Pack(tint)};
     auto [it, fresh] = g.copies.try_emplace(key);
     Copy &copy = it->second;
-    bool seenBefore = !fresh;
     copy.lastUsed = g.frame;
-    if (copy.texture)
-        return copy.texture;
-    if (!seenBefore)
-        return nullptr;
-    size_t bytes = static_cast<size_t>(w) * h * 4;
-    if (g.bytes + bytes > MaxBytes || g.framePixels + static_cast<size_t>(w) * h > FramePixelBudget)
-        return nullptr;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    if (texture && (SDL_GetTextureBlendMode(texture, &blend) != 0 ||
-                    (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)))
-        return nullptr;
-    bool opaque = false;
-    SDL_Surface *made = Make(source ? source->pixels : nullptr, src, w, h, flip, tint, opaque);
-    if (!made)
-        return nullptr;
-    g.framePixels += static_cast<size_t>(w) * h;
-    copy.texture = SDL_CreateTextureFromSurface(renderer, made);
-    SDL_FreeSurface(made);
-    if (!copy.texture) {
-        Log::Error(std::string("render: cannot make a sprite copy: ") + SDL_GetError());
-        return nullptr;
+    if (!copy.ready.pixels) {
+        if (fresh)
+            return nullptr;
+        size_t pixels = static_cast<size_t>(w) * h;
+        if (g.bytes + pixels * 4 > MaxBytes || g.framePixels + pixels > FramePixelBudget)
+            return nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        if (texture && (SDL_GetTextureBlendMode(texture, &blend) != 0 ||
+                        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)))
+            return nullptr;
+        bool opaque = false;
+        SDL_Surface *made = Make(source ? source->pixels : nullptr, src, w, h, flip, tint, opaque);
+        if (!made)
+            return nullptr;
+        g.framePixels += pixels;
+        copy.ready.pixels = made;
+        copy.ready.opaque = opaque || blend == SDL_BLENDMODE_NONE;
+        copy.bytes = pixels * 4;
+        g.bytes += copy.bytes;
     }
-    // Opaque copies go as plain row copies; the rest blend by their own alpha, the tint already in it.
-    SDL_SetTextureBlendMode(copy.texture,
-                            opaque || blend == SDL_BLENDMODE_NONE ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    copy.bytes = bytes;
-    g.bytes += bytes;
-    return copy.texture;
+    if (withTexture && !copy.ready.texture) {
+        copy.ready.texture = SDL_CreateTextureFromSurface(renderer, copy.ready.pixels);
+        if (!copy.ready.texture) {
+            Log::Error(std::string("render: cannot make a sprite copy: ") + SDL_GetError());
+            return nullptr;
+        }
+        // Opaque copies go as plain row copies; the rest blend by their own alpha, the tint already in it.
+        SDL_SetTextureBlendMode(copy.ready.texture, copy.ready.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    }
+    return &copy.ready;
 }
 
 void CopyCache::EndFrame() {
@@ -225,7 +233,7 @@ void CopyCache::Clear() {
 size_t CopyCache::Copies() {
     size_t n = 0;
     for (auto &[key, copy] : g.copies)
-        n += copy.texture ? 1 : 0;
+        n += copy.ready.pixels ? 1 : 0;
     return n;
 }
 

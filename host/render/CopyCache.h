@@ -11,7 +11,8 @@ struct SDL_Texture;
 namespace host {
 
 // Ready-made copies of a texture at the size, flip and tint a draw wants, so the software renderer blits them
-// plainly instead of scaling and tinting every pixel of every sprite each frame (its slowest path by far).
+// plainly instead of scaling and tinting every pixel of every sprite each frame (its slowest path by far);
+// the headless frame blends them itself (SoftBlend).
 // Only textures whose pixels stay as made are registered; a copy is made the second time the same draw shows
 // up, so a sprite whose scale or fade changes every frame never fills the cache. Flat rectangles (no texture)
 // are cached the same way as solid copies.
@@ -22,13 +23,21 @@ public:
     static bool Enabled();
     // The texture's pixels, as made; the cache keeps its own reference to the surface.
     static void Register(SDL_Texture *texture, SDL_Surface *pixels);
+    // The registered pixels of a texture (ARGB8888), null when it is not registered.
+    static SDL_Surface *Pixels(SDL_Texture *texture);
     // Before a registered texture is destroyed: its copies go with it.
     static void Forget(SDL_Texture *texture);
-    // A texture of exactly w x h showing src of texture (flip: SDL_RendererFlip bits) modulated by tint, to be
+    struct Ready {
+        SDL_Surface *pixels = nullptr;  // ARGB8888, straight alpha, the tint applied
+        SDL_Texture *texture = nullptr; // the same for the renderer, made on request
+        bool opaque = false;
+    };
+    // A copy of exactly w x h showing src of texture (flip: SDL_RendererFlip bits) modulated by tint, to be
     // drawn with a plain copy; null when the draw should go the ordinary way (not registered, seen only once,
-    // over the memory or per-frame budget). A null texture asks for a flat rectangle of the tint.
-    static SDL_Texture *Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
-                             SDL_Color tint);
+    // over the memory or per-frame budget). A null texture asks for a flat rectangle of the tint. withTexture
+    // asks for the renderer's texture too, for frames the renderer draws itself.
+    static const Ready *Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
+                             SDL_Color tint, bool withTexture);
     // Once a frame: drops copies not drawn for a while.
     static void EndFrame();
     // Drops every copy and registration (the renderer is going away).

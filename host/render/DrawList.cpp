@@ -1,6 +1,7 @@
 #include "host/render/DrawList.h"
 
 #include "host/render/CopyCache.h"
+#include "host/render/SoftBlend.h"
 #include "host/render/Sprite.h"
 
 #include <algorithm>
@@ -133,7 +134,7 @@ void DrawList::SortByKey() {
 
 // An upright quad goes as a plain copy: the software renderer blits those many times faster than it fills
 // triangles. Answers false for turned quads, which go as triangles.
-bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
+bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) {
     if (!it.quad || it.count != 6) return false;
     const SDL_Vertex* v = &vertices_[it.first];
     // v: bottom-left, bottom-right, top-right, bottom-left, top-right, top-left of the quad's own corners.
@@ -152,12 +153,20 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
     if (!Visible(cell, it.clip)) return true;
     SDL_Color c = bl.color;
     if (!it.texture) {
+        if (target_) {
+            Direct();
+            SoftBlend::Fill(target_, ClipArea(it.clip), SDL_Rect{cell.x, cell.y, std::max(cell.w, 1), std::max(cell.h, 1)},
+                            c);
+            return true;
+        }
         if (c.a < 255 && cell.w > 0 && cell.h > 0) {
-            if (SDL_Texture* flat = CopyCache::Find(renderer, nullptr, SDL_Rect{}, cell.w, cell.h, 0, c)) {
-                SDL_RenderCopy(renderer, flat, nullptr, &cell);
+            if (auto* flat = CopyCache::Find(renderer, nullptr, SDL_Rect{}, cell.w, cell.h, 0, c, true)) {
+                Drawn();
+                SDL_RenderCopy(renderer, flat->texture, nullptr, &cell);
                 return true;
             }
         }
+        Drawn();
         // An opaque fill needs no blending: the renderer then fills whole rows at once.
         SDL_SetRenderDrawBlendMode(renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
@@ -178,13 +187,28 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
                  static_cast<int>(std::lround(std::abs(vBottom - vTop) * th))};
     if (src.w <= 0 || src.h <= 0) return true;
     bool plain = flip == 0 && src.w == cell.w && src.h == cell.h && (c.r & c.g & c.b & c.a) == 255;
-    if (!plain) {
+    if (plain && target_) {
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        if (SDL_Surface* pixels = CopyCache::Pixels(it.texture);
+            pixels && SDL_GetTextureBlendMode(it.texture, &blend) == 0 && blend == SDL_BLENDMODE_BLEND) {
+            Direct();
+            SoftBlend::Copy(target_, ClipArea(it.clip), pixels, src, cell.x, cell.y, false);
+            return true;
+        }
+    } else if (!plain) {
         // Scaling, tinting and flipping are the software renderer's slow paths; a ready copy blits plainly.
-        if (SDL_Texture* ready = CopyCache::Find(renderer, it.texture, src, cell.w, cell.h, flip, c)) {
-            SDL_RenderCopy(renderer, ready, nullptr, &cell);
+        if (auto* ready = CopyCache::Find(renderer, it.texture, src, cell.w, cell.h, flip, c, !target_)) {
+            if (target_) {
+                Direct();
+                SoftBlend::Copy(target_, ClipArea(it.clip), ready->pixels,
+                                SDL_Rect{0, 0, ready->pixels->w, ready->pixels->h}, cell.x, cell.y, ready->opaque);
+            } else {
+                SDL_RenderCopy(renderer, ready->texture, nullptr, &cell);
+            }
             return true;
         }
     }
+    Drawn();
     SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it.texture, c.a);
     // The plain copy has the software renderer's fast blitters; the flipping one copies through a scratch surface.
@@ -195,6 +219,18 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) const {
     SDL_SetTextureColorMod(it.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(it.texture, 255);
     return true;
+}
+
+SDL_Rect DrawList::ClipArea(int clip) const {
+    SDL_Rect area = view_;
+    if (clip >= 0 && !SDL_IntersectRect(&view_, &clips_[clip], &area)) area = SDL_Rect{0, 0, 0, 0};
+    return area;
+}
+
+void DrawList::Direct() {
+    // The renderer may still hold queued draws for the frame; ours go after them.
+    if (rendererPending_) SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
 }
 
 bool DrawList::Visible(const SDL_Rect& r, int clip) const {
@@ -208,6 +244,9 @@ void DrawList::Flush(SDL_Renderer* renderer) {
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(renderer, &outW, &outH) != 0) outW = outH = 1 << 20;
     view_ = SDL_Rect{0, 0, outW, outH};
+    if (target_) view_ = SDL_Rect{0, 0, std::min(outW, target_->w), std::min(outH, target_->h)};
+    renderer_ = renderer;
+    rendererPending_ = true;
     int currentClip = -2;
     size_t i = 0;
     while (i < items_.size()) {
@@ -229,6 +268,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
             scratch_.insert(scratch_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);
             ++j;
         }
+        Drawn();
         SDL_RenderGeometry(renderer, head.texture, scratch_.data(), static_cast<int>(scratch_.size()), nullptr, 0);
         i = j;
     }

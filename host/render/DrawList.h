@@ -66,6 +66,10 @@ public:
     void PopAlpha();
     float Alpha() const { return alphas_.empty() ? 1.0f : alphas_.back(); }
 
+    // The headless frame the renderer draws into (ARGB8888): upright quads are then blended straight into it.
+    // Null: everything goes through the renderer.
+    void SetTarget(SDL_Surface* frame) { target_ = frame; }
+
     void SortByKey();
     void Flush(SDL_Renderer* renderer);
     void Clear();
@@ -83,7 +87,12 @@ private:
     };
     SDL_FPoint ToPixels(Vec2 p) const;
     void Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad = false);
-    bool CopyUpright(SDL_Renderer* renderer, const Item& item) const;
+    bool CopyUpright(SDL_Renderer* renderer, const Item& item);
+    // The frame area an item may touch: the frame within its clip.
+    SDL_Rect ClipArea(int clip) const;
+    // Before blending into the frame ourselves, and after handing the renderer a draw.
+    void Direct();
+    void Drawn() { rendererPending_ = true; }
     // Whether a window-pixel rect shows at all, within the frame and the item's clip.
     bool Visible(const SDL_Rect& r, int clip) const;
     Transform::Affine space_;
@@ -96,6 +105,9 @@ private:
     std::vector<float> alphas_;
     std::vector<SDL_Vertex> scratch_;
     SDL_Rect view_{0, 0, 0, 0};
+    SDL_Surface* target_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool rendererPending_ = false;
 };
 
 } // namespace host

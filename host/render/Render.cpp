@@ -230,6 +230,8 @@ void Render::DrawFrame() {
 
     DrawList& list = g.list;
     list.Clear();
+    // Headless, upright sprites and texts are blended straight into the frame.
+    list.SetTarget(CopyCache::Enabled() ? g.surface : nullptr);
     std::vector<Object*> canvases;
     if (cam) {
         list.SetSpace(cam->WorldToPixels(), false);

@@ -1,0 +1,137 @@
+#include "host/render/SoftBlend.h"
+
+#include <SDL_surface.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace host {
+namespace {
+
+// round(x / 255) for x in 0..65025.
+inline Uint32 Div255(Uint32 x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+inline Uint32 BlendPixel(Uint32 d, Uint32 s) {
+    Uint32 a = s >> 24;
+    if (a == 0)
+        return d;
+    if (a == 255)
+        return s;
+    Uint32 ia = 255 - a;
+    Uint32 r = Div255(((s >> 16) & 0xff) * a + ((d >> 16) & 0xff) * ia);
+    Uint32 g = Div255(((s >> 8) & 0xff) * a + ((d >> 8) & 0xff) * ia);
+    Uint32 b = Div255((s & 0xff) * a + (d & 0xff) * ia);
+    Uint32 outA = Div255(a * 255 + (d >> 24) * ia);
+    return (outA << 24) | (r << 16) | (g << 8) | b;
+}
+
+#if defined(__SSE2__)
+// Two pixels widened to 16 bits a lane: src * (a, a, a, 255) + dst * (255 - a), then / 255 rounded.
+inline __m128i BlendHalf(__m128i s, __m128i d) {
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    __m128i srcMul = _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLane);
+    __m128i dstMul = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    __m128i x = _mm_add_epi16(_mm_mullo_epi16(s, srcMul), _mm_mullo_epi16(d, dstMul));
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+#endif
+
+std::vector<Uint32> &FillRow() {
+    static std::vector<Uint32> row;
+    return row;
+}
+} // namespace
+
+void SoftBlend::BlendRow(Uint32 *dst, const Uint32 *src, int count) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i *>(src + i));
+        __m128i a = _mm_and_si128(s, alphaMask);
+        int none = _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero));
+        if (none == 0xffff)
+            continue; // glyph gaps: nothing to do
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), s);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        __m128i lo = BlendHalf(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+        __m128i hi = BlendHalf(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = BlendPixel(dst[i], src[i]);
+}
+
+void SoftBlend::Copy(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Rect &part, int x,
+                     int y, bool opaque) {
+    if (!frame || !src || frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        src->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return;
+    SDL_Rect whole{0, 0, src->w, src->h}, from{};
+    if (!SDL_IntersectRect(&whole, &part, &from))
+        return;
+    // Where the part's top-left lands once a part reaching outside the source is cut down.
+    x += from.x - part.x;
+    y += from.y - part.y;
+    SDL_Rect bounds{0, 0, frame->w, frame->h}, area{}, placed{x, y, from.w, from.h}, shown{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &placed, &shown))
+        return;
+    for (int row = 0; row < shown.h; ++row) {
+        auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
+                                             static_cast<size_t>(shown.y + row) * frame->pitch) +
+                  shown.x;
+        const auto *s = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(src->pixels) +
+                                                         static_cast<size_t>(from.y + shown.y - y + row) * src->pitch) +
+                        (from.x + shown.x - x);
+#if defined(__SSE2__)
+        // The frame is bigger than the caches: ask for the next row while this one blends.
+        if (row + 1 < shown.h) {
+            const char *next = reinterpret_cast<const char *>(d) + frame->pitch;
+            for (int b = 0; b < shown.w * 4; b += 64)
+                _mm_prefetch(next + b, _MM_HINT_T0);
+        }
+#endif
+        if (opaque)
+            std::memcpy(d, s, static_cast<size_t>(shown.w) * 4);
+        else
+            BlendRow(d, s, shown.w);
+    }
+}
+
+void SoftBlend::Fill(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Rect &rect, SDL_Color color) {
+    if (!frame || frame->format->format != SDL_PIXELFORMAT_ARGB8888 || color.a == 0)
+        return;
+    SDL_Rect bounds{0, 0, frame->w, frame->h}, area{}, shown{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &rect, &shown))
+        return;
+    Uint32 p = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | Uint32{color.b};
+    auto &src = FillRow();
+    src.assign(static_cast<size_t>(shown.w), p);
+    for (int row = 0; row < shown.h; ++row) {
+        auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
+                                             static_cast<size_t>(shown.y + row) * frame->pitch) +
+                  shown.x;
+        if (color.a == 255)
+            std::fill(d, d + shown.w, p);
+        else
+            BlendRow(d, src.data(), shown.w);
+    }
+}
+
+} // namespace host
