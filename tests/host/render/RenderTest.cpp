@@ -1,8 +1,10 @@
 #include "host/render/Camera.h"
+#include "host/render/CopyCache.h"
 #include "host/render/DrawList.h"
 #include "host/render/Drawable.h"
 #include "host/render/Render.h"
 #include "host/render/Screen.h"
+#include "host/render/SoftBlend.h"
 #include "host/render/SortingLayers.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <vector>
 
 using host::Color;
 using host::Object;
@@ -193,6 +196,167 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {
     SDL_FreeSurface(s);
     EXPECT_FALSE(host::Render::SaveScreenshot((dataDir.Path() / "no/such/dir/x.png").string()));
     EXPECT_TRUE(log.HasError("screenshot"));
+}
+
+// Left half opaque red, right half half-transparent blue: scaling, flips and tints all show in it.
+void WriteHalves(const std::filesystem::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Rect left{0, 0, 20, 20}, right{20, 0, 20, 20};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 128));
+    IMG_SavePNG(s, file.string().c_str());
+    SDL_FreeSurface(s);
+}
+
+// The first sighting of a draw goes through the renderer; from the second on it is a ready copy blended by us.
+// Both must show the same picture.
+TEST_F(RenderTest, ReadyCopiesShowWhatTheRendererDrew) {
+    ASSERT_TRUE(started);
+    WriteHalves(dataDir.Path() / "Images" / "halves.png");
+    AddCamera()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
+    struct Case {
+        const char* name;
+        host::Vec3 scale;
+        bool flipX, grey;
+        Color tint;
+        bool copied; // the image as it is needs no copy
+    } cases[] = {
+        {"plain", {1, 1, 1}, false, false, Color::White(), false},
+        {"scaled", {1.5f, 2, 1}, false, false, Color::White(), true},
+        {"shrunk and tinted", {0.75f, 0.5f, 1}, false, false, Color{1, 0.5f, 0.25f, 0.6f}, true},
+        {"flipped", {1.5f, 1.5f, 1}, true, false, Color{0.5f, 1, 1, 1}, true},
+        {"mirrored by scale", {-1.25f, 1.5f, 1}, false, false, Color::White(), true},
+        {"grey", {2, 2, 1}, false, true, Color{1, 1, 1, 0.8f}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* s = AddSprite("Images/halves", {0.5f, -0.3f, 0});
+        s->GetTransform().SetLocalScale(c.scale);
+        s->flipX = c.flipX;
+        s->grey = c.grey;
+        s->color = c.tint;
+        // Sample the middle of each quarter of the sprite's rect, away from the red-blue seam and the edges.
+        float w = 40 * std::abs(c.scale.x), h = 20 * c.scale.y, cx = 375 + 50, cy = 667 + 30;
+        std::vector<std::pair<int, int>> at;
+        for (float fx : {-0.375f, -0.125f, 0.125f, 0.375f})
+            for (float fy : {-0.25f, 0.25f}) at.emplace_back(int(cx + fx * w), int(cy + fy * h));
+        size_t copies = host::CopyCache::Copies();
+        Step();
+        std::vector<Color> first;
+        for (auto [x, y] : at) first.push_back(host::Render::LastFramePixel(x, y));
+        StepFrames(2);
+        EXPECT_EQ(host::CopyCache::Copies() - copies, c.copied ? 1u : 0u);
+        for (size_t i = 0; i < at.size(); ++i) ExpectPixel(at[i].first, at[i].second, first[i], 0.02f);
+        Object::DestroyImmediate(s->GetObject());
+    }
+}
+
+// Quads wholly outside the frame are skipped; one that overlaps an edge must still show its inside part.
+TEST_F(RenderTest, SpritesOverlappingTheFrameEdgeStillDraw) {
+    ASSERT_TRUE(started);
+    WriteImage("w", 100, 100, SDL_Color{255, 255, 255, 255});
+    AddCamera();
+    struct Case {
+        host::Vec3 at;
+        int x, y; // a pixel just inside the frame that the sprite covers
+    } cases[] = {
+        {{-3.75f, 0, 0}, 2, 667}, {{3.75f, 0, 0}, 747, 667}, {{0, 6.67f, 0}, 375, 2}, {{0, -6.67f, 0}, 375, 1331},
+        {{-3.75f, 6.67f, 0}, 2, 2},
+    };
+    for (const auto& c : cases) {
+        auto* s = AddSprite("Images/w", c.at);
+        s->color = Color{0, 1, 0, 0.5f};
+        auto* gone = AddSprite("Images/w", {c.at.x * 3, c.at.y * 3, 0}); // far outside: nothing to draw
+        gone->color = Color{1, 0, 0, 1};
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            ExpectPixel(c.x, c.y, {0, 0.5f, 0}, 0.03f);
+        }
+        Object::DestroyImmediate(s->GetObject());
+        Object::DestroyImmediate(gone->GetObject());
+    }
+}
+
+TEST_F(RenderTest, AnImageMadeAgainNeverShowsTheOldCopy) {
+    ASSERT_TRUE(started);
+    AddCamera();
+    WriteImage("swap", 50, 50, SDL_Color{255, 0, 0, 255});
+    auto* s = AddSprite("Images/swap", {0, 0, 0});
+    s->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
+    s->color = Color{1, 1, 1, 0.9f};
+    StepFrames(3);
+    ExpectPixel(375, 667, {0.9f, 0, 0}, 0.03f);
+    // A new texture may well land at the old one's address.
+    host::Sprite::ClearCache();
+    WriteImage("swap", 50, 50, SDL_Color{0, 0, 255, 255});
+    s->SetSprite("Images/swap");
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        ExpectPixel(375, 667, {0, 0, 0.9f}, 0.03f);
+    }
+}
+
+TEST_F(RenderTest, ASpriteScaledAnewEveryFrameMakesNoCopies) {
+    ASSERT_TRUE(started);
+    AddCamera();
+    WriteImage("w", 50, 50, SDL_Color{255, 255, 255, 255});
+    auto* s = AddSprite("Images/w", {0, 0, 0});
+    s->color = Color{1, 1, 0, 0.7f};
+    for (int frame = 0; frame < 20; ++frame) {
+        s->GetTransform().SetLocalScale({1 + frame * 0.1f, 1, 1});
+        Step();
+    }
+    EXPECT_EQ(host::CopyCache::Copies(), 0u);
+    ExpectPixel(375, 667, {0.7f, 0.7f, 0}, 0.03f);
+    StepFrames(2); // held still, it gets its copy
+    EXPECT_EQ(host::CopyCache::Copies(), 1u);
+    ExpectPixel(375, 667, {0.7f, 0.7f, 0}, 0.03f);
+}
+
+// The four-at-a-time blend against the formula, with mixed lanes (none, full, partial alpha) in one group and a
+// tail that takes the one-pixel path.
+TEST(SoftBlendTest, RowBlendRoundsLikeTheFormulaInEveryLane) {
+    auto px = [](Uint32 a, Uint32 r, Uint32 g, Uint32 b) { return (a << 24) | (r << 16) | (g << 8) | b; };
+    std::vector<Uint32> src = {px(0, 255, 255, 255),   px(255, 10, 20, 30),  px(128, 255, 0, 100),
+                               px(1, 200, 200, 200),   px(254, 0, 255, 3),   px(77, 90, 180, 255),
+                               px(255, 255, 255, 255), px(0, 0, 0, 0),       px(200, 13, 250, 66)};
+    std::vector<Uint32> dst(src.size());
+    for (size_t i = 0; i < dst.size(); ++i) dst[i] = px(255, 40 + 20 * i, 255 - 25 * i, 7 * i);
+    std::vector<Uint32> want(src.size());
+    for (size_t i = 0; i < src.size(); ++i) {
+        Uint32 a = src[i] >> 24, ia = 255 - a;
+        auto mix = [&](int shift) {
+            Uint32 s = (src[i] >> shift) & 0xff, d = (dst[i] >> shift) & 0xff;
+            return static_cast<Uint32>(std::lround((s * a + d * ia) / 255.0)) << shift;
+        };
+        Uint32 outA = static_cast<Uint32>(std::lround(a + (dst[i] >> 24) * ia / 255.0));
+        want[i] = (outA << 24) | mix(16) | mix(8) | mix(0);
+    }
+    host::SoftBlend::BlendRow(dst.data(), src.data(), static_cast<int>(src.size()));
+    for (size_t i = 0; i < src.size(); ++i) EXPECT_EQ(dst[i], want[i]) << "pixel " << i;
+}
+
+TEST(SoftBlendTest, CopiesAndFillsStayInsideTheClipAndTheFrame) {
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(frame, nullptr, 0xff000000u);
+    SDL_FillRect(src, nullptr, 0xffffffffu);
+    auto at = [&](int x, int y) { return static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x]; };
+    // Half off the top-left corner, clipped to the frame's top-left 3 x 3.
+    host::SoftBlend::Copy(frame, SDL_Rect{0, 0, 3, 3}, src, SDL_Rect{0, 0, 4, 4}, -2, -2, true);
+    EXPECT_EQ(at(0, 0), 0xffffffffu);
+    EXPECT_EQ(at(1, 1), 0xffffffffu);
+    EXPECT_EQ(at(2, 2), 0xff000000u); // past the source
+    // A part of the source reaching past its edge is cut to the source.
+    host::SoftBlend::Copy(frame, SDL_Rect{0, 0, 8, 8}, src, SDL_Rect{2, 2, 4, 4}, 6, 6, true);
+    EXPECT_EQ(at(7, 7), 0xffffffffu);
+    EXPECT_EQ(at(5, 5), 0xff000000u);
+    host::SoftBlend::Fill(frame, SDL_Rect{4, 0, 4, 4}, SDL_Rect{-10, -10, 100, 100}, SDL_Color{0, 255, 0, 255});
+    EXPECT_EQ(at(4, 0), 0xff00ff00u);
+    EXPECT_EQ(at(3, 0), 0xff000000u);
+    EXPECT_EQ(at(4, 4), 0xff000000u);
+    SDL_FreeSurface(src);
+    SDL_FreeSurface(frame);
 }
 
 } // namespace
