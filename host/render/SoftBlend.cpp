@@ -13,6 +13,10 @@
 namespace host {
 namespace {
 
+// Rows of the frame asked for ahead of the one blending: the frame is far bigger than the caches and a sprite's
+// row is short, so one row ahead does not cover the wait.
+constexpr int Ahead = 4;
+
 // round(x / 255) for x in 0..65025.
 inline Uint32 Div255(Uint32 x) {
     x += 128;
@@ -92,6 +96,14 @@ void SoftBlend::Copy(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface
     SDL_Rect bounds{0, 0, frame->w, frame->h}, area{}, placed{x, y, from.w, from.h}, shown{};
     if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &placed, &shown))
         return;
+#if defined(__SSE2__)
+    for (int row = 0; row < std::min(Ahead, shown.h); ++row) {
+        const char *line = static_cast<const char *>(frame->pixels) +
+                           static_cast<size_t>(shown.y + row) * frame->pitch + static_cast<size_t>(shown.x) * 4;
+        for (int b = 0; b < shown.w * 4; b += 64)
+            _mm_prefetch(line + b, _MM_HINT_T0);
+    }
+#endif
     for (int row = 0; row < shown.h; ++row) {
         auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
                                              static_cast<size_t>(shown.y + row) * frame->pitch) +
@@ -101,8 +113,8 @@ void SoftBlend::Copy(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface
                         (from.x + shown.x - x);
 #if defined(__SSE2__)
         // The frame is bigger than the caches: ask for the next row while this one blends.
-        if (row + 1 < shown.h) {
-            const char *next = reinterpret_cast<const char *>(d) + frame->pitch;
+        if (row + Ahead < shown.h) {
+            const char *next = reinterpret_cast<const char *>(d) + Ahead * frame->pitch;
             for (int b = 0; b < shown.w * 4; b += 64)
                 _mm_prefetch(next + b, _MM_HINT_T0);
         }
