@@ -52,7 +52,8 @@ struct State {
     std::unordered_map<Key, Copy, KeyHash> copies;
     std::vector<uint32_t> columns;
 };
-State g;
+// Never destroyed: the surfaces and textures it holds stay reachable until the renderer clears them.
+State &g = *new State();
 
 Uint32 Pack(SDL_Color c) {
     return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
