@@ -14,8 +14,8 @@ struct BenchData {
     int ID = 0;
     TestInt F0, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, F13, F14, F15, F16, F17, F18, F19;
 };
-NURO_REFLECT(BenchData, "TestRows.BenchData", testrows::kLibrary, ID, F0, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10,
-             F11, F12, F13, F14, F15, F16, F17, F18, F19)
+NURO_REFLECT(BenchData, "TestRows.BenchData", testrows::kLibrary, ID, F0, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11,
+             F12, F13, F14, F15, F16, F17, F18, F19)
 
 } // namespace benchrows
 

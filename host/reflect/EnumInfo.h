@@ -13,18 +13,20 @@ struct EnumInfo {
         int64_t value;
     };
     std::string name;
-    std::string serialName; // "NuroGame.UIControl+ViewStyle": nested types are joined with '+'
+    std::string serialName; // "Game.Panel+Style": nested types are joined with '+'
     std::string library;
     std::vector<Entry> entries;
 
     const Entry *Find(std::string_view enumerator) const {
         for (const Entry &e : entries)
-            if (e.name == enumerator) return &e;
+            if (e.name == enumerator)
+                return &e;
         return nullptr;
     }
     const Entry *Find(int64_t value) const {
         for (const Entry &e : entries)
-            if (e.value == value) return &e;
+            if (e.value == value)
+                return &e;
         return nullptr;
     }
 };

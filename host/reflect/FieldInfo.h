@@ -54,14 +54,16 @@ public:
     std::any Get(const void *record) const override { return Ref(record); }
     bool Set(void *record, const std::any &value) const override {
         const M *v = std::any_cast<M>(&value);
-        if (!v) return false;
+        if (!v)
+            return false;
         Ref(record) = *v;
         return true;
     }
     std::string ToText(const void *record) const override { return ValueTraits<M>::ToText(Ref(record)); }
     bool FromText(void *record, std::string_view text) const override {
         M v{};
-        if (!ValueTraits<M>::FromText(text, v)) return false;
+        if (!ValueTraits<M>::FromText(text, v))
+            return false;
         Ref(record) = std::move(v);
         return true;
     }
@@ -73,13 +75,15 @@ public:
     Json ToJson(const void *record) const override { return ValueTraits<M>::ToJson(Ref(record)); }
 
     size_t Count(const void *record) const override {
-        if constexpr (IsSequence<M>::value) return Ref(record).size();
+        if constexpr (IsSequence<M>::value)
+            return Ref(record).size();
         return 0;
     }
     std::any GetElement(const void *record, size_t index) const override {
         if constexpr (IsSequence<M>::value) {
             const M &v = Ref(record);
-            if (index < v.size()) return v[index];
+            if (index < v.size())
+                return v[index];
         }
         return {};
     }
@@ -87,7 +91,8 @@ public:
         if constexpr (IsSequence<M>::value) {
             M &v = Ref(record);
             const auto *e = std::any_cast<typename M::value_type>(&value);
-            if (!e || index >= v.size()) return false;
+            if (!e || index >= v.size())
+                return false;
             v[index] = *e;
             return true;
         }
@@ -96,7 +101,8 @@ public:
     std::string ElementToText(const void *record, size_t index) const override {
         if constexpr (IsSequence<M>::value) {
             const M &v = Ref(record);
-            if (index < v.size()) return ValueTraits<typename M::value_type>::ToText(v[index]);
+            if (index < v.size())
+                return ValueTraits<typename M::value_type>::ToText(v[index]);
         }
         return {};
     }
@@ -104,7 +110,8 @@ public:
         if constexpr (IsSequence<M>::value) {
             M &v = Ref(record);
             typename M::value_type e{};
-            if (index >= v.size() || !ValueTraits<typename M::value_type>::FromText(text, e)) return false;
+            if (index >= v.size() || !ValueTraits<typename M::value_type>::FromText(text, e))
+                return false;
             v[index] = std::move(e);
             return true;
         }
@@ -112,11 +119,13 @@ public:
     }
 
     nrbf::TypeRef NrbfType() const override {
-        if constexpr (nrbf::Mappable<M>) return nrbf::NrbfTraits<M>::Type();
+        if constexpr (nrbf::Mappable<M>)
+            return nrbf::NrbfTraits<M>::Type();
         NoMapping();
     }
     nrbf::Value WriteNrbf(nrbf::Graph &graph, const void *record) const override {
-        if constexpr (nrbf::Mappable<M>) return nrbf::NrbfTraits<M>::Write(graph, Ref(record));
+        if constexpr (nrbf::Mappable<M>)
+            return nrbf::NrbfTraits<M>::Write(graph, Ref(record));
         NoMapping();
     }
     void ReadNrbf(const nrbf::Value &value, void *record) const override {

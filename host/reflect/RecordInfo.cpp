@@ -11,20 +11,24 @@ RecordInfo::RecordInfo(std::string name, std::string serialName, std::string lib
                        std::vector<std::unique_ptr<FieldInfo>> fields)
     : name_(std::move(name)), serialName_(std::move(serialName)), library_(std::move(library)), type_(type),
       fields_(std::move(fields)) {
-    for (const auto &f : fields_) view_.push_back(f.get());
+    for (const auto &f : fields_)
+        view_.push_back(f.get());
 }
 
 const FieldInfo *RecordInfo::Find(std::string_view field) const {
     for (const FieldInfo *f : view_)
-        if (f->Name() == field) return f;
+        if (f->Name() == field)
+            return f;
     return nullptr;
 }
 
 void RecordInfo::FromJson(void *record, const Json &value) const {
-    if (!value.is_object()) throw ReflectError(fmt::format("{}: expected an object, found {}", name_, DescribeJson(value)));
+    if (!value.is_object())
+        throw ReflectError(fmt::format("{}: expected an object, found {}", name_, DescribeJson(value)));
     for (const auto &[key, item] : value.items()) {
         const FieldInfo *f = Find(key);
-        if (!f) throw ReflectError(fmt::format("{} has no field {}", name_, key));
+        if (!f)
+            throw ReflectError(fmt::format("{} has no field {}", name_, key));
         try {
             f->FromJson(record, item);
         } catch (const ReflectError &e) {
@@ -35,7 +39,8 @@ void RecordInfo::FromJson(void *record, const Json &value) const {
 
 Json RecordInfo::ToJson(const void *record) const {
     Json out = Json::object();
-    for (const FieldInfo *f : view_) out[f->Name()] = f->ToJson(record);
+    for (const FieldInfo *f : view_)
+        out[f->Name()] = f->ToJson(record);
     return out;
 }
 
@@ -55,20 +60,22 @@ nrbf::Value RecordInfo::WriteNrbf(nrbf::Graph &graph, const void *record) const 
         layout_ = info;
     }
     nrbf::ClassObject *obj = graph.NewClass(layout_);
-    for (size_t i = 0; i < view_.size(); ++i) obj->values[i] = view_[i]->WriteNrbf(graph, record);
+    for (size_t i = 0; i < view_.size(); ++i)
+        obj->values[i] = view_[i]->WriteNrbf(graph, record);
     return obj;
 }
 
 void RecordInfo::ReadNrbf(const nrbf::Value &value, void *record) const {
     nrbf::ClassObject *obj = value.AsClass();
     if (!obj || obj->Name() != serialName_)
-        throw nrbf::NrbfError(fmt::format("NRBF: expected class {}, found {}", serialName_,
-                                          nrbf::NrbfCollections::Describe(value)));
+        throw nrbf::NrbfError(
+            fmt::format("NRBF: expected class {}, found {}", serialName_, nrbf::NrbfCollections::Describe(value)));
     for (size_t i = 0; i < obj->values.size(); ++i) {
         const std::string &member = obj->info->memberNames[i];
         // Streams we wrote list the members in field order.
         const FieldInfo *f = i < view_.size() && view_[i]->Name() == member ? view_[i] : Find(member);
-        if (!f) continue;
+        if (!f)
+            continue;
         try {
             f->ReadNrbf(obj->values[i], record);
         } catch (const nrbf::NrbfError &e) {

@@ -19,7 +19,7 @@ public:
     RecordInfo(const RecordInfo &) = delete;
     RecordInfo &operator=(const RecordInfo &) = delete;
 
-    // The C++ class name ("DropData"), the serialiser's class name ("NuroGame.DropData") and the
+    // The C++ class name ("LootRow"), the serialiser's class name ("Game.LootRow") and the
     // library its class records name (empty: a system class).
     const std::string &Name() const { return name_; }
     const std::string &SerialName() const { return serialName_; }

@@ -13,13 +13,13 @@
 
 // Declares a record's fields once, in declared order, after the struct and in its namespace:
 //
-//   struct DropData { std::string DropKey; Xint Min; std::vector<Xint> Weights; };
-//   NURO_REFLECT(DropData, "NuroGame.DropData", "Assembly-CSharp, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null",
-//                DropKey, Min, Weights)
+//   struct LootRow { std::string Key; Holder Min; std::vector<Holder> Weights; };
+//   NURO_REFLECT(LootRow, "Game.LootRow", kGameLibrary, Key, Min, Weights)
 //
 // The second and third arguments are the serialiser's class name and the library (assembly display
-// name) its class records carry; an empty library makes it a system class. The record is registered
-// with host::reflect::Registry, mapped to and from streams, read from JSON and printed as text.
+// name, such as "Game, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null") its class records carry; an
+// empty library makes it a system class. The record is registered with host::reflect::Registry, mapped to and from
+// streams, read from JSON and printed as text.
 #define NURO_REFLECT(Type, SerialName, Library, ...)                                                                   \
     [[maybe_unused]] inline const ::host::reflect::RecordInfo &NuroReflectRecord(const Type *) {                       \
         static const ::host::reflect::TypedRecord<Type> info(                                                          \
@@ -32,7 +32,7 @@
 
 // Declares an enumeration's serialiser names and its enumerators, after the enum and in its namespace
 // (for an enum nested in a class, in the class's namespace, naming it Outer::Inner):
-//   NURO_REFLECT_ENUM(UIControl::ViewStyle, "NuroGame.UIControl+ViewStyle", "Assembly-CSharp, ...", Left, Right)
+//   NURO_REFLECT_ENUM(Panel::Style, "Game.Panel+Style", kGameLibrary, Left, Right)
 // A field of the enum is stored as its underlying number; the enum standing alone (a saved value) is
 // boxed as its class with the one member value__, as the runtime boxes enumerations.
 #define NURO_REFLECT_ENUM(Type, SerialName, Library, ...)                                                              \
@@ -43,18 +43,25 @@
     }
 
 #define NURO_REFLECT_FIELD_(Type, field) ::host::reflect::MakeField<Type>(#field, &Type::field)
-#define NURO_REFLECT_ENUMERATOR_(Type, e) ::host::reflect::EnumInfo::Entry{#e, static_cast<int64_t>(Type::e)}
+#define NURO_REFLECT_ENUMERATOR_(Type, e)                                                                              \
+    ::host::reflect::EnumInfo::Entry {                                                                                 \
+#e, static_cast < int64_t>(Type::e)                                                                            \
+    }
 #define NURO_REFLECT_CAT2_(a, b) a##b
 #define NURO_REFLECT_CAT_(a, b) NURO_REFLECT_CAT2_(a, b)
 
 // A comma-separated macro(arg, x) for every x, up to 256 of them.
 #define NURO_REFLECT_PARENS_ ()
-#define NURO_REFLECT_EXPAND_(...) NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(__VA_ARGS__))))
-#define NURO_REFLECT_EXPAND3_(...) NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(__VA_ARGS__))))
-#define NURO_REFLECT_EXPAND2_(...) NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(__VA_ARGS__))))
+#define NURO_REFLECT_EXPAND_(...)                                                                                      \
+    NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(NURO_REFLECT_EXPAND3_(__VA_ARGS__))))
+#define NURO_REFLECT_EXPAND3_(...)                                                                                     \
+    NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(NURO_REFLECT_EXPAND2_(__VA_ARGS__))))
+#define NURO_REFLECT_EXPAND2_(...)                                                                                     \
+    NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(NURO_REFLECT_EXPAND1_(__VA_ARGS__))))
 #define NURO_REFLECT_EXPAND1_(...) __VA_ARGS__
-#define NURO_REFLECT_FOR_EACH(macro, arg, ...) __VA_OPT__(NURO_REFLECT_EXPAND_(NURO_REFLECT_FOR_EACH_HELPER_(macro, arg, __VA_ARGS__)))
-#define NURO_REFLECT_FOR_EACH_HELPER_(macro, arg, a1, ...)                                                            \
+#define NURO_REFLECT_FOR_EACH(macro, arg, ...)                                                                         \
+    __VA_OPT__(NURO_REFLECT_EXPAND_(NURO_REFLECT_FOR_EACH_HELPER_(macro, arg, __VA_ARGS__)))
+#define NURO_REFLECT_FOR_EACH_HELPER_(macro, arg, a1, ...)                                                             \
     macro(arg, a1) __VA_OPT__(, NURO_REFLECT_FOR_EACH_AGAIN_ NURO_REFLECT_PARENS_(macro, arg, __VA_ARGS__))
 #define NURO_REFLECT_FOR_EACH_AGAIN_() NURO_REFLECT_FOR_EACH_HELPER_
 
@@ -87,8 +94,12 @@ concept ReflectedEnum = std::is_enum_v<T> && requires(const T *p) {
     { NuroReflectEnum(p) } -> std::convertible_to<const EnumInfo &>;
 };
 
-template <ReflectedRecord T> const RecordInfo &RecordOf() { return NuroReflectRecord(static_cast<const T *>(nullptr)); }
-template <ReflectedEnum T> const EnumInfo &EnumOf() { return NuroReflectEnum(static_cast<const T *>(nullptr)); }
+template <ReflectedRecord T> const RecordInfo &RecordOf() {
+    return NuroReflectRecord(static_cast<const T *>(nullptr));
+}
+template <ReflectedEnum T> const EnumInfo &EnumOf() {
+    return NuroReflectEnum(static_cast<const T *>(nullptr));
+}
 
 // A record held in a field of another: its JSON is an object of its fields, its text that JSON.
 template <class T> struct ValueTraits<T, std::enable_if_t<ReflectedRecord<T>>> {
@@ -99,7 +110,8 @@ template <class T> struct ValueTraits<T, std::enable_if_t<ReflectedRecord<T>>> {
     static std::string ToText(const T &v) { return ToJson(v).dump(); }
     static bool FromText(std::string_view text, T &out) {
         Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded()) return false;
+        if (json.is_discarded())
+            return false;
         T v{};
         try {
             RecordOf<T>().FromJson(&v, json);
@@ -131,13 +143,15 @@ template <class T> struct ValueTraits<T, std::enable_if_t<ReflectedEnum<T>>> {
             return true;
         }
         U n{};
-        if (!ValueTraits<U>::FromText(text, n)) return false;
+        if (!ValueTraits<U>::FromText(text, n))
+            return false;
         out = static_cast<T>(n);
         return true;
     }
     static void FromJson(const Json &json, T &out) {
         if (json.is_string()) {
-            if (!FromText(json.get<std::string>(), out)) ThrowJsonMismatch("an enumerator of " + EnumOf<T>().name, json);
+            if (!FromText(json.get<std::string>(), out))
+                ThrowJsonMismatch("an enumerator of " + EnumOf<T>().name, json);
             return;
         }
         U n{};

@@ -24,8 +24,10 @@ bool Registry::Add(const RecordInfo &record) {
     Records &t = Table();
     for (const std::string &name : {record.Name(), record.SerialName()}) {
         auto it = t.byName.find(name);
-        if (it == t.byName.end()) continue;
-        if (it->second == &record) return true;
+        if (it == t.byName.end())
+            continue;
+        if (it->second == &record)
+            return true;
         Log::Error("reflect: two records are named " + name + "; the second is ignored");
         return false;
     }
@@ -41,6 +43,8 @@ const RecordInfo *Registry::Find(std::string_view name) {
     return it == t.byName.end() ? nullptr : it->second;
 }
 
-std::vector<const RecordInfo *> Registry::All() { return Table().all; }
+std::vector<const RecordInfo *> Registry::All() {
+    return Table().all;
+}
 
 } // namespace host::reflect

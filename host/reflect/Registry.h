@@ -13,7 +13,7 @@ public:
     // Registering the same record again does nothing; another record under a name already taken is
     // refused with an error in the log.
     static bool Add(const RecordInfo &record);
-    // By C++ class name ("DropData") or by serialiser name ("NuroGame.DropData"); null when unknown.
+    // By C++ class name ("LootRow") or by serialiser name ("Game.LootRow"); null when unknown.
     static const RecordInfo *Find(std::string_view name);
     // In registration order.
     static std::vector<const RecordInfo *> All();

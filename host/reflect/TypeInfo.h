@@ -14,7 +14,7 @@ enum class TypeKind { Bool, Integer, Real, Text, Enum, Record, Array, Map, Set, 
 // it; developer panels pick an editor by it). `Value` is a type of the game's own, such as a value
 // holder; it is known by its name.
 struct TypeInfo {
-    std::string name; // "int", "float", "string", "Xint", "vector<Xint>" ...
+    std::string name; // "int", "float", "string", "Holder", "vector<Holder>" ...
     TypeKind kind = TypeKind::Value;
     const TypeInfo *element = nullptr; // arrays and sets: the element's type
 };

@@ -42,19 +42,25 @@ std::string_view TrimText(std::string_view text);
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>>> {
     static const TypeInfo &Type() {
-        static const TypeInfo info{sizeof(T) == 8 ? (std::is_signed_v<T> ? "int64" : "uint64")
-                                   : std::is_signed_v<T> ? (sizeof(T) == 4 ? "int" : sizeof(T) == 2 ? "short" : "sbyte")
-                                                         : (sizeof(T) == 4 ? "uint" : sizeof(T) == 2 ? "ushort" : "byte"),
+        static const TypeInfo info{sizeof(T) == 8        ? (std::is_signed_v<T> ? "int64" : "uint64")
+                                   : std::is_signed_v<T> ? (sizeof(T) == 4   ? "int"
+                                                            : sizeof(T) == 2 ? "short"
+                                                                             : "sbyte")
+                                                         : (sizeof(T) == 4   ? "uint"
+                                                            : sizeof(T) == 2 ? "ushort"
+                                                                             : "byte"),
                                    TypeKind::Integer};
         return info;
     }
     static std::string ToText(const T &v) { return std::to_string(v); }
     static bool FromText(std::string_view text, T &out) {
         text = TrimText(text);
-        if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+        if (!text.empty() && text[0] == '+')
+            text.remove_prefix(1);
         T v{};
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+            return false;
         out = v;
         return true;
     }
@@ -62,7 +68,8 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
         if (json.is_number_integer()) {
             if (json.is_number_unsigned()) {
                 auto v = json.get<uint64_t>();
-                if (v > static_cast<uint64_t>(std::numeric_limits<T>::max())) ThrowJsonMismatch(std::string("a whole number (") + Type().name + ")", json);
+                if (v > static_cast<uint64_t>(std::numeric_limits<T>::max()))
+                    ThrowJsonMismatch(std::string("a whole number (") + Type().name + ")", json);
                 out = static_cast<T>(v);
             } else {
                 auto v = json.get<int64_t>();
@@ -96,15 +103,18 @@ template <class T> struct ValueTraits<T, std::enable_if_t<std::is_floating_point
     static std::string ToText(const T &v) { return fmt::format("{}", v); }
     static bool FromText(std::string_view text, T &out) {
         text = TrimText(text);
-        if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+        if (!text.empty() && text[0] == '+')
+            text.remove_prefix(1);
         T v{};
         auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+            return false;
         out = v;
         return true;
     }
     static void FromJson(const Json &json, T &out) {
-        if (!json.is_number()) ThrowJsonMismatch(std::string("a number (") + Type().name + ")", json);
+        if (!json.is_number())
+            ThrowJsonMismatch(std::string("a number (") + Type().name + ")", json);
         out = json.get<T>();
     }
     static Json ToJson(const T &v) { return v; }
@@ -115,7 +125,8 @@ template <> struct ValueTraits<bool> {
     static std::string ToText(const bool &v) { return v ? "True" : "False"; }
     static bool FromText(std::string_view text, bool &out); // "True" or "False", any letter case
     static void FromJson(const Json &json, bool &out) {
-        if (!json.is_boolean()) ThrowJsonMismatch("a boolean", json);
+        if (!json.is_boolean())
+            ThrowJsonMismatch("a boolean", json);
         out = json.get<bool>();
     }
     static Json ToJson(const bool &v) { return v; }
@@ -134,7 +145,8 @@ template <> struct ValueTraits<std::string> {
             out.clear();
             return;
         }
-        if (!json.is_string()) ThrowJsonMismatch("a text", json);
+        if (!json.is_string())
+            ThrowJsonMismatch("a text", json);
         out = json.get<std::string>();
     }
     static Json ToJson(const std::string &v) { return v; }
@@ -160,7 +172,8 @@ template <class V> struct SequenceTraits {
     static std::string ToText(const V &v) { return ToJson(v).dump(); }
     static bool FromText(std::string_view text, V &out) {
         Json json = Json::parse(text, nullptr, false);
-        if (json.is_discarded()) return false;
+        if (json.is_discarded())
+            return false;
         try {
             FromJson(json, out);
         } catch (const ReflectError &) {
@@ -170,8 +183,10 @@ template <class V> struct SequenceTraits {
     }
     static void FromJson(const Json &json, V &out) {
         out.clear();
-        if (json.is_null()) return;
-        if (!json.is_array()) ThrowJsonMismatch("an array of " + ValueTraits<E>::Type().name, json);
+        if (json.is_null())
+            return;
+        if (!json.is_array())
+            ThrowJsonMismatch("an array of " + ValueTraits<E>::Type().name, json);
         out.reserve(json.size());
         for (size_t i = 0; i < json.size(); ++i) {
             E item{};
@@ -185,12 +200,14 @@ template <class V> struct SequenceTraits {
     }
     static Json ToJson(const V &v) {
         Json out = Json::array();
-        for (const E &e : v) out.push_back(ValueTraits<E>::ToJson(e));
+        for (const E &e : v)
+            out.push_back(ValueTraits<E>::ToJson(e));
         return out;
     }
 };
 
-template <class E> struct ValueTraits<std::vector<E>, std::enable_if_t<Reflectable<E>>> : SequenceTraits<std::vector<E>> {};
+template <class E>
+struct ValueTraits<std::vector<E>, std::enable_if_t<Reflectable<E>>> : SequenceTraits<std::vector<E>> {};
 template <class E>
 struct ValueTraits<nrbf::List<E>, std::enable_if_t<Reflectable<E>>> : SequenceTraits<nrbf::List<E>> {};
 

@@ -1,3 +1,5 @@
 #include "TablePacker.h"
 
-int main(int argc, char **argv) { return tablepack::TablePacker::Main(argc, argv); }
+int main(int argc, char **argv) {
+    return tablepack::TablePacker::Main(argc, argv);
+}

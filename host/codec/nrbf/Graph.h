@@ -53,9 +53,10 @@ enum class ArrayShape : uint8_t {
 
 // The runtime library every system type lives in. We write the 4.0 display name: it is what the
 // desktop and mobile runtimes of that family both accept for the core library.
-inline constexpr std::string_view kMscorlib = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+inline constexpr std::string_view kMscorlib =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 
-std::string_view PrimitiveTypeName(PrimitiveType type); // "Int32"
+std::string_view PrimitiveTypeName(PrimitiveType type);   // "Int32"
 std::string_view PrimitiveSystemName(PrimitiveType type); // "System.Int32"
 
 // How a member or an array element is declared. `name` is the type's full name (for classes the
@@ -106,12 +107,12 @@ struct Primitive {
     // kind: 0 unspecified, 1 UTC, 2 local (the two top bits of the word).
     static Primitive DateTime(int64_t ticks, int kind);
 
-    bool IsInteger() const;       // any of the signed or unsigned whole-number types
+    bool IsInteger() const; // any of the signed or unsigned whole-number types
     bool IsSigned() const;
-    bool IsReal() const;          // Single or Double
-    int64_t AsInt64() const;      // whole numbers (an unsigned above the signed range wraps)
+    bool IsReal() const;     // Single or Double
+    int64_t AsInt64() const; // whole numbers (an unsigned above the signed range wraps)
     uint64_t AsUInt64() const;
-    double AsDouble() const;      // reals and whole numbers
+    double AsDouble() const; // reals and whole numbers
     int64_t DateTicks() const { return static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFull); }
     int DateKind() const { return static_cast<int>(bits >> 62); }
     bool operator==(const Primitive &) const = default;
@@ -178,7 +179,7 @@ struct ArrayObject {
     std::vector<int32_t> lengths;     // one per dimension
     std::vector<int32_t> lowerBounds; // one per dimension (zeros unless an offset shape)
     TypeRef element;
-    std::vector<Value> values;        // row-major for rectangular arrays
+    std::vector<Value> values; // row-major for rectangular arrays
 };
 
 // A whole object graph: the objects it owns and its root.

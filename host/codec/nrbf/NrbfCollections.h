@@ -15,7 +15,7 @@ public:
     // "System.Collections.Generic.List`1[[System.Int32, mscorlib, ...]]"
     static std::string GenericName(std::string_view genericType, const std::vector<TypeRef> &arguments);
 
-    // How a member holding an array of `element` is declared ("NuroGame.Xint[]" as a class type,
+    // How a member holding an array of `element` is declared ("Game.Holder[]" as a class type,
     // int[] as a primitive array ...).
     static TypeRef ArrayOf(const TypeRef &element);
     static ArrayObject *MakeArray(Graph &graph, const TypeRef &element, std::vector<Value> items);
@@ -40,7 +40,7 @@ public:
     // The bucket count the runtime's dictionary has after `count` additions: the HashSize it writes.
     static int32_t HashSize(size_t count);
 
-    // "Int32", "string \"NuroGame.Xint\"", "null" ... for error messages.
+    // "Int32", "class Game.Row", "null" ... for error messages.
     static std::string Describe(const Value &value);
     // The primitive inside a value: itself, or the one member of a boxed primitive or enumeration.
     static const Primitive *Unbox(const Value &value);

@@ -32,7 +32,9 @@ enum Record : uint8_t {
     kArraySingleString = 17,
 };
 
-bool ValidPrimitive(uint8_t t) { return t >= 1 && t <= 18 && t != 4 && t != 17; }
+bool ValidPrimitive(uint8_t t) {
+    return t >= 1 && t <= 18 && t != 4 && t != 17;
+}
 
 // Bytes a primitive takes at least, so a count can be checked against the bytes left before allocating.
 size_t MinSize(PrimitiveType t) {
@@ -42,13 +44,17 @@ size_t MinSize(PrimitiveType t) {
     case PrimitiveType::SByte:
     case PrimitiveType::Char:
     case PrimitiveType::Decimal:
-    case PrimitiveType::String: return 1;
+    case PrimitiveType::String:
+        return 1;
     case PrimitiveType::Int16:
-    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::UInt16:
+        return 2;
     case PrimitiveType::Int32:
     case PrimitiveType::UInt32:
-    case PrimitiveType::Single: return 4;
-    default: return 8;
+    case PrimitiveType::Single:
+        return 4;
+    default:
+        return 8;
     }
 }
 
@@ -66,17 +72,22 @@ public:
           slotBudget_(bytes.size() * NrbfReader::kSlotsPerByte + 1024), denseLimit_(bytes.size()) {}
 
     Graph Run() {
-        if (Left() == 0) Fail("empty stream");
-        if (U8() != kHeader) Fail("the stream does not start with a serialization header");
+        if (Left() == 0)
+            Fail("empty stream");
+        if (U8() != kHeader)
+            Fail("the stream does not start with a serialization header");
         int32_t rootId = I32();
         I32(); // header id: the runtime writes -1 and nothing reads it
         int32_t major = I32(), minor = I32();
-        if (major != 1 || minor != 0) Fail(fmt::format("unsupported format version {}.{}", major, minor));
+        if (major != 1 || minor != 0)
+            Fail(fmt::format("unsupported format version {}.{}", major, minor));
         for (;;) {
-            if (Left() == 0) Fail("truncated stream: no message end");
+            if (Left() == 0)
+                Fail("truncated stream: no message end");
             size_t at = Offset();
             uint8_t type = U8();
-            if (type == kMessageEnd) break;
+            if (type == kMessageEnd)
+                break;
             if (type == kLibrary) {
                 ReadLibrary();
                 continue;
@@ -88,11 +99,13 @@ public:
         }
         for (const Fixup &f : fixups_) {
             const Value *v = Object(f.id);
-            if (!v) Fail(fmt::format("reference to object {} that the stream never defines", f.id));
+            if (!v)
+                Fail(fmt::format("reference to object {} that the stream never defines", f.id));
             *f.slot = *v;
         }
         const Value *root = Object(rootId);
-        if (!root) Fail(fmt::format("root object {} is not in the stream", rootId));
+        if (!root)
+            Fail(fmt::format("root object {} is not in the stream", rootId));
         graph_.root = *root;
         return std::move(graph_);
     }
@@ -129,7 +142,8 @@ private:
     int32_t Count(const char *what) {
         size_t at = Offset();
         int32_t n = I32();
-        if (n < 0) Fail(fmt::format("negative {} {} at offset {}", what, n, at));
+        if (n < 0)
+            Fail(fmt::format("negative {} {} at offset {}", what, n, at));
         return n;
     }
 
@@ -137,12 +151,15 @@ private:
         size_t at = Offset();
         uint32_t len = 0;
         for (int shift = 0;; shift += 7) {
-            if (shift > 28) Fail(fmt::format("bad string length at offset {}", at));
+            if (shift > 28)
+                Fail(fmt::format("bad string length at offset {}", at));
             uint8_t b = U8();
             len |= static_cast<uint32_t>(b & 0x7F) << shift;
-            if (!(b & 0x80)) break;
+            if (!(b & 0x80))
+                break;
         }
-        if (len > 0x7FFFFFFF) Fail(fmt::format("bad string length at offset {}", at));
+        if (len > 0x7FFFFFFF)
+            Fail(fmt::format("bad string length at offset {}", at));
         Need(len);
         std::string s(reinterpret_cast<const char *>(p_), len);
         p_ += len;
@@ -152,7 +169,8 @@ private:
     PrimitiveType PrimitiveTypeByte(const char *where) {
         size_t at = Offset();
         uint8_t t = U8();
-        if (!ValidPrimitive(t)) Fail(fmt::format("bad primitive type {} in {} at offset {}", t, where, at));
+        if (!ValidPrimitive(t))
+            Fail(fmt::format("bad primitive type {} in {} at offset {}", t, where, at));
         return static_cast<PrimitiveType>(t);
     }
 
@@ -160,25 +178,48 @@ private:
         Primitive v;
         v.type = t;
         switch (t) {
-        case PrimitiveType::Boolean: v.bits = U8() != 0; break;
-        case PrimitiveType::Byte: v.bits = U8(); break;
-        case PrimitiveType::SByte: v.bits = static_cast<uint64_t>(int64_t{Fixed<int8_t>()}); break;
-        case PrimitiveType::Char: v.bits = ReadChar(); break;
+        case PrimitiveType::Boolean:
+            v.bits = U8() != 0;
+            break;
+        case PrimitiveType::Byte:
+            v.bits = U8();
+            break;
+        case PrimitiveType::SByte:
+            v.bits = static_cast<uint64_t>(int64_t{Fixed<int8_t>()});
+            break;
+        case PrimitiveType::Char:
+            v.bits = ReadChar();
+            break;
         case PrimitiveType::Decimal:
-        case PrimitiveType::String: v.text = Text(); break;
-        case PrimitiveType::Double: v.bits = Fixed<uint64_t>(); break;
+        case PrimitiveType::String:
+            v.text = Text();
+            break;
+        case PrimitiveType::Double:
+            v.bits = Fixed<uint64_t>();
+            break;
         case PrimitiveType::Single:
             v.bits = std::bit_cast<uint64_t>(static_cast<double>(std::bit_cast<float>(Fixed<uint32_t>())));
             break;
-        case PrimitiveType::Int16: v.bits = static_cast<uint64_t>(int64_t{Fixed<int16_t>()}); break;
-        case PrimitiveType::UInt16: v.bits = Fixed<uint16_t>(); break;
-        case PrimitiveType::Int32: v.bits = static_cast<uint64_t>(int64_t{Fixed<int32_t>()}); break;
-        case PrimitiveType::UInt32: v.bits = Fixed<uint32_t>(); break;
+        case PrimitiveType::Int16:
+            v.bits = static_cast<uint64_t>(int64_t{Fixed<int16_t>()});
+            break;
+        case PrimitiveType::UInt16:
+            v.bits = Fixed<uint16_t>();
+            break;
+        case PrimitiveType::Int32:
+            v.bits = static_cast<uint64_t>(int64_t{Fixed<int32_t>()});
+            break;
+        case PrimitiveType::UInt32:
+            v.bits = Fixed<uint32_t>();
+            break;
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: v.bits = Fixed<uint64_t>(); break;
-        case PrimitiveType::Null: Fail("a Null primitive carries no value");
+        case PrimitiveType::DateTime:
+            v.bits = Fixed<uint64_t>();
+            break;
+        case PrimitiveType::Null:
+            Fail("a Null primitive carries no value");
         }
         return v;
     }
@@ -188,11 +229,13 @@ private:
         size_t at = Offset();
         uint8_t b = U8();
         int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0) Fail(fmt::format("bad UTF-8 character at offset {}", at));
+        if (extra < 0)
+            Fail(fmt::format("bad UTF-8 character at offset {}", at));
         char32_t c = extra == 0 ? b : b & (0x3F >> extra);
         for (int i = 0; i < extra; ++i) {
             uint8_t n = U8();
-            if ((n & 0xC0) != 0x80) Fail(fmt::format("bad UTF-8 character at offset {}", at));
+            if ((n & 0xC0) != 0x80)
+                Fail(fmt::format("bad UTF-8 character at offset {}", at));
             c = (c << 6) | (n & 0x3F);
         }
         return c;
@@ -201,12 +244,14 @@ private:
     void ReadLibrary() {
         int32_t id = I32();
         std::string name = Text();
-        if (!libraries_.emplace(id, std::move(name)).second) Fail(fmt::format("library id {} defined twice", id));
+        if (!libraries_.emplace(id, std::move(name)).second)
+            Fail(fmt::format("library id {} defined twice", id));
     }
 
     const std::string &Library(int32_t id) {
         auto it = libraries_.find(id);
-        if (it == libraries_.end()) Fail(fmt::format("unknown library id {} at offset {}", id, Offset()));
+        if (it == libraries_.end())
+            Fail(fmt::format("unknown library id {} at offset {}", id, Offset()));
         return it->second;
     }
 
@@ -226,8 +271,10 @@ private:
     void Register(int32_t id, Value v, size_t at) {
         if (Dense(id)) {
             size_t i = static_cast<size_t>(id);
-            if (i >= dense_.size()) dense_.resize(std::max(i + 1, dense_.size() * 2));
-            if (!dense_[i].IsNull()) Fail(fmt::format("object id {} defined twice (offset {})", id, at));
+            if (i >= dense_.size())
+                dense_.resize(std::max(i + 1, dense_.size() * 2));
+            if (!dense_[i].IsNull())
+                Fail(fmt::format("object id {} defined twice (offset {})", id, at));
             dense_[i] = std::move(v);
             return;
         }
@@ -244,8 +291,8 @@ private:
     struct Depth {
         explicit Depth(Parser &p) : parser(p) {
             if (++parser.depth_ > NrbfReader::kMaxDepth)
-                parser.Fail(fmt::format("records nested deeper than {} at offset {}", NrbfReader::kMaxDepth,
-                                        parser.Offset()));
+                parser.Fail(
+                    fmt::format("records nested deeper than {} at offset {}", NrbfReader::kMaxDepth, parser.Offset()));
         }
         ~Depth() { --parser.depth_; }
         Parser &parser;
@@ -259,7 +306,8 @@ private:
         case kSystemClassWithMembers:
         case kClassWithMembers:
         case kSystemClassWithMembersAndTypes:
-        case kClassWithMembersAndTypes: return ReadClass(type, at, depth_ > 1);
+        case kClassWithMembersAndTypes:
+            return ReadClass(type, at, depth_ > 1);
         case kObjectString: {
             int32_t id = I32();
             StringObject *s = graph_.NewString(Text());
@@ -267,11 +315,16 @@ private:
             Register(id, s, at);
             return s;
         }
-        case kBinaryArray: return ReadBinaryArray(at);
-        case kArraySinglePrimitive: return ReadArraySinglePrimitive(at);
-        case kArraySingleObject: return ReadArraySingle(at, TypeRef::Object());
-        case kArraySingleString: return ReadArraySingle(at, TypeRef::String());
-        default: Fail(fmt::format("unexpected record type {} at offset {}", type, at));
+        case kBinaryArray:
+            return ReadBinaryArray(at);
+        case kArraySinglePrimitive:
+            return ReadArraySinglePrimitive(at);
+        case kArraySingleObject:
+            return ReadArraySingle(at, TypeRef::Object());
+        case kArraySingleString:
+            return ReadArraySingle(at, TypeRef::String());
+        default:
+            Fail(fmt::format("unexpected record type {} at offset {}", type, at));
         }
     }
 
@@ -280,25 +333,34 @@ private:
         id = I32();
         info->name = Text();
         int32_t count = Count("member count");
-        if (static_cast<size_t>(count) > Left()) Fail(fmt::format("member count {} exceeds the stream", count));
+        if (static_cast<size_t>(count) > Left())
+            Fail(fmt::format("member count {} exceeds the stream", count));
         info->memberNames.reserve(count);
-        for (int32_t i = 0; i < count; ++i) info->memberNames.push_back(Text());
+        for (int32_t i = 0; i < count; ++i)
+            info->memberNames.push_back(Text());
         return info;
     }
 
     TypeRef ReadAdditional(BinaryType bt) {
         switch (bt) {
-        case BinaryType::Primitive: return TypeRef::Primitive(PrimitiveTypeByte("member type"));
-        case BinaryType::PrimitiveArray: return TypeRef::PrimitiveArray(PrimitiveTypeByte("member type"));
-        case BinaryType::SystemClass: return TypeRef::SystemClass(Text());
+        case BinaryType::Primitive:
+            return TypeRef::Primitive(PrimitiveTypeByte("member type"));
+        case BinaryType::PrimitiveArray:
+            return TypeRef::PrimitiveArray(PrimitiveTypeByte("member type"));
+        case BinaryType::SystemClass:
+            return TypeRef::SystemClass(Text());
         case BinaryType::Class: {
             std::string name = Text();
             return TypeRef::Class(std::move(name), Library(I32()));
         }
-        case BinaryType::String: return TypeRef::String();
-        case BinaryType::Object: return TypeRef::Object();
-        case BinaryType::ObjectArray: return TypeRef::ObjectArray();
-        case BinaryType::StringArray: return TypeRef::StringArray();
+        case BinaryType::String:
+            return TypeRef::String();
+        case BinaryType::Object:
+            return TypeRef::Object();
+        case BinaryType::ObjectArray:
+            return TypeRef::ObjectArray();
+        case BinaryType::StringArray:
+            return TypeRef::StringArray();
         }
         Fail("bad binary type");
     }
@@ -306,15 +368,18 @@ private:
     BinaryType BinaryTypeByte() {
         size_t at = Offset();
         uint8_t b = U8();
-        if (b > 7) Fail(fmt::format("bad binary type {} at offset {}", b, at));
+        if (b > 7)
+            Fail(fmt::format("bad binary type {} at offset {}", b, at));
         return static_cast<BinaryType>(b);
     }
 
     void ReadMemberTypes(ClassInfo &info) {
         std::vector<BinaryType> kinds(info.memberNames.size());
-        for (auto &k : kinds) k = BinaryTypeByte();
+        for (auto &k : kinds)
+            k = BinaryTypeByte();
         info.memberTypes.reserve(kinds.size());
-        for (BinaryType k : kinds) info.memberTypes.push_back(ReadAdditional(k));
+        for (BinaryType k : kinds)
+            info.memberTypes.push_back(ReadAdditional(k));
     }
 
     Value ReadClass(uint8_t type, size_t at, bool inlined) {
@@ -330,8 +395,10 @@ private:
         } else {
             auto fresh = ReadClassInfo(id);
             fresh->hasTypes = type == kSystemClassWithMembersAndTypes || type == kClassWithMembersAndTypes;
-            if (fresh->hasTypes) ReadMemberTypes(*fresh);
-            if (type == kClassWithMembers || type == kClassWithMembersAndTypes) fresh->library = Library(I32());
+            if (fresh->hasTypes)
+                ReadMemberTypes(*fresh);
+            if (type == kClassWithMembers || type == kClassWithMembersAndTypes)
+                fresh->library = Library(I32());
             info = fresh;
             layouts_[id] = info;
         }
@@ -363,26 +430,34 @@ private:
             size_t at = Offset();
             uint8_t type = U8();
             switch (type) {
-            case kLibrary: ReadLibrary(); continue;
+            case kLibrary:
+                ReadLibrary();
+                continue;
             case kMemberPrimitiveTyped: {
                 PrimitiveType t = PrimitiveTypeByte("a typed primitive");
                 return {ReadPrimitive(t)};
             }
             case kMemberReference: {
                 int32_t id = I32();
-                if (const Value *known = Object(id)) return {*known};
-                if (id == 0) Fail(fmt::format("reference to object id 0 at offset {}", at));
+                if (const Value *known = Object(id))
+                    return {*known};
+                if (id == 0)
+                    Fail(fmt::format("reference to object id 0 at offset {}", at));
                 return {Value(), id};
             }
-            case kObjectNull: return {};
+            case kObjectNull:
+                return {};
             case kObjectNullMultiple256:
             case kObjectNullMultiple: {
-                if (!allowNullRuns) Fail(fmt::format("a run of nulls outside an array at offset {}", at));
+                if (!allowNullRuns)
+                    Fail(fmt::format("a run of nulls outside an array at offset {}", at));
                 uint32_t n = type == kObjectNullMultiple256 ? U8() : static_cast<uint32_t>(Count("null count"));
-                if (n == 0) Fail(fmt::format("an empty run of nulls at offset {}", at));
+                if (n == 0)
+                    Fail(fmt::format("an empty run of nulls at offset {}", at));
                 return {Value(), 0, n};
             }
-            default: return {ReadRecord(type, at)};
+            default:
+                return {ReadRecord(type, at)};
             }
         }
     }
@@ -392,7 +467,8 @@ private:
         if (a.element.binary == BinaryType::Primitive) {
             if (n > Left() / MinSize(a.element.primitive))
                 Fail(fmt::format("array at offset {} is longer than the stream", at));
-            for (size_t i = 0; i < n; ++i) a.values[i] = ReadPrimitive(a.element.primitive);
+            for (size_t i = 0; i < n; ++i)
+                a.values[i] = ReadPrimitive(a.element.primitive);
             return;
         }
         for (size_t i = 0; i < n;) {
@@ -435,7 +511,8 @@ private:
     Value ReadBinaryArray(size_t at) {
         int32_t id = I32();
         uint8_t shapeByte = U8();
-        if (shapeByte > 5) Fail(fmt::format("bad array shape {} at offset {}", shapeByte, at));
+        if (shapeByte > 5)
+            Fail(fmt::format("bad array shape {} at offset {}", shapeByte, at));
         auto shape = static_cast<ArrayShape>(shapeByte);
         int32_t rank = I32();
         bool single = shape == ArrayShape::Single || shape == ArrayShape::SingleOffset;
@@ -446,11 +523,13 @@ private:
         for (auto &l : lengths) {
             l = Count("array length");
             total *= static_cast<uint64_t>(l);
-            if (total > slotBudget_) Spend(total, at);
+            if (total > slotBudget_)
+                Spend(total, at);
         }
         if (shape == ArrayShape::SingleOffset || shape == ArrayShape::JaggedOffset ||
             shape == ArrayShape::RectangularOffset)
-            for (auto &b : lowerBounds) b = I32();
+            for (auto &b : lowerBounds)
+                b = I32();
         TypeRef element = ReadAdditional(BinaryTypeByte());
         Spend(total, at);
         ArrayObject *a = graph_.NewArray();
@@ -483,6 +562,8 @@ private:
 
 } // namespace
 
-Graph NrbfReader::Read(std::string_view bytes) { return Parser(bytes).Run(); }
+Graph NrbfReader::Read(std::string_view bytes) {
+    return Parser(bytes).Run();
+}
 
 } // namespace host::nrbf

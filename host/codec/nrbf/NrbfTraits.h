@@ -41,7 +41,8 @@ template <Mappable T> Value BoxValue(Graph &graph, const T &value) {
         return NrbfTraits<T>::Box(graph, value);
     } else {
         Value v = NrbfTraits<T>::Write(graph, value);
-        if (const Primitive *p = v.AsPrimitive()) return BoxPrimitive(graph, *p);
+        if (const Primitive *p = v.AsPrimitive())
+            return BoxPrimitive(graph, *p);
         return v;
     }
 }
@@ -52,17 +53,17 @@ template <Mappable T> Value BoxValue(Graph &graph, const T &value) {
 
 // Whole numbers of every width. Reading accepts any whole-number primitive (boxed or not) that fits.
 template <class T>
-struct NrbfTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                                      !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> &&
-                                      !std::is_same_v<T, wchar_t>>> {
+struct NrbfTraits<
+    T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
+                        !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t>>> {
     static constexpr PrimitiveType Kind() {
         if constexpr (std::is_signed_v<T>) {
-            return sizeof(T) == 1 ? PrimitiveType::SByte
+            return sizeof(T) == 1   ? PrimitiveType::SByte
                    : sizeof(T) == 2 ? PrimitiveType::Int16
                    : sizeof(T) == 4 ? PrimitiveType::Int32
                                     : PrimitiveType::Int64;
         } else {
-            return sizeof(T) == 1 ? PrimitiveType::Byte
+            return sizeof(T) == 1   ? PrimitiveType::Byte
                    : sizeof(T) == 2 ? PrimitiveType::UInt16
                    : sizeof(T) == 4 ? PrimitiveType::UInt32
                                     : PrimitiveType::UInt64;
@@ -77,18 +78,21 @@ struct NrbfTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     }
     static void Read(const Value &value, T &out) {
         const Primitive *p = NrbfCollections::Unbox(value);
-        if (!p || !p->IsInteger()) ThrowMismatch(PrimitiveTypeName(Kind()), value);
+        if (!p || !p->IsInteger())
+            ThrowMismatch(PrimitiveTypeName(Kind()), value);
         bool fits;
         if (p->IsSigned()) {
             int64_t v = p->AsInt64();
             fits = std::is_signed_v<T> ? v >= static_cast<int64_t>(std::numeric_limits<T>::min()) &&
                                              v <= static_cast<int64_t>(std::numeric_limits<T>::max())
                                        : v >= 0 && static_cast<uint64_t>(v) <= std::numeric_limits<T>::max();
-            if (fits) out = static_cast<T>(v);
+            if (fits)
+                out = static_cast<T>(v);
         } else {
             uint64_t v = p->AsUInt64();
             fits = v <= static_cast<uint64_t>(std::numeric_limits<T>::max());
-            if (fits) out = static_cast<T>(v);
+            if (fits)
+                out = static_cast<T>(v);
         }
         if (!fits)
             throw NrbfError(fmt::format("NRBF: {} value out of range of {}", PrimitiveTypeName(p->type),
@@ -101,7 +105,8 @@ template <> struct NrbfTraits<bool> {
     static Value Write(Graph &, bool v) { return Primitive::Boolean(v); }
     static void Read(const Value &value, bool &out) {
         const Primitive *p = NrbfCollections::Unbox(value);
-        if (!p || p->type != PrimitiveType::Boolean) ThrowMismatch("Boolean", value);
+        if (!p || p->type != PrimitiveType::Boolean)
+            ThrowMismatch("Boolean", value);
         out = p->bits != 0;
     }
 };
@@ -111,7 +116,8 @@ template <> struct NrbfTraits<char32_t> {
     static Value Write(Graph &, char32_t v) { return Primitive::Char(v); }
     static void Read(const Value &value, char32_t &out) {
         const Primitive *p = NrbfCollections::Unbox(value);
-        if (!p || p->type != PrimitiveType::Char) ThrowMismatch("Char", value);
+        if (!p || p->type != PrimitiveType::Char)
+            ThrowMismatch("Char", value);
         out = static_cast<char32_t>(p->bits);
     }
 };
@@ -125,7 +131,8 @@ template <class T> struct NrbfTraits<T, std::enable_if_t<std::is_floating_point_
     }
     static void Read(const Value &value, T &out) {
         const Primitive *p = NrbfCollections::Unbox(value);
-        if (!p || (!p->IsReal() && !p->IsInteger())) ThrowMismatch(PrimitiveTypeName(Kind()), value);
+        if (!p || (!p->IsReal() && !p->IsInteger()))
+            ThrowMismatch(PrimitiveTypeName(Kind()), value);
         out = static_cast<T>(p->AsDouble());
     }
 };
@@ -155,7 +162,8 @@ template <class T> struct NrbfTraits<std::vector<T>, std::enable_if_t<Mappable<T
     static std::vector<Value> Items(Graph &g, const std::vector<T> &v) {
         std::vector<Value> items;
         items.reserve(v.size());
-        for (const T &e : v) items.push_back(NrbfTraits<T>::Write(g, e));
+        for (const T &e : v)
+            items.push_back(NrbfTraits<T>::Write(g, e));
         return items;
     }
     static Value Write(Graph &g, const std::vector<T> &v) {
@@ -196,7 +204,8 @@ template <class Map> struct NrbfMapTraits {
     static Value Write(Graph &g, const Map &m) {
         std::vector<std::pair<Value, Value>> entries;
         entries.reserve(m.size());
-        for (const auto &[k, v] : m) entries.emplace_back(NrbfTraits<K>::Write(g, k), NrbfTraits<V>::Write(g, v));
+        for (const auto &[k, v] : m)
+            entries.emplace_back(NrbfTraits<K>::Write(g, k), NrbfTraits<V>::Write(g, v));
         return NrbfCollections::MakeDictionary(g, NrbfTraits<K>::Type(), NrbfTraits<V>::Type(), std::move(entries));
     }
     static void Read(const Value &value, Map &out) {
@@ -228,7 +237,8 @@ template <class Set> struct NrbfSetTraits {
     static Value Write(Graph &g, const Set &s) {
         std::vector<Value> items;
         items.reserve(s.size());
-        for (const T &e : s) items.push_back(NrbfTraits<T>::Write(g, e));
+        for (const T &e : s)
+            items.push_back(NrbfTraits<T>::Write(g, e));
         return NrbfCollections::MakeHashSet(g, NrbfTraits<T>::Type(), std::move(items));
     }
     static void Read(const Value &value, Set &out) {
@@ -247,8 +257,8 @@ template <class T, class... R>
 struct NrbfTraits<std::unordered_set<T, R...>, std::enable_if_t<Mappable<T>>>
     : NrbfSetTraits<std::unordered_set<T, R...>> {};
 template <class T, class... R>
-struct NrbfTraits<tsl::ordered_set<T, R...>, std::enable_if_t<Mappable<T>>>
-    : NrbfSetTraits<tsl::ordered_set<T, R...>> {};
+struct NrbfTraits<tsl::ordered_set<T, R...>, std::enable_if_t<Mappable<T>>> : NrbfSetTraits<tsl::ordered_set<T, R...>> {
+};
 
 // A date as the format's DateTime primitive: ticks with the kind in the two top bits. Standing alone
 // it is the runtime's System.DateTime record (ticks and dateData).
@@ -262,7 +272,8 @@ template <> struct NrbfTraits<host::DateTime> {
         if (!p || (p->type != PrimitiveType::DateTime && p->type != PrimitiveType::UInt64))
             ThrowMismatch("DateTime", value);
         int kind = p->DateKind();
-        if (kind == 3) kind = 2; // the runtime's second local kind (ambiguous daylight hour)
+        if (kind == 3)
+            kind = 2; // the runtime's second local kind (ambiguous daylight hour)
         try {
             out = host::DateTime(p->DateTicks(), static_cast<host::DateTimeKind>(kind));
         } catch (const std::exception &) {

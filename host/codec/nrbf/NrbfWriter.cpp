@@ -19,7 +19,8 @@ public:
 
     std::string Run(const Value &root) {
         Value top = root;
-        if (const nrbf::Primitive *p = root.AsPrimitive()) top = BoxPrimitive(scratch_, *p);
+        if (const nrbf::Primitive *p = root.AsPrimitive())
+            top = BoxPrimitive(scratch_, *p);
         if (top.IsNull() || (!top.AsString() && !top.AsClass() && !top.AsArray()))
             throw NrbfError("NRBF: the root of a stream must be an object");
         U8(0);
@@ -71,14 +72,16 @@ private:
 
     int32_t IdOf(const void *object) {
         auto [it, fresh] = ids_.emplace(object, next_);
-        if (fresh) ++next_;
+        if (fresh)
+            ++next_;
         return it->second;
     }
     bool Known(const void *object) const { return ids_.count(object) != 0; }
 
     int32_t LibraryId(const std::string &library) {
         auto it = libraries_.find(library);
-        if (it != libraries_.end()) return it->second;
+        if (it != libraries_.end())
+            return it->second;
         int32_t id = next_++;
         libraries_.emplace(library, id);
         U8(12);
@@ -98,21 +101,36 @@ private:
         switch (v.type) {
         case PrimitiveType::Boolean:
         case PrimitiveType::Byte:
-        case PrimitiveType::SByte: U8(static_cast<uint8_t>(v.bits)); break;
-        case PrimitiveType::Char: Char(static_cast<char32_t>(v.bits)); break;
+        case PrimitiveType::SByte:
+            U8(static_cast<uint8_t>(v.bits));
+            break;
+        case PrimitiveType::Char:
+            Char(static_cast<char32_t>(v.bits));
+            break;
         case PrimitiveType::Decimal:
-        case PrimitiveType::String: Text(v.text); break;
-        case PrimitiveType::Single: Fixed(static_cast<float>(std::bit_cast<double>(v.bits))); break;
+        case PrimitiveType::String:
+            Text(v.text);
+            break;
+        case PrimitiveType::Single:
+            Fixed(static_cast<float>(std::bit_cast<double>(v.bits)));
+            break;
         case PrimitiveType::Int16:
-        case PrimitiveType::UInt16: Fixed(static_cast<uint16_t>(v.bits)); break;
+        case PrimitiveType::UInt16:
+            Fixed(static_cast<uint16_t>(v.bits));
+            break;
         case PrimitiveType::Int32:
-        case PrimitiveType::UInt32: Fixed(static_cast<uint32_t>(v.bits)); break;
+        case PrimitiveType::UInt32:
+            Fixed(static_cast<uint32_t>(v.bits));
+            break;
         case PrimitiveType::Double:
         case PrimitiveType::Int64:
         case PrimitiveType::UInt64:
         case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime: Fixed(v.bits); break;
-        case PrimitiveType::Null: throw NrbfError("NRBF: a Null primitive carries no value");
+        case PrimitiveType::DateTime:
+            Fixed(v.bits);
+            break;
+        case PrimitiveType::Null:
+            throw NrbfError("NRBF: a Null primitive carries no value");
         }
     }
 
@@ -143,25 +161,33 @@ private:
     void Additional(const TypeRef &t) {
         switch (t.binary) {
         case BinaryType::Primitive:
-        case BinaryType::PrimitiveArray: U8(static_cast<uint8_t>(t.primitive)); break;
-        case BinaryType::SystemClass: Text(t.name); break;
+        case BinaryType::PrimitiveArray:
+            U8(static_cast<uint8_t>(t.primitive));
+            break;
+        case BinaryType::SystemClass:
+            Text(t.name);
+            break;
         case BinaryType::Class:
             Text(t.name);
             I32(libraries_.at(t.library));
             break;
-        default: break;
+        default:
+            break;
         }
     }
 
     void AnnounceLibraries(const ClassInfo &info) {
-        if (!info.library.empty()) LibraryId(info.library);
+        if (!info.library.empty())
+            LibraryId(info.library);
         if (info.hasTypes)
             for (const TypeRef &t : info.memberTypes)
-                if (t.binary == BinaryType::Class) LibraryId(t.library);
+                if (t.binary == BinaryType::Class)
+                    LibraryId(t.library);
     }
 
     void WriteClass(const ClassObject &c) {
-        if (++depth_ > kMaxDepth) throw NrbfError("NRBF: value types nested too deep to write");
+        if (++depth_ > kMaxDepth)
+            throw NrbfError("NRBF: value types nested too deep to write");
         const ClassInfo &info = *c.info;
         if (info.hasTypes && info.memberTypes.size() != info.memberNames.size())
             throw NrbfError(fmt::format("NRBF: class {} has {} member names but {} member types", info.name,
@@ -183,12 +209,16 @@ private:
             I32(id);
             Text(info.name);
             I32(static_cast<int32_t>(info.memberNames.size()));
-            for (const auto &n : info.memberNames) Text(n);
+            for (const auto &n : info.memberNames)
+                Text(n);
             if (info.hasTypes) {
-                for (const TypeRef &t : info.memberTypes) U8(static_cast<uint8_t>(t.binary));
-                for (const TypeRef &t : info.memberTypes) Additional(t);
+                for (const TypeRef &t : info.memberTypes)
+                    U8(static_cast<uint8_t>(t.binary));
+                for (const TypeRef &t : info.memberTypes)
+                    Additional(t);
             }
-            if (!system) I32(LibraryId(info.library));
+            if (!system)
+                I32(LibraryId(info.library));
         }
         for (size_t i = 0; i < c.values.size(); ++i) {
             if (info.hasTypes && info.memberTypes[i].binary == BinaryType::Primitive) {
@@ -226,7 +256,8 @@ private:
             bool fresh = !Known(object);
             U8(9);
             I32(IdOf(object));
-            if (fresh) queue_.push_back(v);
+            if (fresh)
+                queue_.push_back(v);
         }
     }
 
@@ -245,11 +276,13 @@ private:
     void WriteArray(const ArrayObject &a) {
         int32_t id = IdOf(&a);
         size_t expected = 1;
-        for (int32_t l : a.lengths) expected *= static_cast<size_t>(l);
+        for (int32_t l : a.lengths)
+            expected *= static_cast<size_t>(l);
         if (a.lengths.empty() || expected != a.values.size())
             throw NrbfError(fmt::format("NRBF: array {} holds {} values for its lengths", id, a.values.size()));
         bool zeroBased = true;
-        for (int32_t b : a.lowerBounds) zeroBased = zeroBased && b == 0;
+        for (int32_t b : a.lowerBounds)
+            zeroBased = zeroBased && b == 0;
         bool single = a.lengths.size() == 1 && zeroBased &&
                       (a.shape == ArrayShape::Single || a.shape == ArrayShape::SingleOffset);
         const TypeRef &e = a.element;
@@ -263,27 +296,34 @@ private:
             I32(id);
             I32(a.lengths[0]);
         } else {
-            if (e.binary == BinaryType::Class) LibraryId(e.library);
+            if (e.binary == BinaryType::Class)
+                LibraryId(e.library);
             U8(7);
             I32(id);
             bool offset = !zeroBased || a.shape == ArrayShape::SingleOffset || a.shape == ArrayShape::JaggedOffset ||
                           a.shape == ArrayShape::RectangularOffset;
             ArrayShape shape = a.shape;
-            if (offset && shape == ArrayShape::Single) shape = ArrayShape::SingleOffset;
-            if (offset && shape == ArrayShape::Jagged) shape = ArrayShape::JaggedOffset;
-            if (offset && shape == ArrayShape::Rectangular) shape = ArrayShape::RectangularOffset;
+            if (offset && shape == ArrayShape::Single)
+                shape = ArrayShape::SingleOffset;
+            if (offset && shape == ArrayShape::Jagged)
+                shape = ArrayShape::JaggedOffset;
+            if (offset && shape == ArrayShape::Rectangular)
+                shape = ArrayShape::RectangularOffset;
             U8(static_cast<uint8_t>(shape));
             I32(static_cast<int32_t>(a.lengths.size()));
-            for (int32_t l : a.lengths) I32(l);
+            for (int32_t l : a.lengths)
+                I32(l);
             if (offset)
-                for (size_t i = 0; i < a.lengths.size(); ++i) I32(i < a.lowerBounds.size() ? a.lowerBounds[i] : 0);
+                for (size_t i = 0; i < a.lengths.size(); ++i)
+                    I32(i < a.lowerBounds.size() ? a.lowerBounds[i] : 0);
             U8(static_cast<uint8_t>(e.binary));
             Additional(e);
         }
         if (e.binary == BinaryType::Primitive) {
             for (const Value &v : a.values) {
                 const nrbf::Primitive *p = v.AsPrimitive();
-                if (!p) throw NrbfError(fmt::format("NRBF: array {} of primitives holds a non-primitive", id));
+                if (!p)
+                    throw NrbfError(fmt::format("NRBF: array {} of primitives holds a non-primitive", id));
                 TypedPrimitive(*p, e.primitive);
             }
             return;
@@ -291,7 +331,8 @@ private:
         for (size_t i = 0; i < a.values.size();) {
             if (a.values[i].IsNull()) {
                 uint32_t run = 0;
-                while (i < a.values.size() && a.values[i].IsNull()) ++run, ++i;
+                while (i < a.values.size() && a.values[i].IsNull())
+                    ++run, ++i;
                 Nulls(run);
             } else {
                 Item(a.values[i++]);

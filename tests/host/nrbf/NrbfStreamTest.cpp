@@ -44,8 +44,8 @@ TEST(NrbfLayout, ClassWithMembersAndTypesIsWrittenAsTheLayoutSays) {
     StreamBytes expected;
     expected.Header().Library(2, "TestLib");
     expected.U8(5).I32(1).Str("Ns.Sample").I32(2).Str("Id").Str("Name"); // ClassInfo
-    expected.U8(0).U8(1).U8(8);                                           // MemberTypeInfo: Primitive(Int32), String
-    expected.I32(2);                                                      // library id
+    expected.U8(0).U8(1).U8(8);                                          // MemberTypeInfo: Primitive(Int32), String
+    expected.I32(2);                                                     // library id
     expected.I32(7).String(3, "hi").End();
     EXPECT_EQ(NrbfWriter::Write(g), expected.bytes);
 
@@ -126,7 +126,8 @@ TEST(NrbfReader, ClassWithIdReusesTheLayoutAndNullRunsFillArrays) {
     EXPECT_EQ(second->Member("Id")->AsPrimitive()->AsInt64(), 2);
     EXPECT_EQ(second->Member("Name")->AsString()->value, "two");
     EXPECT_TRUE(first->Member("Name")->IsNull());
-    for (size_t i = 2; i < 300; ++i) EXPECT_TRUE(a->values[i].IsNull()) << i;
+    for (size_t i = 2; i < 300; ++i)
+        EXPECT_TRUE(a->values[i].IsNull()) << i;
 }
 
 TEST(NrbfReader, ReadsRectangularAndJaggedBinaryArrays) {
@@ -134,7 +135,8 @@ TEST(NrbfReader, ReadsRectangularAndJaggedBinaryArrays) {
     s.Header();
     // int[2,3] with lower bounds 0
     s.U8(7).I32(1).U8(2).I32(2).I32(2).I32(3).U8(0).U8(8);
-    for (int i = 0; i < 6; ++i) s.I32(i * 10);
+    for (int i = 0; i < 6; ++i)
+        s.I32(i * 10);
     s.End();
     Graph g = NrbfReader::Read(s.bytes);
     ArrayObject *a = g.root.AsArray();
@@ -229,10 +231,9 @@ TEST(NrbfReader, BadStreamsGiveClearErrors) {
         {"unknown record", withHeader([](StreamBytes &s) { s.U8(42); }), "unexpected record type 42"},
         {"method call", withHeader([](StreamBytes &s) { s.U8(21); }), "unexpected record type 21"},
         {"missing root", withHeader([](StreamBytes &s) { s.String(2, "x").End(); }), "root object 1"},
-        {"dangling reference",
-         withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(1).Reference(9).End(); }), "never defines"},
-        {"duplicate id", withHeader([](StreamBytes &s) { s.String(1, "a").String(1, "b").End(); }),
-         "defined twice"},
+        {"dangling reference", withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(1).Reference(9).End(); }),
+         "never defines"},
+        {"duplicate id", withHeader([](StreamBytes &s) { s.String(1, "a").String(1, "b").End(); }), "defined twice"},
         {"string past end", withHeader([](StreamBytes &s) { s.U8(6).I32(1).U8(0x7F).Raw("ab", 2); }),
          "truncated stream"},
         {"huge object array", withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(0x7FFFFFFF).End(); }),
@@ -243,18 +244,17 @@ TEST(NrbfReader, BadStreamsGiveClearErrors) {
          withHeader([](StreamBytes &s) { s.U8(7).I32(1).U8(2).I32(3).I32(60000).I32(60000).I32(60000).U8(2); }),
          "more elements"},
         {"negative length", withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(-1); }), "negative array length"},
-        {"unknown library",
-         withHeader([](StreamBytes &s) { s.U8(5).I32(1).Str("C").I32(0).I32(7); }), "unknown library id 7"},
+        {"unknown library", withHeader([](StreamBytes &s) { s.U8(5).I32(1).Str("C").I32(0).I32(7); }),
+         "unknown library id 7"},
         {"unknown metadata", withHeader([](StreamBytes &s) { s.U8(1).I32(1).I32(5); }), "unknown class metadata"},
         {"null run outside array",
-         withHeader([](StreamBytes &s) { s.U8(2).I32(1).Str("C").I32(1).Str("m").U8(13).U8(2); }),
-         "outside an array"},
+         withHeader([](StreamBytes &s) { s.U8(2).I32(1).Str("C").I32(1).Str("m").U8(13).U8(2); }), "outside an array"},
         {"null run overruns", withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(2).U8(13).U8(3); }),
          "overruns the array"},
-        {"bad primitive type",
-         withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(1).U8(8).U8(4); }), "bad primitive type 4"},
-        {"bad member type",
-         withHeader([](StreamBytes &s) { s.U8(4).I32(1).Str("C").I32(1).Str("m").U8(9); }), "bad binary type 9"},
+        {"bad primitive type", withHeader([](StreamBytes &s) { s.U8(16).I32(1).I32(1).U8(8).U8(4); }),
+         "bad primitive type 4"},
+        {"bad member type", withHeader([](StreamBytes &s) { s.U8(4).I32(1).Str("C").I32(1).Str("m").U8(9); }),
+         "bad binary type 9"},
         {"reference at top level", withHeader([](StreamBytes &s) { s.Reference(1); }), "top level"},
     };
     for (const Case &c : cases) {
@@ -266,7 +266,8 @@ TEST(NrbfReader, BadStreamsGiveClearErrors) {
 TEST(NrbfReader, NestingDepthIsBounded) {
     StreamBytes s;
     s.Header();
-    for (int i = 0; i < NrbfReader::kMaxDepth + 10; ++i) s.U8(16).I32(i + 1).I32(1);
+    for (int i = 0; i < NrbfReader::kMaxDepth + 10; ++i)
+        s.U8(16).I32(i + 1).I32(1);
     s.U8(10).End();
     EXPECT_NE(ErrorOf(s.bytes).find("nested deeper"), std::string::npos);
 }
@@ -275,7 +276,8 @@ TEST(NrbfReader, EveryTruncationOfAValidStreamIsAnError) {
     tsl::ordered_map<std::string, List<double>> value{{"a", {1.5, 2}}, {"b", {}}};
     std::string bytes = Serialize(value);
     EXPECT_EQ((Deserialize<decltype(value)>(bytes)), value);
-    for (size_t n = 0; n < bytes.size(); ++n) EXPECT_THROW(NrbfReader::Read(bytes.substr(0, n)), NrbfError) << n;
+    for (size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_THROW(NrbfReader::Read(bytes.substr(0, n)), NrbfError) << n;
 }
 
 TEST(NrbfReader, SeedCorpusReadsWithoutCrashing) {

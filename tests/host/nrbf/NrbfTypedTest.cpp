@@ -77,7 +77,8 @@ TEST(NrbfTyped, StoredOrderOfDictionariesIsKept) {
     tsl::ordered_map<std::string, int> value{{"z", 1}, {"a", 2}, {"m", 3}};
     auto back = Deserialize<tsl::ordered_map<std::string, int>>(Serialize(value));
     std::vector<std::string> keys;
-    for (const auto &[k, v] : back) keys.push_back(k);
+    for (const auto &[k, v] : back)
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<std::string>{"z", "a", "m"}));
 }
 
@@ -128,9 +129,10 @@ TEST(NrbfTyped, DictionaryOfIntToRecordIsWrittenAsTheLayoutSays) {
 }
 
 TEST(NrbfTyped, HashSizeFollowsTheRuntimeGrowth) {
-    const std::vector<std::pair<size_t, int32_t>> cases = {{0, 0}, {1, 3}, {3, 3}, {4, 7}, {8, 17}, {18, 37},
-                                                           {10000, 17519}};
-    for (auto [count, size] : cases) EXPECT_EQ(NrbfCollections::HashSize(count), size) << count;
+    const std::vector<std::pair<size_t, int32_t>> cases = {{0, 0},  {1, 3},   {3, 3},        {4, 7},
+                                                           {8, 17}, {18, 37}, {10000, 17519}};
+    for (auto [count, size] : cases)
+        EXPECT_EQ(NrbfCollections::HashSize(count), size) << count;
 }
 
 TEST(NrbfTyped, AValueOfAnotherTypeIsACastError) {
@@ -140,7 +142,8 @@ TEST(NrbfTyped, AValueOfAnotherTypeIsACastError) {
         const char *message;
     };
     const std::vector<Case> cases = {
-        {Serialize(std::string("x")), [](const std::string &b) { Deserialize<int>(b); }, "expected Int32, found a string"},
+        {Serialize(std::string("x")), [](const std::string &b) { Deserialize<int>(b); },
+         "expected Int32, found a string"},
         {Serialize(300), [](const std::string &b) { Deserialize<uint8_t>(b); }, "out of range"},
         {Serialize(1), [](const std::string &b) { Deserialize<bool>(b); }, "expected Boolean"},
         {Serialize(List<int>{1}), [](const std::string &b) { Deserialize<std::map<int, int>>(b); },

@@ -31,8 +31,8 @@ struct GenusRow {
     std::vector<Part> Parts;
     bool operator==(const GenusRow &) const = default;
 };
-NURO_REFLECT(GenusRow, "TestRows.GenusRow", kLibrary, GenusID, Desc, Weight, Values, Names, Scale, Enabled, Stamp,
-             Kind, When, Parts)
+NURO_REFLECT(GenusRow, "TestRows.GenusRow", kLibrary, GenusID, Desc, Weight, Values, Names, Scale, Enabled, Stamp, Kind,
+             When, Parts)
 
 struct Impostor {
     int x = 0;
@@ -70,7 +70,8 @@ TEST(Reflect, FieldsComeInDeclaredOrderWithTheirTypes) {
     EXPECT_EQ(info.Name(), "GenusRow");
     EXPECT_EQ(info.SerialName(), "TestRows.GenusRow");
     std::vector<std::string> names;
-    for (const FieldInfo *f : info.Fields()) names.push_back(f->Name());
+    for (const FieldInfo *f : info.Fields())
+        names.push_back(f->Name());
     EXPECT_EQ(names, (std::vector<std::string>{"GenusID", "Desc", "Weight", "Values", "Names", "Scale", "Enabled",
                                                "Stamp", "Kind", "When", "Parts"}));
     EXPECT_EQ(info.Find("Weight")->Type().name, "TestInt");
@@ -103,11 +104,13 @@ TEST(Reflect, GetSetAndTextFormsGoThroughTheFieldType) {
         const char *field;
         std::string text;
     };
-    const std::vector<Case> texts = {{"GenusID", "4"},       {"Desc", "攻击"},          {"Weight", "2"},
-                                     {"Values", "[1,-6]"},   {"Names", "[\"a\",\"\"]"}, {"Scale", "0.1"},
-                                     {"Enabled", "True"},    {"Stamp", "1099511627776"}, {"Kind", "SuitID"},
-                                     {"When", r.When.ToString("o")}};
-    for (const Case &c : texts) EXPECT_EQ(info.Find(c.field)->ToText(&r), c.text) << c.field;
+    const std::vector<Case> texts = {{"GenusID", "4"},          {"Desc", "攻击"},
+                                     {"Weight", "2"},           {"Values", "[1,-6]"},
+                                     {"Names", "[\"a\",\"\"]"}, {"Scale", "0.1"},
+                                     {"Enabled", "True"},       {"Stamp", "1099511627776"},
+                                     {"Kind", "SuitID"},        {"When", r.When.ToString("o")}};
+    for (const Case &c : texts)
+        EXPECT_EQ(info.Find(c.field)->ToText(&r), c.text) << c.field;
 
     EXPECT_EQ(std::any_cast<TestInt>(info.Find("Weight")->Get(&r)).Value(), 2);
     EXPECT_TRUE(info.Find("Weight")->Set(&r, TestInt(9)));
@@ -121,17 +124,29 @@ TEST(Reflect, GetSetAndTextFormsGoThroughTheFieldType) {
         bool ok;
     };
     const std::vector<Parse> parses = {
-        {"GenusID", " 12 ", true}, {"GenusID", "+3", true},     {"GenusID", "12x", false},
-        {"GenusID", "", false},    {"GenusID", "2147483648", false},
-        {"Enabled", "tRUE", true}, {"Enabled", "yes", false},    {"Scale", "1e-3", true},
-        {"Scale", "1,5", false},   {"Kind", "Scale", true},      {"Kind", "7", true},
-        {"Kind", "Bogus", false},  {"Weight", "-4", true},       {"Values", "[3]", true},
-        {"Values", "[\"x\"]", false}, {"When", "2024-05-06 07:08:09", true}, {"When", "tomorrow", false},
+        {"GenusID", " 12 ", true},
+        {"GenusID", "+3", true},
+        {"GenusID", "12x", false},
+        {"GenusID", "", false},
+        {"GenusID", "2147483648", false},
+        {"Enabled", "tRUE", true},
+        {"Enabled", "yes", false},
+        {"Scale", "1e-3", true},
+        {"Scale", "1,5", false},
+        {"Kind", "Scale", true},
+        {"Kind", "7", true},
+        {"Kind", "Bogus", false},
+        {"Weight", "-4", true},
+        {"Values", "[3]", true},
+        {"Values", "[\"x\"]", false},
+        {"When", "2024-05-06 07:08:09", true},
+        {"When", "tomorrow", false},
     };
     for (const Parse &p : parses) {
         GenusRow copy = r;
         EXPECT_EQ(info.Find(p.field)->FromText(&copy, p.text), p.ok) << p.field << " <- " << p.text;
-        if (!p.ok) EXPECT_EQ(copy, r) << "a failed parse changed " << p.field;
+        if (!p.ok)
+            EXPECT_EQ(copy, r) << "a failed parse changed " << p.field;
     }
     GenusRow copy = r;
     info.Find("Kind")->FromText(&copy, "7");
@@ -166,7 +181,8 @@ TEST(Reflect, JsonReadsPlainCellsAndNamesTheFieldThatDoesNotFit) {
     GenusRow r;
     info.FromJson(&r, Json::parse(R"({"GenusID": 4, "Desc": "攻击", "Weight": 2, "Values": [1, -6],
         "Names": ["a", ""], "Scale": 0.1, "Enabled": true, "Stamp": 1099511627776, "Kind": "SuitID",
-        "When": ")" + Sample().When.ToString("o") + R"(", "Parts": [{"slot": 1, "label": "head"}, {"slot": 2, "label": "hand"}]})"));
+        "When": ")" + Sample().When.ToString("o") +
+                                  R"(", "Parts": [{"slot": 1, "label": "head"}, {"slot": 2, "label": "hand"}]})"));
     EXPECT_EQ(r, Sample());
     EXPECT_EQ(info.ToJson(&r)["Values"], Json::parse("[1,-6]"));
     EXPECT_EQ(info.ToJson(&r).begin().key(), "GenusID");
@@ -215,4 +231,60 @@ TEST(Reflect, RecordsRoundTripThroughStreamsAndCopies) {
     EXPECT_EQ(*static_cast<GenusRow *>(fresh.get()), GenusRow{});
     // Another class in the stream is a type error, not a silent default.
     EXPECT_THROW(host::nrbf::Deserialize<testrows::Part>(bytes), host::nrbf::NrbfError);
+}
+
+// The recipe for a holder whose state sits in a base class: the record mapping gives the stream form
+// (one InternalData member), a full ValueTraits specialisation gives the plain-value JSON and text.
+namespace testrows {
+
+template <class T> struct HolderBase {
+    std::string InternalData;
+    virtual ~HolderBase() = default;
+};
+struct DerivedInt : HolderBase<int> {
+    bool operator==(const DerivedInt &o) const { return InternalData == o.InternalData; }
+};
+NURO_REFLECT(DerivedInt, "TestRows.DerivedInt", kLibrary, InternalData)
+
+} // namespace testrows
+
+template <> struct host::reflect::ValueTraits<testrows::DerivedInt> {
+    static const TypeInfo &Type() {
+        static const TypeInfo info{"DerivedInt", TypeKind::Value};
+        return info;
+    }
+    static std::string ToText(const testrows::DerivedInt &v) { return host::Base64::Decode(v.InternalData).value_or(""); }
+    static bool FromText(std::string_view text, testrows::DerivedInt &out) {
+        out.InternalData = host::Base64::Encode(text);
+        return true;
+    }
+    static void FromJson(const Json &json, testrows::DerivedInt &out) {
+        int v = 0;
+        ValueTraits<int>::FromJson(json, v);
+        out.InternalData = host::Base64::Encode(std::to_string(v));
+    }
+    static Json ToJson(const testrows::DerivedInt &v) { return ToText(v); }
+};
+
+namespace testrows {
+struct UsesDerived {
+    int id = 0;
+    std::vector<DerivedInt> values;
+};
+NURO_REFLECT(UsesDerived, "TestRows.UsesDerived", kLibrary, id, values)
+} // namespace testrows
+
+TEST(Reflect, AHolderWithItsStateInABaseClassMapsThroughTheRecordAndItsOwnTraits) {
+    const RecordInfo &info = RecordOf<testrows::UsesDerived>();
+    testrows::UsesDerived row;
+    info.FromJson(&row, Json::parse(R"({"id": 1, "values": [2, 6]})"));
+    ASSERT_EQ(row.values.size(), 2u);
+    EXPECT_EQ(row.values[0].InternalData, "Mg==");
+    EXPECT_EQ(info.Find("values")->ElementToText(&row, 1), "6");
+    host::nrbf::Graph g = host::nrbf::NrbfReader::Read(host::nrbf::Serialize(row));
+    host::nrbf::ArrayObject *values = g.root.AsClass()->Member("values")->AsArray();
+    EXPECT_EQ(values->element.name, "TestRows.DerivedInt");
+    EXPECT_EQ(values->values[1].AsClass()->Member("InternalData")->AsString()->value, "Ng==");
+    auto back = host::nrbf::Deserialize<testrows::UsesDerived>(host::nrbf::Serialize(row));
+    EXPECT_EQ(back.values, row.values);
 }

@@ -34,7 +34,8 @@ template <> struct host::reflect::ValueTraits<testrows::TestInt> {
     static std::string ToText(const testrows::TestInt &v) { return std::to_string(v.Value()); }
     static bool FromText(std::string_view text, testrows::TestInt &out) {
         int v = 0;
-        if (!ValueTraits<int>::FromText(text, v)) return false;
+        if (!ValueTraits<int>::FromText(text, v))
+            return false;
         out = testrows::TestInt(v);
         return true;
     }
@@ -67,9 +68,11 @@ template <> struct host::nrbf::NrbfTraits<testrows::TestInt> {
     }
     static void Read(const Value &value, testrows::TestInt &out) {
         ClassObject *c = value.AsClass();
-        if (!c || c->Name() != "TestRows.TestInt") ThrowMismatch("TestRows.TestInt", value);
+        if (!c || c->Name() != "TestRows.TestInt")
+            ThrowMismatch("TestRows.TestInt", value);
         const Value *data = c->Member("InternalData");
         out.InternalData.clear();
-        if (data) NrbfTraits<std::string>::Read(*data, out.InternalData);
+        if (data)
+            NrbfTraits<std::string>::Read(*data, out.InternalData);
     }
 };

@@ -42,7 +42,9 @@ using testrows::TestInt;
 
 namespace {
 
-const host::reflect::RecordInfo &Drops() { return host::reflect::RecordOf<PackDropData>(); }
+const host::reflect::RecordInfo &Drops() {
+    return host::reflect::RecordOf<PackDropData>();
+}
 
 std::string PackError_(const host::reflect::RecordInfo &row, const char *json) {
     try {
@@ -78,7 +80,8 @@ std::string ReadFile(const std::filesystem::path &p) {
 int RunMain(std::vector<std::string> args) {
     args.insert(args.begin(), "tablepack");
     std::vector<const char *> argv;
-    for (auto &a : args) argv.push_back(a.c_str());
+    for (auto &a : args)
+        argv.push_back(a.c_str());
     return TablePacker::Main(static_cast<int>(argv.size()), argv.data());
 }
 
@@ -89,10 +92,12 @@ TEST(TablePack, PacksRowsInFileOrderWithHoldersInStoredForm) {
         {"dropGroupID": 30, "Name": "c", "Min": 2, "Weights": [0, 6], "Tags": ["x"]},
         {"dropGroupID": 10, "Name": "a"},
         {"dropGroupID": 20, "Min": -1, "Weights": [], "Tags": null}
-    ])"), "PackDropData.json");
+    ])"),
+                                          "PackDropData.json");
     auto table = host::nrbf::Deserialize<tsl::ordered_map<int, PackDropData>>(bytes);
     std::vector<int> keys;
-    for (const auto &[k, v] : table) keys.push_back(k);
+    for (const auto &[k, v] : table)
+        keys.push_back(k);
     EXPECT_EQ(keys, (std::vector<int>{30, 10, 20}));
     EXPECT_EQ(table.at(30).Min.InternalData, "Mg==");
     EXPECT_EQ(table.at(30).Weights, (std::vector<TestInt>{TestInt(0), TestInt(6)}));
@@ -113,9 +118,9 @@ TEST(TablePack, PacksRowsInFileOrderWithHoldersInStoredForm) {
 }
 
 TEST(TablePack, TextAndFloatKeysAndEmptyTables) {
-    auto texts = host::nrbf::Deserialize<tsl::ordered_map<std::string, packrows::PackTextData>>(TablePacker::Pack(
-        host::reflect::RecordOf<packrows::PackTextData>(), Json::parse(R"([{"key": "b", "value": "B"}, {"key": "a"}])"),
-        "PackTextData.json"));
+    auto texts = host::nrbf::Deserialize<tsl::ordered_map<std::string, packrows::PackTextData>>(
+        TablePacker::Pack(host::reflect::RecordOf<packrows::PackTextData>(),
+                          Json::parse(R"([{"key": "b", "value": "B"}, {"key": "a"}])"), "PackTextData.json"));
     EXPECT_EQ(texts.begin()->first, "b");
     EXPECT_EQ(texts.at("b").value, "B");
     auto subs = host::nrbf::Deserialize<std::map<float, packrows::PackSubtitleData>>(
@@ -143,7 +148,8 @@ TEST(TablePack, BadRowsNameTheFileTheRowAndTheField) {
         {R"([{"dropGroupID": 4, "Weights": [1, 2.5]}])",
          "PackDropData.json: row 1 (key 4): field Weights: element 1: expected a whole number"},
         {R"([{"dropGroupID": 4, "Tags": "x"}])", "row 1 (key 4): field Tags: expected an array of string"},
-        {R"([{"dropGroupID": 4, "Maximum": 3}])", "PackDropData.json: row 1 (key 4): PackDropData has no field Maximum"},
+        {R"([{"dropGroupID": 4, "Maximum": 3}])",
+         "PackDropData.json: row 1 (key 4): PackDropData has no field Maximum"},
         {R"([{"dropGroupID": 7}, {"dropGroupID": 8}, {"dropGroupID": 7}])",
          "PackDropData.json: row 3: key 7 is already used by row 1"},
     };
@@ -190,7 +196,7 @@ TEST(TablePack, CommandLinePacksAndDumpsAndFailsOnBadStreams) {
 
     auto saved = dir.Write("saved.txt", host::Base64::Encode(host::nrbf::Serialize(host::nrbf::List<int>{1})) + "\n");
     EXPECT_EQ(RunMain({"--dump", saved.string(), "--base64"}), 0);
-    EXPECT_EQ(RunMain({"--dump", saved.string()}), 1);           // Base64 text is not a stream
+    EXPECT_EQ(RunMain({"--dump", saved.string()}), 1); // Base64 text is not a stream
     auto garbled = dir.Write("garbled.b64", "not*base64");
     EXPECT_EQ(RunMain({"--dump", garbled.string(), "--base64"}), 1);
     std::string truncated = ReadFile(dir.path / "data" / "PackTextData");

@@ -27,20 +27,23 @@ namespace {
 
 std::string ReadAll(const std::filesystem::path &path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throw PackError(fmt::format("{}: cannot be read", path.string()));
+    if (!in)
+        throw PackError(fmt::format("{}: cannot be read", path.string()));
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 } // namespace
 
 std::string TablePacker::Pack(const RecordInfo &row, const Json &rows, std::string_view source) {
-    if (row.Fields().empty()) throw PackError(fmt::format("{}: row class {} has no fields", source, row.Name()));
+    if (row.Fields().empty())
+        throw PackError(fmt::format("{}: row class {} has no fields", source, row.Name()));
     const FieldInfo *keyField = row.Fields().front();
     TypeKind keyKind = keyField->Type().kind;
     if (keyKind != TypeKind::Integer && keyKind != TypeKind::Text && keyKind != TypeKind::Real)
         throw PackError(fmt::format("{}: the key field {} of {} is a {}; keys are whole numbers, texts or floats",
                                     source, keyField->Name(), row.Name(), keyField->Type().name));
-    if (!rows.is_array()) throw PackError(fmt::format("{}: expected an array of {} rows", source, row.Name()));
+    if (!rows.is_array())
+        throw PackError(fmt::format("{}: expected an array of {} rows", source, row.Name()));
 
     std::vector<std::shared_ptr<void>> records;
     std::unordered_map<std::string, size_t> firstRow;
@@ -64,17 +67,20 @@ std::string TablePacker::Pack(const RecordInfo &row, const Json &rows, std::stri
         // The key first, so that every later message can name the row by it.
         set(keyField, cells[keyField->Name()], "");
         std::string key = keyField->ToText(record.get());
-        if (key.empty()) key = "\"\"";
+        if (key.empty())
+            key = "\"\"";
         for (const auto &[name, cell] : cells.items()) {
             const FieldInfo *f = row.Find(name);
             if (!f)
-                throw PackError(fmt::format("{}: row {} (key {}): {} has no field {}", source, number, key, row.Name(),
-                                            name));
-            if (f != keyField) set(f, cell, fmt::format(" (key {})", key));
+                throw PackError(
+                    fmt::format("{}: row {} (key {}): {} has no field {}", source, number, key, row.Name(), name));
+            if (f != keyField)
+                set(f, cell, fmt::format(" (key {})", key));
         }
         auto [it, fresh] = firstRow.emplace(key, number);
         if (!fresh)
-            throw PackError(fmt::format("{}: row {}: key {} is already used by row {}", source, number, key, it->second));
+            throw PackError(
+                fmt::format("{}: row {}: key {} is already used by row {}", source, number, key, it->second));
         records.push_back(std::move(record));
     }
 
@@ -95,7 +101,8 @@ std::filesystem::path TablePacker::PackFile(const std::filesystem::path &json, c
     if (!row || row->Name() != table)
         throw PackError(fmt::format("{}: no row class named {} is registered", json.string(), table));
     Json rows = Json::parse(ReadAll(json), nullptr, false);
-    if (rows.is_discarded()) throw PackError(fmt::format("{}: not valid JSON", json.string()));
+    if (rows.is_discarded())
+        throw PackError(fmt::format("{}: not valid JSON", json.string()));
     std::string bytes;
     try {
         bytes = Pack(*row, rows, source);
@@ -109,7 +116,8 @@ std::filesystem::path TablePacker::PackFile(const std::filesystem::path &json, c
     {
         std::ofstream file(temp, std::ios::binary | std::ios::trunc);
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file) throw PackError(fmt::format("{}: cannot be written", temp.string()));
+        if (!file)
+            throw PackError(fmt::format("{}: cannot be written", temp.string()));
     }
     std::filesystem::rename(temp, out);
     return out;
@@ -137,20 +145,23 @@ int TablePacker::Main(int argc, const char *const *argv) {
                 else
                     return usage();
             }
-            if (file.empty()) return usage();
+            if (file.empty())
+                return usage();
             std::string bytes = ReadAll(file);
             if (base64) {
                 // A saved value as it sits in the store: one line of Base64.
                 auto trimmed = host::reflect::TrimText(bytes);
                 auto decoded = host::Base64::Decode(trimmed);
-                if (!decoded) throw PackError(fmt::format("{}: not Base64 text", file));
+                if (!decoded)
+                    throw PackError(fmt::format("{}: not Base64 text", file));
                 bytes = std::move(*decoded);
             }
             std::cout << Dump(bytes) << "\n";
             return 0;
         }
         if (args.size() >= 2 && args[0] == "--out") {
-            for (size_t i = 2; i < args.size(); ++i) PackFile(args[i], args[1]);
+            for (size_t i = 2; i < args.size(); ++i)
+                PackFile(args[i], args[1]);
             return 0;
         }
         return usage();
