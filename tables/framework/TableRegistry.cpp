@@ -6,7 +6,7 @@
 namespace NuroGame {
 
 namespace {
-std::map<std::string, TableInfo, std::less<>>& Tables() {
+std::map<std::string, TableInfo, std::less<>> &Tables() {
     static std::map<std::string, TableInfo, std::less<>> tables;
     return tables;
 }
@@ -14,8 +14,21 @@ std::map<std::string, TableInfo, std::less<>>& Tables() {
 
 int TableInfo::FindField(std::string_view field) const {
     for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name == field) return static_cast<int>(i);
+        if (fields[i].name == field)
+            return static_cast<int>(i);
     return -1;
+}
+
+std::string_view TableInfo::KeyTypeName() const {
+    switch (keyKind) {
+    case TableKeyKind::Int:
+        return "int";
+    case TableKeyKind::Text:
+        return "text";
+    case TableKeyKind::Float:
+        return "float";
+    }
+    return "int";
 }
 
 bool TableRegistry::Add(TableInfo info) {
@@ -23,14 +36,15 @@ bool TableRegistry::Add(TableInfo info) {
     return Tables().emplace(std::move(name), std::move(info)).second;
 }
 
-const TableInfo* TableRegistry::Find(std::string_view name) {
+const TableInfo *TableRegistry::Find(std::string_view name) {
     auto it = Tables().find(name);
     return it == Tables().end() ? nullptr : &it->second;
 }
 
-std::vector<const TableInfo*> TableRegistry::All() {
-    std::vector<const TableInfo*> all;
-    for (const auto& [name, info] : Tables()) all.push_back(&info);
+std::vector<const TableInfo *> TableRegistry::All() {
+    std::vector<const TableInfo *> all;
+    for (const auto &[name, info] : Tables())
+        all.push_back(&info);
     return all;
 }
 

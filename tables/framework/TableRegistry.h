@@ -3,21 +3,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
-#include "core/values/Xbool.h"
-#include "core/values/Xfloat.h"
-#include "core/values/Xint.h"
+namespace host::reflect {
+class RecordInfo;
+}
 
 namespace NuroGame {
 
 enum class TableKeyKind { Int, Text, Float };
 // What a field holds; the key field is Key whatever its type.
 enum class TableFieldKind { Key, Text, Xint, Xfloat, Xbool, Enum };
-
-// A value the override layer puts into a field (nothing clears it).
-using TableFieldValue = std::variant<std::monostate, Xint, Xfloat, Xbool, std::string>;
 
 struct TableFieldInfo {
     std::string name;
@@ -31,24 +27,25 @@ struct TableInfo {
     std::string name;
     TableKeyKind keyKind = TableKeyKind::Int;
     std::vector<TableFieldInfo> fields;
+    // The row class's reflected field list, which the stream mapping, the overrides and the tools share.
+    const host::reflect::RecordInfo *record = nullptr;
     std::function<int()> count;
     // Int-keyed tables only: the row as GetData answers it (null when missing, after the miss message).
     std::function<std::shared_ptr<const void>(int)> getByInt;
-    std::function<std::shared_ptr<void>(const void*)> copyRow;
-    // Set field i of a row (an empty value clears it); setElement replaces one element of an array field
-    // and throws std::out_of_range outside the array.
-    std::function<void(void*, size_t, const TableFieldValue&)> setField;
-    std::function<void(void*, size_t, int, const TableFieldValue&)> setElement;
+    // The packed asset of rows made by record->Create(), in this order (the row class's Encode).
+    std::function<std::string(const std::vector<std::shared_ptr<void>> &)> encode;
 
     int FindField(std::string_view field) const;
+    // "int", "text" or "float".
+    std::string_view KeyTypeName() const;
 };
 
 class TableRegistry {
 public:
     static bool Add(TableInfo info);
-    static const TableInfo* Find(std::string_view name);
+    static const TableInfo *Find(std::string_view name);
     // Every registered table, by name.
-    static std::vector<const TableInfo*> All();
+    static std::vector<const TableInfo *> All();
 };
 
 } // namespace NuroGame

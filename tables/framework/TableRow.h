@@ -23,29 +23,26 @@ public:
     using KeyType = Key;
 
     // The row (or the talents' patched copy of it, for int keys), or null after logging the miss.
-    static std::shared_ptr<const Row> GetData(const Key& key);
+    static std::shared_ptr<const Row> GetData(const Key &key);
     // Every key in the asset's stored order; the list is the caller's own.
     static std::vector<Key> GetKeys();
     static int GetNum();
     // Field name -> value as text, in declared order; empty for a missing key.
-    static tsl::ordered_map<std::string, std::string> GetDictionary(const Key& key);
+    static tsl::ordered_map<std::string, std::string> GetDictionary(const Key &key);
     // Tables are never written back: this only makes sure the table is loaded.
-    static void SaveToFile(const std::string& path);
+    static void SaveToFile(const std::string &path);
 
     static std::string_view TableName();
     // The packed asset of these rows, in this order (fixtures and tools write tables with it).
-    static std::string Encode(const std::vector<Row>& rows);
+    static std::string Encode(const std::vector<Row> &rows);
 
 private:
     class Reader;
-    static Reader& Instance();
+    static Reader &Instance();
 };
 
 // Thrown to the caller whose operation first touched a table whose asset could not be loaded; the table
 // then stays empty for the rest of the process.
-// The runtime name of an enumeration that a row field holds (the tables have one).
-template <class E> struct EnumName;
-
 class TableLoadError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -25,9 +25,4 @@ struct A_GenusData : TableRow<A_GenusData, int> {
     StyleEnum Style = StyleEnum::None;
 };
 
-// The runtime's name of the nested enumeration, as the asset carries it.
-template <> struct EnumName<A_GenusData::StyleEnum> {
-    static constexpr std::string_view value = "NuroGame.A_GenusData+StyleEnum";
-};
-
 } // namespace NuroGame

@@ -56,17 +56,17 @@ protected:
         assets.WriteBytes("FrameData", "not a stream");
         // WeaponData is written as another table's rows: the root has the wrong row class.
         assets.WriteBytes("WeaponData", AnimData::Encode({[] {
-                                            AnimData a;
-                                            a.key = 1;
-                                            return a;
-                                        }()}));
+                              AnimData a;
+                              a.key = 1;
+                              return a;
+                          }()}));
         assets.Use();
     }
     static void TearDownTestSuite() {
         host::Resources::ResetRoots();
         delete root;
     }
-    static inline nurotest::TempDir* root = nullptr;
+    static inline nurotest::TempDir *root = nullptr;
 };
 
 TEST_F(TableReaderTest, LooksUpRowsSharedAndInStoredOrder) {
@@ -111,10 +111,11 @@ TEST_F(TableReaderTest, TextKeysMatchCharacterByCharacter) {
 TEST_F(TableReaderTest, DictionaryListsFieldsInDeclaredOrder) {
     auto fields = A_GenusData::GetDictionary(4);
     std::vector<std::string> names;
-    for (const auto& [name, value] : fields) names.push_back(name);
+    for (const auto &[name, value] : fields)
+        names.push_back(name);
     EXPECT_EQ(names, (std::vector<std::string>{"GenusID", "Desc", "DescShort", "Style"}));
     EXPECT_EQ(fields["GenusID"], "4");
-    EXPECT_EQ(fields["Style"], "8");
+    EXPECT_EQ(fields["Style"], "AttachBuff");
     EXPECT_EQ(A_GenusData::GetData(4)->Style, A_GenusData::StyleEnum::AttachBuff);
 
     auto creature = CreatureData::GetDictionary(5);

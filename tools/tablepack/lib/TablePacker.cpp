@@ -8,6 +8,7 @@
 #include "host/codec/nrbf/NrbfWriter.h"
 #include "host/log/Log.h"
 #include "host/reflect/Registry.h"
+#include "tables/framework/TableRegistry.h"
 
 #include <fmt/format.h>
 #include <fstream>
@@ -127,13 +128,25 @@ std::string TablePacker::Dump(std::string_view bytes) {
     return host::nrbf::NrbfDump::ToJson(host::nrbf::NrbfReader::Read(bytes)).dump(2);
 }
 
+std::string TablePacker::List() {
+    std::string text;
+    for (const NuroGame::TableInfo *table : NuroGame::TableRegistry::All())
+        text += fmt::format("{} {} {}\n", table->name, table->KeyTypeName(), table->fields.size());
+    return text;
+}
+
 int TablePacker::Main(int argc, const char *const *argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     auto usage = [] {
-        host::Log::Error("usage: tablepack --out DIR TABLE.json...  |  tablepack --dump FILE [--base64]");
+        host::Log::Error(
+            "usage: tablepack --out DIR TABLE.json...  |  tablepack --dump FILE [--base64]  |  tablepack --list");
         return 2;
     };
     try {
+        if (args.size() == 1 && args[0] == "--list") {
+            std::cout << List();
+            return 0;
+        }
         if (!args.empty() && args[0] == "--dump") {
             bool base64 = false;
             std::string file;

@@ -27,7 +27,10 @@ public:
     static std::filesystem::path PackFile(const std::filesystem::path &json, const std::filesystem::path &outDir);
     // Any stream's object graph as JSON text (throws NrbfError on a bad stream).
     static std::string Dump(std::string_view bytes);
-    // The command line: `--out DIR FILE.json...` packs, `--dump FILE [--base64]` prints. 0 on success.
+    // One line per registered table: its name, key type (int, text or float) and field count.
+    static std::string List();
+    // The command line: `--list` prints List(), `--out DIR FILE.json...` packs, `--dump FILE [--base64]` prints. 0 on
+    // success.
     static int Main(int argc, const char *const *argv);
 };
 
