@@ -1,5 +1,6 @@
 #include "app/AppOptions.h"
 #include "host/input/InputReplay.h"
+#include "core/config/ConfigModule.h"
 #include "host/log/Log.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
@@ -76,6 +77,8 @@ int main(int argc, char** argv) {
         NuroGame::ServerEnvironment::Current().serverUrl = [serverUrl] { return serverUrl; };
     }
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
+    // The server link and the profile read the configuration record through these hooks once it is fetched.
+    NuroGame::ConfigModule::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty();
