@@ -69,7 +69,11 @@ class Parser {
 public:
     explicit Parser(std::string_view bytes)
         : begin_(reinterpret_cast<const uint8_t *>(bytes.data())), p_(begin_), end_(begin_ + bytes.size()),
-          slotBudget_(bytes.size() * NrbfReader::kSlotsPerByte + 1024), denseLimit_(bytes.size()) {}
+          slotBudget_(bytes.size() * NrbfReader::kSlotsPerByte + 1024), denseLimit_(bytes.size()) {
+        // A table stream holds about one object per dozen bytes; growing the id index by doubling from
+        // nothing moved every object several times.
+        dense_.reserve(bytes.size() / 12 + 16);
+    }
 
     Graph Run() {
         if (Left() == 0)
@@ -268,17 +272,17 @@ private:
         return it == sparse_.end() ? nullptr : &it->second;
     }
 
-    void Register(int32_t id, Value v, size_t at) {
+    void Register(int32_t id, const Value &v, size_t at) {
         if (Dense(id)) {
             size_t i = static_cast<size_t>(id);
             if (i >= dense_.size())
                 dense_.resize(std::max(i + 1, dense_.size() * 2));
             if (!dense_[i].IsNull())
                 Fail(fmt::format("object id {} defined twice (offset {})", id, at));
-            dense_[i] = std::move(v);
+            dense_[i] = v;
             return;
         }
-        if (!sparse_.emplace(id, std::move(v)).second)
+        if (!sparse_.emplace(id, v).second)
             Fail(fmt::format("object id {} defined twice (offset {})", id, at));
     }
 
