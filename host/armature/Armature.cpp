@@ -103,21 +103,28 @@ void Sample(const ArmatureData::Timeline &tl, float t, Pose &pose, Color &color,
 constexpr int MaxChildDepth = 4;
 const std::string Empty;
 
-} // namespace
-
-Armature *Armature::Build(const std::string &dataPath, const std::string &armatureName, Object *parent, bool ui) {
+// The data file and the named armature in it; logs and answers no skeleton when either is missing.
+std::pair<std::shared_ptr<const ArmatureData>, const ArmatureData::Skeleton *>
+FindSkeleton(const std::string &dataPath, const std::string &armatureName) {
     auto data = ArmatureData::Load(dataPath);
     if (!data) {
         // A damaged file has said why already.
         if (!ArmatureData::Exists(dataPath))
             Log::Error("armature data not found: " + dataPath);
-        return nullptr;
+        return {nullptr, nullptr};
     }
     const auto *skeleton = data->FindSkeleton(armatureName);
-    if (!skeleton) {
+    if (!skeleton)
         Log::Error("armature data " + dataPath + " has no armature " + armatureName);
+    return {data, skeleton};
+}
+
+} // namespace
+
+Armature *Armature::Build(const std::string &dataPath, const std::string &armatureName, Object *parent, bool ui) {
+    auto [data, skeleton] = FindSkeleton(dataPath, armatureName);
+    if (!skeleton)
         return nullptr;
-    }
     Object *object = Object::Create(armatureName, parent);
     auto *armature = object->AddComponent<Armature>();
     armature->dataPath_ = dataPath;
@@ -130,17 +137,9 @@ bool Armature::Init(const std::string &dataPath, const std::string &armatureName
         Log::Error("armature " + ArmatureName() + " is built already");
         return false;
     }
-    auto data = ArmatureData::Load(dataPath);
-    if (!data) {
-        if (!ArmatureData::Exists(dataPath))
-            Log::Error("armature data not found: " + dataPath);
+    auto [data, skeleton] = FindSkeleton(dataPath, armatureName);
+    if (!skeleton)
         return false;
-    }
-    const auto *skeleton = data->FindSkeleton(armatureName);
-    if (!skeleton) {
-        Log::Error("armature data " + dataPath + " has no armature " + armatureName);
-        return false;
-    }
     dataPath_ = dataPath;
     return Build(data, skeleton, ui, 0);
 }

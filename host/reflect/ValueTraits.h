@@ -39,6 +39,19 @@ concept Reflectable = requires(const T &v, T &out, std::string_view text, const 
 // Surrounding white space is allowed in texts of numbers and booleans, as the game's parsers allow it.
 std::string_view TrimText(std::string_view text);
 
+// A whole number or a float, trimmed, with an optional leading "+", and nothing after it.
+template <class T> bool ParseNumberText(std::string_view text, T &out) {
+    text = TrimText(text);
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    T v{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || text.empty())
+        return false;
+    out = v;
+    return true;
+}
+
 template <class T>
 struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>>> {
     static const TypeInfo &Type() {
@@ -53,17 +66,7 @@ struct ValueTraits<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<
         return info;
     }
     static std::string ToText(const T &v) { return std::to_string(v); }
-    static bool FromText(std::string_view text, T &out) {
-        text = TrimText(text);
-        if (!text.empty() && text[0] == '+')
-            text.remove_prefix(1);
-        T v{};
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-            return false;
-        out = v;
-        return true;
-    }
+    static bool FromText(std::string_view text, T &out) { return ParseNumberText(text, out); }
     static void FromJson(const Json &json, T &out) {
         if (json.is_number_integer()) {
             if (json.is_number_unsigned()) {
@@ -101,17 +104,7 @@ template <class T> struct ValueTraits<T, std::enable_if_t<std::is_floating_point
     }
     // The shortest text that reads back to the same value.
     static std::string ToText(const T &v) { return fmt::format("{}", v); }
-    static bool FromText(std::string_view text, T &out) {
-        text = TrimText(text);
-        if (!text.empty() && text[0] == '+')
-            text.remove_prefix(1);
-        T v{};
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-        if (ec != std::errc() || end != text.data() + text.size() || text.empty())
-            return false;
-        out = v;
-        return true;
-    }
+    static bool FromText(std::string_view text, T &out) { return ParseNumberText(text, out); }
     static void FromJson(const Json &json, T &out) {
         if (!json.is_number())
             ThrowJsonMismatch(std::string("a number (") + Type().name + ")", json);
