@@ -1,0 +1,20 @@
+#pragma once
+#include "host/scene/Component.h"
+#include "host/scene/Ref.h"
+
+namespace host {
+class RectTransform;
+}
+
+namespace NuroGame {
+
+// Puts the top bar half the canvas height above the centre, once, when the top bar window starts. The top bar
+// window's root carries it.
+class TopbarRectAdapter : public host::Component {
+public:
+    host::Ref<host::RectTransform> topbar;
+    void Start() override;
+    void Load(const nlohmann::json &props) override;
+};
+
+} // namespace NuroGame
