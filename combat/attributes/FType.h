@@ -1,0 +1,52 @@
+#pragma once
+
+namespace NuroGame {
+
+// Attribute kinds. A kind is also the Genus of an A_AttributeData row, which is how equipment, suits,
+// talents and buffs carry values. The numbering has gaps (20, 21, 41, 42) that saved rows rely on.
+enum class FType : int {
+    ATK = 1,
+    ATK_WEAK_P = 2,
+    ATK_STRONG_SP = 3,
+    DEF_STRONG_SP = 4,
+    DEF_WEAK_SP = 5,
+    ATK_UNDEF = 6,
+    ATK_UNDEF_P = 7,
+    VAMPIRE_P = 8,
+    CONVERT_P = 9,
+    RECOVER_HP_P = 10,
+    RECOVER_HP = 11,
+    MSPEED = 12,
+    MSPEED_STRONG_P = 13,
+    MSPEED_WEAK_P = 14,
+    FSPEED = 15,
+    ATK_SPEED_UP_P = 16,
+    HP = 17,
+    HP_P = 18,
+    BUFF = 19,
+    Range = 22,
+    CD_LONG = 23,
+    CD_SHORT = 24,
+    BIGP = 25,
+    HP2ATK = 26,
+    SUIT = 27,
+    ATTACH_NORMAL = 28,
+    ATTACH_SKILL = 29,
+    ATTACH_SELF = 30,
+    ATK_SPEED_DOWN_P = 31,
+    FIRE_SPEED_UP_P = 32,
+    FIRE_SPEED_DOWN_P = 33,
+    HP_FULL_ADD_ATK_STRONG_P = 34,
+    HP_FULL_ADD_ATK_WEEK_P = 35,
+    HP_HELF_ADD_ATK_STRONG_P = 36,
+    HP_HELF_ADD_ATK_WEEK_P = 37,
+    INVINCIBLE = 38,
+    FORBID_MOVE = 39,
+    FORBID_ATK = 40,
+    LEFT_30BLOOD_BIGATK = 43,
+    ATTACKED_SKILL = 44,
+    ENIMYDEAD_SKILL = 45,
+    PRESSSKILL_SKILL = 46,
+};
+
+} // namespace NuroGame
