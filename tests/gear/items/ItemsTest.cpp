@@ -1,0 +1,542 @@
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
+#include "gear/items/Item.h"
+#include "gear/items/ItemEnvironment.h"
+#include "gear/items/ItemModule.h"
+#include "gear/items/ItemObjTools.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponModule.h"
+#include "host/codec/SeededRandom.h"
+#include "host/scene/Resources.h"
+#include "support/HostFixture.h"
+
+#include "tables/framework/ModifyExcelData.h"
+#include "tables/framework/TableRow.h"
+#include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/drops/DropGroupNormalData.h"
+#include "tables/rows/drops/DropGroupSpecialData.h"
+#include "tables/rows/drops/DropMaterialData.h"
+#include "tables/rows/drops/DropMaterialIndexID.h"
+#include "tables/rows/drops/ZZZ_DropWeaponData.h"
+#include "tables/rows/economy/ItemData.h"
+#include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/scrolls/Roguelike_ScrollData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponQuality.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
+#include "tables/rows/weapons/WeaponStyleLevelData.h"
+#include <set>
+
+#include <fstream>
+
+using namespace NuroGame;
+
+namespace {
+
+template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
+    std::filesystem::create_directories(root / "data");
+    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
+}
+
+DropGroupNormalData Normal(int id, int replacement, std::vector<std::pair<int, int>> amounts) {
+    DropGroupNormalData row;
+    row.dropGroupID = id;
+    row.BanAdDropGroupID = replacement;
+    row.NormalArray.assign(15, Xint(0));
+    for (auto [type, value] : amounts)
+        row.NormalArray[static_cast<size_t>(type)] = Xint(value);
+    return row;
+}
+
+DropGroupSpecialData Special(int id, int weapon = 0, int material = 0, int scroll = 0) {
+    DropGroupSpecialData row;
+    row.dropGroupID = id;
+    row.weaponDropID = weapon;
+    row.MaterialDropID = material;
+    row.ScrollDropID = scroll;
+    return row;
+}
+
+DropGroupSpecialData Equipment(int id) {
+    DropGroupSpecialData row = Special(id);
+    row.EquipDropGroupID0 = 60;
+    row.EquipNum0 = 2;
+    row.EquipDropGroupID1 = 61;
+    row.EquipNum1 = 1;
+    return row;
+}
+
+ZZZ_DropWeaponData WeaponDraw(int id, int min, int max, std::vector<float> weights) {
+    ZZZ_DropWeaponData row;
+    row.dropWeaponID = id;
+    row.Min = min;
+    row.Max = max;
+    for (float w : weights)
+        row.QualityArray.emplace_back(w);
+    return row;
+}
+
+std::vector<std::tuple<int, int, int>> Triples(const ItemObjList &list) {
+    std::vector<std::tuple<int, int, int>> out;
+    for (auto &item : list)
+        out.emplace_back(item->itemType, item->itemID, item->itemValue);
+    return out;
+}
+
+using T3 = std::vector<std::tuple<int, int, int>>;
+
+} // namespace
+
+// Fixture tables shared by the item and weapon tests of this program.
+class ItemsTest : public nurotest::HostTest {
+protected:
+    static void SetUpTestSuite() {
+        root = new nurotest::TempDir();
+        const auto &p = root->Path();
+        Write<DropGroupNormalData>(p, {
+                                          Normal(1, 0, {{1, 50}, {14, 7}}),
+                                          Normal(2, 3, {{0, 999}}), // replaced by group 3
+                                          Normal(3, 4, {{1, 9}}),   // its own replacement is not followed
+                                          Normal(4, 0, {{1, 1000}}),
+                                          Normal(5, 0, {}),
+                                          Normal(6, 0, {}),
+                                          Normal(7, 0, {}),
+                                          Normal(8, 0, {}),
+                                          Normal(9, 0, {{1, 5}}), // no special row
+                                          Normal(10, 0, {{1, 5}}),
+                                          Normal(11, 0, {}),
+                                      });
+        Write<DropGroupSpecialData>(p, {
+                                           Special(1, 0, 0, 3001),
+                                           Special(2, 0, 0, 77),
+                                           Special(3),
+                                           Special(4, 0, 0, 88),
+                                           Special(5, 1),
+                                           Special(6, 2),
+                                           Special(7, 0, 1),
+                                           Special(8, 3),
+                                           Special(10, 99), // weapon draw row missing
+                                           Equipment(11),
+                                       });
+        Write<ZZZ_DropWeaponData>(
+            p, {WeaponDraw(1, 2, 2, {0, 1, 0, 0}), WeaponDraw(2, 0, 1, {1}), WeaponDraw(3, 1, 4, {0, 0, 1, 0})});
+        DropMaterialData materialDraw;
+        materialDraw.Level = 1;
+        materialDraw.Min = 3;
+        materialDraw.Max = 3;
+        materialDraw.MaterialPArray = {Xfloat(0.0f), Xfloat(2.0f)};
+        Write<DropMaterialData>(p, {materialDraw});
+        DropMaterialIndexID index0, index1;
+        index0.MaterialIndex = 0;
+        index0.MaterialID = 500;
+        index1.MaterialIndex = 1;
+        index1.MaterialID = 501;
+        Write<DropMaterialIndexID>(p, {index0, index1});
+        std::vector<HeroIndexCreatureID> heroes;
+        for (int i = 0; i <= 10; ++i) {
+            HeroIndexCreatureID h;
+            h.HeroIndex = i;
+            h.CreatureID = 1000 + i;
+            heroes.push_back(h);
+        }
+        Write<HeroIndexCreatureID>(p, heroes);
+        std::vector<WeaponStyleLevelData> spans;
+        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
+            for (int level : {1, 3, 5}) {
+                WeaponStyleLevelData s;
+                s.StyleID = std::string(style) + std::to_string(level);
+                s.AtkMin = 100;
+                s.AtkMax = 200;
+                s.HPMin = 10;
+                s.HPMax = 20;
+                s.RangeShort = 150;
+                s.RangeLong = 400;
+                s.RangeAim = 500;
+                s.Name = std::string(style) + "-name";
+                s.SmallIcon = {"s0", "s1", "s2", "s3"};
+                spans.push_back(s);
+            }
+        }
+        WeaponStyleLevelData flat; // an empty attack span
+        flat.StyleID = "BOW9";
+        flat.AtkMin = 100;
+        flat.AtkMax = 100;
+        spans.push_back(flat);
+        Write<WeaponStyleLevelData>(p, spans);
+        std::vector<WeaponQuality> qualities;
+        const float edges[] = {0.0f, 0.5f, 0.7f, 0.85f, 1.0f};
+        for (int q = 0; q < 4; ++q) {
+            WeaponQuality w;
+            w.ID = q;
+            w.Desc = "Q" + std::to_string(q) + " ";
+            w.AtkRangeMin = edges[q];
+            w.AtkRangeMax = edges[q + 1];
+            qualities.push_back(w);
+        }
+        Write<WeaponQuality>(p, qualities);
+        std::vector<WeaponStyleData> styles;
+        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
+            WeaponStyleData s;
+            s.StyleName = style;
+            s.Main = std::string(style) == "BOW" ? 1 : 0;
+            styles.push_back(s);
+        }
+        Write<WeaponStyleData>(p, styles);
+        WeaponData special, drawn;
+        special.ID = 5001;
+        special.Seed = 7;
+        special.Style = 3;
+        special.Level = 1;
+        special.ShortSkillID = 11;
+        special.LongSkillID = 12;
+        special.Special = true;
+        special.Atk = 321;
+        special.HP = 45;
+        special.ShortRangeMax = 100;
+        special.LongRangeMax = 300;
+        special.Name = "Bow of tables";
+        drawn.ID = 5002;
+        drawn.Seed = 8;
+        drawn.Style = 1;
+        drawn.Level = 3;
+        Write<WeaponData>(p, {special, drawn});
+        std::vector<MaterialData> materials;
+        for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}, {500, 1}, {501, 0}}) {
+            MaterialData m;
+            m.MaterialID = id;
+            m.Quality = quality;
+            m.FireID = 900 + id;
+            m.Num = 3;
+            m.Make = {Xfloat(0.3f), Xfloat(0.6f)};
+            materials.push_back(m);
+        }
+        Write<MaterialData>(p, materials);
+        Roguelike_ScrollData scroll;
+        scroll.Quality = 1;
+        Write<Roguelike_ScrollData>(p, {});
+        std::vector<ItemData> items;
+        for (int type : {0, 1, 11, 17}) {
+            ItemData item;
+            item.typeID = type;
+            item.Name = "item" + std::to_string(type);
+            item.TextIcon = "<i" + std::to_string(type) + ">";
+            item.IconArray = {"icon/a" + std::to_string(type), "icon/b" + std::to_string(type)};
+            items.push_back(item);
+        }
+        Write<ItemData>(p, items);
+        Configuration config;
+        config.ConfigureID = 2;
+        config.BagWarning = 5;
+        config.BagHeavy = 8;
+        Write<Configuration>(p, {config});
+        Write<ModifyExcelData>(p, {});
+    }
+    static void TearDownTestSuite() {
+        delete root;
+        root = nullptr;
+    }
+    ItemsTest() {
+        host::Resources::SetRoots({root->Path()});
+        ItemEnvironment::Reset();
+    }
+    ~ItemsTest() override {
+        ItemEnvironment::Reset();
+        RootModule::DestroyInstance();
+        host::Resources::ResetRoots();
+    }
+    // Counts and picks from one seeded generator, so a roll is the same on every run.
+    void Seed(int seed) {
+        auto rng = std::make_shared<host::SeededRandom>(seed);
+        ItemEnvironment::Current().randomInt = [rng](int min, int max) { return rng->Next(min, max); };
+    }
+    static inline nurotest::TempDir *root = nullptr;
+};
+
+TEST_F(ItemsTest, GroupGivesAmountsInTypeOrderThenScroll) {
+    EXPECT_EQ(Triples(ItemModule::GetDrops(1, 1)), (T3{{1, 0, 50}, {14, 0, 7}, {104, 3001, 1}}));
+}
+
+TEST_F(ItemsTest, ReplacementGroupIsFollowedOnce) {
+    // Group 2 names 3, which names 4: the roll is group 3's, not 2's or 4's.
+    EXPECT_EQ(Triples(ItemModule::GetDrops(2, 1)), (T3{{1, 0, 9}}));
+    // Rolled directly, group 3 is replaced by 4 in turn.
+    EXPECT_EQ(Triples(ItemModule::GetDrops(3, 1)), (T3{{1, 0, 1000}, {104, 88, 1}}));
+}
+
+TEST_F(ItemsTest, WeaponCountsAndQualityWeights) {
+    // Min 2 Max 2: exactly two, and only the one quality with weight.
+    ItemObjList two = ItemModule::GetDrops(5, 3);
+    ASSERT_EQ(two.size(), 2u);
+    WeaponModule *weapons = WeaponModule::Instance();
+    for (auto &item : two) {
+        EXPECT_EQ(item->itemType, Item::Weapon);
+        EXPECT_EQ(item->itemValue, 1);
+        auto weapon = weapons->GetWeapon(item->itemID);
+        ASSERT_TRUE(weapon);
+        EXPECT_EQ(weapon->quality, 1);
+        EXPECT_EQ(weapon->level, 3);
+        // Quality 1 spans 0.5 to 0.7 of the attack range.
+        EXPECT_GE(weapon->atk, 150);
+        EXPECT_LT(weapon->atk, 170);
+    }
+    EXPECT_NE(two[0]->itemID, two[1]->itemID);
+    // Min 0 Max 1: none.
+    EXPECT_TRUE(ItemModule::GetDrops(6, 3).empty());
+    // Min 1 Max 4 draws 1 to 3 with the seeded generator; every count shows up over many rolls.
+    Seed(42);
+    std::set<size_t> counts;
+    for (int i = 0; i < 60; ++i) {
+        size_t n = ItemModule::GetDrops(8, 1).size();
+        EXPECT_GE(n, 1u);
+        EXPECT_LE(n, 3u);
+        counts.insert(n);
+        weapons->RemoveWeaponData();
+    }
+    EXPECT_EQ(counts, (std::set<size_t>{1, 2, 3}));
+}
+
+TEST_F(ItemsTest, SeededRollsRepeat) {
+    Seed(7);
+    std::vector<size_t> first;
+    for (int i = 0; i < 10; ++i)
+        first.push_back(ItemModule::GetDrops(8, 1).size());
+    Seed(7);
+    std::vector<size_t> second;
+    for (int i = 0; i < 10; ++i)
+        second.push_back(ItemModule::GetDrops(8, 1).size());
+    EXPECT_EQ(first, second);
+}
+
+TEST_F(ItemsTest, ShownRollStillRegistersWeapons) {
+    WeaponModule *weapons = WeaponModule::Instance();
+    size_t before = weapons->Weapons().size();
+    ItemObjList shown = ItemModule::GetDrops(5, 1);
+    ItemObjList granted = ItemModule::GetDrops(5, 1);
+    EXPECT_EQ(weapons->Weapons().size(), before + 4);
+    EXPECT_NE(shown[0]->itemID, granted[0]->itemID);
+    EXPECT_EQ(shown[0]->itemID, WeaponModule::NoneSheetID_start);
+}
+
+TEST_F(ItemsTest, WeaponLevelZeroOrLessUsesStageProgress) {
+    ItemEnvironment::Current().dropWeaponLevel = [] { return 5; };
+    for (int level : {0, -1}) {
+        ItemObjList list = ItemModule::GetDrops(5, level);
+        ASSERT_FALSE(list.empty());
+        EXPECT_EQ(WeaponModule::Instance()->GetWeapon(list[0]->itemID)->level, 5);
+    }
+    ItemObjList given = ItemModule::GetDrops(5, 3);
+    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(given[0]->itemID)->level, 3);
+}
+
+TEST_F(ItemsTest, MaterialsByWeightUnmergedThroughTheScrollChain) {
+    EXPECT_EQ(Triples(ItemModule::GetDrops(7, 1)), (T3{{103, 501, 1}, {103, 501, 1}, {103, 501, 1}}));
+    // Until its scroll is pushed a material gives way to its default one.
+    ItemEnvironment::Current().finalMaterialID = [](int id) { return id == 501 ? 500 : id; };
+    EXPECT_EQ(Triples(ItemModule::GetDrops(7, 1)), (T3{{103, 500, 1}, {103, 500, 1}, {103, 500, 1}}));
+}
+
+TEST_F(ItemsTest, EquipmentDrawsCarryOwnership) {
+    std::vector<std::pair<int, int>> asked;
+    auto &env = ItemEnvironment::Current();
+    env.getEquipList = [&](int group, int count) {
+        asked.emplace_back(group, count);
+        return group == 60 ? std::vector<int>{4001, 4002} : std::vector<int>{4003};
+    };
+    env.haveEquip = [](int id) { return id == 4002; };
+    EXPECT_EQ(Triples(ItemModule::GetDrops(11, 1)), (T3{{102, 4001, 0}, {102, 4002, 1}, {102, 4003, 0}}));
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{60, 2}, {61, 1}}));
+    asked.clear();
+    ItemModule::GetDrops(1, 1); // no equipment in the group: nothing asked
+    EXPECT_TRUE(asked.empty());
+}
+
+TEST_F(ItemsTest, MissingRowsGiveAnEmptyListAndALogLine) {
+    EXPECT_TRUE(ItemModule::GetDrops(9, 1).empty());
+    EXPECT_TRUE(log.HasError("DropGroupSpecialData"));
+    log.Clear();
+    EXPECT_TRUE(ItemModule::GetDrops(10, 1).empty());
+    EXPECT_TRUE(log.HasError("ZZZ_DropWeaponData"));
+    log.Clear();
+    EXPECT_TRUE(ItemModule::GetDrops(12345, 1).empty());
+    EXPECT_TRUE(log.HasError("DropGroupNormalData"));
+}
+
+TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
+    DataModule *data = DataModule::Instance();
+    std::vector<std::string> calls;
+    auto &env = ItemEnvironment::Current();
+    env.currentHero = [] { return 1003; };
+    env.gainExp = [&](int hero, int amount) {
+        calls.push_back("exp " + std::to_string(hero) + " " + std::to_string(amount));
+    };
+    env.addPractice = [&](int amount) { calls.push_back("practice " + std::to_string(amount)); };
+    env.addPP = [&](int amount) { calls.push_back("pp " + std::to_string(amount)); };
+    env.buyHero = [&](int creature) { calls.push_back("hero " + std::to_string(creature)); };
+    env.lightEquip = [&](int id) { calls.push_back("equip " + std::to_string(id)); };
+    env.scrollPushed = [&](int id) { calls.push_back("scroll " + std::to_string(id)); };
+    env.scrollToEnergy = [&](int id, int amount) {
+        calls.push_back("energy " + std::to_string(id) + " " + std::to_string(amount));
+    };
+    std::vector<NoticeID> heard;
+    int token = 0;
+    auto listen = [&](NoticeID id) {
+        NoticeUI::RegisterNotice(
+            id, NoticeCall::Bind(&token, &heard, [&heard](NoticeID n, Args *) { heard.push_back(n); }));
+    };
+    for (NoticeID id : {NoticeID::VALUE_DIAMOND, NoticeID::VALUE_GOLD, NoticeID::VALUE_CRYSTAL, NoticeID::VALUE_DICE,
+                        NoticeID::UPDATE_HEAVY})
+        listen(id);
+
+    ItemObjList list;
+    for (int type = 0; type <= 14; ++type)
+        list.push_back(MakeItem(type, 0, type + 1));
+    list.push_back(MakeItem(17 + 2, 0, 1));
+    list.push_back(MakeItem(Item::Weapon, 5001, 1));
+    list.push_back(MakeItem(Item::Equip, 40, 0));
+    list.push_back(MakeItem(Item::Material, 7, 4));
+    list.push_back(MakeItem(Item::Scroll, 3001, 1));
+    list.push_back(MakeItem(55, 0, 3)); // unknown: skipped
+    ItemModule::GetDropItems(list, CostReason::Ed);
+
+    EXPECT_EQ(data->Diamond(), 1);
+    EXPECT_EQ(data->Gold(), 2);
+    EXPECT_EQ(data->AdNumber(), 5);
+    for (int colour = 0; colour < 4; ++colour)
+        EXPECT_EQ(data->GetCrystal(colour), 6 + colour);
+    EXPECT_EQ(data->Red(), 10);
+    EXPECT_EQ(data->Dice(), 12);
+    EXPECT_EQ(data->Stone(), 13);
+    EXPECT_EQ(data->Noad(), 14);
+    EXPECT_EQ(data->GetPlayerTalentExp(1003), 15);
+    ASSERT_FALSE(data->PendingDiamondReasons().empty());
+    EXPECT_EQ(data->PendingDiamondReasons().back(), "Ed1");
+    EXPECT_EQ(calls, (std::vector<std::string>{"exp 1003 3", "practice 4", "pp 11", "hero 1002", "equip 40",
+                                               "energy 7 4", "scroll 3001"}));
+    BagModule *bag = BagModule::Instance();
+    EXPECT_TRUE(bag->HasWeapon(5001));
+    EXPECT_EQ(bag->GetMaterialNum(7), 4);
+    for (NoticeID id : {NoticeID::VALUE_DIAMOND, NoticeID::VALUE_GOLD, NoticeID::VALUE_CRYSTAL, NoticeID::VALUE_DICE})
+        EXPECT_NE(std::find(heard.begin(), heard.end(), id), heard.end());
+
+    // The same list again grants everything again (the bag keeps one entry per weapon).
+    ItemModule::GetDropItems(list, CostReason::Dr);
+    EXPECT_EQ(data->Diamond(), 2);
+    EXPECT_EQ(data->Dice(), 24);
+    EXPECT_EQ(bag->GetMaterialNum(7), 8);
+    EXPECT_EQ(bag->GetWeaponBagNumber(), 1);
+    EXPECT_EQ(data->PendingDiamondReasons().back(), "Dr1");
+    for (NoticeID id : {NoticeID::VALUE_DIAMOND, NoticeID::VALUE_GOLD, NoticeID::VALUE_CRYSTAL, NoticeID::VALUE_DICE,
+                        NoticeID::UPDATE_HEAVY})
+        NoticeUI::UnRegisterNotice(id, NoticeCall::Bind(&token, &heard, nullptr));
+}
+
+TEST_F(ItemsTest, GrantWithoutHooksOrListIsNeutral) {
+    ItemModule::GetDropItems(nullptr, CostReason::Dr);
+    ItemObjList list{MakeItem(Item::Exp, 0, 5), MakeItem(Item::Hero0, 0, 1), MakeItem(Item::Equip, 3, 0),
+                     MakeItem(Item::Scroll, 3, 1), MakeItem(Item::TalentExp, 0, 4)};
+    ItemModule::GetDropItems(list, CostReason::Dr);
+    EXPECT_FALSE(log.HasError("Exception"));
+    EXPECT_EQ(ItemModule::StoreGot("diamond", 30)->itemValue, 30);
+    EXPECT_EQ(ItemModule::StoreGot("gold", 30), nullptr);
+}
+
+TEST_F(ItemsTest, CombineDuplicateByFlags) {
+    auto weapon = MakeItem(Item::Weapon, 77, 1);
+    auto make = [&] {
+        return ItemObjList{MakeItem(1, 0, 5), weapon, MakeItem(1, 0, 3), MakeItem(103, 7, 2), MakeItem(103, 7, 1)};
+    };
+    ItemObjList both = make();
+    ItemObjTools::CombineDuplicate(both, true, true);
+    EXPECT_EQ(Triples(both), (T3{{101, 77, 1}, {1, 0, 8}, {103, 7, 3}}));
+    EXPECT_EQ(both[0], weapon);
+    ItemObjList none = make();
+    ItemObjTools::CombineDuplicate(none, false, false);
+    EXPECT_EQ(Triples(none), Triples(make()));
+    ItemObjList materialOnly = make();
+    ItemObjTools::CombineDuplicate(materialOnly, false, true);
+    EXPECT_EQ(Triples(materialOnly), (T3{{1, 0, 5}, {101, 77, 1}, {1, 0, 3}, {103, 7, 3}}));
+    // Keys in the order met walking from the back; different types and ids never merge.
+    ItemObjList mixed{MakeItem(11, 0, 2), MakeItem(1, 0, 2), MakeItem(103, 5, 1), MakeItem(103, 3, 1)};
+    ItemObjTools::CombineDuplicate(mixed, true, true);
+    EXPECT_EQ(Triples(mixed), (T3{{1, 0, 2}, {11, 0, 2}, {103, 3, 1}, {103, 5, 1}}));
+}
+
+TEST_F(ItemsTest, SortByTypeThenQuality) {
+    WeaponModule *weapons = WeaponModule::Instance();
+    int weaponId = weapons->DropWeaponByLevelQuality(1, 1);
+    ItemObjList list{MakeItem(103, 5, 1), MakeItem(1, 0, 10), MakeItem(101, weaponId, 1), MakeItem(103, 3, 1)};
+    ItemObjTools::Sort(list, false);
+    EXPECT_EQ(Triples(list), (T3{{1, 0, 10}, {101, weaponId, 1}, {103, 3, 1}, {103, 5, 1}}));
+    ItemObjTools::Sort(list, true);
+    EXPECT_EQ(Triples(list), (T3{{103, 5, 1}, {103, 3, 1}, {101, weaponId, 1}, {1, 0, 10}}));
+    // Material quality before id: 7 (quality 1) ahead of 3 (quality 2).
+    ItemObjList materials{MakeItem(103, 3, 1), MakeItem(103, 7, 1)};
+    ItemObjTools::Sort(materials, false);
+    EXPECT_EQ(materials[0]->itemID, 7);
+}
+
+TEST_F(ItemsTest, PartSpreadsAmountsAndObjects) {
+    Seed(3);
+    struct Case {
+        int amount, num;
+        std::map<int, int> shares;
+    };
+    for (const Case &c :
+         std::vector<Case>{{7, 3, {{0, 3}, {1, 2}, {2, 2}}}, {2, 3, {{0, 1}, {1, 1}}}, {6, 1, {{0, 6}}}}) {
+        auto parts = ItemObjTools::Part({MakeItem(1, 0, c.amount)}, c.num);
+        std::map<int, int> got;
+        for (auto &[share, items] : parts) {
+            ASSERT_EQ(items.size(), 1u);
+            got[share] = items[0]->itemValue;
+        }
+        EXPECT_EQ(got, c.shares) << c.amount << " over " << c.num;
+    }
+    auto weapon = MakeItem(101, 9, 1);
+    auto zero = ItemObjTools::Part({MakeItem(1, 0, 7), weapon}, 0);
+    ASSERT_EQ(zero.size(), 1u);
+    EXPECT_EQ(zero[0], (ItemObjList{weapon}));
+    auto spread = ItemObjTools::Part({weapon}, 4);
+    ASSERT_EQ(spread.size(), 1u);
+    EXPECT_EQ(spread.begin()->second[0], weapon); // the same object
+    EXPECT_LT(spread.begin()->first, 4);
+}
+
+TEST_F(ItemsTest, ScaleSplitAndPop) {
+    ItemObjList list{MakeItem(1, 0, 3), MakeItem(11, 0, 3), MakeItem(0, 0, 2), MakeItem(14, 0, 1)};
+    ItemObjTools::ScaleGoldDiamondTalentExpDrops(list, 1.5f);
+    EXPECT_EQ(Triples(list), (T3{{1, 0, 5}, {11, 0, 3}, {0, 0, 3}, {14, 0, 2}}));
+    ItemObjList split = ItemObjTools::SplitItems(&list, {11, 14});
+    ASSERT_EQ(split.size(), 2u);
+    EXPECT_EQ(split[0], list[1]);
+    EXPECT_TRUE(ItemObjTools::SplitItems(nullptr, {1}).empty());
+
+    auto last = MakeItem(1, 0, 5);
+    ItemObjList pop{MakeItem(1, 0, 2), MakeItem(11, 0, 1), last};
+    ItemObjPtr total = ItemObjTools::PopType(pop, 1);
+    EXPECT_EQ(total, last);
+    EXPECT_EQ(total->itemValue, 7);
+    EXPECT_EQ(Triples(pop), (T3{{11, 0, 1}}));
+    ItemObjPtr none = ItemObjTools::PopType(pop, 0);
+    EXPECT_EQ(*none, ItemObj(0, 0, 0));
+    EXPECT_EQ(pop.size(), 1u);
+}
+
+TEST_F(ItemsTest, TypesAndTexts) {
+    for (int type : {101, 102, 103, 104})
+        EXPECT_FALSE(Item::NormalType(type));
+    for (int type : {0, 14, 27, 55, -1})
+        EXPECT_TRUE(Item::NormalType(type));
+    ItemObj dice(11, 0, 3);
+    EXPECT_EQ(Item::Text(dice, {"icon", "value", " x ", "name"}), "<i11>3 x item11");
+    EXPECT_EQ(Item::ItemTypeToStr(1), "<i1>");
+}
+
+TEST_F(ItemsTest, SavedItemListRoundTrips) {
+    ItemObjList list{MakeItem(1, 0, 5), MakeItem(101, 2100000, 1), MakeItem(103, 7, 3)};
+    ASSERT_TRUE(StorageModule::SaveStruct(StorageKey::RoguelikePickup, ToStoredItems(list)));
+    auto stored = StorageModule::LoadStruct<host::nrbf::List<ItemObj>>(StorageKey::RoguelikePickup);
+    EXPECT_EQ(Triples(FromStoredItems(stored)), Triples(list));
+}

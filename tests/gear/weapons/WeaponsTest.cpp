@@ -1,0 +1,423 @@
+#include "core/bus/NoticeUI.h"
+#include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponEnvironment.h"
+#include "gear/weapons/WeaponLockModule.h"
+#include "gear/weapons/WeaponModule.h"
+#include "gear/weapons/WeaponTools.h"
+#include "host/scene/Resources.h"
+#include "host/store/KeyValueStore.h"
+#include "support/HostFixture.h"
+
+#include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/drops/BoxQualityDrop.h"
+#include "tables/rows/drops/DropData.h"
+#include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponQuality.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
+#include "tables/rows/weapons/WeaponStyleLevelData.h"
+#include <set>
+
+#include <fstream>
+
+using namespace NuroGame;
+
+namespace {
+
+template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
+    std::filesystem::create_directories(root / "data");
+    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
+}
+
+} // namespace
+
+class WeaponsTest : public nurotest::HostTest {
+protected:
+    static void SetUpTestSuite() {
+        root = new nurotest::TempDir();
+        const auto &p = root->Path();
+        std::vector<WeaponStyleLevelData> spans;
+        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
+            for (int level : {1, 3, 5}) {
+                WeaponStyleLevelData s;
+                s.StyleID = std::string(style) + std::to_string(level);
+                s.AtkMin = 100;
+                s.AtkMax = 200;
+                s.HPMin = 10;
+                s.HPMax = 20;
+                s.RangeShort = 150;
+                s.RangeLong = 400;
+                s.RangeAim = 500;
+                s.Name = "n";
+                s.SmallIcon = {"s0", "s1", "s2", "s3"};
+                spans.push_back(s);
+            }
+        }
+        WeaponStyleLevelData flat;
+        flat.StyleID = "BOW9";
+        flat.AtkMin = 100;
+        flat.AtkMax = 100;
+        spans.push_back(flat);
+        Write<WeaponStyleLevelData>(p, spans);
+        std::vector<WeaponQuality> qualities;
+        const float edges[] = {0.0f, 0.5f, 0.7f, 0.85f, 1.0f};
+        for (int q = 0; q < 4; ++q) {
+            WeaponQuality w;
+            w.ID = q;
+            w.Desc = "Q" + std::to_string(q) + " ";
+            w.AtkRangeMin = edges[q];
+            w.AtkRangeMax = edges[q + 1];
+            qualities.push_back(w);
+        }
+        Write<WeaponQuality>(p, qualities);
+        std::vector<WeaponStyleData> styles;
+        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
+            WeaponStyleData s;
+            s.StyleName = style;
+            s.Main = std::string(style) == "BOW" ? 1 : 0;
+            styles.push_back(s);
+        }
+        Write<WeaponStyleData>(p, styles);
+        WeaponData special, drawn;
+        special.ID = 5001;
+        special.Seed = 7;
+        special.Style = 3;
+        special.Level = 1;
+        special.ShortSkillID = 11;
+        special.LongSkillID = 12;
+        special.Special = true;
+        special.Atk = 321;
+        special.HP = 45;
+        special.ShortRangeMax = 100;
+        special.LongRangeMax = 300;
+        special.Name = "Bow of tables";
+        drawn.ID = 5002;
+        drawn.Seed = 8;
+        drawn.Style = 1;
+        drawn.Level = 3;
+        Write<WeaponData>(p, {special, drawn});
+        std::vector<DropData> tiers;
+        for (int tier = 0; tier < 3; ++tier) {
+            DropData d;
+            d.DropKey = WeaponTools::WeaponDropsKey(3, tier);
+            d.Level = 3;
+            d.p = 1.0f;
+            tiers.push_back(d);
+        }
+        Write<DropData>(p, tiers);
+        BoxQualityDrop box;
+        box.Quality = 1;
+        box.LOW = 2;
+        box.MIDDLE = 1;
+        box.HIGH = 0;
+        Write<BoxQualityDrop>(p, {box});
+        std::vector<MaterialData> materials;
+        for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}}) {
+            MaterialData m;
+            m.MaterialID = id;
+            m.Quality = quality;
+            m.FireID = 900 + id;
+            m.Num = 3;
+            m.Make = {Xfloat(0.3f), Xfloat(0.6f)};
+            materials.push_back(m);
+        }
+        Write<MaterialData>(p, materials);
+        Configuration config;
+        config.ConfigureID = 2;
+        config.BagWarning = 5;
+        config.BagHeavy = 8;
+        Write<Configuration>(p, {config});
+        Write<ModifyExcelData>(p, {});
+    }
+    static void TearDownTestSuite() {
+        delete root;
+        root = nullptr;
+    }
+    WeaponsTest() {
+        host::Resources::SetRoots({root->Path()});
+        WeaponEnvironment::Reset();
+        weapons = WeaponModule::Instance();
+        bag = BagModule::Instance();
+        NoticeUI::RegisterNotice(NoticeID::UPDATE_HEAVY,
+                                 NoticeCall::Bind(this, &heavyNotices, [this](NoticeID, Args *) { ++heavyNotices; }));
+    }
+    ~WeaponsTest() override {
+        NoticeUI::UnRegisterNotice(NoticeID::UPDATE_HEAVY, NoticeCall::Bind(this, &heavyNotices, nullptr));
+        WeaponEnvironment::Reset();
+        RootModule::DestroyInstance();
+        host::Resources::ResetRoots();
+    }
+    // A generated weapon of the given level and quality.
+    int Make(int level, int quality, WeaponStyle style = WeaponStyle::SWORD) {
+        int id = weapons->DropWeaponByLevelQuality(level, quality);
+        weapons->GetWeapon(id)->style = style;
+        return id;
+    }
+    static inline nurotest::TempDir *root = nullptr;
+    WeaponModule *weapons = nullptr;
+    BagModule *bag = nullptr;
+    int heavyNotices = 0;
+};
+
+TEST_F(WeaponsTest, TableIdSpaces) {
+    for (int id : {5001, 99999, -5001, 5001 + 1000000, 5001 + 3 * 1000000})
+        EXPECT_TRUE(WeaponTools::IsIDFromDatasheet(id)) << id;
+    for (int id : {100000, 2100000, 2199999})
+        EXPECT_FALSE(WeaponTools::IsIDFromDatasheet(id)) << id;
+    EXPECT_EQ(WeaponTools::StyleLevelKey(WeaponStyle::BOW, 3), "BOW3");
+    EXPECT_EQ(WeaponTools::WeaponDropsKey(4, 1), "MIDDLE4");
+}
+
+TEST_F(WeaponsTest, TableWeaponsAreBuiltAtCreation) {
+    auto special = weapons->GetWeapon(5001);
+    ASSERT_TRUE(special);
+    EXPECT_EQ(special->atk, 321);
+    EXPECT_EQ(special->hp, 45);
+    EXPECT_EQ(special->quality, 1);
+    EXPECT_EQ(special->style, WeaponStyle::BOW);
+    EXPECT_EQ(weapons->GetMainSkillID(5001), 12); // the bow's main skill is its long one
+    auto drawn = weapons->GetWeapon(5002);
+    ASSERT_TRUE(drawn);
+    EXPECT_GE(drawn->atk, 100);
+    EXPECT_LT(drawn->atk, 200);
+    EXPECT_EQ(drawn->quality, WeaponTools::CalculateWeaponQuanlity(*drawn));
+    EXPECT_EQ(weapons->GetMainSkillID(5002), drawn->short_skillID);
+    EXPECT_EQ(weapons->GetWeapon(42), nullptr);
+    EXPECT_TRUE(log.HasError("Can't find weapon by ID:42"));
+}
+
+TEST_F(WeaponsTest, QualityFromAttack) {
+    struct Case {
+        int atk, quality;
+    };
+    for (Case c : std::vector<Case>{{150, 0}, {151, 1}, {170, 1}, {185, 2}, {199, 3}, {100, 0}, {250, 3}})
+        EXPECT_EQ(WeaponTools::CalculateWeaponQuanlity(c.atk, 100, 200), c.quality) << c.atk;
+    EXPECT_EQ(WeaponTools::CalculateWeaponQuanlity(100, 100, 100), 3);
+    for (int seed = 0; seed < 200; seed += 7) {
+        int atk = WeaponTools::GetAtk(WeaponStyle::BOW, 3, 1, seed);
+        EXPECT_GE(atk, 150);
+        EXPECT_LT(atk, 170);
+    }
+}
+
+TEST_F(WeaponsTest, GeneratedIdsTakeTheLowestFreeOne) {
+    int first = Make(1, 0);
+    int second = Make(1, 2);
+    EXPECT_EQ(first, WeaponModule::NoneSheetID_start);
+    EXPECT_EQ(second, first + 1);
+    EXPECT_EQ(weapons->GetWeapon(second)->quality, 2);
+    weapons->DelWeapon(first, true);
+    EXPECT_EQ(weapons->GetNewID(), first);
+    EXPECT_EQ(Make(1, 0), first);
+    // A deleted weapon without erase stays known.
+    weapons->DelWeapon(second, false);
+    EXPECT_TRUE(weapons->HasWeapon(second));
+}
+
+TEST_F(WeaponsTest, OpenBoxGivesTiersInOrder) {
+    std::vector<int> ids = weapons->OpenBox(1, 3);
+    ASSERT_EQ(ids.size(), 3u);
+    for (int id : ids)
+        EXPECT_EQ(weapons->GetWeapon(id)->level, 3);
+    EXPECT_TRUE(weapons->OpenBox(9, 3).empty());
+    EXPECT_TRUE(log.HasError("OpenBox quality9 level3"));
+    EXPECT_TRUE(weapons->OpenBox(1, 0).empty());
+}
+
+TEST_F(WeaponsTest, CopyKeepsRollsButNotSkills) {
+    int next = 500;
+    WeaponEnvironment::Current().copySkills = [&](const WeaponStruct &) {
+        next += 2;
+        return std::pair<int, int>{next, next + 1};
+    };
+    int copy = weapons->CopyWeapon(5001);
+    auto a = weapons->GetWeapon(5001), b = weapons->GetWeapon(copy);
+    EXPECT_EQ(b->atk, a->atk);
+    EXPECT_EQ(b->hp, a->hp);
+    EXPECT_EQ(b->name, a->name);
+    EXPECT_NE(b->short_skillID, a->short_skillID);
+    EXPECT_NE(b->long_skillID, a->long_skillID);
+    EXPECT_NE(b, a);
+}
+
+TEST_F(WeaponsTest, ForgeChanceAndCost) {
+    struct Case {
+        int held;
+        float chance;
+        int left;
+    };
+    for (Case c : std::vector<Case>{{1, 0.3f, 0}, {2, 0.6f, 0}, {3, 1.0f, 0}, {5, 1.0f, 2}}) {
+        bag->RemoveBagData();
+        bag->AddMaterialToBag(7, c.held);
+        EXPECT_FLOAT_EQ(weapons->GetPercent(5001, 7), c.chance) << c.held;
+        weapons->CostMaterial(5001, 7);
+        EXPECT_EQ(bag->GetMaterialNum(7), c.left) << c.held;
+    }
+    std::vector<std::vector<int>> logged;
+    auto &env = WeaponEnvironment::Current();
+    env.appendExtra = [](WeaponStruct &, int) {};
+    env.pushCountLog = [&](const std::string &, const std::vector<int> &r) { logged.push_back(r); };
+    env.inStageMode = [] { return false; };
+    weapons->AppendFire(5001, 7);
+    EXPECT_TRUE(logged.empty());
+    env.inStageMode = [] { return true; };
+    weapons->AppendFire(5001, 7);
+    EXPECT_EQ(logged, (std::vector<std::vector<int>>{{2, 8, 7}}));
+}
+
+TEST_F(WeaponsTest, AttributeSource) {
+    WeaponEnvironment::Current().skillCD = [](int skill) { return skill == 12 ? 0.5f : 0.0f; };
+    EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_ATK, 0), 321);
+    EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_HP, 0), 45);
+    EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_FSPEED, 0), 2);
+    EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_Range, 0), 300);
+    EXPECT_FLOAT_EQ(weapons->Calculate(5001, 3, 0), 0);
+    for (int type : {1, 15, 17, 22})
+        EXPECT_FLOAT_EQ(weapons->Calculate(0, type, 0), 0);
+    EXPECT_TRUE(weapons->GetAttrlist(5001, 1, 0).empty());
+}
+
+TEST_F(WeaponsTest, RunWeaponsRoundTripThroughTheStore) {
+    int inBag = Make(3, 2, WeaponStyle::BOW);
+    int held = Make(5, 1);
+    int loose = Make(1, 0);
+    bag->AddWeaponToBag(inBag);
+    bag->AddWeaponToBag(5001); // table ids are never stored
+    auto &env = WeaponEnvironment::Current();
+    env.heroIDs = [] { return std::vector<int>{1001, 1002}; };
+    env.heroWeaponID = [held](int hero) { return hero == 1001 ? held : 0; };
+    WeaponStruct bagCopy = *weapons->GetWeapon(inBag);
+    WeaponStruct heldCopy = *weapons->GetWeapon(held);
+    weapons->SaveWeaponData();
+
+    weapons->RemoveWeaponData();
+    EXPECT_FALSE(weapons->HasWeapon(inBag));
+    EXPECT_TRUE(weapons->HasWeapon(5001));
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::Weapons));
+    weapons->SaveWeaponData(); // nothing generated is held any more: an empty list
+    weapons->RemoveWeaponData();
+
+    // Save again with the real records, then a fresh module (a restart) loads them.
+    weapons->AddToList(inBag, std::make_shared<WeaponStruct>(bagCopy));
+    weapons->AddToList(held, std::make_shared<WeaponStruct>(heldCopy));
+    weapons->SaveWeaponData();
+    RootModule::DestroyInstance();
+    weapons = WeaponModule::Instance();
+    weapons->LoadWeaponData();
+    ASSERT_TRUE(weapons->HasWeapon(inBag));
+    EXPECT_EQ(*weapons->GetWeapon(inBag), bagCopy);
+    EXPECT_EQ(*weapons->GetWeapon(held), heldCopy);
+    EXPECT_FALSE(weapons->HasWeapon(loose));
+    // Loading over ids already present keeps the present record and says so.
+    weapons->LoadWeaponData();
+    EXPECT_TRUE(log.HasError("读取存档时ID重复 weaponID:" + std::to_string(inBag)));
+}
+
+TEST_F(WeaponsTest, DamagedWeaponSaveIsReportedAndKept) {
+    host::KeyValueStore::Default().SetString(StorageModule::KeyName(StorageKey::Weapons), "not base64 !!");
+    weapons->LoadWeaponData();
+    EXPECT_TRUE(log.HasError("Weapons"));
+    EXPECT_EQ(host::KeyValueStore::Default().GetString(StorageModule::KeyName(StorageKey::Weapons)), "not base64 !!");
+}
+
+TEST_F(WeaponsTest, LocksPersist) {
+    WeaponLockModule *locks = WeaponLockModule::Instance();
+    EXPECT_FALSE(locks->IsLock(2100000));
+    locks->LockWeapon(2100000);
+    locks->LockWeapon(2100000);
+    locks->LockWeapon(5001);
+    locks->UnlockWeapon(42);
+    EXPECT_EQ(locks->LockList(), (std::vector<int>{2100000, 5001}));
+    RootModule::DestroyInstance();
+    locks = WeaponLockModule::Instance();
+    EXPECT_TRUE(locks->IsLock(2100000));
+    locks->UnlockWeapon(2100000);
+    RootModule::DestroyInstance();
+    EXPECT_EQ(WeaponLockModule::Instance()->LockList(), (std::vector<int>{5001}));
+}
+
+TEST_F(WeaponsTest, BagHeavinessSteps) {
+    std::vector<int> ids;
+    for (int i = 0; i < 9; ++i)
+        ids.push_back(Make(1, 0));
+    for (int i = 0; i < 4; ++i)
+        bag->AddWeaponToBag(ids[static_cast<size_t>(i)]);
+    EXPECT_EQ(bag->BagHeavy(), 0);
+    EXPECT_EQ(heavyNotices, 0);
+    bag->AddWeaponToBag(ids[4]);
+    EXPECT_EQ(bag->BagHeavy(), 1);
+    EXPECT_EQ(heavyNotices, 1);
+    bag->AddWeaponToBag(ids[5]);
+    EXPECT_EQ(heavyNotices, 1);
+    bag->AddWeaponToBag(ids[6]);
+    bag->AddWeaponToBag(ids[7]);
+    EXPECT_EQ(bag->BagHeavy(), 2);
+    EXPECT_EQ(heavyNotices, 2);
+    bag->AddWeaponToBag(ids[7]); // twice: one entry
+    EXPECT_EQ(bag->GetWeaponBagNumber(), 8);
+    bag->RemoveBagData();
+    EXPECT_EQ(bag->BagHeavy(), 0);
+    EXPECT_EQ(heavyNotices, 3);
+}
+
+TEST_F(WeaponsTest, BagOrderAndNewMarks) {
+    int l3q1 = Make(3, 1), l3q2 = Make(3, 2), l5q0 = Make(5, 0);
+    bag->AddWeaponToBag(l3q1);
+    bag->AddWeaponToBag(l3q2);
+    bag->AddWeaponToBag(l5q0);
+    bag->AddWeaponToBag(l5q0);
+    EXPECT_EQ(bag->WeaponBag(), (std::vector<int>{l5q0, l3q2, l3q1}));
+    EXPECT_TRUE(bag->IsWeaponNew(l3q1));
+    bag->RemoveWeaponFromBag(l3q1);
+    EXPECT_TRUE(bag->IsWeaponNew(l3q1)); // its mark stays
+    bag->ClearWeaponNew();
+    EXPECT_FALSE(bag->IsWeaponNew(l5q0));
+
+    std::vector<std::pair<std::string, bool>> guide;
+    WeaponEnvironment::Current().guideCondition = [&](const std::string &c, bool v) { guide.emplace_back(c, v); };
+    bag->AddMaterialToBag(5, 2);
+    bag->AddMaterialToBag(5, 3);
+    bag->AddMaterialToBag(7, 1);
+    bag->AddMaterialToBag(3, 1);
+    EXPECT_EQ(bag->GetMaterialNum(5), 5);
+    EXPECT_EQ(bag->GetMaterialBagNumber(), 3);
+    // Lower quality first, then lower id.
+    EXPECT_EQ(bag->GetMaterialStructByIndex(0).materialID, 7);
+    EXPECT_EQ(bag->GetMaterialStructByIndex(1).materialID, 3);
+    EXPECT_EQ(bag->GetMaterialStructByIndex(2), (MaterialStruct{5, 5}));
+    EXPECT_TRUE(bag->IsMaterialNew(5));
+    bag->RemoveMateralFromBag(5, 6);
+    EXPECT_TRUE(log.HasError("材料不足5"));
+    EXPECT_EQ(bag->GetMaterialNum(5), 5);
+    bag->RemoveMateralFromBag(5, 5);
+    EXPECT_EQ(bag->GetMaterialNum(5), 0);
+    bag->RemoveMateralFromBag(99, 1);
+    EXPECT_TRUE(log.HasError("未找到材料99"));
+    bag->RemoveMateralFromBag(7, 1);
+    bag->RemoveMateralFromBag(3, 1);
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), (std::pair<std::string, bool>{"MORETHAN_1_MATERIAL", true}));
+    EXPECT_EQ(guide.back(), (std::pair<std::string, bool>{"MORETHAN_1_MATERIAL", false}));
+}
+
+TEST_F(WeaponsTest, SavedBagReloadsWithoutNewMarks) {
+    int a = Make(3, 1), b = Make(5, 0);
+    bag->AddWeaponToBag(a);
+    bag->AddWeaponToBag(b);
+    bag->AddMaterialToBag(7, 4);
+    bag->SaveBagData();
+    RootModule::DestroyInstance();
+    bag = BagModule::Instance();
+    weapons = WeaponModule::Instance();
+    bag->LoadBagData();
+    EXPECT_EQ(bag->WeaponBag(), (std::vector<int>{b, a}));
+    EXPECT_EQ(bag->GetMaterialNum(7), 4);
+    EXPECT_FALSE(bag->IsWeaponNew(a));
+    EXPECT_FALSE(bag->IsMaterialNew(7));
+    bag->RemoveBagData();
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::WeaponBag));
+    EXPECT_EQ(bag->GetWeaponBagNumber(), 0);
+}
