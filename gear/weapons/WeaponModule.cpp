@@ -1,5 +1,6 @@
 #include "gear/weapons/WeaponModule.h"
 
+#include "combat/attributes/FightValueModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
@@ -18,6 +19,8 @@
 #include <algorithm>
 
 namespace NuroGame {
+
+NURO_FIGHT_VALUE_SOURCE(Weapon, WeaponModule);
 
 WeaponModule *WeaponModule::Instance() {
     RootModule *root = RootModule::Instance();
@@ -332,6 +335,14 @@ float WeaponModule::Calculate(int weaponId, int ftype, int) {
 }
 
 std::vector<int> WeaponModule::GetAttrlist(int, int, int) {
+    return {};
+}
+
+float WeaponModule::Calculate(const BaseInfo &info, FType kind, int species) {
+    return Calculate(info.weaponID, static_cast<int>(kind), species);
+}
+
+std::vector<int> WeaponModule::GetAttrlist(const BaseInfo &, FType, int) {
     return {};
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "combat/attributes/FightValueInterface.h"
 #include "core/registry/BaseModule.h"
 #include "gear/weapons/WeaponStruct.h"
 #include "host/scene/Component.h"
@@ -16,7 +17,7 @@ namespace NuroGame {
 // Every weapon the heroes can hold, by id: the table weapons, built when the module is made, and the
 // weapons generated during a run (drops, boxes, copies, combinations), kept until the run's weapons are
 // removed. Also the weapons' attribute source for combat.
-class WeaponModule : public host::Component, public BaseModule {
+class WeaponModule : public host::Component, public BaseModule, public FightValueInterface {
 public:
     static constexpr int NoneSheetID_start = 2100000;
     static constexpr int MaxNoneSheetWeaponNumber = 100000;
@@ -67,6 +68,9 @@ public:
     // Attribute source: the weapon's attack, fire speed (1 / main skill cooldown), HP or longer range.
     float Calculate(int weaponId, int ftype, int species);
     std::vector<int> GetAttrlist(int weaponId, int ftype, int species);
+    // Combat's source FFrom::Weapon: the same answers for the info's weapon id.
+    float Calculate(const BaseInfo &info, FType kind, int species) override;
+    std::vector<int> GetAttrlist(const BaseInfo &info, FType kind, int species) override;
 
     const std::map<int, std::shared_ptr<WeaponStruct>> &Weapons() const { return _weapondict; }
 

@@ -1,3 +1,5 @@
+#include "combat/attributes/BaseInfo.h"
+#include "combat/attributes/FType.h"
 #include "core/bus/NoticeUI.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
@@ -278,6 +280,13 @@ TEST_F(WeaponsTest, AttributeSource) {
     for (int type : {1, 15, 17, 22})
         EXPECT_FLOAT_EQ(weapons->Calculate(0, type, 0), 0);
     EXPECT_TRUE(weapons->GetAttrlist(5001, 1, 0).empty());
+    // Through combat's interface, by the info's weapon id.
+    BaseInfo info;
+    info.weaponID = 5001;
+    FightValueInterface &source = *weapons;
+    EXPECT_FLOAT_EQ(source.Calculate(info, FType::ATK, 0), 321);
+    info.weaponID = 0;
+    EXPECT_FLOAT_EQ(source.Calculate(info, FType::HP, 0), 0);
 }
 
 TEST_F(WeaponsTest, RunWeaponsRoundTripThroughTheStore) {
