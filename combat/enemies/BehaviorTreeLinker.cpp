@@ -11,36 +11,37 @@ std::shared_ptr<const host::BehaviourTree> ResourceLoader<const host::BehaviourT
     return host::BehaviourTree::Load(path);
 }
 
-void BehaviorTreeLinker::Awake() {
-    behaviorTree = GetObject()->GetComponent<host::BehaviourTreeRunner>();
+host::BehaviourTreeRunner *BehaviorTreeLinker::Runner() {
+    if (!behaviorTree)
+        behaviorTree = GetObject()->GetComponent<host::BehaviourTreeRunner>();
     if (!behaviorTree)
         behaviorTree = GetObject()->AddComponent<host::BehaviourTreeRunner>();
+    return behaviorTree;
+}
+
+void BehaviorTreeLinker::Awake() {
+    Runner();
 }
 
 void BehaviorTreeLinker::Init(const std::string &treeName) {
-    if (!behaviorTree)
-        Awake();
     std::shared_ptr<const host::BehaviourTree> tree;
     if (CacheModule *cache = CacheModule::Instance())
         tree = cache->Load<const host::BehaviourTree>(treeName);
     // A tree that does not load leaves an instance that does nothing; it is pooled all the same.
-    behaviorTree->SetTree(std::move(tree));
+    Runner()->SetTree(std::move(tree));
     GetObject()->SetActive(false);
 }
 
 void BehaviorTreeLinker::CreatureConnect(host::Component *target) {
     creature = host::Ref<host::Component>(target);
-    if (behaviorTree) {
-        behaviorTree->SetOwner(target);
-        behaviorTree->Restart(); // a reused instance must not carry its last creature's progress
-    }
+    Runner()->SetOwner(target);
+    Runner()->Restart(); // a reused instance must not carry its last creature's progress
     GetObject()->SetActive(true);
 }
 
 void BehaviorTreeLinker::CreatureDisconnect() {
     creature = host::Ref<host::Component>();
-    if (behaviorTree)
-        behaviorTree->SetOwner(nullptr);
+    Runner()->SetOwner(nullptr);
     GetObject()->SetActive(false);
 }
 

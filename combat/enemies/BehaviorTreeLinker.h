@@ -32,6 +32,8 @@ public:
     void CreatureActive(bool active);
     bool IsCreatureActive() const;
     bool IsFree() const { return !creature; }
+    // The runner on our object, found (or added) on first use: a template made switched off has not woken.
+    host::BehaviourTreeRunner *Runner();
 
     void Awake() override;
 };

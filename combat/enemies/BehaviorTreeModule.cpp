@@ -67,7 +67,7 @@ BehaviorTreeLinker *BehaviorTreeModule::GetBehaviorTreeLinker(const std::string 
     host::Object *copy = MakeLinkerObject(templ->GetObject()->Name());
     auto *linker = copy->GetComponent<BehaviorTreeLinker>();
     // The copy shares the template's parsed tree and starts switched off like the template.
-    linker->behaviorTree->SetTree(templ->behaviorTree->Tree());
+    linker->Runner()->SetTree(templ->Runner()->Tree());
     copy->SetActive(false);
     list.emplace_back(linker);
     return linker;

@@ -74,8 +74,7 @@ TEST_F(NuroPathTest, PushScalesWithMassSoBodiesAccelerateAlike) {
     NuroPath *heavy = Walker({0, 3}, 4);
     light->SetTargetAndType(10, 0, NuroPath::WalkType::Follow);
     heavy->SetTargetAndType(10, 3, NuroPath::WalkType::Follow);
-    light->Update();
-    heavy->Update();
+    Step(); // the frame's pushes wait for the next fixed step
     EXPECT_FLOAT_EQ(Body(light)->PendingForce().x, 0.5f * 1 * 10);
     EXPECT_FLOAT_EQ(Body(heavy)->PendingForce().x, 0.5f * 4 * 10);
     StepSeconds(0.6);

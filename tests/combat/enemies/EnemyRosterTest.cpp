@@ -13,6 +13,7 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"
 
 #include <filesystem>
@@ -55,6 +56,7 @@ protected:
             Row("d", 7, 1, 104, "Bt/bt_melee"),
             Row("e", 3, 9, 105, "Bt/test_watch"),
         });
+        assets.Write(std::vector<ModifyExcelData>{}); // no talent overrides
         std::filesystem::create_directories(root->Path() / "Bt");
         // Watches for a target, walks at it while there is one, shows a mood when there is none.
         std::ofstream(root->Path() / "Bt" / "test_watch.xml") << R"(<tree name="test_watch">
@@ -144,15 +146,15 @@ TEST_F(EnemyRosterTest, StartUpMakesAParkedTemplatePerTreeOfTheTable) {
     ASSERT_NE(melee, nullptr);
     EXPECT_EQ(melee->GetObject()->Name(), "bt_melee");
     EXPECT_FALSE(melee->GetObject()->ActiveSelf());
-    ASSERT_NE(melee->behaviorTree, nullptr);
-    EXPECT_NE(melee->behaviorTree->Tree(), nullptr);
+    ASSERT_NE(melee->Runner(), nullptr);
+    EXPECT_NE(melee->Runner()->Tree(), nullptr);
     EXPECT_EQ(bt->InstanceCount("Bt/bt_melee"), 0u);
     // A name outside the table (the hero's) gets its template on first request.
     EXPECT_EQ(bt->treetemple.count("Bt/bt1"), 0u);
     BehaviorTreeLinker *hero = bt->GetBehaviorTreeLinker("Bt/bt1");
     ASSERT_NE(hero, nullptr);
     EXPECT_EQ(bt->treetemple.count("Bt/bt1"), 1u);
-    EXPECT_NE(hero->behaviorTree->Tree(), nullptr);
+    EXPECT_NE(hero->Runner()->Tree(), nullptr);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
 
@@ -167,7 +169,7 @@ TEST_F(EnemyRosterTest, InstancesArePooledPerTreeAndFreedOnlyWhenUnbound) {
     lb->CreatureConnect(b);
     EXPECT_NE(la, lb);
     EXPECT_EQ(bt->InstanceCount("Bt/bt_melee"), 2u);
-    EXPECT_EQ(la->behaviorTree->Tree(), lb->behaviorTree->Tree()); // one parsed asset for all
+    EXPECT_EQ(la->Runner()->Tree(), lb->Runner()->Tree()); // one parsed asset for all
 
     // a's creature goes away without a word: its instance counts as free and is the next one handed out.
     host::Object::DestroyImmediate(a->GetObject());
@@ -255,7 +257,7 @@ TEST_F(EnemyRosterTest, EveryShippedTreeLoadsAgainstTheRegisteredVerbs) {
 TEST_F(EnemyRosterTest, MissingTreeGivesAPooledInstanceThatDoesNothing) {
     BehaviorTreeLinker *l = BehaviorTreeModule::Instance()->GetBehaviorTreeLinker("Bt/nowhere");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(l->behaviorTree->Tree(), nullptr);
+    EXPECT_EQ(l->Runner()->Tree(), nullptr);
     EXPECT_TRUE(log.HasError("Bt/nowhere"));
     EnemyTestCreature *c = MakeTestCreature("lost");
     l->CreatureConnect(c);
