@@ -26,7 +26,9 @@ bool IsSingle(FFrom from) {
 
 } // namespace
 
-FightValueModule *FightValueModule::Instance() { return RootModule::Instance()->GetModule<FightValueModule>(); }
+FightValueModule *FightValueModule::Instance() {
+    return RootModule::Instance()->GetModule<FightValueModule>();
+}
 
 std::array<FightValueModule::SourceAccessor, FFromSourceCount> &FightValueModule::Accessors() {
     // Filled from static initialisers of other files, so it must exist before any of them runs.

@@ -46,6 +46,6 @@ private:
 } // namespace NuroGame
 
 // Registers Module (a FightValueInterface module with a static Instance()) as the source for FFrom::From.
-#define NURO_FIGHT_VALUE_SOURCE(From, Module)                                                                         \
+#define NURO_FIGHT_VALUE_SOURCE(From, Module)                                                                          \
     static const bool nuroFightValueSource_##Module = ::NuroGame::FightValueModule::RegisterSource(                    \
         ::NuroGame::FFrom::From, [] { return static_cast<::NuroGame::FightValueInterface *>(Module::Instance()); })

@@ -90,7 +90,7 @@ TEST_F(LevelRankTest, EmptyingTheRankAnnouncesTheEmptyPairOnce) {
     using Call = std::pair<std::string, int>;
     EXPECT_EQ(heard.calls, (std::vector<Call>{{"hurt", 2}, {"", 0}}));
     EXPECT_EQ(rank.Last(), (Call{"", 0}));
-    rank.Remove("absent"); // nothing there: nothing happens
+    rank.Remove("absent");      // nothing there: nothing happens
     rank.CheckAndCallCurrent(); // still empty and already announced as empty
     EXPECT_EQ(heard.calls.size(), 2u);
 

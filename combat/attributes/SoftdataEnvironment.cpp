@@ -1,0 +1,57 @@
+#include "combat/attributes/SoftdataEnvironment.h"
+
+#include "core/profile/DataModule.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/fire/SkillData.h"
+#include "tables/rows/weapons/WeaponData.h"
+
+#include <algorithm>
+
+namespace NuroGame {
+
+SoftdataEnvironment SoftdataEnvironment::Defaults() {
+    SoftdataEnvironment env;
+    env.isHero = [](int creatureId) {
+        for (int key : HeroIndexCreatureID::GetKeys()) {
+            auto row = HeroIndexCreatureID::GetData(key);
+            if (row && static_cast<int>(row->CreatureID) == creatureId)
+                return true;
+        }
+        return false;
+    };
+    env.practice = [] {
+        DataModule *data = DataModule::Instance();
+        return data ? std::min(data->Practice(), 99) : 1;
+    };
+    env.heroWeaponID = [](int heroId) {
+        auto row = CreatureData::GetData(heroId);
+        return row ? static_cast<int>(row->DefaultWeaponID) : 0;
+    };
+    env.heroLevel = [](int heroId) {
+        auto row = CreatureData::GetData(heroId);
+        return row ? static_cast<int>(row->Lv) : 1;
+    };
+    env.equipSlot = [](int slot) {
+        DataModule *data = DataModule::Instance();
+        return data ? data->GetEquipSlot(slot) : 0;
+    };
+    env.weaponSkills = [](int weaponId) -> std::optional<std::pair<int, int>> {
+        auto row = WeaponData::GetData(weaponId);
+        if (!row)
+            return std::nullopt;
+        return std::make_pair(static_cast<int>(row->ShortSkillID), static_cast<int>(row->LongSkillID));
+    };
+    env.skillBuffLong = [](int skillId) {
+        auto row = SkillData::GetData(skillId);
+        return row ? static_cast<int>(row->BuffIDLong) : 0;
+    };
+    return env;
+}
+
+SoftdataEnvironment &SoftdataEnvironment::Current() {
+    static auto *environment = new SoftdataEnvironment(Defaults());
+    return *environment;
+}
+
+} // namespace NuroGame
