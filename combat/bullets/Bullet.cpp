@@ -5,6 +5,7 @@
 #include "combat/bullets/CircleMove.h"
 #include "combat/fire/FireCreature.h"
 #include "combat/fire/FireWait.h"
+#include "combat/field/FieldCreature.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -26,7 +27,7 @@ namespace NuroGame {
 
 namespace {
 
-// The dead creature a death notice names: senders box it as the creature interface, or as its object.
+// The dead creature a death notice names: senders box it as one of the creature's interfaces, or its object.
 bool NamesCreature(const Args *args, const FireCreature *target) {
     if (!args || args->empty() || !target)
         return false;
@@ -39,6 +40,8 @@ bool NamesCreature(const Args *args, const FireCreature *target) {
         return *p == target;
     if (auto *p = std::any_cast<host::Component *>(&a))
         return *p == target;
+    if (auto *p = std::any_cast<FieldCreature *>(&a)) // the creature seen through the battle field's interface
+        return *p && dynamic_cast<FireCreature *>(*p) == target;
     if (auto *p = std::any_cast<host::Object *>(&a))
         return *p == target->GetObject();
     return false;
