@@ -1,0 +1,31 @@
+#include "ui/frame/FrameParts.h"
+
+#include "core/locale/LocalModule.h"
+#include "host/widgets/Text.h"
+
+namespace NuroGame {
+
+host::Object *FrameParts::FindObject(host::Object *root, const nlohmann::json &props, const char *key) {
+    if (!root || !props.is_object())
+        return nullptr;
+    auto it = props.find(key);
+    if (it == props.end() || !it->is_string() || it->get<std::string>().empty())
+        return nullptr;
+    return root->Find(it->get<std::string>());
+}
+
+void FrameParts::SetKey(host::Text *text, const std::string &key) {
+    if (!text)
+        return;
+    if (text->TypeName() == "TextEx")
+        text->SetText(key);
+    else
+        text->SetText(key.empty() ? key : LocalModule::Local(key));
+}
+
+void FrameParts::SetPlain(host::Text *text, const std::string &value) {
+    if (text)
+        text->SetText(value);
+}
+
+} // namespace NuroGame

@@ -1,0 +1,150 @@
+#include "ui/frame/NuroFrame.h"
+
+#include "core/audio/AudioModule.h"
+#include "core/bus/NoticeUI.h"
+#include "core/registry/DebugTool.h"
+#include "core/registry/PauseCountModule.h"
+#include "core/tools/ToolsInGame.h"
+#include "host/armature/Armature.h"
+#include "host/scene/ComponentFactory.h"
+#include "tables/rows/windows/FrameTolvekData.h"
+#include "ui/frame/iFrameCallback.h"
+#include "ui/frame/iFrameLogic.h"
+
+namespace NuroGame {
+
+namespace {
+template <class T> T *FindOnRoot(host::Object *window) {
+    if (!window)
+        return nullptr;
+    for (auto &c : window->Components())
+        if (auto *t = dynamic_cast<T *>(c.get()); t && !c->IsDestroying())
+            return t;
+    return nullptr;
+}
+
+void PlayWindowSound(host::Object *window, const char *reason) {
+    if (window)
+        AudioModule::Instance()->Sound_UI(window->Name(), reason);
+}
+} // namespace
+
+void NuroFrame::LoadWithMoveName(int frameID, host::Object *window, Args *objects) {
+    frameID_ = frameID;
+    window_ = host::Ref<host::Object>(window);
+    std::shared_ptr<const FrameTolvekData> row = FrameTolvekData::GetData(frameID);
+    if (row) {
+        pauseGame_ = row->pause_game;
+        keepTop_ = row->keep_top;
+    }
+
+    host::Object *holder = GetObject();
+    if (row && !row->move_armaturefile.empty()) {
+        host::Armature *move = ToolsInGame::CreateArmatureComponent(row->move_armaturefile + "_Data",
+                                                                    row->move_armature, GetObject(), true);
+        if (move) {
+            framemove = host::Ref<host::Armature>(move);
+            move->GetTransform().SetLocalScale({100, 100, 1});
+            if (host::Object *slot = move->GetSlotDisplay("slot"))
+                holder = slot;
+            else
+                DebugTool::LogError("窗口动画没有slot: " + row->move_armaturefile);
+        }
+    }
+    // The window keeps its on-screen size as it moves into the slot; only its place is reset.
+    if (window) {
+        window->SetParent(holder, true);
+        window->GetTransform().SetLocalPosition({0, 0, 0});
+    }
+
+    if (auto *logic = FindOnRoot<iFrameLogic>(window)) {
+        logic->InitWithObjects(frameID_, objects);
+        PlayWindowSound(window, "in");
+    }
+
+    if (host::Armature *move = framemove.Get()) {
+        // Shells animate in real time, so a pausing window still slides in and out.
+        move->SetIgnoreTimeScale(true);
+        host::Ref<NuroFrame> self(this);
+        move->AddListener(host::ArmatureEvent::Complete, [self](const host::ArmatureEvent &e) {
+            if (NuroFrame *frame = self.Get())
+                frame->OnArmatureComplete(e.name);
+        });
+        move->AddListener(host::ArmatureEvent::Start, [self](const host::ArmatureEvent &e) {
+            if (NuroFrame *frame = self.Get())
+                frame->OnArmatureStart(e.name);
+        });
+    }
+
+    if (pauseGame_) {
+        PauseCountModule *pause = PauseCountModule::Instance();
+        pause->SetPauseCount(pause->PauseCount() + 1);
+    }
+}
+
+void NuroFrame::OnArmatureComplete(const std::string &animation) {
+    if (animation != "in")
+        return;
+    if (auto *callback = FindOnRoot<iFrameCallback>(window_.Get()))
+        callback->OnEnterFinish();
+}
+
+void NuroFrame::OnArmatureStart(const std::string &animation) {
+    if (animation != "out")
+        return;
+    PlayWindowSound(window_.Get(), "out");
+    if (auto *callback = FindOnRoot<iFrameCallback>(window_.Get()))
+        callback->OnStartClose();
+}
+
+float NuroFrame::MoveIn() {
+    host::Armature *move = framemove.Get();
+    if (!move || !move->Play("in", 1))
+        return 0;
+    return move->AnimationDuration("in");
+}
+
+float NuroFrame::MoveOut() {
+    host::Armature *move = framemove.Get();
+    if (!move || !move->Play("out", 1))
+        return 0;
+    return move->AnimationDuration("out");
+}
+
+void NuroFrame::frame_close(NoticeID, Args *args) {
+    if (!ArgsTool::Has(args, 0) || ArgsTool::Get<int>(args, 0, -1) != frameID_ || IsClosing)
+        return;
+    IsClosing = true;
+    StartRoutine(CloseRoutine(MoveOut()));
+    // The game resumes as the exit starts, not when the shell goes.
+    if (pauseGame_) {
+        PauseCountModule *pause = PauseCountModule::Instance();
+        if (pause->PauseCount() > 0)
+            pause->SetPauseCount(pause->PauseCount() - 1);
+    }
+}
+
+host::Routine NuroFrame::CloseRoutine(float seconds) {
+    if (seconds > 0)
+        co_await host::WaitRealSeconds{seconds};
+    else
+        co_await host::NextFrame{};
+    NoticeUI::Broadcast(NoticeID::DEL_FRAME, Args{frameID_});
+}
+
+void NuroFrame::OnEnable() {
+    NoticeUI::RegisterNotice(NoticeID::FRAME_CLOSE, NoticeCall::Of<&NuroFrame::frame_close>(this));
+}
+
+void NuroFrame::OnDisable() {
+    NoticeUI::UnRegisterNotice(NoticeID::FRAME_CLOSE, NoticeCall::Of<&NuroFrame::frame_close>(this));
+}
+
+void NuroFrame::Start() {
+    // Built at the manager's canvas scale; the shell's own scale is the canvas's from its first frame on.
+    GetTransform().SetLocalScale({1, 1, 1});
+}
+
+NURO_COMPONENT(NuroFrame);
+
+} // namespace NuroGame

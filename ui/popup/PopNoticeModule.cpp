@@ -1,0 +1,42 @@
+#include "ui/popup/PopNoticeModule.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/registry/RootModule.h"
+
+namespace NuroGame {
+
+PopNoticeModule *PopNoticeModule::Instance() {
+    return RootModule::Instance()->GetModule<PopNoticeModule>();
+}
+
+void PopNoticeModule::AddFrameNotice(Pop pop) {
+    framenotices.push_back(std::move(pop));
+}
+
+void PopNoticeModule::StartShowFrames() {
+    listening = true;
+    NoticeUI::Broadcast(NoticeID::PopNext);
+}
+
+void PopNoticeModule::OnPopNext(NoticeID, Args *) {
+    if (!listening)
+        return;
+    if (framenotices.empty()) {
+        listening = false;
+        return;
+    }
+    Pop next = std::move(framenotices.front());
+    framenotices.pop_front();
+    // Sent from here: the window it opens exists when this handler returns.
+    NoticeUI::Broadcast(next.noticeID, &next.objects);
+}
+
+void PopNoticeModule::OnEnable() {
+    NoticeUI::RegisterNotice(NoticeID::PopNext, NoticeCall::Of<&PopNoticeModule::OnPopNext>(this));
+}
+
+void PopNoticeModule::OnDisable() {
+    NoticeUI::UnRegisterNotice(NoticeID::PopNext, NoticeCall::Of<&PopNoticeModule::OnPopNext>(this));
+}
+
+} // namespace NuroGame

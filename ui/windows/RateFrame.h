@@ -1,0 +1,32 @@
+#pragma once
+#include "core/bus/Args.h"
+#include "host/scene/Component.h"
+#include "host/scene/Ref.h"
+#include "ui/frame/iFrameLogic.h"
+
+#include <functional>
+#include <string>
+
+namespace host {
+class Button;
+}
+
+namespace NuroGame {
+
+// Asks the player to rate the game: "rate" opens the channel's store page (shown only when the channel has
+// one), "close" closes.
+class RateFrame : public host::Component, public iFrameLogic {
+public:
+    host::Ref<host::Button> rate;
+    host::Ref<host::Button> close;
+
+    // Filled by the SDK layer: the current channel's store page link ("" when it has none) and the platform's
+    // URL opener. Unset, the window offers no rating.
+    static std::function<std::string()> StoreLink;
+    static std::function<void(const std::string &)> OpenURL;
+
+    void InitWithObjects(int frameID, Args *args) override;
+    void Load(const nlohmann::json &props) override;
+};
+
+} // namespace NuroGame
