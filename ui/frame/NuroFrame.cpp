@@ -7,6 +7,7 @@
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
+#include "host/widgets/RectTransform.h"
 #include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/frame/iFrameCallback.h"
 #include "ui/frame/iFrameLogic.h"
@@ -55,6 +56,7 @@ void NuroFrame::LoadWithMoveName(int frameID, host::Object *window, Args *object
     if (window) {
         window->SetParent(holder, true);
         window->GetTransform().SetLocalPosition({0, 0, 0});
+        FitToShell(window);
     }
 
     if (auto *logic = FindOnRoot<iFrameLogic>(window)) {
@@ -95,6 +97,20 @@ void NuroFrame::OnArmatureStart(const std::string &animation) {
     PlayWindowSound(window_.Get(), "out");
     if (auto *callback = FindOnRoot<iFrameCallback>(window_.Get()))
         callback->OnStartClose();
+}
+
+void NuroFrame::FitToShell(host::Object *window) {
+    // The slot between shell and window has no rect, so a window stretched over the screen would measure
+    // nothing: it gets the shell's (the manager's) size instead.
+    auto *windowRect = window->GetComponent<host::RectTransform>();
+    auto *shellRect = GetObject()->GetComponent<host::RectTransform>();
+    if (!windowRect || !shellRect || windowRect->AnchorMin() == windowRect->AnchorMax())
+        return;
+    host::Vec2 size = shellRect->Size();
+    host::Vec2 delta = windowRect->SizeDelta();
+    windowRect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    windowRect->SetSizeDelta({size.x + delta.x, size.y + delta.y});
+    windowRect->SetAnchoredPosition({0, 0});
 }
 
 float NuroFrame::MoveIn() {

@@ -41,6 +41,7 @@ public:
 
 private:
     host::Routine CloseRoutine(float seconds);
+    void FitToShell(host::Object *window);
     void OnArmatureStart(const std::string &animation);
     void OnArmatureComplete(const std::string &animation);
 

@@ -5,6 +5,7 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
+#include "host/widgets/Text.h"
 #include "tables/framework/TableRow.h"
 #include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/frame/iFrameCallback.h"
