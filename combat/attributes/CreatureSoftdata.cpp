@@ -3,6 +3,7 @@
 #include "combat/attributes/AttributeTools.h"
 #include "combat/attributes/FightValueModule.h"
 #include "combat/attributes/SoftdataEnvironment.h"
+#include "combat/enemies/EnimyStruct.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -53,6 +54,16 @@ void CreatureSoftdata::InitDefault(const SoftdataRecord &record, BuffDisplayCall
     }
     UpdateBaseInfo();
     SetHP(MaxHP());
+}
+
+void CreatureSoftdata::InitDefault(const EnimyStruct &spawn, BuffDisplayCall buffDisplay) {
+    SoftdataRecord record;
+    record.creatureID = spawn.creatureID;
+    record.physiqueIndex = spawn.physiqueIndex;
+    record.lv = spawn.lv;
+    if (spawn.buffIDArray)
+        record.buffIDArray = *spawn.buffIDArray;
+    InitDefault(record, std::move(buffDisplay));
 }
 
 void CreatureSoftdata::UpdateBaseInfo() {

@@ -13,6 +13,8 @@
 
 namespace NuroGame {
 
+struct EnimyStruct;
+
 // Who a creature is, as far as its attribute store needs to know at set-up: the creature's table id, its
 // physique index and level, and the buff ids of its spawn data (random buff groups allowed). The creature
 // fills it from its spawn record.
@@ -41,6 +43,8 @@ public:
 
     // ---- set-up and rebuilds
     void InitDefault(const SoftdataRecord &record, BuffDisplayCall buffDisplay);
+    // The same from a wave's spawn entry (its creature id already resolved).
+    void InitDefault(const EnimyStruct &spawn, BuffDisplayCall buffDisplay);
     void UpdateBaseInfo();
     void UpdateFightInfo();
     void UpLv();         // on VALUE_LV: rebuild, full HP

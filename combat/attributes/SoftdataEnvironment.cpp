@@ -1,10 +1,10 @@
 #include "combat/attributes/SoftdataEnvironment.h"
 
 #include "core/profile/DataModule.h"
+#include "gear/weapons/WeaponModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/fire/SkillData.h"
-#include "tables/rows/weapons/WeaponData.h"
 
 #include <algorithm>
 
@@ -37,10 +37,11 @@ SoftdataEnvironment SoftdataEnvironment::Defaults() {
         return data ? data->GetEquipSlot(slot) : 0;
     };
     env.weaponSkills = [](int weaponId) -> std::optional<std::pair<int, int>> {
-        auto row = WeaponData::GetData(weaponId);
-        if (!row)
+        WeaponModule *weapons = WeaponModule::Instance();
+        std::shared_ptr<WeaponStruct> weapon = weapons ? weapons->GetWeapon(weaponId) : nullptr;
+        if (!weapon)
             return std::nullopt;
-        return std::make_pair(static_cast<int>(row->ShortSkillID), static_cast<int>(row->LongSkillID));
+        return std::make_pair(weapon->short_skillID, weapon->long_skillID);
     };
     env.skillBuffLong = [](int skillId) {
         auto row = SkillData::GetData(skillId);

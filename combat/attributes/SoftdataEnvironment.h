@@ -8,7 +8,8 @@ namespace NuroGame {
 // What a creature's attribute store asks of modules owned elsewhere (hero, weapon, practice and skill
 // modules). Their owners fill these in; until then the answers come straight from the tables and the
 // profile: hero ids are the CreatureIDs of HeroIndexCreatureID, a hero holds its default weapon at its
-// table level, a weapon's skills are its WeaponData row's, a skill's permanent buff its SkillData row's.
+// table level, a weapon's skills come from the weapon module, a skill's permanent buff from its SkillData
+// row (generated skills need the skill module's answer).
 struct SoftdataEnvironment {
     std::function<bool(int creatureId)> isHero;  // HeroUpgradeModule.IsHero
     std::function<int()> practice;               // PlayerModule.Practice

@@ -1,5 +1,6 @@
 #include "SoftdataFixture.h"
 
+#include "combat/enemies/EnimyStruct.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "host/codec/Random.h"
@@ -280,6 +281,18 @@ TEST_F(CreatureSoftdataTest, StrengtheningDrawsFromItsGroupsAndKeepsHp) {
     }
     EXPECT_EQ(CreatureSoftdata::TryGetBuffID(40000), 40000);
     EXPECT_EQ(CreatureSoftdata::TryGetBuffID(19999), 19999);
+}
+
+TEST_F(CreatureSoftdataTest, SpawnEntryGivesTheSameStoreAsItsRecord) {
+    std::vector<int> buffs{Poison, 0};
+    EnimyStruct spawn(Enemy, 2, 3, "Bt/enemy", &buffs);
+    CreatureSoftdata soft;
+    soft.InitDefault(spawn, nullptr);
+    EXPECT_EQ(soft.GetBaseInfo()->level, 3);
+    EXPECT_EQ(soft.GetBaseInfo()->physicsIndex, 2);
+    EXPECT_EQ(soft.StrenghtenBuffs(), std::vector<int>{Poison});
+    EXPECT_EQ(CreatureSoftdata::NumBuff(soft.GetStableBuff(), Poison), 1);
+    EXPECT_EQ(soft.GetKilledExp(), 40);
 }
 
 TEST_F(CreatureSoftdataTest, WeaponChangeClearsOnlyTheExtraFireCooldowns) {

@@ -19,6 +19,9 @@
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/fire/SkillData.h"
 #include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponQuality.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
+#include "tables/rows/weapons/WeaponStyleLevelData.h"
 
 #include <fstream>
 #include <map>
@@ -223,6 +226,10 @@ inline void WriteContent(const std::filesystem::path &root) {
     weapon.ShortSkillID = 2001;
     weapon.LongSkillID = 2002;
     WriteTable(root, "WeaponData", WeaponData::Encode({weapon}));
+    // The weapon module reads these while it builds the table weapons; none of their rows matter here.
+    WriteTable(root, "WeaponStyleLevelData", WeaponStyleLevelData::Encode({}));
+    WriteTable(root, "WeaponStyleData", WeaponStyleData::Encode({}));
+    WriteTable(root, "WeaponQuality", WeaponQuality::Encode({}));
 
     A_RandomBuffGroupData group;
     group.RandomBuffGroupID = 20001;
