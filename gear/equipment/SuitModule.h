@@ -1,0 +1,20 @@
+#pragma once
+#include "core/registry/BaseModule.h"
+#include "gear/heroes/FightQuery.h"
+#include "host/scene/Component.h"
+
+#include <vector>
+
+namespace NuroGame {
+
+// The FFrom.Suit attribute source: the suit bonuses the given slots reach.
+class SuitModule : public host::Component, public BaseModule {
+public:
+    static SuitModule *Instance();
+    void Init() override {}
+
+    float Calculate(const FightQuery &baseinfo, int ftype, int species);
+    std::vector<int> GetAttrlist(const FightQuery &baseinfo, int ftype, int species);
+};
+
+} // namespace NuroGame

@@ -1,0 +1,10 @@
+#include "gear/heroes/GearEnvironment.h"
+
+namespace NuroGame {
+
+GearEnvironment &GearEnvironment::Current() {
+    static GearEnvironment environment;
+    return environment;
+}
+
+} // namespace NuroGame
