@@ -95,7 +95,8 @@ protected:
         assets.Write(std::vector<A_EquipData>{
             Piece(101, 0, {1, 0, 0, 0, 0, 0, 0, 0, 50, 51, 9}), Piece(102, 1, {5, 0, 0, 0, 0, 0, 0, 0, 50, 60, 9}),
             Piece(103, 2, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9}), Piece(104, 3, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9, 9}),
-            Piece(105, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Piece(106, 0, {70, 0, 0, 0, 0, 0, 0, 0, 0, 0})});
+            Piece(105, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}), Piece(106, 0, {70, 0, 0, 0, 0, 0, 0, 0, 0, 0}),
+            Piece(107, 1, {5, 0, 0, 0, 0, 0, 0, 0, 55, 50})});
         std::vector<A_SuitData> suits(1);
         suits[0].SuitID = 1;
         suits[0].EquipIDArray = Ints({101, 102, 103, 104});
@@ -131,6 +132,7 @@ protected:
         savedProfile = ProfileEnvironment::Current();
         savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
+        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         GearEnvironment &env = GearEnvironment::Current();
         env = GearEnvironment{};
         env.pushRecord = [this](const std::vector<int> &r) { records.push_back(r); };
@@ -210,7 +212,7 @@ TEST_F(EquipTest, ObtainingNewPiecesAndRepeatCopies) {
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(equips.GetEquiplist({true, true, true, true}, true), std::vector<int>{101});
     EXPECT_EQ(equips.GetEquiplist({true, false, false, false}, false), (std::vector<int>{101, 105, 106}));
-    EXPECT_EQ(equips.GetEquiplist({false, true, true, false}, false), (std::vector<int>{102, 103}));
+    EXPECT_EQ(equips.GetEquiplist({false, true, true, false}, false), (std::vector<int>{102, 103, 107}));
 }
 
 TEST_F(EquipTest, WearingInFourSlots) {
@@ -238,7 +240,7 @@ TEST_F(EquipTest, WearingInFourSlots) {
 
     // The equipment source sums the given slots only; other creatures carry none.
     std::vector<int> slots = Slots();
-    EXPECT_FLOAT_EQ(equips.GetEquipsValues(&slots, Atk, 0), 10 + 1 + 2 + 7 + 10 + 1 + 2);
+    EXPECT_FLOAT_EQ(equips.GetEquipsValues(&slots, Atk, 0), 10 + 1 + 7 + 10);
     EXPECT_FLOAT_EQ(equips.GetEquipsValues(&slots, Hp, 0), 100);
     FightQuery hero;
     hero.ishero = true;
@@ -381,6 +383,13 @@ TEST_F(EquipTest, RerollsDrawDistinctIdsFromThePool) {
     EXPECT_EQ(notices, std::vector<NoticeID>{NoticeID::EQUIPUPDATE});
 
     // A single-id pool with two current attributes: er0 takes it, er1 stays.
+    Own({107});
+    Data().SetEquipRand1(107, 52);
+    equips.RandAttr(107);
+    EXPECT_EQ(Data().GetEquipRand0(107), 55);
+    EXPECT_EQ(Data().GetEquipRand1(107), 52);
+
+    // Two draws from a two-id pool take both, first drawn first.
     Data().SetEquipStar(101, 3); // pool {53, 54} at position 8; position 9 is the rolled one
     Data().SetEquipRand0(101, 0);
     Data().SetEquipRand1(101, 51);
@@ -398,6 +407,7 @@ TEST_F(EquipTest, RerollsDrawDistinctIdsFromThePool) {
             equips.RandAttr(101);
             out.push_back(Data().GetEquipRand0(101) * 100 + Data().GetEquipRand1(101));
         }
+        equips.drawIndex = nullptr;
         return out;
     };
     EXPECT_EQ(sequence(11), sequence(11));

@@ -105,6 +105,7 @@ protected:
         savedProfile = ProfileEnvironment::Current();
         savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
+        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         GearEnvironment &env = GearEnvironment::Current();
         env = GearEnvironment{};
         env.copyWeapon = [this](int weapon) { return weapon * 10 + (++copies); };

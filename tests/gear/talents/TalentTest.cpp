@@ -157,6 +157,7 @@ protected:
     TalentTest() {
         saved = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
+        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         HerosModule::Instance();
         for (NoticeID id : {NoticeID::TALENT_LEVELUP, NoticeID::TALENT_HERO_LVUP, NoticeID::TALENT_RESET})
             NoticeUI::RegisterNotice(id, NoticeCall::Of<&TalentTest::OnNotice>(this));
