@@ -12,6 +12,7 @@
 #include "host/codec/SeededRandom.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/drops/A_EquipDropGroupData.h"
@@ -80,8 +81,8 @@ protected:
         assets.Write(std::vector<A_AttributeData>{
             Attr(1, Atk, 10), Attr(2, Atk, 20), Attr(3, Atk, 30), Attr(4, Atk, 40), Attr(5, Hp, 100),
             Attr(9, SuitGenus, 1.0f), Attr(50, Atk, 1, 1), Attr(51, Atk, 2, 1), Attr(52, Atk, 3, 1), Attr(53, Hp, 5, 2),
-            Attr(54, Hp, 6, 2), Attr(60, Atk, 7), Attr(70, Atk, 1000, 0, 3), Attr(71, Atk, 200), Attr(72, Atk, 300),
-            Attr(73, Atk, 400)});
+            Attr(54, Hp, 6, 2), Attr(55, Hp, 9, 3), Attr(60, Atk, 7), Attr(70, Atk, 1000, 0, 3), Attr(71, Atk, 200),
+            Attr(72, Atk, 300), Attr(73, Atk, 400)});
         std::vector<A_GenusData> genus(3);
         genus[0].GenusID = Atk;
         genus[0].Style = A_GenusData::StyleEnum::Value;
@@ -121,6 +122,7 @@ protected:
         costs[1].CostID = 8;
         costs[1].CostArray = Ints({5}); // diamonds
         assets.Write(costs);
+        assets.Write(std::vector<ModifyExcelData>{});
         assets.Use();
     }
     static void TearDownTestSuite() {

@@ -18,6 +18,7 @@
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ protected:
         // Tables the hero module touches through the talents; empty here.
         assets.Write(std::vector<TalentData>{});
         assets.Write(std::vector<TalentFightData>{});
+        assets.Write(std::vector<TalentLvData>{});
         assets.Write(std::vector<A_AttributeData>{});
         assets.Write(std::vector<ModifyExcelData>{});
         assets.Use();

@@ -107,7 +107,7 @@ protected:
             LvRow(101, Names{}, Values{}, Names{"atk"}, Values{1}, "need_{0}", Names{"a"}),
             LvRow(102, Names{"base"}, Values{2}, Names{"atk"}, Values{1}, "need_{0}", Names{"b"}),
             LvRow(103, Names{}, Values{}, Names{}, Values{}, "need_{0}", Names{"c"}),
-            LvRow(201, Names{"atk", "fresh"}, Values{2, 0}, Names{}, Values{}),
+            LvRow(201, Names{"fresh", "atk"}, Values{0, 2}, Names{}, Values{}),
             LvRow(202, Names{}, Values{}, Names{}, Values{}),
             LvRow(301, Names{}, Values{}, Names{}, Values{}),
             LvRow(10001, Names{}, Values{}, Names{"base"}, Values{1}),
@@ -316,6 +316,12 @@ TEST_F(TalentTest, LevelsComeBackFromTheProfile) {
     DataModule &data = *DataModule::Instance();
     data.SetPlayerTalentLv(6001, 2);
     data.SetPlayerSingleTalentLv(1, 2);
+    // A tree reads the profile once, at its first request: start again as a login would.
+    nlohmann::json profile = nlohmann::json::object();
+    for (const auto &entry : data.Values())
+        profile[entry.first] = entry.second;
+    RootModule::DestroyInstance();
+    DataModule::Instance()->SetAllData(profile);
     SingleHeroTalent &hero = Hero();
     EXPECT_EQ(hero.TalentLevelDic.at(1), 2);
     EXPECT_EQ(hero.GetLeftPoint(), 0);
