@@ -1,5 +1,6 @@
 #include "gear/equipment/EquipModule.h"
 
+#include "combat/attributes/FightValueModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/profile/DataModule.h"
@@ -132,7 +133,7 @@ std::array<int, EquipModule::SlotCount> EquipModule::GetCurrentSlots() const {
     return slots;
 }
 
-std::vector<int> EquipModule::SlotsOf(const std::array<int, SlotCount> &slots) {
+std::vector<int> EquipModule::SlotList(const std::array<int, SlotCount> &slots) {
     return std::vector<int>(slots.begin(), slots.end());
 }
 
@@ -245,11 +246,11 @@ float EquipModule::GetEquipsValues(const std::vector<int> *equipslots, int genus
 }
 
 float EquipModule::Calculate(const FightQuery &baseinfo, int ftype, int species) {
-    return GetEquipsFType(baseinfo.Slots(), ftype, species);
+    return GetEquipsFType(SlotsOf(baseinfo), ftype, species);
 }
 
 std::vector<int> EquipModule::GetAttrlist(const FightQuery &baseinfo, int ftype, int species) {
-    return GetEquipsAttrs(baseinfo.Slots(), ftype, species);
+    return GetEquipsAttrs(SlotsOf(baseinfo), ftype, species);
 }
 
 void EquipModule::Light(int equipID) {
@@ -360,7 +361,7 @@ bool EquipModule::BuyUpStar(int equipID, std::string &tip) {
 // ---- suits
 
 void EquipModule::UpdateSuitScores() {
-    std::vector<int> slots = SlotsOf(GetCurrentSlots());
+    std::vector<int> slots = SlotList(GetCurrentSlots());
     suitscores = CalculateSuit(&slots);
 }
 
@@ -485,5 +486,7 @@ bool EquipModule::RandAttrWithDice(int equipID) {
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RANDOM_FINISH_FRAME, equipID});
     return true;
 }
+
+NURO_FIGHT_VALUE_SOURCE(Equip, EquipModule);
 
 } // namespace NuroGame

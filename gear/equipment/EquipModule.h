@@ -1,4 +1,5 @@
 #pragma once
+#include "combat/attributes/FightValueInterface.h"
 #include "core/registry/BaseModule.h"
 #include "gear/equipment/EquipStruct.h"
 #include "gear/heroes/FightQuery.h"
@@ -15,7 +16,7 @@ namespace NuroGame {
 
 // The player's equipment: ownership, level, star and random attributes of every piece (profile values),
 // the four worn slots, suit counts and the reroll pools. The FFrom.Equip attribute source.
-class EquipModule : public host::Component, public BaseModule {
+class EquipModule : public host::Component, public BaseModule, public FightValueInterface {
 public:
     static EquipModule *Instance();
     void Init() override;
@@ -49,6 +50,16 @@ public:
 
     float Calculate(const FightQuery &baseinfo, int ftype, int species);
     std::vector<int> GetAttrlist(const FightQuery &baseinfo, int ftype, int species);
+
+    float Calculate(const BaseInfo &info, FType kind, int species) override {
+
+        return Calculate(info, static_cast<int>(kind), species);
+    }
+
+    std::vector<int> GetAttrlist(const BaseInfo &info, FType kind, int species) override {
+
+        return GetAttrlist(info, static_cast<int>(kind), species);
+    }
 
     void Light(int equipID);
     void EquipIt(int equipID);
@@ -85,7 +96,7 @@ public:
     const tsl::ordered_map<int, std::vector<int>> &ScoreAttrDict() const { return scoreattrdict; }
 
 private:
-    static std::vector<int> SlotsOf(const std::array<int, SlotCount> &slots);
+    static std::vector<int> SlotList(const std::array<int, SlotCount> &slots);
 
     tsl::ordered_map<int, int> suitscores;
     tsl::ordered_map<int, std::vector<int>> scoreattrdict;

@@ -1,5 +1,6 @@
 #include "gear/equipment/SuitModule.h"
 
+#include "combat/attributes/FightValueModule.h"
 #include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 
@@ -12,12 +13,14 @@ SuitModule *SuitModule::Instance() {
 
 float SuitModule::Calculate(const FightQuery &baseinfo, int ftype, int species) {
     EquipModule *equips = EquipModule::Instance();
-    return equips ? equips->GetSuitValue(baseinfo.Slots(), ftype, species) : 0.f;
+    return equips ? equips->GetSuitValue(SlotsOf(baseinfo), ftype, species) : 0.f;
 }
 
 std::vector<int> SuitModule::GetAttrlist(const FightQuery &baseinfo, int ftype, int species) {
     EquipModule *equips = EquipModule::Instance();
-    return equips ? equips->GetSuitAttrs(baseinfo.Slots(), ftype, species) : std::vector<int>{};
+    return equips ? equips->GetSuitAttrs(SlotsOf(baseinfo), ftype, species) : std::vector<int>{};
 }
+
+NURO_FIGHT_VALUE_SOURCE(Suit, SuitModule);
 
 } // namespace NuroGame

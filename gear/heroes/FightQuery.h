@@ -1,10 +1,11 @@
 #pragma once
-#include <optional>
+#include "combat/attributes/BaseInfo.h"
+
 #include <vector>
 
 namespace NuroGame {
 
-// The attribute kinds the gear sources name themselves (the Genus numbers of A_AttributeData).
+// The attribute kinds the gear sources name themselves (the Genus numbers of A_AttributeData, FType).
 namespace GearFType {
 inline constexpr int ATK = 1;
 inline constexpr int MSPEED = 12;
@@ -14,18 +15,12 @@ inline constexpr int BUFF = 19;
 inline constexpr int Range = 22;
 } // namespace GearFType
 
-// The creature an attribute question is about, field for field what combat's BaseInfo carries, so the
-// combat dispatcher hands it over as it is. equipslots is absent for every creature but the current hero.
-struct FightQuery {
-    int creatureID = 0;
-    int physicsIndex = 0;
-    int level = 0;
-    int practicelv = 1;
-    int weaponID = 0;
-    std::optional<std::vector<int>> equipslots;
-    bool ishero = false;
+// The creature an attribute question is about: combat's BaseInfo.
+using FightQuery = BaseInfo;
 
-    const std::vector<int> *Slots() const { return equipslots ? &*equipslots : nullptr; }
-};
+// The worn slots of the question, or null for every creature but the current hero.
+inline const std::vector<int> *SlotsOf(const BaseInfo &info) {
+    return info.equipslots ? &*info.equipslots : nullptr;
+}
 
 } // namespace NuroGame

@@ -1,4 +1,5 @@
 #pragma once
+#include "combat/attributes/FightValueInterface.h"
 #include "core/registry/BaseModule.h"
 #include "gear/heroes/FightQuery.h"
 #include "gear/heroes/HeroCostType.h"
@@ -14,7 +15,7 @@ namespace NuroGame {
 // The player's heroes: ownership and the current hero (profile values) and one run record per owned hero
 // (level, experience, weapon) that lasts until a roguelike run ends or the game starts without a saved run.
 // Also the attribute source of the base physique of every creature.
-class HerosModule : public host::Component, public BaseModule {
+class HerosModule : public host::Component, public BaseModule, public FightValueInterface {
 public:
     static HerosModule *Instance();
     void Init() override;
@@ -53,6 +54,12 @@ public:
     // The FFrom.Hero source: the physique's attack, hit points and move speed at the level.
     float Calculate(const FightQuery &baseinfo, int ftype, int species);
     std::vector<int> GetAttrlist(const FightQuery &baseinfo, int ftype, int species);
+    float Calculate(const BaseInfo &info, FType kind, int species) override {
+        return Calculate(info, static_cast<int>(kind), species);
+    }
+    std::vector<int> GetAttrlist(const BaseInfo &info, FType kind, int species) override {
+        return GetAttrlist(info, static_cast<int>(kind), species);
+    }
 
     const tsl::ordered_map<int, HeroStruct> &HeroData() const { return herodata; }
 

@@ -1,5 +1,6 @@
 #include "gear/talents/TalentFightModule.h"
 
+#include "combat/attributes/FightValueModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "gear/heroes/HerosModule.h"
@@ -102,5 +103,7 @@ float TalentFightModule::Calculate(const FightQuery &baseinfo, int ftype, int sp
     }
     return sum;
 }
+
+NURO_FIGHT_VALUE_SOURCE(Talent, TalentFightModule);
 
 } // namespace NuroGame

@@ -1,4 +1,5 @@
 #pragma once
+#include "combat/attributes/FightValueInterface.h"
 #include "core/registry/BaseModule.h"
 #include "gear/heroes/FightQuery.h"
 #include "host/scene/Component.h"
@@ -11,7 +12,7 @@ namespace NuroGame {
 
 // Talent levels turned into effects: the table overrides of the current hero and the attributes combat
 // adds up as the FFrom.Talent source.
-class TalentFightModule : public host::Component, public BaseModule {
+class TalentFightModule : public host::Component, public BaseModule, public FightValueInterface {
 public:
     static TalentFightModule *Instance();
     void Init() override;
@@ -25,6 +26,16 @@ public:
 
     float Calculate(const FightQuery &baseinfo, int ftype, int species);
     std::vector<int> GetAttrlist(const FightQuery &baseinfo, int ftype, int species);
+
+    float Calculate(const BaseInfo &info, FType kind, int species) override {
+
+        return Calculate(info, static_cast<int>(kind), species);
+    }
+
+    std::vector<int> GetAttrlist(const BaseInfo &info, FType kind, int species) override {
+
+        return GetAttrlist(info, static_cast<int>(kind), species);
+    }
 
 private:
     tsl::ordered_map<int, std::vector<int>> herotalentlist;
