@@ -8,6 +8,7 @@
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/loop/Time.h"
+#include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_RandomBuffGroupData.h"
 #include "tables/rows/buffs/A_SpeciesData.h"
 #include "tables/rows/buffs/BuffData.h"
@@ -72,6 +73,7 @@ void CreatureSoftdata::UpdateBaseInfo() {
     SoftdataEnvironment &env = SoftdataEnvironment::Current();
     basecached.clear();
     baseattrcached.clear();
+    buffattrs.clear(); // a rebuild follows talent changes, which may patch buff and attribute rows
 
     BaseInfo &info = *baseinfo;
     info.ishero = env.isHero(info.creatureID);
@@ -273,26 +275,47 @@ const std::vector<int> &CreatureSoftdata::GetFightAttrs(FType kind, int species)
     return fightattrcached.emplace(key, std::move(ids)).first->second;
 }
 
+const std::vector<CreatureSoftdata::BuffAttr> &CreatureSoftdata::BuffAttrs(int buffId) {
+    auto it = buffattrs.find(buffId);
+    if (it != buffattrs.end())
+        return it->second;
+    std::vector<BuffAttr> attrs;
+    if (auto row = BuffData::GetData(buffId)) {
+        for (const Xint &entry : row->AttrArray) {
+            int id = entry;
+            if (id <= 0)
+                continue;
+            if (auto attr = A_AttributeData::GetData(id))
+                attrs.push_back({id, attr->Genus, attr->Species, attr->Value});
+        }
+    }
+    return buffattrs.emplace(buffId, std::move(attrs)).first->second;
+}
+
 float CreatureSoftdata::GetBuffValue(const BuffTable &table, FType kind, int species) {
     float sum = 0.0f;
+    int genus = static_cast<int>(kind);
     for (const auto &[id, instances] : table) {
         if (instances.empty())
             continue;
-        auto row = BuffData::GetData(id);
-        if (row)
-            sum += static_cast<float>(instances.size()) * AttributeTools::GetAttrValues(row->AttrArray, kind, species);
+        float one = 0.0f;
+        for (const BuffAttr &attr : BuffAttrs(id))
+            if (attr.genus == genus && attr.species == species)
+                one += attr.value;
+        sum += static_cast<float>(instances.size()) * one;
     }
     return sum;
 }
 
 void CreatureSoftdata::AppendBuffAttr(const BuffTable &table, FType kind, int species, std::vector<int> &out) {
+    int genus = static_cast<int>(kind);
     for (const auto &[id, instances] : table) {
         if (instances.empty())
             continue;
-        auto row = BuffData::GetData(id);
-        if (!row)
-            continue;
-        std::vector<int> ids = AttributeTools::GetAttrList(row->AttrArray, kind, species);
+        std::vector<int> ids;
+        for (const BuffAttr &attr : BuffAttrs(id))
+            if (attr.genus == genus && attr.species == species)
+                ids.push_back(attr.id);
         for (size_t n = 0; n < instances.size(); ++n)
             out.insert(out.end(), ids.begin(), ids.end());
     }

@@ -135,6 +135,14 @@ public:
 
 private:
     static int Key(FType kind, int species) { return static_cast<int>(kind) + species * 1000; }
+    // A buff's attribute rows, read once per rebuild: every fighting value refill walks them.
+    struct BuffAttr {
+        int id;
+        int genus;
+        int species;
+        float value;
+    };
+    const std::vector<BuffAttr> &BuffAttrs(int buffId);
     float GetBuffValue(const BuffTable &table, FType kind, int species);
     void AppendBuffAttr(const BuffTable &table, FType kind, int species, std::vector<int> &out);
     void SetAfterList(FType kind, std::optional<std::vector<int>> &list);
@@ -154,6 +162,7 @@ private:
     std::unordered_map<int, float> fightcached;
     std::unordered_map<int, std::vector<int>> baseattrcached;
     std::unordered_map<int, std::vector<int>> fightattrcached;
+    std::unordered_map<int, std::vector<BuffAttr>> buffattrs; // emptied with the permanent layer
     CDTable othercd = std::make_shared<std::unordered_map<int, float>>();
     CDTable skillcd = std::make_shared<std::unordered_map<int, float>>();
     float hp = 0;
