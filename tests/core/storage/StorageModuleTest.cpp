@@ -23,24 +23,24 @@ struct UIControl {
 NURO_REFLECT_ENUM(UIControl::ViewStyle, "NuroGame.UIControl+ViewStyle", kGameLibrary, Left, Right, DynamicLeft,
                   DynamicRight)
 
-struct ItemObj {
+struct StandInItem {
     int type = 0;
     int id = 0;
     int64_t amount = 0;
-    bool operator==(const ItemObj &) const = default;
+    bool operator==(const StandInItem &) const = default;
 };
-NURO_REFLECT(ItemObj, "NuroGame.ItemObj", kGameLibrary, type, id, amount)
+NURO_REFLECT(StandInItem, "NuroGame.StandInItem", kGameLibrary, type, id, amount)
 
-struct HeroStruct {
+struct StandInHero {
     int HeroID = 0;
     Xint Level;
     std::vector<int> Skills;
     host::DateTime Since;
-    bool operator==(const HeroStruct &o) const {
+    bool operator==(const StandInHero &o) const {
         return HeroID == o.HeroID && Level == o.Level && Skills == o.Skills && Since == o.Since;
     }
 };
-NURO_REFLECT(HeroStruct, "NuroGame.HeroStruct", kGameLibrary, HeroID, Level, Skills, Since)
+NURO_REFLECT(StandInHero, "NuroGame.StandInHero", kGameLibrary, HeroID, Level, Skills, Since)
 
 } // namespace NuroGame::storagetest
 
@@ -81,9 +81,9 @@ TEST_F(StorageTest, KeyNamesAndIndexes) {
 
 TEST_F(StorageTest, EveryStoredKindRoundTripsThroughTheFile) {
     host::DateTime date(2023, 12, 31, 23, 59, 58, 0, host::DateTimeKind::Local);
-    std::unordered_map<int, HeroStruct> heros{{1001, {1001, Xint(7), {3, 4}, date}}, {1002, {1002, Xint(1), {}, {}}}};
+    std::unordered_map<int, StandInHero> heros{{1001, {1001, Xint(7), {3, 4}, date}}, {1002, {1002, Xint(1), {}, {}}}};
     tsl::ordered_map<std::string, int> runValues{{"gold", 120}, {"floor", 3}};
-    std::map<int, List<ItemObj>> pending{{1, {{1, 2, 3}, {4, 5, 6}}}, {2, {}}};
+    std::map<int, List<StandInItem>> pending{{1, {{1, 2, 3}, {4, 5, 6}}}, {2, {}}};
     tsl::ordered_set<std::string> orders{"cp-1", "cp-2"};
 
     StorageModule::SaveStruct(StorageKey::StageMoneyLeftCount, 2);
@@ -95,7 +95,7 @@ TEST_F(StorageTest, EveryStoredKindRoundTripsThroughTheFile) {
     StorageModule::SaveStruct(StorageKey::LockList, List<int>{5, 6, 7});
     StorageModule::SaveStruct(StorageKey::Heros, heros);
     StorageModule::SaveStruct(StorageKey::RoguelikeProcessValues, runValues);
-    StorageModule::SaveStruct(StorageKey::RoguelikePickup, List<ItemObj>{{1, 10, 99}});
+    StorageModule::SaveStruct(StorageKey::RoguelikePickup, List<StandInItem>{{1, 10, 99}});
     StorageModule::SaveStruct(StorageKey::TogetItemDict, pending);
     StorageModule::SaveStruct(StorageKey::CpOrderIDs, orders);
     Reopen();
@@ -111,12 +111,12 @@ TEST_F(StorageTest, EveryStoredKindRoundTripsThroughTheFile) {
               UIControl::ViewStyle::DynamicLeft);
     EXPECT_EQ(StorageModule::LoadStruct<std::string>(StorageKey::ActicityNotShowToday, 1), "19876");
     EXPECT_EQ(StorageModule::LoadStruct<List<int>>(StorageKey::LockList), (List<int>{5, 6, 7}));
-    EXPECT_EQ((StorageModule::LoadStruct<std::unordered_map<int, HeroStruct>>(StorageKey::Heros)), heros);
+    EXPECT_EQ((StorageModule::LoadStruct<std::unordered_map<int, StandInHero>>(StorageKey::Heros)), heros);
     auto runBack = StorageModule::LoadStruct<tsl::ordered_map<std::string, int>>(StorageKey::RoguelikeProcessValues);
     ASSERT_EQ(runBack.size(), 2u);
     EXPECT_EQ(runBack.begin()->first, "gold"); // stored order kept
-    EXPECT_EQ(StorageModule::LoadStruct<List<ItemObj>>(StorageKey::RoguelikePickup), (List<ItemObj>{{1, 10, 99}}));
-    EXPECT_EQ((StorageModule::LoadStruct<std::map<int, List<ItemObj>>>(StorageKey::TogetItemDict)), pending);
+    EXPECT_EQ(StorageModule::LoadStruct<List<StandInItem>>(StorageKey::RoguelikePickup), (List<StandInItem>{{1, 10, 99}}));
+    EXPECT_EQ((StorageModule::LoadStruct<std::map<int, List<StandInItem>>>(StorageKey::TogetItemDict)), pending);
     EXPECT_EQ(StorageModule::LoadStruct<tsl::ordered_set<std::string>>(StorageKey::CpOrderIDs), orders);
 }
 
@@ -158,13 +158,13 @@ TEST_F(StorageTest, DamagedValuesFailTheLoadNamingTheKeyAndStayStored) {
         std::string before = Store().GetString("Heros");
         auto kind = Store().KindOf("Heros");
         try {
-            StorageModule::LoadStruct<std::unordered_map<int, HeroStruct>>(StorageKey::Heros);
+            StorageModule::LoadStruct<std::unordered_map<int, StandInHero>>(StorageKey::Heros);
             ADD_FAILURE() << "loaded a damaged value";
         } catch (const StorageError &e) {
             EXPECT_NE(std::string(e.what()).find("Heros"), std::string::npos) << e.what();
             EXPECT_EQ(e.Key(), "Heros");
         }
-        EXPECT_THROW(StorageModule::LoadStructDef(StorageKey::Heros, std::unordered_map<int, HeroStruct>{}),
+        EXPECT_THROW(StorageModule::LoadStructDef(StorageKey::Heros, std::unordered_map<int, StandInHero>{}),
                      StorageError);
         EXPECT_TRUE(Store().HasKey("Heros"));
         EXPECT_EQ(Store().KindOf("Heros"), kind);
@@ -236,7 +236,7 @@ TEST_F(StorageTest, AccountChangeWipeDeletesEveryKeyAndTheCache) {
 TEST_F(StorageTest, TableAssetsReadAsRawStreams) {
     std::filesystem::create_directories(dataDir.Path() / "res" / "data");
     host::Resources::SetRoots({dataDir.Path() / "res"});
-    std::map<int, ItemObj> table{{1, {1, 2, 3}}, {7, {4, 5, 6}}};
+    std::map<int, StandInItem> table{{1, {1, 2, 3}}, {7, {4, 5, 6}}};
     std::string file = (dataDir.Path() / "res" / "data" / "ItemTable.bytes").string();
     EXPECT_TRUE(FrameTools::SaveToFile(table, file));
     EXPECT_TRUE(log.HasInfo("ItemTable.bytes"));
@@ -244,11 +244,11 @@ TEST_F(StorageTest, TableAssetsReadAsRawStreams) {
     EXPECT_TRUE(FrameTools::SaveToFile(table, file));
     EXPECT_FALSE(log.HasInfo("ItemTable.bytes")); // unchanged: not reported
 
-    EXPECT_EQ((FrameTools::LoadFromFile<std::map<int, ItemObj>>("ItemTable")), table);
-    EXPECT_THROW((FrameTools::LoadFromFile<std::map<int, ItemObj>>("Missing")), StorageError);
+    EXPECT_EQ((FrameTools::LoadFromFile<std::map<int, StandInItem>>("ItemTable")), table);
+    EXPECT_THROW((FrameTools::LoadFromFile<std::map<int, StandInItem>>("Missing")), StorageError);
     std::ofstream(dataDir.Path() / "res" / "data" / "Broken.bytes") << "not a stream";
     try {
-        FrameTools::LoadFromFile<std::map<int, ItemObj>>("Broken");
+        FrameTools::LoadFromFile<std::map<int, StandInItem>>("Broken");
         ADD_FAILURE();
     } catch (const StorageError &e) {
         EXPECT_NE(std::string(e.what()).find("data/Broken"), std::string::npos);
@@ -271,8 +271,8 @@ TEST(HolderMappingTest, HoldersTravelAsTheirStoredText) {
     EXPECT_THROW(host::nrbf::Deserialize<Xint>(host::nrbf::Serialize(Xfloat(1.0f))), std::exception);
 
     // In reflected records a holder reads from a plain table cell.
-    HeroStruct h;
-    host::reflect::RecordOf<HeroStruct>().FromJson(&h, nlohmann::json::parse(R"({"HeroID": 3, "Level": 6})"));
+    StandInHero h;
+    host::reflect::RecordOf<StandInHero>().FromJson(&h, nlohmann::json::parse(R"({"HeroID": 3, "Level": 6})"));
     EXPECT_EQ(h.Level.InternalData, "Ng==");
 }
 
