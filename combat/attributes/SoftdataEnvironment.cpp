@@ -1,9 +1,9 @@
 #include "combat/attributes/SoftdataEnvironment.h"
 
 #include "core/profile/DataModule.h"
+#include "gear/heroes/HeroUpgradeModule.h"
+#include "gear/heroes/HerosModule.h"
 #include "gear/weapons/WeaponModule.h"
-#include "tables/rows/creatures/CreatureData.h"
-#include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/fire/SkillData.h"
 
 #include <algorithm>
@@ -13,24 +13,20 @@ namespace NuroGame {
 SoftdataEnvironment SoftdataEnvironment::Defaults() {
     SoftdataEnvironment env;
     env.isHero = [](int creatureId) {
-        for (int key : HeroIndexCreatureID::GetKeys()) {
-            auto row = HeroIndexCreatureID::GetData(key);
-            if (row && static_cast<int>(row->CreatureID) == creatureId)
-                return true;
-        }
-        return false;
+        HeroUpgradeModule *heroes = HeroUpgradeModule::Instance();
+        return heroes && heroes->IsHero(creatureId);
     };
     env.practice = [] {
         DataModule *data = DataModule::Instance();
         return data ? std::min(data->Practice(), 99) : 1;
     };
     env.heroWeaponID = [](int heroId) {
-        auto row = CreatureData::GetData(heroId);
-        return row ? static_cast<int>(row->DefaultWeaponID) : 0;
+        HerosModule *heroes = HerosModule::Instance();
+        return heroes ? heroes->GetHeroWeaponID(heroId) : 0;
     };
     env.heroLevel = [](int heroId) {
-        auto row = CreatureData::GetData(heroId);
-        return row ? static_cast<int>(row->Lv) : 1;
+        HerosModule *heroes = HerosModule::Instance();
+        return heroes ? heroes->GetHeroLv(heroId) : 1;
     };
     env.equipSlot = [](int slot) {
         DataModule *data = DataModule::Instance();

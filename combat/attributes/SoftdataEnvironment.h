@@ -5,11 +5,9 @@
 
 namespace NuroGame {
 
-// What a creature's attribute store asks of modules owned elsewhere (hero, weapon, practice and skill
-// modules). Their owners fill these in; until then the answers come straight from the tables and the
-// profile: hero ids are the CreatureIDs of HeroIndexCreatureID, a hero holds its default weapon at its
-// table level, a weapon's skills come from the weapon module, a skill's permanent buff from its SkillData
-// row (generated skills need the skill module's answer).
+// What a creature's attribute store asks of modules owned elsewhere. The defaults ask the hero and weapon
+// modules; the practice level comes from the profile and a skill's permanent buff from its SkillData row
+// until the practice and skill modules fill their hooks (generated skills need the skill module's answer).
 struct SoftdataEnvironment {
     std::function<bool(int creatureId)> isHero;  // HeroUpgradeModule.IsHero
     std::function<int()> practice;               // PlayerModule.Practice

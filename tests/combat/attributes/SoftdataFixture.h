@@ -302,6 +302,9 @@ protected:
         HeroSource().values[{static_cast<int>(FType::ATK), 0}] = 10;
         HeroSource().values[{static_cast<int>(FType::MSPEED), 0}] = 300;
         SoftdataEnvironment &env = SoftdataEnvironment::Current();
+        // The hero side answers from the test, so the store is seen apart from the gear modules.
+        env.isHero = [](int id) { return id == softfix::Hero; };
+        env.heroWeaponID = [](int) { return Weapon; };
         env.heroLevel = [this](int) { return heroLevel; };
         env.practice = [] { return 3; };
         env.equipSlot = [this](int slot) { return equipped[static_cast<size_t>(slot)]; };
