@@ -3,6 +3,7 @@
 #include "core/registry/DebugTool.h"
 
 #include <exception>
+#include <map>
 
 namespace NuroGame {
 namespace {
@@ -17,21 +18,44 @@ std::function<void(const AnalyticsFacade::Call &)> &Forwarder() {
     return forwarder;
 }
 
+struct Sinks {
+    std::map<int, AnalyticsFacade::Sink> byId;
+    int next = 1;
+};
+
+Sinks &AllSinks() {
+    static Sinks sinks;
+    return sinks;
+}
+
 // A long session reports thousands of changes; the record is for inspection, not an archive.
 constexpr size_t kMaxRecorded = 4096;
+
+// Reporting does not look at the outcome, so a failing sink or SDK stays in here.
+void Guarded(const std::function<void(const AnalyticsFacade::Call &)> &fn, const AnalyticsFacade::Call &call) {
+    try {
+        fn(call);
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("AnalyticsFacade: ") + e.what());
+    }
+}
 
 } // namespace
 
 void AnalyticsFacade::OnReward(int value, const std::string &reason) {
-    Record({"OnReward", reason, "", 0, value});
+    Send({"OnReward", reason, "", 0, value});
 }
 
 void AnalyticsFacade::OnPurchase(const std::string &reason, int count, int value) {
-    Record({"OnPurchase", reason, "", count, value});
+    Send({"OnPurchase", reason, "", count, value});
 }
 
 void AnalyticsFacade::Value(const std::string &key, const std::string &reason, int delta) {
-    Record({"Value", key, reason, 0, delta});
+    Send({"Value", key, reason, 0, delta});
+}
+
+void AnalyticsFacade::OnEvent(const std::string &key, const nlohmann::json &params) {
+    Send({"OnEvent", key, "", 0, 0, params.is_object() ? params : nlohmann::json::object()});
 }
 
 const std::vector<AnalyticsFacade::Call> &AnalyticsFacade::Calls() {
@@ -46,19 +70,27 @@ void AnalyticsFacade::SetForwarder(std::function<void(const Call &)> forwarder) 
     Forwarder() = std::move(forwarder);
 }
 
-void AnalyticsFacade::Record(Call call) {
+int AnalyticsFacade::AddSink(Sink sink) {
+    int id = AllSinks().next++;
+    AllSinks().byId[id] = std::move(sink);
+    return id;
+}
+
+void AnalyticsFacade::RemoveSink(int id) {
+    AllSinks().byId.erase(id);
+}
+
+void AnalyticsFacade::Send(Call call) {
     auto &calls = Recorded();
     if (calls.size() >= kMaxRecorded)
         calls.erase(calls.begin(), calls.begin() + kMaxRecorded / 2);
     calls.push_back(call);
-    if (!Forwarder())
-        return;
-    // The profile does not look at the outcome of a report, so a failing SDK stays in here.
-    try {
-        Forwarder()(call);
-    } catch (const std::exception &e) {
-        DebugTool::LogError(std::string("AnalyticsFacade: ") + e.what());
-    }
+    auto sinks = AllSinks().byId;
+    for (auto &entry : sinks)
+        if (entry.second)
+            Guarded(entry.second, call);
+    if (auto forwarder = Forwarder())
+        Guarded(forwarder, call);
 }
 
 } // namespace NuroGame

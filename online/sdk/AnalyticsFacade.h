@@ -1,23 +1,30 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace NuroGame {
 
-// Where game code reports currency events until the analytics module is built: every call is recorded (the
-// developer panel and tests read them back) and handed to a forwarder when one is set, so the analytics
-// module only has to install itself here. A report never fails toward the caller.
+// Where every analytics report of the game passes: each call is recorded (the developer panel and tests
+// read them back), handed to the sinks that watch it, and then to the forwarder, which the analytics module
+// installs to reach the build's analytics SDK. A report never fails toward the caller.
 class AnalyticsFacade {
 public:
     struct Call {
-        std::string method; // "OnReward", "OnPurchase" or "Value"
-        std::string text;   // the reason (OnReward, OnPurchase) or the event key (Value)
-        std::string reason; // Value: the parameter name
+        // "OnReward", "OnPurchase", "Value", "OnEvent", "SetAccount", "OnChargeRequest", "OnChargeSuccess",
+        // "UserLevel", "StartStage" or "EndStage"
+        std::string method;
+        std::string text;   // the reason (OnReward, OnPurchase), the event key (Value, OnEvent), the account or
+                            // order id
+        std::string reason; // Value: the parameter name; SetAccount: the account name
         int count = 0;      // OnPurchase: the count
-        int value = 0;      // the amount or the delta
+        int value = 0;      // the amount, the delta, the level, the stage or (EndStage) 1 for success
+        nlohmann::json params = nlohmann::json::object(); // OnEvent's map; OnChargeRequest's other values
         bool operator==(const Call &) const = default;
     };
+    using Sink = std::function<void(const Call &)>;
 
     // Diamonds gained.
     static void OnReward(int value, const std::string &reason);
@@ -25,14 +32,15 @@ public:
     static void OnPurchase(const std::string &reason, int count, int value);
     // One event named key with one parameter named reason holding delta (gold uses the key "gold").
     static void Value(const std::string &key, const std::string &reason, int delta);
+    static void OnEvent(const std::string &key, const nlohmann::json &params);
+    static void Send(Call call);
 
     static const std::vector<Call> &Calls();
     static void Clear();
     // The analytics module's entry; empty clears it.
     static void SetForwarder(std::function<void(const Call &)> forwarder);
-
-private:
-    static void Record(Call call);
+    static int AddSink(Sink sink);
+    static void RemoveSink(int id);
 };
 
 } // namespace NuroGame

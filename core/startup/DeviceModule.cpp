@@ -1,0 +1,42 @@
+#include "core/startup/DeviceModule.h"
+
+#include "core/registry/RootModule.h"
+#include "core/time/TimeModule.h"
+#include "online/startup/ServerLogModule.h"
+
+namespace NuroGame {
+
+DeviceModule *DeviceModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<DeviceModule>() : nullptr;
+}
+
+void DeviceModule::OnApplicationPause(bool paused) {
+    ServerLogModule *log = ServerLogModule::Instance();
+    if (log)
+        log->PushRecord(std::vector<int>{9, 9, paused ? 1 : 0});
+    if (paused) {
+        if (log)
+            log->UpdateData();
+    } else if (auto *time = TimeModule::Instance()) {
+        time->SyncTime();
+    }
+}
+
+void DeviceModule::OnApplicationFocus(bool focused) {
+    ServerLogModule *log = ServerLogModule::Instance();
+    if (!log)
+        return;
+    log->PushRecord(std::vector<int>{9, 10, focused ? 1 : 0});
+    if (!focused)
+        log->UpdateData();
+}
+
+void DeviceModule::OnApplicationQuit() {
+    if (ServerLogModule *log = ServerLogModule::Instance()) {
+        log->PushRecord(std::vector<int>{9, 11});
+        log->UpdateData();
+    }
+}
+
+} // namespace NuroGame

@@ -1,0 +1,54 @@
+#include "core/startup/LogoSequence.h"
+
+#include "core/registry/RootModule.h"
+#include "core/startup/DataLoader.h"
+#include "core/startup/RootModule_Extern.h"
+#include "core/startup/StartupEnvironment.h"
+#include "core/storage/StorageModule.h"
+#include "host/log/Log.h"
+#include "host/scene/ComponentFactory.h"
+#include "host/scene/Object.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
+
+namespace NuroGame {
+
+void LogoSequence::Awake() {
+    // The first module request of a process: it makes the registry, before the wipe below.
+    if (auto *log = ServerLogModule::Instance())
+        log->PushRecord("1-1", {1, 1});
+    StorageModule::DeleteOldVersionData();
+    if (auto *analytics = AnalyticsModule::Instance()) {
+        analytics->Step(true, AnalyticsModule::FirstLoginProcess, 0);
+        analytics->Step(false, AnalyticsModule::LoginProcess, 0);
+    }
+}
+
+void LogoSequence::Start() {
+    StartRoutine(ShowLogos());
+    auto &env = StartupEnvironment::Current();
+    if (env.checkVersion) {
+        env.checkVersion();
+    } else {
+        // No version chain in this build yet: nothing to fetch, so the modules start at once.
+        host::Log::Info("start-up: no version chain, starting the modules directly");
+        RootModule_Extern::InitModules(RootModule::Instance());
+    }
+}
+
+host::Routine LogoSequence::ShowLogos() {
+    if (RootModule::LoginData.empty()) {
+        for (float seconds : logoSeconds)
+            co_await host::WaitRealSeconds{seconds};
+    }
+    ActivateLoader();
+}
+
+void LogoSequence::ActivateLoader() {
+    if (dataLoader)
+        dataLoader->GetObject()->SetActive(true);
+}
+
+NURO_COMPONENT(LogoSequence);
+
+} // namespace NuroGame
