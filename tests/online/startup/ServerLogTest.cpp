@@ -1,0 +1,171 @@
+#include "online/startup/ServerLogModule.h"
+#include "core/config/ConfigModule.h"
+#include "core/registry/RootModule.h"
+#include "host/net/Http.h"
+#include "host/platform/Settings.h"
+#include "host/store/KeyValueStore.h"
+#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
+#include "support/HostFixture.h"
+#include "tools/devserver/lib/GameServer.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using NuroGame::RootModule;
+using NuroGame::ServerLogModule;
+
+// The client event log against the real local server on loopback.
+class ServerLogTest : public nurotest::HostTest {
+protected:
+    ServerLogTest() : settings(host::Settings::Generate()) {
+        host::KeyValueStore::Default().DeleteAll();
+        host::Settings::SetCurrent(settings);
+        server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
+        EXPECT_GT(server->Start(0), 0);
+        base = server->BaseUrl();
+        ServerLogModule::LogUrlSource = [this] { return base; };
+        ServerLogModule::LogIdSource = [this] { return logId; };
+    }
+    ~ServerLogTest() override {
+        host::Http::CancelAll();
+        host::Http::CloseConnections();
+        RootModule::DestroyInstance();
+        server.reset();
+        ServerLogModule::LogUrlSource = nullptr;
+        ServerLogModule::LogIdSource = nullptr;
+        host::Settings::SetCurrent(std::nullopt);
+        host::Http::SetReachabilityOverride(std::nullopt);
+        host::KeyValueStore::Default().DeleteAll();
+    }
+    ServerLogModule *Module() {
+        auto *m = ServerLogModule::Instance();
+        Step(); // its start makes the device id
+        return m;
+    }
+    std::vector<std::string> Received() {
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        return server->WithStore([](devserver::Store &store) { return store.ClientLog(); });
+    }
+
+    host::Settings settings;
+    std::unique_ptr<devserver::GameServer> server;
+    std::string base;
+    int64_t logId = 1;
+};
+
+TEST_F(ServerLogTest, RecordsArePostedAsOneBatchWithDeviceAndAccount) {
+    auto *log = Module();
+    log->PushRecord(std::vector<int>{1, 3});
+    log->PushRecord("10-2-7", {10, 2, 7});
+    log->PushRecord("10-2-7", {10, 2, 7});
+    log->PushRecord("994@5");
+    log->PushError("ServerModule: no answer");
+    log->PushRecord(std::vector<int>{9, 11});
+    log->UpdateRecord();
+    EXPECT_TRUE(log->Queue().empty());
+
+    std::string device = std::to_string(log->DeviceID());
+    auto got = Received();
+    ASSERT_EQ(got.size(), 1u);
+    // No one is logged in and no account was stored: the account part is a lone dot.
+    EXPECT_EQ(got[0], device + "-.-[1-3][10-2-7-1][10-2-7-2][994@5]ServerModule: no answer[9-11]");
+    EXPECT_EQ(host::KeyValueStore::Default().GetInt("10-2-7"), 2);
+}
+
+TEST_F(ServerLogTest, TheAccountPartNamesTheLoggedInOrTheStoredAccount) {
+    auto *log = Module();
+    host::KeyValueStore::Default().SetString("gid", "994@8");
+    log->PushRecord(std::vector<int>{1, 1});
+    log->UpdateRecord();
+    NuroGame::ServerModule::Instance()->Gid = "994@9";
+    log->PushRecord(std::vector<int>{1, 2});
+    log->UpdateRecord();
+    auto got = Received();
+    ASSERT_EQ(got.size(), 2u);
+    std::string device = std::to_string(log->DeviceID());
+    EXPECT_EQ(got[0], device + "-.994@8-[1-1]");
+    EXPECT_EQ(got[1], device + "-994@9-[1-2]");
+}
+
+TEST_F(ServerLogTest, TheUploadRunsEveryRateSecondsOfRealTime) {
+    auto *log = Module();
+    log->PushRecord(std::vector<int>{6, 1});
+    StepSeconds(0.5);
+    EXPECT_EQ(log->Queue().size(), 1u) << "the first upload waits one second";
+    StepSeconds(0.6);
+    EXPECT_TRUE(log->Queue().empty());
+    NuroGame::ConfigModule::RecordRateHandler = nullptr;
+    ServerLogModule::ConnectEnvironments();
+    NuroGame::ConfigModule::RecordRateHandler(5);
+    EXPECT_EQ(log->UpdateRate, 5);
+    log->PushRecord(std::vector<int>{6, 2});
+    StepSeconds(1.2);
+    EXPECT_EQ(log->Queue().size(), 1u) << "the wait read before this record was still one second";
+    StepSeconds(4.0);
+    EXPECT_TRUE(log->Queue().empty());
+    EXPECT_EQ(Received().size(), 2u);
+    NuroGame::ConfigModule::RecordRateHandler = nullptr;
+}
+
+TEST_F(ServerLogTest, SamplingDropsRecordsButKeepsErrors) {
+    logId = 0;
+    auto *log = Module();
+    EXPECT_FALSE(log->Report());
+    log->PushRecord(std::vector<int>{9, 9, 1});
+    log->PushRecord("cnt", {2, 1});
+    log->PushError("a failure");
+    EXPECT_FALSE(host::KeyValueStore::Default().HasKey("cnt")) << "a silent device counts nothing either";
+    log->UpdateData();
+    EXPECT_EQ(log->Queue(), std::vector<std::string>{"a failure"}) << "UpdateData sends nothing for it";
+    StepSeconds(1.1);
+    auto got = Received();
+    ASSERT_EQ(got.size(), 1u) << "the periodic upload still takes the error";
+    EXPECT_EQ(got[0], std::to_string(log->DeviceID()) + "-.-a failure");
+}
+
+TEST_F(ServerLogTest, OnlyEveryNthDeviceReports) {
+    auto *log = Module();
+    int64_t id = log->DeviceID();
+    logId = id;
+    EXPECT_TRUE(log->Report());
+    logId = id + 1;
+    EXPECT_FALSE(log->Report());
+    logId = -1;
+    EXPECT_TRUE(log->Report());
+}
+
+TEST_F(ServerLogTest, FirstRecordsStopAtTheirMaximumButKeepCounting) {
+    auto *log = Module();
+    for (int i = 0; i < 5; ++i)
+        log->PushFirstRecord(3, "first-2-4", {2, 4});
+    EXPECT_EQ(log->Queue(), (std::vector<std::string>{"[2-4-1]", "[2-4-2]", "[2-4-3]"}));
+    EXPECT_EQ(host::KeyValueStore::Default().GetInt("first-2-4"), 5);
+}
+
+TEST_F(ServerLogTest, TheDeviceIdIsKeptAndADamagedOneReplaced) {
+    auto &store = host::KeyValueStore::Default();
+    store.SetString("deviceID", "170000000042");
+    EXPECT_EQ(Module()->DeviceID(), 170000000042);
+    RootModule::DestroyInstance();
+    store.SetString("deviceID", "12ab");
+    int64_t made = Module()->DeviceID();
+    EXPECT_GT(made, 160000000000LL);
+    EXPECT_EQ(store.GetString("deviceID"), std::to_string(made));
+    RootModule::DestroyInstance();
+    EXPECT_EQ(Module()->DeviceID(), made) << "the new id outlives the module";
+}
+
+TEST_F(ServerLogTest, OfflineTheQueueWaitsForTheNetwork) {
+    auto *log = Module();
+    host::Http::SetReachabilityOverride(host::Reachability::NotReachable);
+    log->PushRecord(std::vector<int>{6, 1});
+    log->UpdateRecord();
+    EXPECT_EQ(log->Queue().size(), 1u);
+    host::Http::SetReachabilityOverride(host::Reachability::ViaLocalNetwork);
+    log->UpdateRecord();
+    EXPECT_EQ(Received().size(), 1u);
+}
+
+} // namespace
