@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "host/input/InputReplay.h"
 #include "core/config/ConfigModule.h"
+#include "core/startup/Startup.h"
 #include "host/log/Log.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
@@ -84,6 +85,8 @@ int main(int argc, char** argv) {
     renderOptions.keepLastFrame = !opts.screenshot.empty();
     if (!host::Render::Start(world, renderOptions)) host::Log::Error("nuro: drawing is off, no window or renderer");
     if (!opts.inputFile.empty()) host::InputReplay::Start(world, opts.inputFile);
+    // The logo scene: first-run wipe, client log, funnels, the modules before login, then the title scene.
+    NuroGame::Startup::Start(world);
 
     int frame = 0;
     while (!host::Application::QuitRequested()) {

@@ -1,7 +1,6 @@
 #include "core/startup/DeviceModule.h"
 
 #include "core/registry/RootModule.h"
-#include "core/time/TimeModule.h"
 #include "online/startup/ServerLogModule.h"
 
 namespace NuroGame {
@@ -15,12 +14,10 @@ void DeviceModule::OnApplicationPause(bool paused) {
     ServerLogModule *log = ServerLogModule::Instance();
     if (log)
         log->PushRecord(std::vector<int>{9, 9, paused ? 1 : 0});
-    if (paused) {
-        if (log)
-            log->UpdateData();
-    } else if (auto *time = TimeModule::Instance()) {
-        time->SyncTime();
-    }
+    // The resume's clock synchronisation is the clock's own: TimeModule answers the same host event, and a
+    // second request here would only measure the offset twice.
+    if (paused && log)
+        log->UpdateData();
 }
 
 void DeviceModule::OnApplicationFocus(bool focused) {

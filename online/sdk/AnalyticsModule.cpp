@@ -98,7 +98,7 @@ void AnalyticsModule::OnChargeRequest(const std::string &orderID, const std::str
                             {"payChannelType", payChannelType}}});
 }
 
-void AnalyticsModule::OnChargeSuccess(const std::string &orderID) { AnalyticsFacade::Send({"OnChargeSuccess", orderID}); }
+void AnalyticsModule::OnChargeSuccess(const std::string &orderID) { AnalyticsFacade::Send({"OnChargeSuccess", orderID, ""}); }
 
 void AnalyticsModule::OnReward(int value, const std::string &reason) { AnalyticsFacade::OnReward(value, reason); }
 

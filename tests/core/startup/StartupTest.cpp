@@ -205,6 +205,7 @@ TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
     host::KeyValueStore::Default().SetString("Publish", "1");
     RootModule_Extern::InitModules(RootModule::Instance());
     auto *logModule = ServerLogModule::Instance();
+    Step();
     // No log server here: a send empties the queue, so what is still queued was not sent.
     World().SendApplicationFocus(true);
     EXPECT_EQ(logModule->Queue(), std::vector<std::string>{"[9-10-1]"});
@@ -215,7 +216,7 @@ TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
     int before = syncs;
     World().SendApplicationPause(false);
     EXPECT_EQ(logModule->Queue(), std::vector<std::string>{"[9-9-0]"});
-    EXPECT_EQ(syncs, before + 1) << "resuming re-synchronises the server clock";
+    EXPECT_EQ(syncs, before + 1) << "resuming re-synchronises the server clock once";
     World().SendApplicationQuit();
     EXPECT_TRUE(logModule->Queue().empty());
 }

@@ -4,6 +4,7 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "host/log/Log.h"
+#include "host/net/Http.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/platform/AnalyticsService.h"
 #include "host/platform/CrashReportService.h"
@@ -220,8 +221,11 @@ protected:
         data = DataModule::Instance();
         audio = AudioModule::Instance();
         ServerLogModule::Instance();
+        // Offline the client log keeps its queue, so the test can read what the ads wrote to it.
+        host::Http::SetReachabilityOverride(host::Reachability::NotReachable);
         Step();
     }
+    ~AdTest() override { host::Http::SetReachabilityOverride(std::nullopt); }
     AdModule::RewardAction Grant() {
         return [this](AdModule::AdReason reason, bool ok) {
             granted.push_back(reason);
@@ -339,7 +343,7 @@ TEST_F(SdkTest, PermissionsAskTheGameListMergedWithTheProviders) {
     EXPECT_EQ(*answer, (PermissionModule::Results{R::Granted, R::Granted, R::Denied, R::Granted}));
     // The overlay is asked through its own settings page.
     EXPECT_EQ(host::AndroidBridge::Calls(),
-              std::vector<host::AndroidBridge::Call>{{"requestAlertWindowPermission", ""}});
+              (std::vector<host::AndroidBridge::Call>{{"requestAlertWindowPermission", ""}}));
     EXPECT_TRUE(NuroExtern::CanDrawOverlays());
 
     // Once the overlay is allowed it is not asked again; what was granted is not asked again either.

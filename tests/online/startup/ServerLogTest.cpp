@@ -102,10 +102,13 @@ TEST_F(ServerLogTest, TheUploadRunsEveryRateSecondsOfRealTime) {
     EXPECT_EQ(log->UpdateRate, 5);
     log->PushRecord(std::vector<int>{6, 2});
     StepSeconds(1.2);
-    EXPECT_EQ(log->Queue().size(), 1u) << "the wait read before this record was still one second";
+    EXPECT_TRUE(log->Queue().empty()) << "the wait already running was read as one second";
+    log->PushRecord(std::vector<int>{6, 3});
     StepSeconds(4.0);
+    EXPECT_EQ(log->Queue().size(), 1u) << "from then on it waits five";
+    StepSeconds(1.0);
     EXPECT_TRUE(log->Queue().empty());
-    EXPECT_EQ(Received().size(), 2u);
+    EXPECT_EQ(Received().size(), 3u);
     NuroGame::ConfigModule::RecordRateHandler = nullptr;
 }
 
