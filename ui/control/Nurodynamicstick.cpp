@@ -10,7 +10,9 @@
 
 namespace NuroGame {
 
-void Nurodynamicstick::Awake() { SetVisible(false); }
+void Nurodynamicstick::Awake() {
+    SetVisible(false);
+}
 
 void Nurodynamicstick::OnPointerDown(const host::PointerEvent &e) {
     _is_controlling = true;

@@ -21,13 +21,15 @@ void StickInterface::PlaceKnob(const host::Ref<host::RectTransform> &stick, cons
     stick->GetTransform().SetPosition(host::Vec3(p.x, p.y, 0));
 }
 
-host::Vec2 StickInterface::Offset(const host::Ref<host::RectTransform> &stick,
-                                  const host::Ref<host::RectTransform> &bg, float radius) {
+host::Vec2 StickInterface::Offset(const host::Ref<host::RectTransform> &stick, const host::Ref<host::RectTransform> &bg,
+                                  float radius) {
     if (!stick || !bg || radius <= 0)
         return {};
     return (stick->GetTransform().Position().XY() - bg->GetTransform().Position().XY()) / radius;
 }
 
-void StickInterface::Announce(int action) { NoticeUI::Broadcast(NoticeID::HANDLE_CONTROL, Args{action}); }
+void StickInterface::Announce(int action) {
+    NoticeUI::Broadcast(NoticeID::HANDLE_CONTROL, Args{action});
+}
 
 } // namespace NuroGame

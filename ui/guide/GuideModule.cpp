@@ -5,6 +5,11 @@
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageModule.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/heroes/GearEnvironment.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponEnvironment.h"
+#include "host/scene/World.h"
 #include "tables/rows/windows/GuideData.h"
 #include "ui/guide/GuideEnvironment.h"
 
@@ -37,12 +42,18 @@ void GuideModule::UpdateFlag() {
 }
 
 void GuideModule::ChangeDictValue(GuideConditionType type, int value) {
-    guidedict[GuideConditionTypeName(type)] = value;
+    ChangeDictValue(GuideConditionTypeName(type), value);
+}
+
+void GuideModule::ChangeDictValue(const std::string &name, int value) {
+    guidedict[name] = value;
     Save();
     NoticeUI::Broadcast(NoticeID::GUIDE_UPDATE);
 }
 
-int GuideModule::GetDictValue(GuideConditionType type) const { return GetDictValue(GuideConditionTypeName(type)); }
+int GuideModule::GetDictValue(GuideConditionType type) const {
+    return GetDictValue(GuideConditionTypeName(type));
+}
 
 int GuideModule::GetDictValue(const std::string &name) const {
     auto it = guidedict.find(name);
@@ -94,6 +105,30 @@ std::string GuideModule::Note(int guideID) const {
     return row ? row->note : std::string();
 }
 
-void GuideModule::Save() { StorageModule::SaveStruct(StorageKey::GuideDict, guidedict); }
+void GuideModule::ConnectEnvironments() {
+    // With no world (or a registry being torn down) nothing is asked and nothing is written.
+    auto guide = []() -> GuideModule * { return host::World::Current() ? Instance() : nullptr; };
+    GearEnvironment::Current().equipObtained = [guide] {
+        if (GuideModule *g = guide())
+            g->ChangeDictValue(GuideConditionType::MORETHAN_1_EQUIP, 1);
+    };
+    WeaponEnvironment::Current().guideCondition = [guide](const std::string &condition, bool value) {
+        if (GuideModule *g = guide())
+            g->ChangeDictValue(condition, value ? 1 : 0);
+    };
+    GuideEnvironment &env = GuideEnvironment::Current();
+    env.ownsEquipment = [] {
+        EquipModule *equip = host::World::Current() ? EquipModule::Instance() : nullptr;
+        return equip && !equip->GetEquiplist({true, true, true, true}, true).empty();
+    };
+    env.materialBagNumber = [] {
+        BagModule *bag = host::World::Current() ? BagModule::Instance() : nullptr;
+        return bag ? bag->GetMaterialBagNumber() : 0;
+    };
+}
+
+void GuideModule::Save() {
+    StorageModule::SaveStruct(StorageKey::GuideDict, guidedict);
+}
 
 } // namespace NuroGame

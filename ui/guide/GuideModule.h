@@ -22,6 +22,8 @@ public:
     void UpdateFlag();
     // Stores the value under the member's name, saves and broadcasts GUIDE_UPDATE, also when nothing changed.
     void ChangeDictValue(GuideConditionType type, int value);
+    // The same under a plain name, for callers that hold the flag as text.
+    void ChangeDictValue(const std::string &name, int value);
     // 0 when the flag was never written.
     int GetDictValue(GuideConditionType type) const;
     int GetDictValue(const std::string &name) const;
@@ -34,6 +36,10 @@ public:
     // The step's finger template and tip text; "" without a row.
     std::string Template(int guideID) const;
     std::string Note(int guideID) const;
+
+    // Points the gear's guide hooks at this module and the guide's gear questions at the gear modules; the app
+    // calls it once at start. Each hook goes through the registry when called, so it follows a restart.
+    static void ConnectEnvironments();
 
     tsl::ordered_map<std::string, int> guidedict;
 

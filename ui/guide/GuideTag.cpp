@@ -78,7 +78,9 @@ void GuideTag::OnDestroy() {
         listenedButton_->RemoveListener(listener_);
 }
 
-void GuideTag::OnGuideUpdate(NoticeID, Args *) { UpdateUI(); }
+void GuideTag::OnGuideUpdate(NoticeID, Args *) {
+    UpdateUI();
+}
 
 void GuideTag::Load(const nlohmann::json &props) {
     if (auto it = props.find("guideID"); it != props.end() && it->is_number_integer())

@@ -14,8 +14,8 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "support/HostFixture.h"
-#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/windows/GuideData.h"
+#include "tables/rows/windows/TutorialData.h"
 #include "ui/guide/GuideConditionType.h"
 #include "ui/guide/GuideEnvironment.h"
 #include "ui/guide/GuideModule.h"
@@ -35,7 +35,7 @@ using Dict = tsl::ordered_map<std::string, int>;
 namespace {
 
 GuideData Row(int id, std::vector<std::string> names, std::vector<int> values, std::vector<std::string> activeNames,
-               std::vector<int> activeValues, std::string note = "") {
+              std::vector<int> activeValues, std::string note = "") {
     GuideData row;
     row.LogicID = id;
     row.ConditionNameArray = std::move(names);
@@ -49,12 +49,13 @@ GuideData Row(int id, std::vector<std::string> names, std::vector<int> values, s
     return row;
 }
 
-// Table readers load once per process, so the whole program reads one fixture root.
-class GuideTest : public nurotest::HostTest {
-protected:
-    static void SetUpTestSuite() {
-        root_ = new nurotest::TempDir();
-        const auto &r = root_->Path();
+// Table readers load once per process, so the whole program reads one fixture root, searched before the
+// build's resources (the window shell and its templates come from there).
+class GuideTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        root = new nurotest::TempDir();
+        const auto &r = root->Path();
         std::filesystem::create_directories(r / "data");
         std::filesystem::create_directories(r / "Guide");
         std::ofstream(r / "data" / "GuideData", std::ios::binary) << GuideData::Encode({
@@ -65,22 +66,43 @@ protected:
             Row(14, {"MORETHAN_1_EQUIP", "custom_flag"}, {1, 2}, {}, {}),
             // A two-step chain: tapping the first opens the second.
             Row(201, {"MORETHAN_1_EQUIP", "EQUIP_WEAR"}, {1, 0}, {"EQUIP_WEAR", "", "seen_bag"}, {1, 9, 3},
-                 "tap to wear"),
+                "tap to wear"),
             Row(202, {"EQUIP_WEAR", "EQUIP_UPGRADE"}, {1, 0}, {"EQUIP_UPGRADE"}, {1}, "tap to upgrade"),
             Row(300, {}, {}, {}, {}),
         });
-        std::ofstream(r / "data" / "ModifyExcelData", std::ios::binary) << ModifyExcelData::Encode({});
-        std::ofstream(r / "Guide" / "finger.json")
-            << R"({ "name": "finger", "rect": { "sizeDelta": [80, 80] },
+        auto tutorial = [](int id, std::vector<std::string> pages) {
+            TutorialData t;
+            t.TutorialID = id;
+            t.Template = std::move(pages);
+            return t;
+        };
+        std::ofstream(r / "data" / "TutorialData", std::ios::binary) << TutorialData::Encode({
+            tutorial(1, {"Guide/page1"}),
+            tutorial(90, {"Guide/page1", "Guide/page2", "", "Guide/page1"}),
+            tutorial(91, {""}),
+        });
+        std::ofstream(r / "Guide" / "finger.json") << R"({ "name": "finger", "rect": { "sizeDelta": [80, 80] },
                     "components": [ { "type": "Image", "raycastTarget": false } ] })";
-    }
-    static void TearDownTestSuite() {
+        for (const char *page : {"page1", "page2"})
+            std::ofstream(r / "Guide" / (std::string(page) + ".json"))
+                << R"({ "name": ")" << page << R"(", "rect": { "sizeDelta": [600, 800] } })";
         host::Resources::ResetRoots();
-        delete root_;
-        root_ = nullptr;
+        auto roots = host::Resources::Roots();
+        roots.insert(roots.begin(), r);
+        host::Resources::SetRoots(roots);
     }
+    void TearDown() override {
+        host::Resources::ResetRoots();
+        delete root;
+        root = nullptr;
+    }
+    static inline nurotest::TempDir *root = nullptr;
+};
+const auto *g_tables = ::testing::AddGlobalTestEnvironment(new GuideTables);
+
+class GuideTest : public nurotest::HostTest {
+protected:
     GuideTest() {
-        host::Resources::SetRoots({root_->Path()});
         host::KeyValueStore::Default().DeleteAll();
         GuideEnvironment::Current() = GuideEnvironment{};
         NoticeUI::RegisterNotice(NoticeID::GUIDE_UPDATE, Counter());
@@ -99,9 +121,7 @@ protected:
     static GuideModule *Guide() { return GuideModule::Instance(); }
 
     int updates = 0;
-    static nurotest::TempDir *root_;
 };
-nurotest::TempDir *GuideTest::root_ = nullptr;
 
 TEST_F(GuideTest, ReadinessFollowsTheStoredFlags) {
     GuideModule *g = Guide();
@@ -155,7 +175,8 @@ TEST_F(GuideTest, ChangesAreSavedWholeAndAnnouncedEveryTime) {
     updates = 0;
     g->Active(201);
     EXPECT_EQ(updates, 1);
-    EXPECT_EQ(Stored(), (Dict{{"MORETHAN_1_EQUIP", 1}, {"MORETHAN_1_MATERIAL", 0}, {"EQUIP_WEAR", 1}, {"seen_bag", 3}}));
+    EXPECT_EQ(Stored(),
+              (Dict{{"MORETHAN_1_EQUIP", 1}, {"MORETHAN_1_MATERIAL", 0}, {"EQUIP_WEAR", 1}, {"seen_bag", 3}}));
     EXPECT_FALSE(g->IsPrepared(201));
     EXPECT_TRUE(g->IsPrepared(202));
     // A step that writes nothing still saves and announces; guide 0 does neither.
@@ -297,9 +318,9 @@ TEST_F(GuideTagTest, TipGoesAboveLowFingersAndRightFingersAreMirrored) {
         float tipOffset;
     };
     const Case cases[] = {
-        {{0, 0}, false, -150},       // the middle: tip below
-        {{300, 100}, true, -150},    // right of the line (225): mirrored
-        {{-300, -550}, false, 150},  // in the bottom 200 (below -467): tip above
+        {{0, 0}, false, -150},      // the middle: tip below
+        {{300, 100}, true, -150},   // right of the line (225): mirrored
+        {{-300, -550}, false, 150}, // in the bottom 200 (below -467): tip above
         {{260, -600}, true, 150},
     };
     for (const Case &c : cases) {
@@ -375,7 +396,7 @@ TEST_F(GuideTagTest, TagsWithoutAGuideOrARootShowNoFinger) {
 }
 
 TEST_F(GuideTagTest, TagInAWindowTemplateFindsItsParts) {
-    const auto dir = root_->Path() / "Guide";
+    const auto dir = GuideTables::root->Path() / "Guide";
     std::ofstream(dir / "window.json") << R"({ "name": "window", "rect": { "sizeDelta": [400, 400] },
         "children": [ { "name": "bag", "rect": { "sizeDelta": [100, 60] },
           "components": [ { "type": "Image" }, { "type": "Button" },

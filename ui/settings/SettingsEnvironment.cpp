@@ -1,0 +1,10 @@
+#include "ui/settings/SettingsEnvironment.h"
+
+namespace NuroGame {
+
+SettingsEnvironment &SettingsEnvironment::Current() {
+    static SettingsEnvironment env;
+    return env;
+}
+
+} // namespace NuroGame
