@@ -21,6 +21,9 @@ struct SettingsEnvironment {
     std::function<void(bool onlyfirst, const std::string &eventname, const std::string &stepname)> analyticsStep;
 
     static SettingsEnvironment &Current();
+    // Points the forum and analytics hooks at the SDK modules, through the registry at each call; the app calls
+    // it once at start. The mode hooks stay with the mode switch's owner.
+    static void ConnectEnvironments();
 };
 
 } // namespace NuroGame

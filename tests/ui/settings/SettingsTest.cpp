@@ -9,6 +9,7 @@
 #include "core/tools/Tools.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Text.h"
+#include "online/sdk/AnalyticsFacade.h"
 #include "online/server/ServerModule.h"
 #include "ui/settings/SetFrameLogic.h"
 #include "ui/settings/SetModule.h"
@@ -237,6 +238,24 @@ TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
         TimerModule::Instance()->RemoveTime("stagemoney");
         env = SettingsEnvironment{};
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsTest, ConnectedHooksReportALevelGiveUpToAnalytics) {
+    SettingsEnvironment::ConnectEnvironments();
+    SetMode(SetFrameLogic::Level);
+    AnalyticsFacade::Clear();
+    SetFrameLogic *w = OpenSettings();
+    ASSERT_NE(w, nullptr);
+    w->GiveUp();
+    bool lostStage = false;
+    for (const auto &call : AnalyticsFacade::Calls())
+        lostStage = lostStage || (call.method == "EndStage" && call.value == 0);
+    EXPECT_TRUE(lostStage);
+    EXPECT_FALSE(Shown(w->goforum) && !SettingsEnvironment::Current().forumSupported());
 }
 
 } // namespace
