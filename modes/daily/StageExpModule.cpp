@@ -1,0 +1,12 @@
+#include "modes/daily/StageExpModule.h"
+
+#include "core/registry/RootModule.h"
+
+namespace NuroGame {
+
+StageExpModule *StageExpModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<StageExpModule>() : nullptr;
+}
+
+} // namespace NuroGame

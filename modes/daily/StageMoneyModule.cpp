@@ -1,0 +1,12 @@
+#include "modes/daily/StageMoneyModule.h"
+
+#include "core/registry/RootModule.h"
+
+namespace NuroGame {
+
+StageMoneyModule *StageMoneyModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<StageMoneyModule>() : nullptr;
+}
+
+} // namespace NuroGame

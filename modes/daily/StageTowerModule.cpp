@@ -1,0 +1,12 @@
+#include "modes/daily/StageTowerModule.h"
+
+#include "core/registry/RootModule.h"
+
+namespace NuroGame {
+
+StageTowerModule *StageTowerModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<StageTowerModule>() : nullptr;
+}
+
+} // namespace NuroGame

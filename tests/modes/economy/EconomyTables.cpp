@@ -1,0 +1,93 @@
+#include "EconomyFixture.h"
+
+#include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/drops/DropGroupNormalData.h"
+#include "tables/rows/drops/DropGroupSpecialData.h"
+#include "tables/rows/drops/DropMaterialData.h"
+#include "tables/rows/drops/DropMaterialIndexID.h"
+#include "tables/rows/economy/A_CostData.h"
+#include "tables/rows/economy/A_TimeOnlineData.h"
+#include "tables/rows/economy/EverydayCountData.h"
+#include "tables/rows/economy/MainBoxData.h"
+
+using namespace NuroGame;
+
+namespace {
+
+// The fixture tables of this program, written once before any test reads a table.
+class EconomyTables : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const auto &p = economytest::EconomyTest::Root().Path();
+        std::vector<A_TimeOnlineData> refills;
+        for (int key : {1, 2}) {
+            A_TimeOnlineData row;
+            row.key = key;
+            row.Interval = economytest::kInterval;
+            refills.push_back(row);
+        }
+        economytest::Write(p, refills);
+        EverydayCountData buyPP;
+        buyPP.index = 10;
+        buyPP.MaxCount = 2;
+        economytest::Write<EverydayCountData>(p, {buyPP});
+        std::vector<A_CostData> costs;
+        for (auto [id, diamonds] : std::vector<std::pair<int, int>>{{6, 20}, {10, 30}}) {
+            A_CostData row;
+            row.CostID = id;
+            row.CostArray.assign(15, Xint(0));
+            row.CostArray[0] = diamonds;
+            costs.push_back(row);
+        }
+        economytest::Write(p, costs);
+        economytest::Write<ModifyExcelData>(p, {});
+
+        // The main chest: level 1 rolls 50 gold and two materials, level 2 80 gold; the first chest 100 gold.
+        std::vector<MainBoxData> levels;
+        for (auto [level, cost, quality, group] :
+             std::vector<std::tuple<int, int, int, int>>{{1, 100, 1, 501}, {2, 300, 2, 502}}) {
+            MainBoxData row;
+            row.Level = level;
+            row.Cost = cost;
+            row.Quality = quality;
+            row.DropGroupID = group;
+            row.WeaponLv = level;
+            levels.push_back(row);
+        }
+        economytest::Write(p, levels);
+        std::vector<DropGroupNormalData> normal;
+        std::vector<DropGroupSpecialData> special;
+        for (auto [group, gold, material] :
+             std::vector<std::tuple<int, int, int>>{{80006, 100, 0}, {501, 50, 1}, {502, 80, 0}}) {
+            DropGroupNormalData n;
+            n.dropGroupID = group;
+            n.NormalArray.assign(15, Xint(0));
+            n.NormalArray[1] = gold;
+            normal.push_back(n);
+            DropGroupSpecialData s;
+            s.dropGroupID = group;
+            s.MaterialDropID = material;
+            special.push_back(s);
+        }
+        economytest::Write(p, normal);
+        economytest::Write(p, special);
+        DropMaterialData draw;
+        draw.Level = 1;
+        draw.Min = 2;
+        draw.Max = 2;
+        draw.MaterialPArray = {Xfloat(1.0f), Xfloat(1.0f)};
+        economytest::Write<DropMaterialData>(p, {draw});
+        std::vector<DropMaterialIndexID> materials;
+        for (int index : {0, 1}) {
+            DropMaterialIndexID m;
+            m.MaterialIndex = index;
+            m.MaterialID = 700 + index;
+            materials.push_back(m);
+        }
+        economytest::Write(p, materials);
+    }
+};
+
+const auto *registered = ::testing::AddGlobalTestEnvironment(new EconomyTables);
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "EconomyFixture.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/storage/StorageModule.h"
+#include "core/tools/Tools.h"
+#include "gear/items/Item.h"
+#include "host/store/KeyValueStore.h"
+#include "modes/economy/MainBoxModule.h"
+
+#include <deque>
+#include <memory>
+
+using namespace NuroGame;
+using economytest::EconomyTest;
+using economytest::kInterval;
+
+namespace {
+
+using T3 = std::vector<std::tuple<int, int, int>>;
+
+T3 Triples(const ItemObjList &list) {
+    T3 out;
+    for (auto &item : list)
+        out.emplace_back(item->itemType, item->itemID, item->itemValue);
+    return out;
+}
+
+class MainBoxTest : public EconomyTest {
+protected:
+    MainBoxTest() {
+        box = MainBoxModule::Instance();
+        Refills().AddCallback(MainBoxModule::RefillKey, [](int n) { MainBoxModule::Instance()->AddOne(n); });
+        static const char key = 0;
+        frameCall = NoticeCall::Bind(this, &key, [this](NoticeID, Args *args) { frames.push_back(*args); });
+        NoticeUI::RegisterNotice(NoticeID::ADD_FRAME, frameCall);
+    }
+    ~MainBoxTest() override { NoticeUI::UnRegisterNotice(NoticeID::ADD_FRAME, frameCall); }
+    // The material picks of the roll come from this script, one index per pick.
+    void Script(std::vector<int> picks) {
+        auto queue = std::make_shared<std::deque<int>>(picks.begin(), picks.end());
+        ItemEnvironment::Current().randPick = [queue](const std::vector<float> &) {
+            int next = queue->empty() ? 0 : queue->front();
+            if (!queue->empty())
+                queue->pop_front();
+            return next;
+        };
+    }
+    MainBoxModule *box = nullptr;
+    std::vector<Args> frames;
+    NoticeCall frameCall;
+};
+
+} // namespace
+
+TEST_F(MainBoxTest, OpeningUsesTheChestAndStartsTheRefill) {
+    EXPECT_EQ(Data().MainBox(), 1); // a new profile has one waiting
+    EXPECT_FALSE(box->IsOpend());
+    int64_t openedAt = Now();
+    box->OpenBox();
+    ASSERT_EQ(frames.size(), 1u);
+    ASSERT_EQ(frames[0].size(), 2u);
+    EXPECT_EQ(ArgsTool::Get<int>(&frames[0], 0), Tools::FRAME_ID_MAINBOX_FRAME);
+    // The quality leaves as the table's holder and arrives as a plain int.
+    ASSERT_NE(std::any_cast<int>(&frames[0][1]), nullptr);
+    EXPECT_EQ(std::any_cast<int>(frames[0][1]), 1);
+    EXPECT_EQ(Data().MainBox(), 0);
+    EXPECT_TRUE(box->IsOpend());
+    EXPECT_EQ(Data().TimeEventList(), (std::vector<TimeEvent>{{MainBoxModule::RefillKey, openedAt}}));
+    EXPECT_EQ(box->NextTime(), "1:40");
+
+    // Nothing waits: no window, the refill clock untouched.
+    Play(30);
+    box->OpenBox();
+    EXPECT_EQ(frames.size(), 1u);
+    EXPECT_EQ(Data().TimeEventList(), (std::vector<TimeEvent>{{MainBoxModule::RefillKey, openedAt}}));
+
+    // One interval after the opening the next chest is there and the refill stops; the chest still shows
+    // opened until the next arrival in the home city.
+    Play(kInterval - 30 + 1);
+    EXPECT_EQ(Data().MainBox(), 1);
+    EXPECT_FALSE(Refills().Have(MainBoxModule::RefillKey));
+    EXPECT_EQ(box->NextTime(), "0:00");
+    EXPECT_TRUE(box->IsOpend());
+}
+
+TEST_F(MainBoxTest, CountStaysBetweenZeroAndOne) {
+    Data().SetMainBox(0);
+    Refills().Register(MainBoxModule::RefillKey);
+    box->AddOne(3);
+    EXPECT_EQ(Data().MainBox(), 1);
+    EXPECT_FALSE(Refills().Have(MainBoxModule::RefillKey));
+    box->AddOne(1);
+    EXPECT_EQ(Data().MainBox(), 1);
+    box->Del(5);
+    EXPECT_EQ(Data().MainBox(), 0);
+    EXPECT_TRUE(Refills().Have(MainBoxModule::RefillKey));
+
+    // Arriving home: a running refill keeps the count; none running means a chest waits.
+    box->CheckMainBox();
+    EXPECT_EQ(Data().MainBox(), 0);
+    Refills().UnReginster(MainBoxModule::RefillKey);
+    box->CheckMainBox();
+    EXPECT_EQ(Data().MainBox(), 1);
+}
+
+TEST_F(MainBoxTest, FirstChestRollsTheFirstTimeGroupThenTheLevelsOwn) {
+    EXPECT_EQ(Data().MainBoxTimes(), 1);
+    EXPECT_EQ(Triples(box->GetMainBoxDrop()), (T3{{Item::Gold, 0, 100}}));
+    EXPECT_EQ(Data().MainBoxTimes(), 2);
+    // A reroll of that first chest already rolls the level's group.
+    Script({1, 0});
+    EXPECT_EQ(Triples(box->GetMainBoxDrop()),
+              (T3{{Item::Gold, 0, 50}, {Item::Material, 701, 1}, {Item::Material, 700, 1}}));
+    Script({1, 1});
+    EXPECT_EQ(Triples(box->GetMainBoxDrop()),
+              (T3{{Item::Gold, 0, 50}, {Item::Material, 701, 1}, {Item::Material, 701, 1}}));
+}
+
+TEST_F(MainBoxTest, LevelPicksTheRowAndStopsAtTheLastOne) {
+    int levelUps = 0;
+    static const char key = 0;
+    NoticeCall call = NoticeCall::Bind(this, &key, [&](NoticeID, Args *) { ++levelUps; });
+    NoticeUI::RegisterNotice(NoticeID::MAINBOX_LEVELUP, call);
+    EXPECT_EQ(box->GetLevel(), 1);
+    EXPECT_EQ(box->LevelUpCost(), 100);
+    EXPECT_TRUE(box->CanLevelUp());
+    box->LevelUp();
+    NoticeUI::UnRegisterNotice(NoticeID::MAINBOX_LEVELUP, call);
+    EXPECT_EQ(levelUps, 1);
+    EXPECT_EQ(Data().MainCityBoxLv(), 2);
+    EXPECT_EQ(box->LevelUpCost(), 300);
+    EXPECT_FALSE(box->CanLevelUp());
+    Data().SetMainBoxTimes(2);
+    EXPECT_EQ(Triples(box->GetMainBoxDrop()), (T3{{Item::Gold, 0, 80}}));
+    box->OpenBox();
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(ArgsTool::Get<int>(&frames[0], 1), 2);
+
+    // A level the table lacks: nothing to roll, no price, no raise, and the table says so.
+    Data().SetMainCityBoxLv(9);
+    EXPECT_TRUE(box->GetMainBoxDrop().empty());
+    EXPECT_EQ(box->LevelUpCost(), 0);
+    EXPECT_FALSE(box->CanLevelUp());
+    EXPECT_TRUE(log.HasError("MainBoxData"));
+}
+
+TEST_F(MainBoxTest, OpenedFlagIsKeptOnlyWithTheSavedRun) {
+    box->OpenBox();
+    RootModule::DestroyInstance(); // a restart without a saved run
+    TimeOnlineModule::Instance()->InitModule();
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+
+    Data().SetMainBox(1);
+    MainBoxModule::Instance()->OpenBox();
+    MainBoxModule::Instance()->SaveMainBox();
+    RootModule::DestroyInstance();
+    EXPECT_TRUE(MainBoxModule::Instance()->IsOpend());
+    MainBoxModule::Instance()->RemoveOpenedRecord();
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::MainBoxOpened));
+
+    // A damaged flag reads as closed and stays stored as it was.
+    host::KeyValueStore::Default().SetString("MainBoxOpened", "%%");
+    RootModule::DestroyInstance();
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+    EXPECT_TRUE(log.HasError("MainBoxOpened"));
+    EXPECT_EQ(host::KeyValueStore::Default().GetString("MainBoxOpened"), "%%");
+}
