@@ -2,9 +2,12 @@
 
 #include "core/bus/NoticeUI.h"
 #include "core/storage/StorageModule.h"
+#include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
 #include "host/store/KeyValueStore.h"
+#include "host/widgets/Button.h"
+#include "modes/economy/MainBoxLogic.h"
 #include "modes/economy/MainBoxModule.h"
 
 #include <deque>
@@ -165,4 +168,104 @@ TEST_F(MainBoxTest, OpenedFlagIsKeptOnlyWithTheSavedRun) {
     EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
     EXPECT_TRUE(log.HasError("MainBoxOpened"));
     EXPECT_EQ(host::KeyValueStore::Default().GetString("MainBoxOpened"), "%%");
+}
+
+namespace {
+
+// The chest window without its opening (no armature): the contents come at once.
+class MainBoxWindowTest : public MainBoxTest {
+protected:
+    MainBoxWindowTest() {
+        EconomyEnvironment &env = EconomyEnvironment::Current();
+        env.heroGrant = [this](const ItemObjList &list, CostReason reason) {
+            grants.emplace_back(Triples(list), reason);
+        };
+        env.recordPickup = [this](const ItemObjList &list) { pickups.push_back(Triples(list)); };
+        env.analyticsEventWithData = [this](const std::string &key, int value) { events.emplace_back(key, value); };
+        static const char key = 0;
+        closeCall =
+            NoticeCall::Bind(this, &key, [this](NoticeID, Args *a) { closed.push_back(ArgsTool::Get<int>(a, 0)); });
+        NoticeUI::RegisterNotice(NoticeID::FRAME_CLOSE, closeCall);
+    }
+    ~MainBoxWindowTest() override { NoticeUI::UnRegisterNotice(NoticeID::FRAME_CLOSE, closeCall); }
+    MainBoxLogic *Open() {
+        host::Object *root = host::Object::Create("mainbox", nullptr);
+        auto *window = root->AddComponent<MainBoxLogic>();
+        ok = host::Object::Create("OKbtn", root);
+        window->OKbtn = host::Ref<host::Button>(ok->AddComponent<host::Button>());
+        Args args{Tools::FRAME_ID_MAINBOX_FRAME, 1};
+        window->InitWithObjects(Tools::FRAME_ID_MAINBOX_FRAME, &args);
+        return window;
+    }
+    // The item lists shown, in order.
+    std::vector<T3> Lists() const {
+        std::vector<T3> out;
+        for (const Args &a : frames)
+            if (ArgsTool::Get<int>(&a, 0) == Tools::FRAME_ID_ITEMLIST_FRAME)
+                out.push_back(Triples(std::any_cast<ItemObjList>(a[2])));
+        return out;
+    }
+    const Args *LastTips() const {
+        for (auto it = frames.rbegin(); it != frames.rend(); ++it)
+            if (ArgsTool::Get<int>(&*it, 0) == Tools::FRAME_ID_TIPS)
+                return &*it;
+        return nullptr;
+    }
+    host::Object *ok = nullptr;
+    std::vector<std::pair<T3, CostReason>> grants;
+    std::vector<T3> pickups;
+    std::vector<std::pair<std::string, int>> events;
+    std::vector<int> closed;
+    NoticeCall closeCall;
+};
+
+} // namespace
+
+TEST_F(MainBoxWindowTest, ContentsAreShownThenGrantedOnOK) {
+    MainBoxLogic *window = Open();
+    EXPECT_EQ(Lists(), (std::vector<T3>{{{Item::Gold, 0, 100}}}));
+    EXPECT_EQ(ArgsTool::Get<std::string>(&frames[0], 1), "home_main_box");
+    EXPECT_FALSE(ok->ActiveSelf());
+    Step(0.3);
+    EXPECT_FALSE(ok->ActiveSelf());
+    StepFrames(20, 0.02);
+    EXPECT_TRUE(ok->ActiveSelf());
+    EXPECT_TRUE(grants.empty()); // nothing until OK
+
+    window->OnOK();
+    EXPECT_EQ(grants, (std::vector<std::pair<T3, CostReason>>{{{{Item::Gold, 0, 100}}, CostReason::Mb}}));
+    EXPECT_EQ(pickups, (std::vector<T3>{{{Item::Gold, 0, 100}}}));
+    EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_ITEMLIST_FRAME, Tools::FRAME_ID_MAINBOX_FRAME}));
+}
+
+TEST_F(MainBoxWindowTest, RerollForDiamondsAsksFirstThenRollsTheLevelsGroup) {
+    MainBoxLogic *window = Open();
+    window->OnMoneyRepick(); // no diamonds
+    ASSERT_NE(LastTips(), nullptr);
+    EXPECT_EQ(ArgsTool::Get<std::string>(LastTips(), 2), "no_diamond");
+    EXPECT_EQ(LastTips()->size(), 3u);
+
+    Data().ChangeDiamond(40, CostReason::GM);
+    window->OnMoneyRepick();
+    const Args *ask = LastTips();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ArgsTool::Get<std::string>(ask, 2), "money_reset_mainbox");
+    auto yes = ArgsTool::GetRecord<ButtonData>(ask, 3);
+    auto no = ArgsTool::GetRecord<ButtonData>(ask, 4);
+    ASSERT_TRUE(yes && no);
+    EXPECT_EQ(yes->text, "OK");
+    no->action();
+    EXPECT_EQ(Data().Diamond(), 40);
+    EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_TIPS}));
+
+    Script({0, 0});
+    yes->action();
+    EXPECT_EQ(Data().Diamond(), 10);
+    EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"MainboxDiamond", 30}}));
+    EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_TIPS, Tools::FRAME_ID_ITEMLIST_FRAME, Tools::FRAME_ID_TIPS}));
+    EXPECT_EQ(Lists(), (std::vector<T3>{{{Item::Gold, 0, 100}},
+                                        {{Item::Gold, 0, 50}, {Item::Material, 700, 1}, {Item::Material, 700, 1}}}));
+    window->OnOK();
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(grants[0].first.size(), 3u); // the reroll's contents, not the first roll's
 }
