@@ -1,0 +1,841 @@
+#include "combat/creature/Creature.h"
+
+#include "combat/attributes/CreatureSoftdata.h"
+#include "combat/buffs/BuffStep.h"
+#include "combat/creature/CreatureEnvironment.h"
+#include "combat/creature/CreatureHeadUI.h"
+#include "combat/creature/NuroPath.h"
+#include "combat/enemies/BehaviorTreeLinker.h"
+#include "combat/enemies/BehaviorTreeModule.h"
+#include "combat/enemies/EnimyStruct.h"
+#include "core/bus/NoticeUI.h"
+#include "core/registry/DebugTool.h"
+#include "core/tools/FrameTools.h"
+#include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponModule.h"
+#include "host/armature/Armature.h"
+#include "host/loop/Time.h"
+#include "host/physics/CircleCollider2D.h"
+#include "host/physics/Rigidbody2D.h"
+#include "host/scene/ComponentFactory.h"
+#include "host/scene/Object.h"
+#include "host/scene/Transform.h"
+#include "tables/rows/buffs/BuffData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace NuroGame {
+
+host::Ref<Creature> Creature::s_viewControl;
+
+namespace {
+
+constexpr int RandomCreatureIDStart = 10001;
+
+// The four notices every creature hears while enabled.
+struct CommonNotice {
+    NoticeID id;
+    void (Creature::*handler)(NoticeID, Args *);
+};
+
+std::string TwoDigits(int value) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d", value);
+    return buf;
+}
+
+Args Self(Creature *c) { return Args{static_cast<FieldCreature *>(c)}; }
+
+} // namespace
+
+// ---------------------------------------------------------------- notices
+
+#define NURO_CREATURE_COMMON(X)                                                                                        \
+    X(UIHeroUnExit, UnInitHero)                                                                                        \
+    X(UIControlExit, UnInitViewControl)                                                                                \
+    X(CHANGE_WEAPON, ChangeWeapon)                                                                                     \
+    X(BATTLE_OVER, OnBattleOver)
+
+// In the order a hero registers them when it starts; CREATURE_ENTER_HERO goes out after the thirteenth.
+#define NURO_CREATURE_HERO_FIRST(X)                                                                                    \
+    X(VALUE_LV, HandleLv)                                                                                              \
+    X(HANDLE_CONTROL, UIControlStickNotice)                                                                            \
+    X(HANDLE_BTN, UIControlSkillNotice)                                                                                \
+    X(VALUE_PRACTICE, UpdateData)                                                                                      \
+    X(UPDATE_HEAVY, UpdateData)                                                                                        \
+    X(SAFE_OR_NOT, SetSafe)                                                                                            \
+    X(HERO_RECEIVE_ITEM, HandleReceiveGold)                                                                            \
+    X(ON_WEAPONDATA_CHANGED, OnWeaponChanged)                                                                          \
+    X(GM_HERO_DIE, OnHandleHeroDie)                                                                                    \
+    X(CLEAR_ROOM, OnHandleClearRoom)                                                                                   \
+    X(CLEAR_PASS, OnHandleClearPass)                                                                                   \
+    X(HERO_SKILL, OnHandleHeroSkill)                                                                                   \
+    X(RELIVE_HERO, OnHandleRelive)
+
+#define NURO_CREATURE_HERO_LATER(X)                                                                                    \
+    X(EQUIPIT, ChangeEquip)                                                                                            \
+    X(EQUIPLV, ChangeEquip)                                                                                            \
+    X(EQUIPSTAR, ChangeEquip)                                                                                          \
+    X(EQUIPUPDATE, ChangeEquip)                                                                                        \
+    X(TALENT_LEVELUP, ChangeTalent)                                                                                    \
+    X(TALENT_RESET, ChangeTalent)                                                                                      \
+    X(EnimyDead, OnHandleEnimyDie)
+
+#define NURO_REGISTER(id, method) NoticeUI::RegisterNotice(NoticeID::id, NoticeCall::Of<&Creature::method>(this));
+#define NURO_UNREGISTER(id, method)                                                                                    \
+    NoticeUI::UnRegisterNotice(NoticeID::id, NoticeCall::Of<&Creature::method>(this));
+#define NURO_COUNT(id, method) +1
+
+void Creature::RegisterCommon() {
+    if (commonRegistered_)
+        return;
+    NURO_CREATURE_COMMON(NURO_REGISTER)
+    commonRegistered_ = true;
+}
+
+void Creature::UnregisterCommon() {
+    if (!commonRegistered_)
+        return;
+    NURO_CREATURE_COMMON(NURO_UNREGISTER)
+    commonRegistered_ = false;
+}
+
+void Creature::RegisterHero() {
+    NURO_CREATURE_HERO_FIRST(NURO_REGISTER)
+    heroRegistered_ = true;
+    NoticeUI::Broadcast(NoticeID::CREATURE_ENTER_HERO, Self(this));
+    NURO_CREATURE_HERO_LATER(NURO_REGISTER)
+}
+
+void Creature::UnregisterHero() {
+    if (!heroRegistered_)
+        return;
+    NURO_CREATURE_HERO_FIRST(NURO_UNREGISTER)
+    NURO_CREATURE_HERO_LATER(NURO_UNREGISTER)
+    heroRegistered_ = false;
+}
+
+int Creature::RegisteredNoticeCount() const {
+    int common = 0 NURO_CREATURE_COMMON(NURO_COUNT);
+    int hero = 0 NURO_CREATURE_HERO_FIRST(NURO_COUNT) NURO_CREATURE_HERO_LATER(NURO_COUNT);
+    return (commonRegistered_ ? common : 0) + (heroRegistered_ ? hero : 0);
+}
+
+#undef NURO_REGISTER
+#undef NURO_UNREGISTER
+#undef NURO_COUNT
+
+// ---------------------------------------------------------------- host callbacks
+
+void Creature::FindParts() {
+    // The hit circle is the trigger among the template's circles; the solid one keeps the body off walls.
+    if (!circle)
+        for (auto *c : GetObject()->GetComponentsInChildren<host::CircleCollider2D>(true))
+            if (c->IsTrigger()) {
+                circle = host::Ref<host::CircleCollider2D>(c);
+                break;
+            }
+    if (!nuropath)
+        nuropath = host::Ref<NuroPath>(GetObject()->GetComponent<NuroPath>());
+}
+
+void Creature::Awake() { FindParts(); }
+
+void Creature::OnEnable() { RegisterCommon(); }
+
+void Creature::Start() {
+    // Only the first start: a hero switched off and on again keeps the four common notices alone.
+    if (heroStarted_ || !IsHero())
+        return;
+    heroStarted_ = true;
+    RegisterHero();
+}
+
+void Creature::OnDisable() {
+    if (IsHero()) {
+        NoticeUI::Broadcast(NoticeID::UIHeroUnExit, Args{});
+        UnregisterHero();
+    }
+    UnregisterCommon();
+}
+
+void Creature::OnDestroy() {
+    UnregisterHero();
+    UnregisterCommon();
+    if (BehaviorTreeLinker *linker = btlinker.Get())
+        linker->CreatureDisconnect();
+    btlinker.Reset();
+}
+
+void Creature::FixedUpdate() {
+    if (softdata && !stopupdate) {
+        if (softdata->HP() <= 0 && !dying && !(IsHero() && softdata->Safe()))
+            Die();
+        BuffStep::UpdateBuffs(*this, host::Time::FixedDeltaTime());
+        softdata->UpdateSoftdata();
+        if (creatureui)
+            PlaceHeadUI();
+        if (use_ui_control && IsALive() && UIControl())
+            StickStep(host::Time::FixedDeltaTime());
+    }
+    UpdateData();
+}
+
+void Creature::Update() {
+    if (unselecttime > 0)
+        unselecttime -= host::Time::DeltaTime();
+    if (!stopupdate) {
+        UpdateAngle();
+        ShowAngle();
+    }
+}
+
+// ---------------------------------------------------------------- creation and loading
+
+int Creature::TestCreatureIDRandom(int id) {
+    if (id < RandomCreatureIDStart)
+        return id;
+    auto row = ZZZ_RandomCreatureID::GetData(id);
+    if (!row)
+        return id; // the table logged the missing pool
+    if (row->creatureIDArray.empty())
+        return 0;
+    size_t index = static_cast<size_t>(ToolsInGame::GetRandomFromDataArray(row->creatureIDArray));
+    return index < row->creatureIDArray.size() ? static_cast<int>(row->creatureIDArray[index]) : 0;
+}
+
+void Creature::LoadWithStructData(int groupValue, EnimyStruct &cs, host::Object *map, host::Object *headUI) {
+    cs.creatureID = TestCreatureIDRandom(cs.creatureID);
+    creatureID = cs.creatureID;
+    Load(groupValue, cs, map, headUI);
+}
+
+void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object * /*map*/, host::Object *headUI) {
+    group = static_cast<Group>(groupValue);
+    creatureID = cs.creatureID;
+    auto row = CreatureData::GetData(creatureID);
+    if (!row) {
+        DebugTool::LogError("Creature: 没有这个生物 " + std::to_string(creatureID));
+        return;
+    }
+    creatureType = static_cast<CreatureType>(static_cast<int>(row->CreatureType));
+    FindParts();
+    // The map's depth sorter has no host counterpart yet: creatures draw in their armature's sorting order.
+
+    host::Armature *built =
+        ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, GetObject(), false);
+    body = host::Ref<host::Armature>(built);
+    if (built)
+        built->AddListener(host::ArmatureEvent::Complete,
+                           [ref = host::Ref<Creature>(this)](const host::ArmatureEvent &e) {
+                               if (Creature *self = ref.Get())
+                                   self->OnBodyComplete(e.name);
+                           });
+
+    if (host::Rigidbody2D *rigid = Rigid()) {
+        int moveLayer = Tools::GetGroupLayer(group, LayerType::Move);
+        if (moveLayer >= 0)
+            GetObject()->SetLayer(moveLayer);
+        rigid->SetMass(row->Mass > 0 ? static_cast<float>(row->Mass) : 1.0f);
+    }
+    FitHitCircle();
+
+    if (built) {
+        if (host::ArmatureSlot *slot = built->GetSlot("slot_state"))
+            state = host::Ref<host::Armature>(slot->SetChildArmature(
+                ToolsInGame::CreateArmatureComponent("Armatures/fx_state_Data", "fx_state", GetObject(), false)));
+        if (host::ArmatureSlot *slot = built->GetSlot("slot_hit"))
+            hit = host::Ref<host::Armature>(slot->SetChildArmature(
+                ToolsInGame::CreateArmatureComponent("Armatures/fx_hit_Data", "fx_hit", GetObject(), false)));
+    }
+
+    action_lr.Init(
+        4, [this](const std::string &action, int count) { OnActionChanged(action, count); }, true);
+    action_lr.Add("stand", 1, 0);
+
+    softdata = std::make_shared<CreatureSoftdata>();
+    softdata->InitDefault(cs, [this](const int &buffId, const int &) { BuffStep::ShowBuff(*this, buffId); });
+    auto none = BuffData::GetData(0);
+    softdata->BuffRank().Add(0, 1, none ? static_cast<int>(none->ShowPriority) : 0);
+
+    float scale = static_cast<float>(row->BodyScale);
+    GetTransform().SetLocalScale({scale, scale, 1});
+
+    AppendWeapon(softdata->GetWeaponID());
+
+    if (creatureType == CreatureType::BOSS)
+        NoticeUI::Broadcast(NoticeID::VALUE_BOSSHP, Args{softdata->HP(), softdata->MaxHP()});
+
+    creatureui = host::Ref<host::Object>(headUI);
+    if (CreatureHeadUI *ui = HeadUI())
+        ui->InitCreatureTitleUI(creatureID, cs.lv);
+
+    if (!cs.btname.empty())
+        if (BehaviorTreeModule *trees = BehaviorTreeModule::Instance())
+            if (BehaviorTreeLinker *linker = trees->GetBehaviorTreeLinker(cs.btname)) {
+                btlinker = host::Ref<BehaviorTreeLinker>(linker);
+                linker->CreatureConnect(this);
+            }
+
+    if (NuroPath *path = nuropath.Get())
+        path->Init(Rigid());
+
+    viewRange = static_cast<float>(row->ViewRange) / ToolsInGame::LengthPixel;
+    UpdateData();
+}
+
+void Creature::FitHitCircle() {
+    host::CircleCollider2D *c = circle.Get();
+    host::Armature *b = body.Get();
+    if (!c)
+        return;
+    if (b) {
+        // The art authors the hit circle as an empty display: its x scale is the radius, its place the offset.
+        if (host::ArmatureSlot *slot = b->GetSlot("move_box"); slot && slot->CurrentDisplay()) {
+            host::ArmatureData::Pose pose = slot->DisplayTransform();
+            float ppu = b->Data() ? b->Data()->PixelsPerUnit() : ToolsInGame::LengthPixel;
+            c->SetRadius(pose.scaleX);
+            c->SetOffset({pose.x / ppu, -pose.y / ppu});
+        }
+    }
+    int layer = Tools::GetGroupLayer(group, LayerType::Hitbox);
+    if (layer >= 0)
+        c->GetObject()->SetLayer(layer);
+}
+
+void Creature::AppendWeapon(int weaponID) {
+    host::Armature *b = body.Get();
+    if (!b)
+        return;
+    host::Object *parent = weaponParent_.Get();
+    if (!parent) {
+        host::Object *display = b->GetSlotDisplay("slot_weapon");
+        if (!display) {
+            DebugTool::LogError("Creature: 没有 slot_weapon " + std::to_string(creatureID));
+            return;
+        }
+        parent = host::Object::Create("wgo", display);
+        parent->GetTransform().SetLocalPosition({0, 0, 0});
+        weaponParent_ = host::Ref<host::Object>(parent);
+    } else if (host::Armature *old = weapon.Get()) {
+        host::Object *oldObject = old->GetObject();
+        oldObject->SetParent(nullptr);
+        host::Object::Destroy(oldObject);
+        weapon.Reset();
+    }
+    WeaponModule *weapons = WeaponModule::Instance();
+    std::shared_ptr<WeaponStruct> w = weapons ? weapons->GetWeapon(weaponID) : nullptr;
+    if (!w)
+        return;
+    host::Armature *built = ToolsInGame::CreateArmatureComponent(w->armaturefile + "_Data", w->armture, parent, false);
+    if (!built)
+        return;
+    built->AddListener(host::ArmatureEvent::Complete, [ref = host::Ref<host::Armature>(built)](const auto &) {
+        if (host::Armature *a = ref.Get())
+            a->Play(Tools::RandAction("normal", 1), 0);
+    });
+    std::string digits = TwoDigits(w->level);
+    if (host::ArmatureSlot *slot = built->GetSlot("weapon_png"))
+        slot->SetDisplayImage(digits);
+    if (host::ArmatureSlot *slot = built->GetSlot("weapon_png2"))
+        slot->SetDisplayImage("a" + digits);
+    weapon = host::Ref<host::Armature>(built);
+    if (!aim)
+        aim = host::Ref<host::Object>(b->GetSlotDisplay("slot_aim"));
+}
+
+void Creature::BeforeEnter() { CreatureActive(false); }
+
+void Creature::EnterGame() {
+    NoticeUI::Broadcast(NoticeID::CREATURE_ENTER_ENIMY, Self(this));
+    CreatureActive(true);
+}
+
+void Creature::CreatureActive(bool active) {
+    if (host::CircleCollider2D *c = circle.Get())
+        c->SetEnabled(active);
+    if (BehaviorTreeLinker *linker = btlinker.Get())
+        linker->CreatureActive(active);
+    if (NuroPath *path = nuropath.Get())
+        path->SetEnabled(active);
+}
+
+void Creature::ShowCreature(bool show) {
+    if (host::Object *ui = creatureui.Get())
+        ui->SetActive(show);
+    GetObject()->SetActive(show);
+}
+
+void Creature::EnimyBirth() {
+    ActiveSkillByIndex(BirthSkillSlot);
+    if (softdata)
+        softdata->SetHP(softdata->MaxHP());
+}
+
+void Creature::StrenghtenEnimy(int star) {
+    if (softdata)
+        softdata->StrenghtenEnimy(star);
+}
+
+void Creature::RemoveCreature(float delay) {
+    if (host::Object *ui = creatureui.Get()) {
+        ui->SetParent(nullptr);
+        host::Object::Destroy(ui);
+    }
+    creatureui.Reset();
+    host::Object::Destroy(GetObject(), delay);
+}
+
+host::Routine Creature::RecoverTimescale(float delay) {
+    co_await host::WaitRealSeconds{delay};
+    host::Time::SetTimeScale(1);
+}
+
+CreatureHeadUI *Creature::HeadUI() const {
+    host::Object *o = creatureui.Get();
+    return o ? o->GetComponent<CreatureHeadUI>() : nullptr;
+}
+
+host::Rigidbody2D *Creature::Rigid() const {
+    if (host::CircleCollider2D *c = circle.Get())
+        if (host::Rigidbody2D *r = c->AttachedRigidbody())
+            return r;
+    return GetObject()->GetComponent<host::Rigidbody2D>();
+}
+
+// ---------------------------------------------------------------- the player's hero
+
+void Creature::RegistToViewControlCreature() {
+    s_viewControl = host::Ref<Creature>(this);
+    NoticeUI::Broadcast(NoticeID::UIHeroEnter, Args{});
+}
+
+void Creature::BindingCreatureWithViewControl(Control_Interface *panel) {
+    Creature *hero = ViewControlCreature();
+    if (!hero || !hero->softdata || !panel)
+        return;
+    hero->SetUIControl(panel);
+    panel->SetSoftdata(hero->softdata);
+}
+
+void Creature::SetUIControl(Control_Interface *control) {
+    uiControl_ = control;
+    auto *component = dynamic_cast<host::Component *>(control);
+    uiControlWatched_ = component != nullptr;
+    uiControlComponent_ = host::Ref<host::Component>(component);
+}
+
+Control_Interface *Creature::UIControl() const {
+    if (uiControlWatched_ && !uiControlComponent_)
+        return nullptr;
+    return uiControl_;
+}
+
+void Creature::BindingStateView(CreatureStateInterface *view) {
+    stateView_ = view;
+    auto *component = dynamic_cast<host::Component *>(view);
+    stateViewWatched_ = component != nullptr;
+    stateViewComponent_ = host::Ref<host::Component>(component);
+    if (!view)
+        return;
+    view->BingSoftdata(softdata);
+    view->CreatureEvent(CreatureStateEvent::Birth, 0);
+}
+
+CreatureStateInterface *Creature::StateView() const {
+    if (stateViewWatched_ && !stateViewComponent_)
+        return nullptr;
+    return stateView_;
+}
+
+// ---------------------------------------------------------------- notice handlers
+
+void Creature::UnInitHero(NoticeID, Args *) {
+    if (!IsHero())
+        return;
+    SetUIControl(nullptr);
+    s_viewControl.Reset();
+}
+
+void Creature::UnInitViewControl(NoticeID, Args *) {
+    if (IsHero())
+        SetUIControl(nullptr);
+}
+
+void Creature::ChangeWeapon(NoticeID, Args *args) {
+    if (!IsHero() || !softdata)
+        return;
+    int newWeapon = ArgsTool::Get<int>(args, 0);
+    CreatureEnvironment &env = CreatureEnvironment::Current();
+    int old = env.heroWeaponID ? env.heroWeaponID(creatureID) : 0;
+    if (env.setHeroWeaponID)
+        env.setHeroWeaponID(creatureID, newWeapon);
+    if (BagModule *bag = BagModule::Instance()) {
+        bag->RemoveWeaponFromBag(newWeapon);
+        bag->AddWeaponToBag(old);
+    }
+    AppendWeapon(newWeapon);
+    NoticeUI::Broadcast(NoticeID::ON_WEAPONDATA_CHANGED, Args{});
+    softdata->UpdateWeapon();
+}
+
+void Creature::OnBattleOver(NoticeID, Args *) {
+    stopupdate = true;
+    CreatureActive(false);
+}
+
+void Creature::HandleLv(NoticeID, Args *) {
+    if (!softdata)
+        return;
+    softdata->UpLv();
+    if (auto &hook = CreatureEnvironment::Current().levelUp)
+        hook(*this);
+}
+
+void Creature::UIControlStickNotice(NoticeID, Args *args) {
+    switch (static_cast<ControlAction>(ArgsTool::Get<int>(args, 0, static_cast<int>(ControlAction::Drag)))) {
+    case ControlAction::Begin:
+        use_ui_control = true;
+        move_action_start();
+        break;
+    case ControlAction::End:
+        move_action_end();
+        use_ui_control = false;
+        break;
+    case ControlAction::Drag:
+        break;
+    }
+}
+
+void Creature::UIControlSkillNotice(NoticeID, Args *args) {
+    if (auto &hook = CreatureEnvironment::Current().skillButton)
+        hook(*this, static_cast<ControlAction>(ArgsTool::Get<int>(args, 0, static_cast<int>(ControlAction::Drag))));
+}
+
+void Creature::UpdateData(NoticeID, Args *) {
+    if (!softdata)
+        return;
+    if (NuroPath *path = nuropath.Get())
+        path->canMove = softdata->AIPath();
+}
+
+void Creature::SetSafe(NoticeID, Args *args) {
+    if (softdata)
+        softdata->SetSafe(ArgsTool::Get<bool>(args, 0));
+}
+
+void Creature::HandleReceiveGold(NoticeID, Args *args) {
+    CreatureHeadUI *ui = HeadUI();
+    if (!ui)
+        return;
+    if (auto item = ArgsTool::GetRecord<ItemObj>(args, 0))
+        ui->ShowReceiveItem(*item);
+    else if (ArgsTool::Has(args, 0))
+        if (auto *plain = std::any_cast<ItemObj>(&(*args)[0]))
+            ui->ShowReceiveItem(*plain);
+}
+
+void Creature::OnWeaponChanged(NoticeID, Args *) {
+    if (softdata)
+        softdata->UpdateBaseInfo();
+}
+
+void Creature::OnHandleHeroDie(NoticeID, Args *) {
+    if (softdata)
+        softdata->SetHp(0);
+}
+
+void Creature::OnHandleClearRoom(NoticeID, Args *) { ActiveSkillByIndex(13); }
+
+void Creature::OnHandleClearPass(NoticeID, Args *) { ActiveSkillByIndex(14); }
+
+void Creature::OnHandleHeroSkill(NoticeID, Args *args) {
+    int skillId = ArgsTool::Get<int>(args, 0);
+    if (skillId > 0)
+        ActiveSkillByID(skillId);
+}
+
+void Creature::OnHandleRelive(NoticeID, Args *) {
+    if (!softdata)
+        return;
+    dying = false;
+    CreatureActive(true);
+    action_lr.Remove("dead");
+    softdata->Relive();
+    NoticeUI::Broadcast(NoticeID::CREATURE_ENTER_HERO, Self(this));
+    ActiveSkillByIndex(ReliveSkillSlot);
+    UpdateData();
+}
+
+void Creature::ChangeEquip(NoticeID, Args *) {
+    if (IsHero() && softdata)
+        softdata->UpdateBaseInfo();
+}
+
+void Creature::ChangeTalent(NoticeID, Args *) {
+    if (IsHero() && softdata)
+        softdata->UpdateBaseInfo();
+}
+
+void Creature::OnHandleEnimyDie(NoticeID, Args *args) {
+    if (auto &hook = CreatureEnvironment::Current().enimyDead)
+        hook(*this, args);
+}
+
+// ---------------------------------------------------------------- body animation
+
+void Creature::OnActionChanged(const std::string &action, int count) {
+    host::Armature *b = body.Get();
+    if (!b || action.empty())
+        return;
+    bool loop = action == "stand" || action == "walk";
+    b->Play(Tools::RandAction(action, count), loop ? 0 : 1);
+}
+
+void Creature::OnBodyComplete(const std::string &animation) {
+    if (animation.empty())
+        return;
+    std::string action = animation.substr(0, animation.size() - 1);
+    if (action != "stand" && action != "walk" && action != "dead")
+        action_lr.Remove(action);
+}
+
+void Creature::move_action_start() { action_lr.Add("walk", 1, 1); }
+
+void Creature::move_action_end() { action_lr.Remove("walk"); }
+
+// ---------------------------------------------------------------- movement and facing
+
+float Creature::SpeedCap() const {
+    if (!softdata)
+        return 0;
+    float a = IsHero() && softdata->Safe() ? SafeSpeedFactor : SpeedFactor;
+    return a * softdata->MSpeed();
+}
+
+void Creature::UpdatePosition(host::Vec2 increment) {
+    host::Rigidbody2D *rigid = Rigid();
+    if (!rigid)
+        return;
+    host::Vec2 v = rigid->Velocity() + increment;
+    float cap = SpeedCap();
+    float length = v.Length();
+    if (length > cap)
+        v = length > 0 ? v * (cap / length) : host::Vec2{};
+    rigid->SetVelocity(v);
+}
+
+void Creature::StickStep(float dt) {
+    Control_Interface *control = UIControl();
+    if (!control)
+        return;
+    CMD c = control->GetCMD();
+    float k = dt * StickScale;
+    UpdatePosition(host::Vec2{c.x, c.y} * (k * k));
+}
+
+void Creature::UpdateAngle() {
+    if (circleExist_) {
+        angle = CircleAngle;
+        return;
+    }
+    if (Control_Interface *control = UIControl()) {
+        CMD c = control->GetCMD();
+        if (!c.StickAtRest())
+            angle = FrameTools::GetAngle(c.x, c.y);
+    }
+}
+
+void Creature::ShowAngle() {
+    host::Armature *b = body.Get();
+    if (!b)
+        return;
+    bool left = Tools::IsLeft(angle);
+    if (b->FlipX() != left)
+        b->SetFlipX(left);
+    if (host::Armature *w = weapon.Get())
+        w->GetTransform().SetLocalRotation(FrameTools::AngleToRotation(left ? 180 - angle : angle));
+}
+
+void Creature::PlaceHeadUI() {
+    host::Object *ui = creatureui.Get();
+    host::Armature *b = body.Get();
+    if (!ui)
+        return;
+    if (b)
+        if (host::Object *slot = b->GetSlotDisplay("slot_ui")) {
+            host::Vec3 world = slot->GetTransform().Position();
+            world.z = HeadUIDepth;
+            host::Object *parent = ui->Parent();
+            ui->GetTransform().SetLocalPosition(parent ? parent->GetTransform().InverseTransformPoint(world) : world);
+        }
+    if (CreatureHeadUI *head = HeadUI())
+        head->SetBlood(softdata->HP(), softdata->MaxHP());
+}
+
+// ---------------------------------------------------------------- death
+
+void Creature::Die() {
+    dying = true;
+    host::Armature *b = body.Get();
+    float d = b ? b->AnimationDuration("dead1") : 0.0f;
+    action_lr.Add("dead", 1, 3);
+    for (uint64_t id : skill_routine_list)
+        StopRoutine(id);
+    skill_routine_list.clear();
+    CreatureActive(false);
+    if (!IsHero()) {
+        NoticeUI::Broadcast(NoticeID::EnimyDead, Self(this));
+        NoticeUI::Broadcast(NoticeID::BATTLEEVENT_KILLENIMY, Args{});
+        NoticeUI::Broadcast(NoticeID::CREATURE_EXIT_ENIMY, Self(this));
+        if (auto &hook = CreatureEnvironment::Current().enimyRewards)
+            hook(*this);
+        RemoveCreature(d + 0.1f);
+    } else {
+        NoticeUI::Broadcast(NoticeID::HeroDead, Self(this));
+        NoticeUI::Broadcast(NoticeID::CREATURE_EXIT_HERO, Self(this));
+    }
+    OnDieHandleBullet();
+}
+
+// ---------------------------------------------------------------- verbs
+
+void Creature::walk(float end) {
+    move_action_start();
+    NuroPath *path = nuropath.Get();
+    if (!path)
+        return;
+    path->maxSpeed = Speed() * 0.1f;
+    path->endReachedDistance = end / ToolsInGame::LengthPixel;
+    path->SetTargetAndType(CirclePos.x, CirclePos.y, NuroPath::WalkType::Follow);
+}
+
+void Creature::walk_flee(int, int, float, float end) {
+    move_action_start();
+    NuroPath *path = nuropath.Get();
+    if (!path)
+        return;
+    path->SetTargetAndType(CirclePos.x, CirclePos.y, NuroPath::WalkType::Flee);
+    path->endReachedDistance = end / ToolsInGame::LengthPixel;
+    path->maxSpeed = Speed() * 0.1f;
+}
+
+void Creature::walk_random(int, int, int, float, float end) {
+    move_action_start();
+    NuroPath *path = nuropath.Get();
+    if (!path)
+        return;
+    host::Vec2 own = FieldWorldPosition();
+    path->SetTargetAndType(own.x, own.y, NuroPath::WalkType::Random);
+    path->endReachedDistance = end / ToolsInGame::LengthPixel;
+    path->maxSpeed = Speed() * 0.1f;
+}
+
+void Creature::stop() {
+    // Switching the steering off and on drops its push for this frame; the target stays for walkover.
+    if (NuroPath *path = nuropath.Get()) {
+        path->SetEnabled(false);
+        path->SetEnabled(true);
+    }
+    move_action_end();
+}
+
+bool Creature::walkover() {
+    NuroPath *path = nuropath.Get();
+    return path && path->reachedEndOfPath();
+}
+
+float Creature::Hpp() {
+    if (!softdata)
+        return 0;
+    float max = softdata->MaxHP();
+    return max > 0 ? softdata->HP() / max : 0;
+}
+
+float Creature::TargetHpp() {
+    auto *target = dynamic_cast<Creature *>(CircleTarget.Get());
+    return target ? target->Hpp() : 0;
+}
+
+void Creature::Emoji(std::string name) {
+    if (CreatureHeadUI *ui = HeadUI())
+        ui->Emoji(name);
+}
+
+float Creature::Speed() { return softdata ? softdata->MSpeed() : 0; }
+
+bool Creature::ActiveSkillByIndex(int slot) {
+    auto &hook = CreatureEnvironment::Current().activeSkillByIndex;
+    return hook && softdata ? hook(*this, slot) : false;
+}
+
+bool Creature::CanActiveSkillByIndex(int slot) {
+    auto &hook = CreatureEnvironment::Current().canActiveSkillByIndex;
+    return hook && softdata ? hook(*this, slot) : false;
+}
+
+void Creature::ActiveSkillByID(int skillId) {
+    if (dying || !softdata)
+        return;
+    if (auto &hook = CreatureEnvironment::Current().activeSkillByID)
+        hook(*this, skillId);
+}
+
+// ---------------------------------------------------------------- battle field
+
+host::Vec2 Creature::FieldWorldPosition() const { return GetTransform().Position().XY(); }
+
+host::Vec2 Creature::FieldLocalPosition() const { return GetTransform().LocalPosition().XY(); }
+
+void Creature::SetCircleExist(bool exist) {
+    circleExist_ = exist;
+    if (NuroPath *path = nuropath.Get())
+        path->haveTarget = exist;
+}
+
+void Creature::SetCircleTarget(host::Vec2 localPos, float targetAngle, float distance, FieldCreature *target) {
+    CirclePos = localPos;
+    CircleAngle = targetAngle;
+    CircleDistance = distance;
+    CircleTarget = host::Ref<FireCreature>(dynamic_cast<FireCreature *>(target));
+}
+
+// ---------------------------------------------------------------- fires and buffs
+
+void Creature::RecoverHP(float amount) {
+    if (softdata && !dying)
+        softdata->ChangeHP(amount);
+}
+
+void Creature::ChangeHp(float change, int flyType) {
+    if (!softdata)
+        return;
+    if (auto &hook = CreatureEnvironment::Current().changeHp) {
+        hook(*this, change, flyType);
+        return;
+    }
+    softdata->ChangeHP(change);
+    if (change < 0)
+        action_lr.Add("hurt", 1, 2);
+    if (creatureType == CreatureType::BOSS)
+        NoticeUI::Broadcast(NoticeID::VALUE_BOSSHP, Args{softdata->HP(), softdata->MaxHP()});
+}
+
+void Creature::PlayStateAction(const std::string &action) {
+    if (host::Armature *a = state.Get())
+        a->Play(action, -1);
+}
+
+void Creature::PlayHitAction(const std::string &action) {
+    if (host::Armature *a = hit.Get())
+        a->Play(action, 1);
+}
+
+NURO_COMPONENT(Creature);
+
+} // namespace NuroGame

@@ -1,0 +1,232 @@
+#pragma once
+#include "combat/attributes/LevelRank.h"
+#include "combat/buffs/BuffOwner.h"
+#include "combat/creature/CMD.h"
+#include "combat/creature/CreatureStateInterface.h"
+#include "combat/creature/CreatureType.h"
+#include "combat/enemies/CreatureVerbs.h"
+#include "combat/fire/FireCreature.h"
+#include "core/bus/Args.h"
+#include "core/bus/NoticeID.h"
+#include "core/tools/ToolsEnums.h"
+#include "gear/items/ItemObj.h"
+#include "host/scene/Math.h"
+#include "host/scene/Ref.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+class Armature;
+class CircleCollider2D;
+class Object;
+class Rigidbody2D;
+} // namespace host
+
+namespace NuroGame {
+
+class BehaviorTreeLinker;
+class CreatureHeadUI;
+class CreatureSoftdata;
+class NuroPath;
+struct EnimyStruct;
+
+// The fighting unit of every room, hero and enemies alike: an armature body with a weapon hung in it, a hit
+// circle on a physics body, steering, a behaviour tree, a head UI and the attribute store. Rooms create it
+// from the "creature" template and load it from a spawn record; the player's hero is also reachable
+// through ViewControlCreature.
+class Creature : public FireCreature, public CreatureVerbs, public BuffOwner {
+public:
+    // The body-animation rank: an action name and how many variants it has.
+    using ActionRank = LevelRank<std::string, int>;
+
+    static constexpr float SafeSpeedFactor = 0.375f;
+    static constexpr float SpeedFactor = 0.25f;
+    // The stick vector is scaled by the square of dt x this (144 at a step of 0.02 s).
+    static constexpr float StickScale = 600.0f;
+    static constexpr float HeadUIDepth = -5.0f;
+    static constexpr int BirthSkillSlot = 10;
+    static constexpr int ReliveSkillSlot = 11;
+
+    // ---- state (the names the other fight code reads)
+    Group group = Group::Hero;
+    float angle = 0;
+    int creatureID = 0;
+    std::shared_ptr<CreatureSoftdata> softdata; // null until loaded
+    host::Ref<host::CircleCollider2D> circle;
+    host::Vec2 CirclePos;
+    float CircleDistance = 0;
+    float CircleHeight = 0;
+    float CircleAngle = 0;
+    host::Ref<host::Armature> body;
+    host::Ref<host::Armature> weapon;
+    host::Ref<host::Armature> state;
+    host::Ref<host::Armature> hit;
+    host::Ref<host::Object> aim; // where shots start
+    host::Ref<host::Object> creatureui;
+    ActionRank action_lr;
+    bool dying = false;
+    CreatureType creatureType = CreatureType::PUPPY;
+    float viewRange = 0;
+    std::vector<uint64_t> skill_routine_list;
+    bool use_ui_control = false;
+    std::vector<ItemObj> DropList;
+    bool stopupdate = false;
+    host::Ref<BehaviorTreeLinker> btlinker;
+    host::Ref<NuroPath> nuropath;
+    uint64_t skillcontrolupdate = 0;
+    int pressed_skill_num = 0;
+    uint64_t resume_routine = 0;
+    float unselecttime = 0;
+
+    // ---- creation and entry (rooms call these in this order for an enemy: LoadWithStructData, DropList,
+    // BeforeEnter; then EnterGame, StrenghtenEnimy, ShowCreature(true), EnimyBirth)
+    // Draws the id of a random pool (10001 and up), writes it back into the record and loads.
+    void LoadWithStructData(int group, EnimyStruct &cs, host::Object *map, host::Object *headUI);
+    void Load(int group, const EnimyStruct &cs, host::Object *map, host::Object *headUI);
+    using host::Component::Load; // template properties: none of our own
+    void BeforeEnter();
+    void EnterGame();
+    void CreatureActive(bool active);
+    void ShowCreature(bool show);
+    void EnimyBirth();
+    void StrenghtenEnimy(int star);
+    void RemoveCreature(float delay);
+    host::Routine RecoverTimescale(float delay);
+    void AppendWeapon(int weaponID);
+
+    bool IsHero() const { return creatureType == CreatureType::HERO; }
+    bool IsALive() const { return !dying; }
+    bool Loaded() const { return softdata != nullptr; }
+    float GetViewRangeValue() const { return viewRange; }
+    // The weapon's object (named "wgo") under the body's weapon slot; null before the first weapon.
+    host::Object *WeaponParent() const { return weaponParent_.Get(); }
+    CreatureHeadUI *HeadUI() const;
+    host::Rigidbody2D *Rigid() const;
+
+    // ---- the player's hero
+    static Creature *ViewControlCreature() { return s_viewControl.Get(); }
+    void RegistToViewControlCreature();
+    static void BindingCreatureWithViewControl(Control_Interface *panel);
+    void BindingStateView(CreatureStateInterface *view);
+    Control_Interface *UIControl() const;
+    // Binds a controller that is not a scene component (tests, replays); a component is watched for removal.
+    void SetUIControl(Control_Interface *control);
+    CreatureStateInterface *StateView() const;
+    Control_Interface *AIControl = nullptr; // a second controller slot nobody fills
+
+    // ---- notice handlers
+    void UnInitHero(NoticeID id, Args *args);
+    void UnInitViewControl(NoticeID id, Args *args);
+    void ChangeWeapon(NoticeID id, Args *args);
+    void OnBattleOver(NoticeID id, Args *args);
+    void HandleLv(NoticeID id, Args *args);
+    void UIControlStickNotice(NoticeID id, Args *args);
+    void UIControlSkillNotice(NoticeID id, Args *args);
+    void UpdateData(NoticeID id = NoticeID{}, Args *args = nullptr);
+    void SetSafe(NoticeID id, Args *args);
+    void HandleReceiveGold(NoticeID id, Args *args);
+    void OnWeaponChanged(NoticeID id, Args *args);
+    void OnHandleHeroDie(NoticeID id, Args *args);
+    void OnHandleClearRoom(NoticeID id, Args *args);
+    void OnHandleClearPass(NoticeID id, Args *args);
+    void OnHandleHeroSkill(NoticeID id, Args *args);
+    void OnHandleRelive(NoticeID id, Args *args);
+    void ChangeEquip(NoticeID id, Args *args);
+    void ChangeTalent(NoticeID id, Args *args);
+    void OnHandleEnimyDie(NoticeID id, Args *args);
+    // How many notices this creature holds right now (4 common, 20 more for a started hero).
+    int RegisteredNoticeCount() const;
+
+    // ---- movement and facing
+    void UpdatePosition(host::Vec2 increment);
+    void move_action_start();
+    void move_action_end();
+    // The cap on the speed: 0.375 x MSpeed for a hero in a safe area, else 0.25 x MSpeed.
+    float SpeedCap() const;
+    void UpdateAngle();
+    void ShowAngle();
+
+    // ---- death (the step's death check)
+    void Die();
+    void OnDieHandleBullet() { KillBullets(); }
+
+    // ---- behaviour-tree verbs
+    void walk(float end) override;
+    void walk_flee(int a, int b, float c, float end) override;
+    void walk_random(int a, int b, int c, float d, float end) override;
+    void stop() override;
+    bool walkover() override;
+    float TargetDistance() override { return CircleDistance; }
+    float Hpp() override;
+    float TargetHpp() override;
+    void Emoji(std::string name) override;
+    float Speed() override;
+    bool ActiveSkillByIndex(int slot) override;
+    bool CanActiveSkillByIndex(int slot) override;
+    host::Vec2 GetCirclePos() const override { return CirclePos; }
+    float GetCircleAngle() const override { return CircleAngle; }
+    float GetCircleHeight() const override { return CircleHeight; }
+    int GetCreatureType() const override { return static_cast<int>(creatureType); }
+
+    // ---- the battle field's view
+    host::Vec2 FieldWorldPosition() const override;
+    host::Vec2 FieldLocalPosition() const override;
+    float GetViewRange() const override { return viewRange; }
+    bool GetCircleExist() const override { return circleExist_; }
+    void SetCircleExist(bool exist) override;
+    float GetCircleDistance() const override { return CircleDistance; }
+    void SetCircleTarget(host::Vec2 localPos, float angle, float distance, FieldCreature *target) override;
+
+    // ---- fires, bullets and buffs
+    bool IsHeroType() const override { return IsHero(); }
+    void RecoverHP(float amount) override;
+    CreatureSoftdata &Softdata() override { return *softdata; }
+    void ChangeHp(float change, int flyType) override;
+    void ActiveSkillByID(int skillId) override;
+    void PlayStateAction(const std::string &action) override;
+    void PlayHitAction(const std::string &action) override;
+
+    // ---- host callbacks
+    void Awake() override;
+    void OnEnable() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void Update() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // Draws one id of a random creature pool (ids of 10001 and up); any other id as it is.
+    static int TestCreatureIDRandom(int id);
+
+private:
+    void RegisterCommon();
+    void UnregisterCommon();
+    void RegisterHero();
+    void UnregisterHero();
+    void OnActionChanged(const std::string &action, int count);
+    void OnBodyComplete(const std::string &animation);
+    void PlaceHeadUI();
+    void StickStep(float dt);
+    void FitHitCircle();
+    void FindParts();
+
+    static host::Ref<Creature> s_viewControl;
+
+    bool circleExist_ = false;
+    bool commonRegistered_ = false;
+    bool heroRegistered_ = false;
+    bool heroStarted_ = false;
+    host::Ref<host::Object> weaponParent_;
+    Control_Interface *uiControl_ = nullptr;
+    host::Ref<host::Component> uiControlComponent_; // watched when the controller is a component
+    bool uiControlWatched_ = false;
+    CreatureStateInterface *stateView_ = nullptr;
+    host::Ref<host::Component> stateViewComponent_;
+    bool stateViewWatched_ = false;
+};
+
+} // namespace NuroGame

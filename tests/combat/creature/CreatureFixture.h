@@ -1,0 +1,247 @@
+#pragma once
+// A room for creature tests: the attribute fixture's content with creature rows that have bodies and
+// weapons, placeholder art with every slot the creature reads, and stand-ins for the control panel, the
+// top bar and the head UI.
+#include "combat/attributes/SoftdataFixture.h"
+#include "combat/creature/Creature.h"
+#include "combat/creature/CreatureEnvironment.h"
+#include "combat/creature/CreatureHeadUI.h"
+#include "combat/creature/NuroPath.h"
+#include "combat/enemies/EnimyStruct.h"
+#include "combat/field/BattleField.h"
+#include "core/bus/NoticeUI.h"
+#include "core/tools/ToolsEnums.h"
+#include "host/armature/Armature.h"
+#include "host/armature/ArmatureData.h"
+#include "host/behaviour/BehaviourTree.h"
+#include "host/physics/CircleCollider2D.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Rigidbody2D.h"
+#include "host/scene/Object.h"
+#include "host/scene/Templates.h"
+#include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/texts/Configuration.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace creaturefix {
+
+using namespace NuroGame;
+
+constexpr int HeroID = softfix::Hero; // 1, in the hero index, weapon 900 (level 7, two weapon slots)
+constexpr int EnemyID = 1001;         // weapon 901 (level 3, one slot)
+constexpr int BossID = 1002;
+constexpr int PoolID = 10001; // 1001 or 1002
+constexpr int SwordID = 900, SpearID = 901, AxeID = 902;
+
+inline const char *BodyArt() {
+    return R"({ "name": "test_body", "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
+      "slots": [
+        { "name": "move_box", "parent": "root", "displays": [
+          { "name": "move_box_1", "type": "empty", "transform": { "x": 10, "y": -30, "scaleX": 0.4, "scaleY": 0.4 } } ] },
+        { "name": "hit_box", "parent": "root", "displays": [ { "name": "hit_box_1", "type": "empty" } ] },
+        { "name": "slot_weapon", "parent": "root", "displays": [
+          { "name": "w", "type": "empty", "transform": { "x": 20, "y": -40 } } ] },
+        { "name": "slot_aim", "parent": "root", "displays": [
+          { "name": "aim", "type": "empty", "transform": { "x": 30, "y": -50 } } ] },
+        { "name": "slot_state", "parent": "root", "displays": [ { "name": "s", "type": "empty" } ] },
+        { "name": "slot_hit", "parent": "root", "displays": [ { "name": "h", "type": "empty" } ] },
+        { "name": "slot_ui", "parent": "root", "displays": [
+          { "name": "ui", "type": "empty", "transform": { "x": 0, "y": -120 } } ] } ],
+      "animations": [
+        { "name": "stand1", "duration": 1.0, "playTimes": 0 },
+        { "name": "walk1", "duration": 0.5, "playTimes": 0 },
+        { "name": "hurt1", "duration": 0.3, "playTimes": 1 },
+        { "name": "dead1", "duration": 0.6, "playTimes": 1 } ] } ] })";
+}
+
+inline const char *WeaponArt() {
+    return R"({ "name": "test_weapon",
+      "images": { "00": {}, "03": {}, "07": {}, "12": {}, "a00": {}, "a07": {}, "a12": {} },
+      "armatures": [
+        { "name": "single", "bones": [ { "name": "root" } ],
+          "slots": [ { "name": "weapon_png", "parent": "root", "displays": [ { "image": "00" } ] } ],
+          "animations": [ { "name": "normal1", "duration": 0.5, "playTimes": 0 } ] },
+        { "name": "double", "bones": [ { "name": "root" } ],
+          "slots": [ { "name": "weapon_png", "parent": "root", "displays": [ { "image": "00" } ] },
+                     { "name": "weapon_png2", "parent": "root", "displays": [ { "image": "a00" } ] } ],
+          "animations": [ { "name": "normal1", "duration": 0.5, "playTimes": 0 } ] } ] })";
+}
+
+inline const char *FxArt(const char *name) {
+    static std::string text;
+    text = std::string(R"({ "armatures": [ { "name": ")") + name +
+           R"(", "bones": [ { "name": "root" } ], "slots": [],
+        "animations": [ { "name": "idle", "duration": 0.5, "playTimes": 0 } ] } ] })";
+    return text.c_str();
+}
+
+inline CreatureData Row(int id, int type, int weapon, float scale, float mass) {
+    CreatureData row;
+    row.creatureID = id;
+    row.ArmatureFile = "Armatures/test_body";
+    row.ArmatureName = "body";
+    row.CreatureType = type;
+    row.DefaultWeaponID = weapon;
+    row.BodyScale = scale;
+    row.Mass = mass;
+    row.ViewRange = 500;
+    row.SkillArray = {Xint(2101), Xint(2102), Xint(2103)};
+    row.SkillLvArray = {Xint(1), Xint(5), Xint(10)};
+    row.Lv = 1;
+    return row;
+}
+
+inline WeaponData WeaponRow(int id, int level, const std::string &armature) {
+    WeaponData w;
+    w.ID = id;
+    w.Special = true;
+    w.Level = level;
+    w.ArmatureFile = "Armatures/test_weapon";
+    w.ArmatureName = armature;
+    w.ShortSkillID = 2001;
+    w.LongSkillID = 2002;
+    return w;
+}
+
+inline void WriteCreatureContent(const std::filesystem::path &root) {
+    softfix::WriteContent(root);
+    softfix::WriteTable(root, "CreatureData",
+                        CreatureData::Encode({Row(HeroID, 0, SwordID, 1.5f, 2), Row(EnemyID, 1, SpearID, 1, 3),
+                                              Row(BossID, 4, SpearID, 2, 5)}));
+    softfix::WriteTable(root, "WeaponData",
+                        WeaponData::Encode({WeaponRow(SwordID, 7, "double"), WeaponRow(SpearID, 3, "single"),
+                                            WeaponRow(AxeID, 12, "double")}));
+    ZZZ_RandomCreatureID pool;
+    pool.randomCreatureID = PoolID;
+    pool.creatureIDArray = {Xint(EnemyID), Xint(BossID), Xint(0), Xint(HeroID)}; // the 0 ends the pool
+    softfix::WriteTable(root, "ZZZ_RandomCreatureID", ZZZ_RandomCreatureID::Encode({pool}));
+    Configuration config; // the bag's heavy levels
+    config.ConfigureID = 2;
+    config.BagWarning = 5;
+    config.BagHeavy = 8;
+    softfix::WriteTable(root, "Configuration", Configuration::Encode({config}));
+    std::filesystem::create_directories(root / "Armatures");
+    std::ofstream(root / "Armatures" / "test_body_Data.json") << BodyArt();
+    std::ofstream(root / "Armatures" / "test_weapon_Data.json") << WeaponArt();
+    std::ofstream(root / "Armatures" / "fx_state_Data.json") << FxArt("fx_state");
+    std::ofstream(root / "Armatures" / "fx_hit_Data.json") << FxArt("fx_hit");
+}
+
+// The control panel as the hero sees it.
+class TestPanel : public host::Component, public Control_Interface {
+public:
+    CMD cmd;
+    std::shared_ptr<CreatureSoftdata> softdata;
+    CMD GetCMD() override { return cmd; }
+    void ClearCmd() override {}
+    void SetSoftdata(std::shared_ptr<CreatureSoftdata> s) override { softdata = std::move(s); }
+};
+
+class TestTopBar : public host::Component, public CreatureStateInterface {
+public:
+    std::shared_ptr<CreatureSoftdata> softdata;
+    std::vector<std::pair<CreatureStateEvent, float>> events;
+    void BingSoftdata(std::shared_ptr<CreatureSoftdata> s) override { softdata = std::move(s); }
+    void CreatureEvent(CreatureStateEvent e, float v) override { events.emplace_back(e, v); }
+};
+
+class TestHeadUI : public host::Component, public CreatureHeadUI {
+public:
+    std::vector<std::string> calls;
+    float hp = -1, maxHp = -1;
+    void InitCreatureTitleUI(int id, int lv) override {
+        calls.push_back("title " + std::to_string(id) + " " + std::to_string(lv));
+    }
+    void SetBlood(float h, float m) override {
+        hp = h;
+        maxHp = m;
+    }
+    void Emoji(const std::string &name) override { calls.push_back("emoji " + name); }
+};
+
+// Writes down every broadcast of one notice, and what the bus looked like at that moment.
+class NoticeLog : public host::Component {
+public:
+    NoticeID id{};
+    std::vector<Args> heard;
+    std::function<void(Args *)> probe;
+    void Listen(NoticeID which) {
+        id = which;
+        NoticeUI::RegisterNotice(id, NoticeCall::Of<&NoticeLog::On>(this));
+    }
+    void OnDestroy() override { NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&NoticeLog::On>(this)); }
+    void On(NoticeID, Args *args) {
+        heard.push_back(args ? *args : Args{});
+        if (probe)
+            probe(args);
+    }
+    size_t Count() const { return heard.size(); }
+};
+
+class CreatureTest : public softfix::SoftdataTest {
+protected:
+    static void SetUpTestSuite() {
+        softfix::SoftdataTest::SetUpTestSuite();
+        static bool written = false;
+        if (!written) {
+            WriteCreatureContent(root->Path());
+            written = true;
+        }
+    }
+    CreatureTest() {
+        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
+        host::Templates::ClearCache();
+        host::ArmatureData::ClearCache();
+        host::BehaviourTree::ClearCache();
+        host::Physics::SetLayers({"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall",
+                                  "move"});
+        host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
+        CreatureEnvironment &env = CreatureEnvironment::Current();
+        env.heroWeaponID = [this](int hero) {
+            auto it = heroWeapons.find(hero);
+            return it == heroWeapons.end() ? SwordID : it->second;
+        };
+        env.setHeroWeaponID = [this](int hero, int weapon) { heroWeapons[hero] = weapon; };
+        room = host::Object::Create("room");
+        uiLayer = host::Object::Create("ui", room);
+        uiLayer->GetTransform().SetLocalPosition({0, 0, 0});
+    }
+    ~CreatureTest() override { CreatureEnvironment::Reset(); }
+
+    Creature *Spawn(int id, Group side, host::Vec2 at = {}, const std::string &bt = "", bool headUI = false) {
+        host::Object *o = host::Templates::Instantiate("Prefabs/creature", room);
+        if (!o)
+            return nullptr;
+        o->GetTransform().SetLocalPosition({at.x, at.y, 0});
+        host::Object *head = nullptr;
+        if (headUI) {
+            head = host::Object::Create("creature_ui", uiLayer);
+            head->AddComponent<TestHeadUI>();
+        }
+        auto *c = o->GetComponent<Creature>();
+        lastRecord = EnimyStruct(id, 2, 3, bt, nullptr);
+        c->LoadWithStructData(static_cast<int>(side), lastRecord, nullptr, head);
+        return c;
+    }
+    Creature *SpawnHero(host::Vec2 at = {}) { return Spawn(HeroID, Group::Hero, at); }
+
+    NoticeLog *Listen(NoticeID id) {
+        auto *l = host::Object::Create("log")->AddComponent<NoticeLog>();
+        l->Listen(id);
+        return l;
+    }
+    static std::string Playing(Creature *c) { return c->body ? c->body->LastAnimationName() : ""; }
+    static TestHeadUI *Head(Creature *c) {
+        return c->creatureui ? c->creatureui->GetComponent<TestHeadUI>() : nullptr;
+    }
+
+    std::map<int, int> heroWeapons;
+    host::Object *room = nullptr;
+    host::Object *uiLayer = nullptr;
+    EnimyStruct lastRecord;
+};
+
+} // namespace creaturefix
