@@ -49,7 +49,9 @@ std::string TwoDigits(int value) {
     return buf;
 }
 
-Args Self(Creature *c) { return Args{static_cast<FieldCreature *>(c)}; }
+Args Self(Creature *c) {
+    return Args{static_cast<FieldCreature *>(c)};
+}
 
 } // namespace
 
@@ -87,8 +89,7 @@ Args Self(Creature *c) { return Args{static_cast<FieldCreature *>(c)}; }
     X(EnimyDead, OnHandleEnimyDie)
 
 #define NURO_REGISTER(id, method) NoticeUI::RegisterNotice(NoticeID::id, NoticeCall::Of<&Creature::method>(this));
-#define NURO_UNREGISTER(id, method)                                                                                    \
-    NoticeUI::UnRegisterNotice(NoticeID::id, NoticeCall::Of<&Creature::method>(this));
+#define NURO_UNREGISTER(id, method) NoticeUI::UnRegisterNotice(NoticeID::id, NoticeCall::Of<&Creature::method>(this));
 #define NURO_COUNT(id, method) +1
 
 void Creature::RegisterCommon() {
@@ -144,9 +145,13 @@ void Creature::FindParts() {
         nuropath = host::Ref<NuroPath>(GetObject()->GetComponent<NuroPath>());
 }
 
-void Creature::Awake() { FindParts(); }
+void Creature::Awake() {
+    FindParts();
+}
 
-void Creature::OnEnable() { RegisterCommon(); }
+void Creature::OnEnable() {
+    RegisterCommon();
+}
 
 void Creature::Start() {
     // Only the first start: a hero switched off and on again keeps the four common notices alone.
@@ -349,7 +354,9 @@ void Creature::AppendWeapon(int weaponID) {
         aim = host::Ref<host::Object>(b->GetSlotDisplay("slot_aim"));
 }
 
-void Creature::BeforeEnter() { CreatureActive(false); }
+void Creature::BeforeEnter() {
+    CreatureActive(false);
+}
 
 void Creature::EnterGame() {
     NoticeUI::Broadcast(NoticeID::CREATURE_ENTER_ENIMY, Self(this));
@@ -550,9 +557,13 @@ void Creature::OnHandleHeroDie(NoticeID, Args *) {
         softdata->SetHp(0);
 }
 
-void Creature::OnHandleClearRoom(NoticeID, Args *) { ActiveSkillByIndex(13); }
+void Creature::OnHandleClearRoom(NoticeID, Args *) {
+    ActiveSkillByIndex(13);
+}
 
-void Creature::OnHandleClearPass(NoticeID, Args *) { ActiveSkillByIndex(14); }
+void Creature::OnHandleClearPass(NoticeID, Args *) {
+    ActiveSkillByIndex(14);
+}
 
 void Creature::OnHandleHeroSkill(NoticeID, Args *args) {
     int skillId = ArgsTool::Get<int>(args, 0);
@@ -605,9 +616,13 @@ void Creature::OnBodyComplete(const std::string &animation) {
         action_lr.Remove(action);
 }
 
-void Creature::move_action_start() { action_lr.Add("walk", 1, 1); }
+void Creature::move_action_start() {
+    action_lr.Add("walk", 1, 1);
+}
 
-void Creature::move_action_end() { action_lr.Remove("walk"); }
+void Creature::move_action_end() {
+    action_lr.Remove("walk");
+}
 
 // ---------------------------------------------------------------- movement and facing
 
@@ -767,7 +782,9 @@ void Creature::Emoji(std::string name) {
         ui->Emoji(name);
 }
 
-float Creature::Speed() { return softdata ? softdata->MSpeed() : 0; }
+float Creature::Speed() {
+    return softdata ? softdata->MSpeed() : 0;
+}
 
 bool Creature::ActiveSkillByIndex(int slot) {
     auto &hook = CreatureEnvironment::Current().activeSkillByIndex;
@@ -788,9 +805,13 @@ void Creature::ActiveSkillByID(int skillId) {
 
 // ---------------------------------------------------------------- battle field
 
-host::Vec2 Creature::FieldWorldPosition() const { return GetTransform().Position().XY(); }
+host::Vec2 Creature::FieldWorldPosition() const {
+    return GetTransform().Position().XY();
+}
 
-host::Vec2 Creature::FieldLocalPosition() const { return GetTransform().LocalPosition().XY(); }
+host::Vec2 Creature::FieldLocalPosition() const {
+    return GetTransform().LocalPosition().XY();
+}
 
 void Creature::SetCircleExist(bool exist) {
     circleExist_ = exist;

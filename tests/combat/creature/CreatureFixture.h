@@ -196,8 +196,8 @@ protected:
         host::Templates::ClearCache();
         host::ArmatureData::ClearCache();
         host::BehaviourTree::ClearCache();
-        host::Physics::SetLayers({"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall",
-                                  "move"});
+        host::Physics::SetLayers(
+            {"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall", "move"});
         host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
         CreatureEnvironment &env = CreatureEnvironment::Current();
         env.heroWeaponID = [this](int hero) {
@@ -234,9 +234,7 @@ protected:
         return l;
     }
     static std::string Playing(Creature *c) { return c->body ? c->body->LastAnimationName() : ""; }
-    static TestHeadUI *Head(Creature *c) {
-        return c->creatureui ? c->creatureui->GetComponent<TestHeadUI>() : nullptr;
-    }
+    static TestHeadUI *Head(Creature *c) { return c->creatureui ? c->creatureui->GetComponent<TestHeadUI>() : nullptr; }
 
     std::map<int, int> heroWeapons;
     host::Object *room = nullptr;

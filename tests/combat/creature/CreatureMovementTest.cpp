@@ -40,8 +40,8 @@ TEST_F(CreatureMoveTest, OneStepOfAFullStickIsCutToTheSpeedCap) {
         float mspeed;
         float stick;
         float expected;
-    } cases[] = {{false, 300, 1, 75}, {true, 200, 1, 75}, {true, 100, 1, 37.5f}, {false, 0, 1, 0},
-                 {false, 1000, 0.5f, 72}, {false, 1000, -0.25f, -36}};
+    } cases[] = {{false, 300, 1, 75}, {true, 200, 1, 75},      {true, 100, 1, 37.5f},
+                 {false, 0, 1, 0},    {false, 1000, 0.5f, 72}, {false, 1000, -0.25f, -36}};
     for (const Case &c : cases) {
         HeroSource().values[{static_cast<int>(FType::MSPEED), 0}] = c.mspeed;
         auto [hero, panel] = BoundHero();
@@ -122,8 +122,8 @@ TEST_F(CreatureMoveTest, OnlyAnglesStrictlyBetweenNinetyAndTwoSeventyMirror) {
         float angle;
         bool left;
         float weaponRotation;
-    } cases[] = {{90, false, 90}, {91, true, 89}, {269, true, -89}, {270, false, 270}, {450, false, 450},
-                 {-120, true, 300}};
+    } cases[] = {{90, false, 90},   {91, true, 89},    {269, true, -89},
+                 {270, false, 270}, {450, false, 450}, {-120, true, 300}};
     for (const Case &c : cases) {
         enemy->SetCircleTarget({}, c.angle, 1, nullptr);
         Step();
