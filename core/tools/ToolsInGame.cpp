@@ -8,6 +8,7 @@
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
 #include "host/scene/Object.h"
+#include "world/objects/NPCFactory.h"
 
 namespace NuroGame {
 
@@ -61,6 +62,14 @@ host::Armature *ToolsInGame::CreateArmatureComponent(const std::string &dataPath
 host::Armature *ToolsInGame::CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
                                                      host::Transform *parent, bool ui) {
     return CreateArmatureComponent(dataPath, armatureName, parent ? parent->GetObject() : nullptr, ui);
+}
+
+host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Transform *parent, host::TmxMap *map) {
+    return NPCFactory::Create(key, parent ? parent->GetObject() : nullptr, map);
+}
+
+host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Object *parent, host::TmxMap *map) {
+    return NPCFactory::Create(key, parent, map);
 }
 
 void ToolsInGame::SetRenderOrder(host::Object *object, int order) {

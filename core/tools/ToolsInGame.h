@@ -8,6 +8,7 @@
 namespace host {
 class Armature;
 class Object;
+class TmxMap;
 class Transform;
 } // namespace host
 
@@ -43,6 +44,10 @@ public:
                                                    host::Transform *parent, bool ui);
     static host::Armature *CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
                                                    host::Object *parent, bool ui);
+    // A map object from its NPCData row under the parent (world/objects/NPCFactory); null when nothing was
+    // made. The caller positions it.
+    static host::Object *CreateNPCNEW(const std::string &key, host::Transform *parent, host::TmxMap *map);
+    static host::Object *CreateNPCNEW(const std::string &key, host::Object *parent, host::TmxMap *map);
     // The sorting order of the armature of each direct child that has one; grandchildren are left alone.
     static void SetRenderOrder(host::Object *object, int order);
 };

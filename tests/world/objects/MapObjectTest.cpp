@@ -1,0 +1,318 @@
+#include "../WorldFixture.h"
+#include "core/tools/ToolsInGame.h"
+#include "host/armature/Armature.h"
+#include "host/physics/BoxCollider2D.h"
+#include "host/physics/CircleCollider2D.h"
+#include "host/physics/Physics.h"
+#include "host/physics/Rigidbody2D.h"
+#include "host/scene/Object.h"
+#include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/npc/NPCData.h"
+#include "world/objects/MapNode.h"
+#include "world/objects/NPC_Door.h"
+#include "world/objects/NPC_New.h"
+#include "world/objects/NPC_Roguelike_Door.h"
+
+using namespace NuroGame;
+using nurotest::NoticeLog;
+
+namespace {
+
+NPCData Row(std::string name, std::string type, std::string res, std::string path, int frame, bool show,
+            std::string extra = "", std::vector<std::string> slots = {}, int showEvent = 0, int hideEvent = 0) {
+    NPCData r;
+    r.Name = std::move(name);
+    r.Restype = std::move(type);
+    r.ResPath = std::move(res);
+    r.PathName = std::move(path);
+    r.Slot = std::move(slots);
+    r.ActiveFrameID = Xint(frame);
+    r.InitShow = Xbool(show);
+    r.ShowEvent = Xint(showEvent);
+    r.HideEvent = Xint(hideEvent);
+    r.ExtraData = std::move(extra);
+    return r;
+}
+
+// An armature with two slots for children and the size event at its start.
+const char *KeeperArmature = R"({ "name": "keeper", "pixelsPerUnit": 100, "images": {},
+  "armatures": [ { "name": "keeper", "bones": [ { "name": "root" } ],
+    "slots": [ { "name": "slot0", "parent": "root", "displays": [ { "type": "empty" } ] },
+               { "name": "slot1", "parent": "root", "displays": [ { "type": "empty" } ] } ],
+    "animations": [
+      { "name": "normal", "duration": 1, "playTimes": 0,
+        "events": [ { "time": 0, "name": "collision_size", "ints": [80], "floats": [25.0] } ] },
+      { "name": "start", "duration": 1, "playTimes": 0 } ] } ] })";
+
+const char *FlagArmature = R"({ "name": "flag", "pixelsPerUnit": 100, "images": {},
+  "armatures": [ { "name": "flag", "bones": [ { "name": "root" } ], "slots": [],
+    "animations": [ { "name": "wave", "duration": 1, "playTimes": 0 } ] } ] })";
+
+class MapObjectTest : public nurotest::WorldTest {
+protected:
+    static void SetUpTestSuite() {
+        MakeRoot();
+        nurotest::TableAssets assets(root->Path());
+        const int clear = static_cast<int>(NoticeID::CLEAR_ROOM), act = static_cast<int>(NoticeID::ACTIVE_ROOM);
+        assets.Write(std::vector<NPCData>{
+            Row("keeper", "NPC", "Prefabs/npc/npc", "Armatures/test/keeper", 17, true, "7", {"", "flag"}),
+            Row("shy", "npc", "Prefabs/npc/npc", "Armatures/test/keeper", 18, false, "abc", {}, clear, act),
+            Row("flag", "armature", "", "Armatures/test/flag", 0, true),
+            Row("door", "npc", "Prefabs/npc/door", "Armatures/npc/door", 0, true),
+            Row("door_open", "npc", "Prefabs/test/door_open", "Armatures/npc/door", 0, true),
+            Row("rdoor2", "npc", "Prefabs/npc/roguelike_door", "Armatures/npc/door", 0, true, "2"),
+            Row("rdoor3", "npc", "Prefabs/npc/roguelike_door", "Armatures/npc/door", 0, true, "3"),
+            Row("nodata", "npc", "Prefabs/npc/npc", "Armatures/test/missing", 19, true, "4"),
+            Row("video", "video", "", "Armatures/test/flag", 0, true),
+            Row("plain", "template", "", "Prefabs/test/plain", 0, true, "", {"keeper"}),
+        });
+        assets.Write(std::vector<ModifyExcelData>{});
+        nurotest::WriteText(root->Path() / "Armatures/test/keeper_Data.json", KeeperArmature);
+        nurotest::WriteText(root->Path() / "Armatures/test/flag.json", FlagArmature);
+        nurotest::WriteText(root->Path() / "Prefabs/test/door_open.json", R"({ "name": "door_open",
+  "components": [ { "type": "NPC_Door", "collision": "collision", "active": "active" } ],
+  "children": [ { "name": "collision", "components": [ { "type": "BoxCollider2D", "enabled": false } ] },
+                { "name": "active", "components": [ { "type": "CircleCollider2D", "isTrigger": true } ] } ] })");
+        nurotest::WriteText(root->Path() / "Prefabs/test/plain.json",
+                            R"({ "name": "plain", "children": [ { "name": "slot0" } ] })");
+    }
+    static void TearDownTestSuite() { DropRoot(); }
+    ~MapObjectTest() override { NPC_Door::defaultopen = false; }
+
+    host::Object *Make(const std::string &key) { return ToolsInGame::CreateNPCNEW(key, parent, nullptr); }
+
+    // A body with a trigger circle on the hero's hit box layer (or another), standing at p.
+    host::Object *Walker(const std::string &layer, host::Vec2 p) {
+        host::Object *o = host::Object::Create("walker");
+        o->SetLayer(host::Physics::NameToLayer(layer));
+        o->AddComponent<host::Rigidbody2D>()->SetBodyType(host::BodyType::Kinematic);
+        auto *c = o->AddComponent<host::CircleCollider2D>();
+        c->SetRadius(0.1f);
+        c->SetTrigger(true);
+        o->GetTransform().SetPosition(p);
+        return o;
+    }
+
+    host::Object *parent = host::Object::Create("units");
+};
+
+TEST_F(MapObjectTest, AnNpcRowLoadsItsArmatureFrameIdExtraLayersAndName) {
+    host::Object *o = Make("keeper");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Name(), "keeper");
+    EXPECT_EQ(o->Parent(), parent);
+    auto *npc = o->GetComponent<NPC_New>();
+    ASSERT_NE(npc, nullptr);
+    EXPECT_TRUE(npc->Loaded());
+    EXPECT_EQ(npc->active_frameID, 17);
+    EXPECT_EQ(npc->extra_data, 7);
+    ASSERT_NE(npc->Armature(), nullptr);
+    EXPECT_EQ(npc->Armature()->ArmatureName(), "keeper");
+    EXPECT_EQ(npc->Armature()->LastAnimationName(), "normal");
+    EXPECT_EQ(npc->collision->GetObject()->Layer(), host::Physics::NameToLayer("wall"));
+    EXPECT_EQ(npc->active->GetObject()->Layer(), host::Physics::NameToLayer("event"));
+    ASSERT_NE(o->GetComponent<MapNode>(), nullptr);
+
+    // Slot 0 is empty in the row; slot 1 carries the flag, an armature row built from its path as it stands.
+    host::Object *slot0 = npc->Armature()->GetSlotDisplay("slot0");
+    host::Object *slot1 = npc->Armature()->GetSlotDisplay("slot1");
+    ASSERT_TRUE(slot0 && slot1);
+    EXPECT_EQ(slot0->ChildCount(), 0u);
+    ASSERT_EQ(slot1->ChildCount(), 1u);
+    auto *flag = slot1->Child(0)->GetComponent<host::Armature>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->DataPath(), "Armatures/test/flag");
+    EXPECT_EQ(flag->ArmatureName(), "flag");
+    EXPECT_NE(slot1->Child(0)->GetComponent<MapNode>(), nullptr);
+}
+
+TEST_F(MapObjectTest, OnlyTheFirstSizeEventSizesAndEnablesTheCircles) {
+    auto *npc = Make("keeper")->GetComponent<NPC_New>();
+    auto *block = dynamic_cast<host::CircleCollider2D *>(npc->collision.Get());
+    auto *range = dynamic_cast<host::CircleCollider2D *>(npc->active.Get());
+    ASSERT_TRUE(block && range);
+    EXPECT_FALSE(block->Enabled()); // the template keeps them off until the art sizes them
+    Step();
+    EXPECT_TRUE(npc->inited);
+    EXPECT_FLOAT_EQ(block->Radius(), 0.25f);
+    EXPECT_FLOAT_EQ(range->Radius(), 0.8f);
+    EXPECT_TRUE(block->Enabled() && range->Enabled());
+
+    host::ArmatureEvent again;
+    again.name = "collision_size";
+    again.ints = {300};
+    again.floats = {300.0f};
+    npc->event_listener_delegate(host::ArmatureEvent::FrameEvent, again);
+    EXPECT_FLOAT_EQ(block->Radius(), 0.25f);
+    EXPECT_FLOAT_EQ(range->Radius(), 0.8f);
+}
+
+TEST_F(MapObjectTest, ExtraDataReadsOnlyWholeNumbers) {
+    const std::pair<const char *, int> cases[] = {{"", 0},    {"7", 7},  {"-3", -3}, {" 12 ", 12},
+                                                  {"abc", 0}, {"7a", 0}, {"2.5", 0}};
+    for (auto &[text, want] : cases)
+        EXPECT_EQ(NPC_New::ParseExtra(text), want) << '"' << text << '"';
+    EXPECT_EQ(Make("shy")->GetComponent<NPC_New>()->extra_data, 0);
+    EXPECT_EQ(NPC_New::ArmatureNameOf("Armatures/npc/door.json"), "door");
+}
+
+TEST_F(MapObjectTest, TheHeroHitboxEnteringAndLeavingTheRangeSendsInAndOut) {
+    NoticeLog notices;
+    notices.Watch(NoticeID::NPC_IN);
+    notices.Watch(NoticeID::NPC_OUT);
+    auto *npc = Make("keeper")->GetComponent<NPC_New>();
+    npc->GetObject()->GetTransform().SetPosition({5, 5});
+    host::Object *stranger = Walker("enimy_hitbox", {5, 5});
+    host::Object *hero = Walker("hero_hitbox", {20, 20});
+    StepFrames(3);
+    EXPECT_TRUE(notices.entries.empty()) << "a collider on another layer sends nothing";
+
+    hero->GetTransform().SetPosition({5.3f, 5});
+    StepFrames(3);
+    EXPECT_EQ(notices.Ints(NoticeID::NPC_IN), (std::vector<std::vector<int>>{{17, 7}}));
+    EXPECT_EQ(npc->Armature()->LastAnimationName(), "start");
+
+    hero->GetTransform().SetPosition({20, 20});
+    StepFrames(3);
+    EXPECT_EQ(notices.Ints(NoticeID::NPC_OUT), (std::vector<std::vector<int>>{{17, 7}}));
+    EXPECT_EQ(npc->Armature()->LastAnimationName(), "normal");
+    EXPECT_EQ(notices.Count(NoticeID::NPC_IN), 1u);
+    (void)stranger;
+}
+
+TEST_F(MapObjectTest, MapNodeShowsAndHidesOnItsNoticesAfterATenthOfASecond) {
+    host::Object *o = Make("shy");
+    ASSERT_NE(o, nullptr);
+    EXPECT_FALSE(o->ActiveSelf());
+    auto *node = o->GetComponent<MapNode>();
+    EXPECT_EQ(node->showEventID, static_cast<int>(NoticeID::CLEAR_ROOM));
+    EXPECT_EQ(node->hideEventID, static_cast<int>(NoticeID::ACTIVE_ROOM));
+
+    StepSeconds(0.05);
+    NoticeUI::Broadcast(NoticeID::CLEAR_ROOM);
+    EXPECT_FALSE(o->ActiveSelf()) << "too early to hear";
+
+    StepSeconds(0.1);
+    NoticeUI::Broadcast(NoticeID::CLEAR_ROOM);
+    EXPECT_TRUE(o->ActiveSelf());
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    EXPECT_FALSE(o->ActiveSelf());
+    NoticeUI::Broadcast(NoticeID::CLEAR_ROOM);
+    EXPECT_TRUE(o->ActiveSelf());
+
+    host::Object::DestroyImmediate(o);
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::CLEAR_ROOM), 0u);
+}
+
+TEST_F(MapObjectTest, RowsThatCannotBeMadeGiveNothingAndSayWhy) {
+    EXPECT_EQ(Make("no_such_key"), nullptr);
+    EXPECT_TRUE(log.HasError("NPCData"));
+
+    EXPECT_EQ(Make("video"), nullptr);
+
+    // An npc object whose art is missing stays unloaded and never offers its action.
+    host::Object *o = Make("nodata");
+    ASSERT_NE(o, nullptr);
+    auto *npc = o->GetComponent<NPC_New>();
+    EXPECT_TRUE(log.HasError("未发现Armatures/test/missing_Data"));
+    EXPECT_TRUE(log.HasError("无法载入Armatures/test/missing_Data"));
+    EXPECT_FALSE(npc->Loaded());
+    EXPECT_EQ(npc->active_frameID, 0);
+    EXPECT_EQ(npc->extra_data, 0);
+
+    npc->LoadWithKey("flag", nullptr);
+    EXPECT_TRUE(log.HasError("npc ERROR key:flag"));
+
+    // A template row fills its named child slots.
+    host::Object *plain = Make("plain");
+    ASSERT_NE(plain, nullptr);
+    ASSERT_EQ(plain->Find("slot0")->ChildCount(), 1u);
+    EXPECT_EQ(plain->Find("slot0")->Child(0)->Name(), "keeper");
+}
+
+TEST_F(MapObjectTest, DoorsOpenOnDoorEventAndStartAsTheirTemplateLeavesThem) {
+    auto *door = Make("door")->GetComponent<NPC_Door>();
+    auto *opened = Make("door_open")->GetComponent<NPC_Door>();
+    ASSERT_TRUE(door && opened);
+    EXPECT_FALSE(door->open);
+    EXPECT_TRUE(door->collision->Enabled());
+    EXPECT_EQ(door->Armature()->LastAnimationName(), "normal");
+    EXPECT_TRUE(opened->open);
+    EXPECT_FALSE(opened->collision->Enabled());
+    EXPECT_EQ(opened->Armature()->LastAnimationName(), "start");
+
+    NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{true});
+    EXPECT_TRUE(door->open);
+    EXPECT_FALSE(door->collision->Enabled());
+    EXPECT_EQ(door->Armature()->LastAnimationName(), "start");
+
+    NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{false});
+    EXPECT_TRUE(door->collision->Enabled());
+    EXPECT_TRUE(opened->collision->Enabled());
+    EXPECT_EQ(opened->Armature()->LastAnimationName(), "normal");
+}
+
+TEST_F(MapObjectTest, TheDeveloperSwitchFlipsOncePerNoticeForEveryDoor) {
+    auto *a = Make("door")->GetComponent<NPC_Door>();
+    auto *b = Make("door")->GetComponent<NPC_Door>();
+    NoticeUI::Broadcast(NoticeID::GM_DOOR_EVENT, Args{0});
+    EXPECT_TRUE(NPC_Door::defaultopen);
+    EXPECT_FALSE(a->collision->Enabled());
+    EXPECT_FALSE(b->collision->Enabled());
+    EXPECT_FALSE(a->open);
+
+    // While the switch is on a closing notice leaves the door passable.
+    NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{false});
+    EXPECT_FALSE(a->collision->Enabled());
+    EXPECT_EQ(a->Armature()->LastAnimationName(), "start");
+
+    b->open = true;
+    NoticeUI::Broadcast(NoticeID::GM_DOOR_EVENT, Args{0});
+    EXPECT_FALSE(NPC_Door::defaultopen);
+    EXPECT_TRUE(a->collision->Enabled());
+    EXPECT_FALSE(b->collision->Enabled()) << "an open door stays open";
+}
+
+TEST_F(MapObjectTest, RoguelikeDoorsTurnIntoWallsOrOpenWhenPassed) {
+    auto *across = Make("rdoor3")->GetComponent<NPC_Roguelike_Door>();
+    auto *along = Make("rdoor2")->GetComponent<NPC_Roguelike_Door>();
+    ASSERT_TRUE(across && along);
+    EXPECT_EQ(across->Direction(), 3);
+    EXPECT_EQ(along->Direction(), 2);
+    // The doors do not hear the stage doors' notice.
+    NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{true});
+    EXPECT_TRUE(across->collision->Enabled());
+
+    auto *box = dynamic_cast<host::BoxCollider2D *>(across->collision.Get());
+    const host::Vec2 size = box->Size(), offset = box->Offset();
+    across->InitDoor(true, 4);
+    EXPECT_FALSE(across->Armature()->GetObject()->ActiveSelf());
+    host::Object *wall = across->GetObject()->Find("wall2(Clone)");
+    if (!wall)
+        wall = across->GetObject()->Find("wall2");
+    ASSERT_NE(wall, nullptr);
+    host::Vec3 p = wall->GetTransform().LocalPosition();
+    EXPECT_FLOAT_EQ(p.x, 0);
+    EXPECT_FLOAT_EQ(p.y, 1.8f);
+    EXPECT_FLOAT_EQ(p.z, 0.045f);
+    EXPECT_FLOAT_EQ(box->Size().x, size.y);
+    EXPECT_FLOAT_EQ(box->Size().y, size.x);
+    EXPECT_FLOAT_EQ(box->Offset().x, offset.y);
+    EXPECT_FLOAT_EQ(box->Offset().y, offset.x);
+    across->UpdateDoor(true);
+    EXPECT_TRUE(across->collision->Enabled()) << "a wall never opens";
+
+    auto *alongBox = dynamic_cast<host::BoxCollider2D *>(along->collision.Get());
+    const host::Vec2 alongSize = alongBox->Size();
+    along->InitDoor(false, 4);
+    EXPECT_TRUE(along->Armature()->GetObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(alongBox->Size().x, alongSize.x);
+    along->UpdateDoor(true);
+    EXPECT_FALSE(along->collision->Enabled());
+    EXPECT_EQ(along->Armature()->LastAnimationName(), "start");
+    along->UpdateDoor(false);
+    EXPECT_TRUE(along->collision->Enabled());
+    EXPECT_EQ(along->Armature()->LastAnimationName(), "normal");
+}
+
+} // namespace

@@ -1,0 +1,412 @@
+#include "world/rooms/RoomBase.h"
+
+#include "combat/bullets/BulletPool.h"
+#include "combat/camera/FollowTarget.h"
+#include "combat/enemies/BehaviorTreeModule.h"
+#include "combat/enemies/EnimyStruct.h"
+#include "core/audio/AudioModule.h"
+#include "core/bus/NoticeUI.h"
+#include "core/config/ConfigModule.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/resources/templatePoolModule.h"
+#include "core/storage/StorageModule.h"
+#include "core/tools/FrameTools.h"
+#include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
+#include "host/physics/Collider2D.h"
+#include "host/render/SpriteRenderer.h"
+#include "host/scene/ComponentFactory.h"
+#include "host/scene/Resources.h"
+#include "host/scene/Templates.h"
+#include "host/tmx/TmxImporter.h"
+#include "host/tmx/TmxMap.h"
+#include "host/tmx/TmxRect.h"
+#include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/maps/MainCityTemplatesData.h"
+#include "tables/rows/maps/ZZZ_MapData.h"
+#include "tables/rows/maps/ZZZ_ThemeData.h"
+#include "tables/rows/maps/ZZZ_TitleData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "ui/frame/NuroFrame.h"
+#include "ui/frame/NuroFrameManager.h"
+#include "ui/popup/PopNoticeModule.h"
+#include "world/map/TransformLogic.h"
+#include "world/rooms/RoomEnvironment.h"
+#include "world/rooms/RoomLoader.h"
+#include "world/rooms/RoomPhysics.h"
+
+#include <functional>
+
+namespace NuroGame {
+
+namespace {
+
+host::Object *DefaultCreateCreature(Group, const EnimyStruct &cs, host::Object *objParent, host::Object *uiParent,
+                                    host::TmxMap *, host::Vec3 pos) {
+    host::Object *o = FrameTools::CreateTemplate(
+        objParent, Tools::GetString(StrUnit::Creature, StrType::Template_PathName, cs.creatureID));
+    if (!o)
+        return nullptr;
+    o->GetTransform().SetLocalPosition(pos);
+    if (host::Object *ui = FrameTools::CreateTemplate(uiParent, RoomBase::CreatureUITemplate))
+        ui->GetTransform().SetLocalPosition(pos);
+    return o;
+}
+
+std::shared_ptr<const Configuration> Config() {
+    return Configuration::GetData(2);
+}
+
+} // namespace
+
+host::Object *RoomBase::CreateRoomObject() {
+    return FrameTools::CreateTemplate(static_cast<host::Object *>(nullptr), RoomLoader::TemplatePath);
+}
+
+bool RoomBase::MapExists(const std::string &path) {
+    if (path.empty())
+        return false;
+    return host::Resources::Find(path, {".tmx"}).has_value() || host::Templates::Exists(path);
+}
+
+std::string RoomBase::MapTemplatePath(int id) {
+    std::string path;
+    if (id == MainCityMapID) {
+        DataModule *data = DataModule::Instance();
+        if (auto row = MainCityTemplatesData::GetData(data ? data->LevelStarMax() : 1))
+            path = row->Templates;
+    } else if (auto row = ZZZ_MapData::GetData(id)) {
+        path = row->Template;
+    }
+    if (path.empty())
+        return path;
+    ConfigModule *config = ConfigModule::Instance();
+    const std::string suffix = config ? config->MainCityTemplate_suffix() : std::string();
+    if (!suffix.empty() && MapExists(path + suffix))
+        return path + suffix;
+    return path;
+}
+
+int RoomBase::RenderQueueOf(const std::string &parentName) {
+    static const std::unordered_map<std::string, int> queues{
+        {"m_floor", 1000}, {"m_ground", 1001}, {"m_shadow", 1002}, {"m_item", 2000}};
+    auto it = queues.find(parentName);
+    return it == queues.end() ? -1 : it->second;
+}
+
+bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int birth) {
+    RoomPhysics::EnsureDeclared();
+    if (auto *loader = GetObject()->GetComponent<RoomLoader>()) {
+        unitsobjlayer = loader->unitsobjlayer;
+        unitsuilayer = loader->unitsuilayer;
+    }
+    themeID = theme;
+    mapID = mapId;
+    titleID = title;
+    birthIndex = birth;
+
+    const std::string path = MapTemplatePath(mapID);
+    host::Object *mapObject = nullptr;
+    if (host::Resources::Find(path, {".tmx"}))
+        mapObject = host::TmxImporter::Instantiate(path, GetObject());
+    else if (!path.empty())
+        mapObject = FrameTools::CreateTemplate(GetObject(), path);
+    map = mapObject ? mapObject->GetComponent<host::TmxMap>() : nullptr;
+    if (!map) {
+        DebugTool::LogError("地图没有载入 mapID:" + std::to_string(mapID) + " " + path);
+        return false;
+    }
+
+    hero = create_hero();
+    if (!hero)
+        return false;
+    repaire();
+
+    float delay = 0.1f;
+    if (transformID <= 0) {
+        StartRoutine(FinishAtEndOfFrame());
+    } else {
+        TransformLogic::Action final;
+        host::Ref<RoomBase> self(this);
+        if (mapID == MainCityMapID) {
+            OnPrepareMaincity();
+            final = [self] {
+                if (RoomBase *r = self.Get())
+                    r->OnLoadedMaincity();
+            };
+        }
+        TransformLogic::Action middle = [self] {
+            if (RoomBase *r = self.Get())
+                r->Load_Map();
+        };
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_Transform, transformID, middle, final});
+        delay = 0.3f;
+    }
+    StartRoutine(BigDataAfter(delay));
+    if (auto &push = RoomEnvironment::Current().pushRecord)
+        push({2, 2, mapID});
+    return true;
+}
+
+host::Object *RoomBase::create_hero() {
+    host::TmxMap *m = map.Get();
+    const std::string birthName = "event/birth" + std::to_string(birthIndex);
+    host::Object *birth = m ? m->GetObject()->Find(birthName) : nullptr;
+    if (!birth) {
+        const std::string mapName = m ? m->GetObject()->Name() : std::string();
+        DebugTool::LogError("hero找不到出生点" + mapName + " " + std::to_string(birthIndex));
+        if (auto &push = RoomEnvironment::Current().pushError)
+            push("err_creature_hero" + mapName);
+        DebugTool::LogError(mapName);
+        return nullptr;
+    }
+    host::Vec2 p = birth->GetTransform().LocalPosition().XY();
+    if (auto *rect = birth->GetComponent<host::TmxRect>())
+        p = rect->RoomPoint();
+    return CreateHeroAt({p.x, p.y, 0});
+}
+
+host::Object *RoomBase::CreateHeroAt(host::Vec3 localPosition) {
+    RoomEnvironment &env = RoomEnvironment::Current();
+    const int creatureID = env.currentHero ? env.currentHero() : 0;
+    auto heroRow = HeroData::GetData(creatureID);
+    const int physique = heroRow ? static_cast<int>(heroRow->PhysiqueIndex) : 0;
+    const int lv = env.heroLevel ? env.heroLevel(creatureID) : 1;
+    EnimyStruct cs(creatureID, physique, lv, HeroTree, nullptr);
+    auto create = env.createCreature ? env.createCreature : DefaultCreateCreature;
+    host::Object *created = create(Group::Hero, cs, unitsobjlayer.Get(), unitsuilayer.Get(), map.Get(), localPosition);
+    if (created)
+        StartRoutine(HeroReady(host::Ref<host::Object>(created)));
+    return created;
+}
+
+host::Routine RoomBase::HeroReady(host::Ref<host::Object> created) {
+    co_await host::EndOfFrame{};
+    host::Object *h = created.Get();
+    if (!h)
+        co_return;
+    if (auto &reg = RoomEnvironment::Current().registerHero)
+        reg(h);
+    FollowTarget::GlobalSetTarget(&h->GetTransform());
+    after_setcamera_target();
+}
+
+void RoomBase::after_setcamera_target() {
+    if (birthIndex >= 0 && birthIndex <= 4)
+        FollowTarget::GlobalSetDir(birthIndex);
+}
+
+void RoomBase::repaire() {
+    host::Object *m = map ? map->GetObject() : nullptr;
+    if (!m)
+        return;
+    if (host::Object *events = m->Find("event"))
+        for (size_t i = 0; i < events->ChildCount(); ++i)
+            if (auto *c = events->Child(i)->GetComponent<host::Collider2D>())
+                c->SetTrigger(true);
+
+    // The ground pieces of a map are the rectangles of its layer groups "m_floor" ... "m_item": each gets a
+    // sprite named after it from the theme's folder, so one map serves every theme.
+    for (const char *group : {"m_floor", "m_ground", "m_shadow", "m_item"}) {
+        host::Object *g = m->Find(group);
+        if (!g)
+            continue;
+        for (size_t i = 0; i < g->ChildCount(); ++i) {
+            host::Object *piece = g->Child(i);
+            if (piece->GetComponent<host::TmxRect>() && !piece->GetComponent<host::SpriteRenderer>())
+                piece->AddComponent<host::SpriteRenderer>();
+        }
+    }
+    auto theme = ZZZ_ThemeData::GetData(themeID);
+    const std::string fold = theme ? theme->Fold : std::string();
+    for (host::SpriteRenderer *r : m->GetComponentsInChildren<host::SpriteRenderer>()) {
+        host::Object *o = r->GetObject();
+        const int queue = o->Parent() ? RenderQueueOf(o->Parent()->Name()) : -1;
+        if (queue < 0)
+            continue;
+        const std::string path = fold.empty() ? o->Name() : fold + "/" + o->Name();
+        if (host::Resources::Find(path, {".png", ".jpg"}))
+            r->SetSprite(path);
+        else
+            DebugTool::LogError("未找到" + path + "themeID" + std::to_string(themeID));
+        r->renderQueue = queue + (o->Name() == "m3" ? 1 : 0);
+        r->sortingOrder = 0;
+    }
+}
+
+host::Routine RoomBase::FinishAtEndOfFrame() {
+    co_await host::EndOfFrame{};
+    Load_Map();
+}
+
+host::Routine RoomBase::BigDataAfter(float seconds) {
+    co_await host::WaitSeconds{seconds};
+    load_bigdata();
+}
+
+void RoomBase::Load_Map() {
+    load_ui();
+    load_npc();
+    if (AudioModule *audio = AudioModule::Instance())
+        audio->Sound_Map(mapID);
+    NoticeUI::Broadcast(NoticeID::SAFE_OR_NOT, Args{true});
+    if (titleID > 0)
+        if (auto row = ZZZ_TitleData::GetData(titleID))
+            NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{static_cast<int>(row->frameID), titleID});
+    after_load();
+}
+
+void RoomBase::load_ui() {
+    NuroFrameManager *manager = NuroFrameManager::GetShared();
+    if (!manager) {
+        DebugTool::LogError("NuroFrameManager not ready");
+        return;
+    }
+    NuroFrame *topbar = manager->GetTopbar();
+    if (topbar) {
+        if (auto &bind = RoomEnvironment::Current().bindTopbar)
+            bind(topbar->GetObject(), hero.Get());
+        topbar->MoveIn();
+    }
+    NuroFrame *bottom = manager->GetBottom();
+    if (bottom)
+        bottom->MoveIn();
+    // Every other window draws above the two bars.
+    if (topbar)
+        topbar->GetObject()->SetSiblingIndex(0);
+    if (bottom)
+        bottom->GetObject()->SetSiblingIndex(1);
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_FightTips});
+    if (auto config = Config(); config && static_cast<bool>(config->AnalysisOpen))
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_ANALYSIS});
+}
+
+void RoomBase::load_npc() {
+    host::TmxMap *m = map.Get();
+    if (!m || !m->GetObject()->Find("NPC_NEW"))
+        return;
+    for (host::TmxRect *rect : m->Rects("NPC_NEW")) {
+        host::Vec2 p = rect->RoomPoint();
+        if (host::Object *o = ToolsInGame::CreateNPCNEW(rect->name, unitsobjlayer.Get(), m))
+            o->GetTransform().SetLocalPosition({p.x, p.y, 0});
+    }
+    if (auto config = Config(); config && static_cast<bool>(config->DoorOpen))
+        NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{true});
+}
+
+void RoomBase::OnEventHandler(int noticeID, Args *args) {
+    RoomEnvironment &env = RoomEnvironment::Current();
+    if (noticeID == static_cast<int>(NoticeID::CHANGE_HERO)) {
+        host::Object *old = hero.Get();
+        host::Vec3 at = old ? old->GetTransform().LocalPosition() : host::Vec3{};
+        host::Object *fresh = CreateHeroAt({at.x, at.y, 0});
+        hero = fresh;
+        if (fresh && env.setSafe)
+            env.setSafe(fresh);
+        if (NuroFrameManager *manager = NuroFrameManager::GetShared())
+            if (NuroFrame *topbar = manager->GetTopbar(); topbar && env.bindTopbar)
+                env.bindTopbar(topbar->GetObject(), fresh);
+        if (old) {
+            if (env.removeCreature)
+                env.removeCreature(old);
+            else
+                host::Object::DestroyImmediate(old);
+        }
+    } else if (noticeID == static_cast<int>(NoticeID::EnterMapID)) {
+        map = nullptr;
+        if (env.enterMap)
+            env.enterMap(ArgsTool::Get<int>(args, 0, 0));
+    }
+}
+
+void RoomBase::OnPrepareMaincity() {
+    if (auto &prepare = RoomEnvironment::Current().prepareMaincity)
+        prepare();
+}
+
+int RoomBase::ChooseMaincityTutorial() {
+    RoomEnvironment &env = RoomEnvironment::Current();
+    DataModule *data = DataModule::Instance();
+    auto done = [data](TutorialIDEnum id) { return data && data->GetTutorialRecord(static_cast<int>(id)); };
+    const bool worn = env.equipWorn && env.equipWorn();
+    const int owned = env.equipOwned ? env.equipOwned() : 0;
+    if (!done(TutorialIDEnum::Box))
+        return static_cast<int>(TutorialIDEnum::Box);
+    if (!done(TutorialIDEnum::Tupo) && env.hasScrollCanPush && env.hasScrollCanPush())
+        return static_cast<int>(TutorialIDEnum::Tupo);
+    if (!done(TutorialIDEnum::EquipFrame) && !worn && owned >= 1 && data && data->LevelStarMax() >= 3)
+        return static_cast<int>(TutorialIDEnum::EquipFrame);
+    if (!done(TutorialIDEnum::EquipRandAttr) && StorageModule::HasStruct(StorageKey::HaveEquipStar3))
+        return static_cast<int>(TutorialIDEnum::EquipRandAttr);
+    if (!done(TutorialIDEnum::EquipLv) && owned >= 6)
+        return static_cast<int>(TutorialIDEnum::EquipLv);
+    return 0;
+}
+
+void RoomBase::OnLoadedMaincity() {
+    RoomEnvironment &env = RoomEnvironment::Current();
+    PopNoticeModule *pop = PopNoticeModule::Instance();
+    if (env.queueArrivalPopups)
+        env.queueArrivalPopups();
+    if (int tutorial = ChooseMaincityTutorial(); tutorial > 0 && pop)
+        pop->AddFrameNotice(Pop(NoticeID::MAINCITY_TUTORIAL_SHOW, Args{tutorial}));
+    if (pop) {
+        pop->AddFrameNotice(Pop(NoticeID::CHECK_Replenishment, Args{}));
+        pop->AddFrameNotice(Pop(NoticeID::CHECK_ORDERS, Args{}));
+    }
+    if (BulletPool *bullets = BulletPool::Instance())
+        bullets->Clear();
+    if (templatePoolModule *pool = templatePoolModule::Instance())
+        pool->Clear();
+    if (BehaviorTreeModule *trees = BehaviorTreeModule::Instance())
+        trees->Clear();
+    if (env.arrivalResets)
+        env.arrivalResets();
+    StartRoutine(FrameTools::DelayCallback(1.0f, [] {
+        if (PopNoticeModule *p = PopNoticeModule::Instance())
+            p->StartShowFrames();
+    }));
+}
+
+float RoomBase::TutorialDelay(int id) {
+    switch (static_cast<TutorialIDEnum>(id)) {
+    case TutorialIDEnum::Fight:
+    case TutorialIDEnum::Hecheng:
+    case TutorialIDEnum::Tupo:
+        return 1.0f;
+    case TutorialIDEnum::Box:
+    case TutorialIDEnum::EquipFrame:
+    case TutorialIDEnum::EquipRandAttr:
+    case TutorialIDEnum::EquipLv:
+        return 3.0f;
+    default:
+        return -1.0f;
+    }
+}
+
+void RoomBase::OnTutorialFrameShowHandler(NoticeID, Args *args) {
+    const int id = ArgsTool::Get<int>(args, 0, 0);
+    const float delay = TutorialDelay(id);
+    if (delay < 0)
+        return;
+    StartRoutine(FrameTools::DelayCallback(delay, [id] { ToolsInGame::TryTutorial(id); }));
+}
+
+void RoomBase::OnEnable() {
+    NoticeUI::RegisterNotice(NoticeID::EnterMapID, NoticeCall::Of<&RoomBase::OnNotice>(this));
+    NoticeUI::RegisterNotice(NoticeID::CHANGE_HERO, NoticeCall::Of<&RoomBase::OnNotice>(this));
+    NoticeUI::RegisterNotice(NoticeID::MAINCITY_TUTORIAL_SHOW,
+                             NoticeCall::Of<&RoomBase::OnTutorialFrameShowHandler>(this));
+}
+
+void RoomBase::OnDisable() {
+    NoticeUI::UnRegisterNotice(NoticeID::EnterMapID, NoticeCall::Of<&RoomBase::OnNotice>(this));
+    NoticeUI::UnRegisterNotice(NoticeID::CHANGE_HERO, NoticeCall::Of<&RoomBase::OnNotice>(this));
+    NoticeUI::UnRegisterNotice(NoticeID::MAINCITY_TUTORIAL_SHOW,
+                               NoticeCall::Of<&RoomBase::OnTutorialFrameShowHandler>(this));
+}
+
+NURO_COMPONENT(RoomBase);
+
+} // namespace NuroGame

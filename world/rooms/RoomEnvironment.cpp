@@ -1,0 +1,10 @@
+#include "world/rooms/RoomEnvironment.h"
+
+namespace NuroGame {
+
+RoomEnvironment &RoomEnvironment::Current() {
+    static RoomEnvironment env;
+    return env;
+}
+
+} // namespace NuroGame
