@@ -1,0 +1,17 @@
+#pragma once
+#include "core/bus/Args.h"
+#include "core/bus/NoticeID.h"
+#include "host/scene/Component.h"
+
+namespace NuroGame {
+
+// Sits on an object of every scene that shows story videos: a PLAY_VIDEO notice [path, subtitles, index]
+// builds the "VideoText" window under it, and PLAY_VIDEO_OVER [path] tells the requester it is over.
+class VideoRoot : public host::Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void HandleVideoNotice(NoticeID id, Args *args);
+};
+
+} // namespace NuroGame
