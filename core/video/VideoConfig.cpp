@@ -10,7 +10,7 @@
 
 namespace NuroGame {
 
-NURO_COMPONENT(VideoConfig)
+NURO_COMPONENT(VideoConfig);
 
 namespace {
 

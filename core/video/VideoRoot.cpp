@@ -11,7 +11,7 @@
 
 namespace NuroGame {
 
-NURO_COMPONENT(VideoRoot)
+NURO_COMPONENT(VideoRoot);
 
 void VideoRoot::OnEnable() {
     NoticeUI::RegisterNotice(NoticeID::PLAY_VIDEO, NoticeCall::Of<&VideoRoot::HandleVideoNotice>(this));
