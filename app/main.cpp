@@ -7,6 +7,7 @@
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerEnvironment.h"
+#include "combat/skills/SkillModule.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     // The server link and the profile read the configuration record through these hooks once it is fetched.
     NuroGame::ConfigModule::ConnectEnvironments();
+    // Weapons get their generated skills, and the attribute store their permanent buffs, from the skill module.
+    NuroGame::SkillModule::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty();
