@@ -9,7 +9,12 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/equipment/EquipTools.h"
 #include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/GearHooks.h"
+#include "gear/heroes/GearReports.h"
+#include "gear/items/ItemEnvironment.h"
+#include "gear/items/ItemModule.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/equipment/A_EquipData.h"
@@ -79,6 +84,20 @@ EquipModule *EquipModule::Instance() {
 }
 
 void EquipModule::Init() {
+    ItemEnvironment &items = ItemEnvironment::Current();
+    FillHook(items.lightEquip, [](int equipId) {
+        if (EquipModule *equip = EquipModule::Instance())
+            equip->Light(equipId);
+    });
+    FillHook(items.haveEquip, [](int equipId) {
+        EquipModule *equip = EquipModule::Instance();
+        return equip && equip->Have(equipId);
+    });
+    FillHook(Env().pushRecord, &GearReports::Record);
+    FillHook(items.getEquipList, [](int group, int count) { return EquipTools::GetEquipList(group, count); });
+    // An owned piece found again pays out its repeat drop group through the item module.
+    if (!Env().grantDropGroup)
+        ItemModule::Instance();
     scoreattrdict.clear();
     for (int id : A_AttributeData::GetKeys()) {
         auto row = A_AttributeData::GetData(id);

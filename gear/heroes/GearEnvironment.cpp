@@ -7,4 +7,8 @@ GearEnvironment &GearEnvironment::Current() {
     return environment;
 }
 
+void GearEnvironment::Reset() {
+    Current() = GearEnvironment{};
+}
+
 } // namespace NuroGame

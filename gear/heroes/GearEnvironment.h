@@ -30,8 +30,14 @@ struct GearEnvironment {
     std::function<void(int dropGroupId, CostReason reason)> grantDropGroup;
     std::function<void(const std::vector<int> &record)> pushRecord; // ServerLogModule.PushRecord
     std::function<void()> equipObtained;                            // GuideModule.ChangeDictValue(MORETHAN_1_EQUIP, 1)
+    // LogicModule.PType is Normal (the home city). Empty counts as the home city: with no mode running there
+    // is no run save point to wait for, so practice reaches the profile at once.
+    std::function<bool()> inHomeCity;
+    std::function<void(int level)> userLevel; // AnalyticsModule.UserLevel
 
     static GearEnvironment &Current();
+    // Back to all-empty (tests).
+    static void Reset();
 };
 
 } // namespace NuroGame

@@ -1,6 +1,7 @@
 #include "gear/heroes/HerosModule.h"
 
 #include "combat/attributes/FightValueModule.h"
+#include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
@@ -9,12 +10,19 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/GearHooks.h"
+#include "gear/heroes/GearReports.h"
+#include "gear/items/ItemEnvironment.h"
 #include "gear/talents/TalentFightModule.h"
+#include "gear/weapons/WeaponEnvironment.h"
+#include "gear/weapons/WeaponModule.h"
+#include "host/scene/Resources.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
 
 #include <algorithm>
 
@@ -62,8 +70,48 @@ void HerosModule::InstallProfileHooks() {
     };
 }
 
+void HerosModule::InstallGearHooks() {
+    ItemEnvironment &items = ItemEnvironment::Current();
+    FillHook(items.currentHero, [] {
+        HerosModule *heros = HerosModule::Instance();
+        return heros ? heros->GetCurrentHero() : 0;
+    });
+    FillHook(items.gainExp, [](int hero, int amount) {
+        if (HerosModule *heros = HerosModule::Instance())
+            heros->GainExp(hero, amount);
+    });
+    FillHook(items.buyHero, [](int creatureId) {
+        if (HerosModule *heros = HerosModule::Instance())
+            heros->buy_hero(creatureId);
+    });
+    WeaponEnvironment &weapons = WeaponEnvironment::Current();
+    FillHook(weapons.heroIDs, [] {
+        HerosModule *heros = HerosModule::Instance();
+        return heros ? heros->GetHeroIDs() : std::vector<int>{};
+    });
+    FillHook(weapons.heroWeaponID, [](int hero) {
+        HerosModule *heros = HerosModule::Instance();
+        return heros ? heros->GetHeroWeaponID(hero) : 0;
+    });
+    FillHook(Env().analyticsEvent, &GearReports::Event);
+    SoftdataEnvironment &soft = SoftdataEnvironment::Current();
+    soft.heroWeaponID = [](int hero) {
+        HerosModule *heros = HerosModule::Instance();
+        return heros ? heros->GetHeroWeaponID(hero) : 0;
+    };
+    soft.heroLevel = [](int hero) {
+        HerosModule *heros = HerosModule::Instance();
+        return heros ? heros->GetHeroLv(hero) : 1;
+    };
+}
+
 void HerosModule::Init() {
     InstallProfileHooks();
+    InstallGearHooks();
+    // Fresh hero records take copies of their weapons, so the weapon module has to be there first (combat
+    // creates the hero source before the weapon source). A set of tables without weapons has nothing to copy.
+    if (!Env().copyWeapon && host::Resources::Find("data/" + std::string(WeaponData::TableName())))
+        WeaponModule::Instance();
     int current = GetCurrentHero();
     UsedHero(current);
     if (TalentFightModule *talents = TalentFightModule::Instance()) {

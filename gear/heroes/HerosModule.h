@@ -21,6 +21,8 @@ public:
     void Init() override;
     // Points the profile's starting-hero and owned-hero questions at the tables and this module.
     static void InstallProfileHooks();
+    // Points the item grants, the weapon module and the creature store at this module.
+    static void InstallGearHooks();
 
     int GetCurrentHero() const;
     void SetSaveCurrentHero(int creatureID);

@@ -5,6 +5,8 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
+#include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/GearHooks.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/BagModule.h"
@@ -22,6 +24,13 @@ namespace NuroGame {
 ItemModule *ItemModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<ItemModule>() : nullptr;
+}
+
+void ItemModule::Init() {
+    FillHook(GearEnvironment::Current().grantDropGroup, [](int dropGroupId, CostReason reason) {
+        ItemObjList list = GetDrops(dropGroupId, -1);
+        GetDropItems(list, reason);
+    });
 }
 
 namespace {

@@ -13,7 +13,7 @@ namespace NuroGame {
 class ItemModule : public host::Component, public BaseModule {
 public:
     static ItemModule *Instance();
-    void Init() override {}
+    void Init() override;
 
     // A fresh roll of the group (amounts, weapons, equipment, materials, scroll, in that order). Weapon
     // entries are registered with the weapon module at once, even when the list is only shown. A group

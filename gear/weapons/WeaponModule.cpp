@@ -5,6 +5,9 @@
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
+#include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/GearHooks.h"
+#include "gear/heroes/GearReports.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponTools.h"
@@ -29,6 +32,26 @@ WeaponModule *WeaponModule::Instance() {
 
 void WeaponModule::Init() {
     LoadDatasheetWeapons(_weapondict);
+    FillHook(WeaponEnvironment::Current().pushCountLog, &GearReports::CountRecord);
+    GearEnvironment &gear = GearEnvironment::Current();
+    FillHook(gear.copyWeapon, [](int weaponId) {
+        WeaponModule *weapons = WeaponModule::Instance();
+        return weapons ? weapons->CopyWeapon(weaponId) : weaponId;
+    });
+    FillHook(gear.weaponInfo, [](int weaponId) -> std::optional<WeaponSummary> {
+        WeaponModule *weapons = WeaponModule::Instance();
+        if (!weapons || weaponId <= 0 || !weapons->HasWeapon(weaponId))
+            return std::nullopt;
+        std::shared_ptr<WeaponStruct> weapon = weapons->GetWeapon(weaponId);
+        WeaponSummary summary;
+        summary.atk = static_cast<float>(weapon->atk);
+        summary.hp = static_cast<float>(weapon->hp);
+        summary.rangeShort = weapon->range_short;
+        summary.rangeLong = weapon->range_long;
+        WeaponEnvironment &env = WeaponEnvironment::Current();
+        summary.mainSkillCD = env.skillCD ? env.skillCD(weapons->GetMainSkillID(weaponId)) : 0.0f;
+        return summary;
+    });
 }
 
 std::shared_ptr<WeaponStruct> WeaponModule::GetWeapon(int weaponId) {

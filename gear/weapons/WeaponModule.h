@@ -36,7 +36,7 @@ public:
     bool HasWeapon(int weaponId) const { return _weapondict.count(weaponId) != 0; }
     // The long skill when the style's row says the long skill is the main one, else the short skill.
     int GetMainSkillID(int weaponId);
-    // The quality's name followed by the weapon's name, both as stored.
+    // The quality's name followed by the weapon's name, each through the texts.
     static void SetWeaponName(const WeaponStruct &weapon, host::Text *text);
 
     void LoadDatasheetWeapons(std::map<int, std::shared_ptr<WeaponStruct>> &map);

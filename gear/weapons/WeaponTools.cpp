@@ -1,6 +1,7 @@
 #include "gear/weapons/WeaponTools.h"
 
 #include "core/config/ConfigInGame.h"
+#include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/weapons/WeaponQuality.h"
@@ -31,7 +32,8 @@ std::string WeaponTools::WeaponDropsKey(int level, int tier) {
 
 std::string WeaponTools::QualityName(int quality, const std::string &name) {
     std::shared_ptr<const WeaponQuality> row = WeaponQuality::GetData(quality);
-    return (row ? row->Desc : std::string()) + name;
+    // Both parts are text keys in the shipped tables; a literal without a text row shows as it is.
+    return (row ? LocalModule::Local(row->Desc) : std::string()) + LocalModule::Local(name);
 }
 
 int WeaponTools::GetAtk(WeaponStyle style, int level, int quality, int seed) {

@@ -1,0 +1,109 @@
+#include "gear/heroes/PlayerModule.h"
+
+#include "combat/attributes/FightValueModule.h"
+#include "combat/attributes/SoftdataEnvironment.h"
+#include "core/bus/NoticeUI.h"
+#include "core/config/ConfigInGame.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/registry/RootModule.h"
+#include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/GearHooks.h"
+#include "gear/heroes/GearReports.h"
+#include "gear/items/ItemEnvironment.h"
+#include "online/sdk/SdkEnvironment.h"
+#include "tables/rows/weapons/PracticeData.h"
+
+namespace NuroGame {
+
+NURO_FIGHT_VALUE_SOURCE(Practice, PlayerModule);
+
+PlayerModule *PlayerModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<PlayerModule>() : nullptr;
+}
+
+void PlayerModule::Init() {
+    maxPracticeLevel = static_cast<int>(PracticeData::GetKeys().size());
+    if (DataModule *data = DataModule::Instance()) {
+        try {
+            _practice = data->Practice();
+            _practiceexp = data->PracticeExp();
+        } catch (const DataParseError &e) {
+            // A garbled profile value keeps the fresh start; the stored text stays until the next sync.
+            DebugTool::LogError(e.what());
+        }
+    }
+    // Practice item grants and the creatures' practice level read this module from now on.
+    FillHook(ItemEnvironment::Current().addPractice, [](int amount) {
+        if (PlayerModule *player = PlayerModule::Instance())
+            player->AddPractice(amount);
+    });
+    FillHook(GearEnvironment::Current().userLevel, &GearReports::UserLevel);
+    FillHook(SdkEnvironment::Current().practiceLevel, [] {
+        PlayerModule *player = PlayerModule::Instance();
+        return player ? player->Practice() : 0;
+    });
+    SoftdataEnvironment::Current().practice = [] {
+        PlayerModule *player = PlayerModule::Instance();
+        return player ? player->Practice() : 1;
+    };
+}
+
+void PlayerModule::SetPractice(int value) {
+    _practice = value;
+    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE, Args{});
+}
+
+void PlayerModule::SetPracticeExp(int value) {
+    _practiceexp = value;
+    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE, Args{});
+}
+
+int PlayerModule::PracticeExpMax() const {
+    int level = Practice();
+    if (level >= maxPracticeLevel)
+        return 0;
+    auto row = PracticeData::GetData(level);
+    return row ? row->NeexPracticeExp.Value() : 0;
+}
+
+bool PlayerModule::AddPractice(int v) {
+    GearEnvironment &env = GearEnvironment::Current();
+    SetPracticeExp(PracticeExp() + v);
+    bool gained = false;
+    for (int need = PracticeExpMax(); need != 0 && PracticeExp() >= need; need = PracticeExpMax()) {
+        SetPracticeExp(PracticeExp() - need);
+        SetPractice(Practice() + 1);
+        gained = true;
+        if (env.userLevel)
+            env.userLevel(Practice());
+        // A row asking for no experience (or less) would level forever; the table is wrong, stop here.
+        if (need < 0)
+            break;
+    }
+    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE, Args{});
+    if (!env.inHomeCity || env.inHomeCity())
+        SyncPracticeAndExp();
+    return gained;
+}
+
+void PlayerModule::SyncPracticeAndExp() {
+    DataModule *data = DataModule::Instance();
+    if (!data)
+        return;
+    data->SetPractice(_practice);
+    data->SetPracticeExp(_practiceexp);
+}
+
+float PlayerModule::Calculate(const BaseInfo &info, FType kind, int species) {
+    if (kind != FType::ATK || !info.ishero || info.weaponID <= 0)
+        return 0;
+    FightValueModule *values = FightValueModule::Instance();
+    if (!values)
+        return 0;
+    float weaponAtk = values->Calculate(info, FType::ATK, FFrom::Weapon, species);
+    return static_cast<float>(info.practicelv) * ConfigInGame::k_practice2atk * weaponAtk;
+}
+
+} // namespace NuroGame

@@ -1,0 +1,423 @@
+// The gear modules started the way the game starts them, with nothing installed by hand: a drop reaches the
+// heroes, the equipment and practice; a hero's weapon reaches the hero window; practice keeps its working copy
+// apart from the profile while a run is on.
+#include "../../tables/framework/TableAssets.h"
+#include "combat/attributes/FightValueModule.h"
+#include "combat/attributes/SoftdataEnvironment.h"
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/profile/ProfileEnvironment.h"
+#include "core/registry/RootModule.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/heroes/GearEnvironment.h"
+#include "gear/heroes/HeroUpgradeModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
+#include "gear/items/Item.h"
+#include "gear/items/ItemEnvironment.h"
+#include "gear/items/ItemModule.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponEnvironment.h"
+#include "gear/weapons/WeaponModule.h"
+#include "host/store/KeyValueStore.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
+#include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_GenusData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/drops/A_EquipDropGroupData.h"
+#include "tables/rows/drops/DropGroupNormalData.h"
+#include "tables/rows/drops/DropGroupSpecialData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/equipment/A_ModifyData.h"
+#include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/PracticeData.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
+
+#include <gtest/gtest.h>
+
+using namespace NuroGame;
+
+namespace {
+
+std::vector<Xint> Ints(std::initializer_list<int> values) {
+    std::vector<Xint> out;
+    for (int v : values)
+        out.emplace_back(v);
+    return out;
+}
+
+DropGroupNormalData Normal(int id, std::vector<std::pair<int, int>> amounts) {
+    DropGroupNormalData row;
+    row.dropGroupID = id;
+    row.NormalArray.assign(Item::HeroMax + 1, Xint(0));
+    for (auto [type, value] : amounts)
+        row.NormalArray[static_cast<size_t>(type)] = Xint(value);
+    return row;
+}
+
+DropGroupSpecialData Special(int id, int equipGroup = 0) {
+    DropGroupSpecialData row;
+    row.dropGroupID = id;
+    row.EquipDropGroupID0 = Xint(equipGroup);
+    row.EquipNum0 = Xint(equipGroup > 0 ? 1 : 0);
+    return row;
+}
+
+WeaponData TableWeapon(int id, int atk, int hp, int shortRange, int longRange) {
+    WeaponData w;
+    w.ID = id;
+    w.Special = Xbool(true);
+    w.Atk = Xint(atk);
+    w.HP = Xint(hp);
+    w.ShortRangeMax = Xint(shortRange);
+    w.LongRangeMax = Xint(longRange);
+    w.Name = "weapon_" + std::to_string(id);
+    return w;
+}
+
+constexpr int Knight = 6001; // the starting hero, weapon 1001
+constexpr int Ranger = 6002; // hero index 1, so item type Hero0 + 1, weapon 1002
+constexpr int HeroDropGroup = 1;
+constexpr int EquipDropGroup = 2;
+constexpr int RepeatDropGroup = 3;
+constexpr int GrowthDropGroup = 4;
+constexpr int Helmet = 501;
+
+class GearWiringTest : public nurotest::HostTest {
+protected:
+    static void SetUpTestSuite() {
+        root = new nurotest::TempDir();
+        nurotest::TableAssets assets(root->Path());
+        std::vector<Configuration> config(1);
+        config[0].ConfigureID = 2;
+        config[0].FirstHero = Xint(Knight);
+        assets.Write(config);
+        std::vector<HeroData> heroes(2);
+        heroes[0].CreatureID = Knight;
+        heroes[1].CreatureID = Ranger;
+        assets.Write(heroes);
+        std::vector<HeroIndexCreatureID> index(2);
+        index[0].HeroIndex = 0;
+        index[0].CreatureID = Xint(Knight);
+        index[1].HeroIndex = 1;
+        index[1].CreatureID = Xint(Ranger);
+        assets.Write(index);
+        std::vector<CreatureData> creatures(2);
+        creatures[0].creatureID = Knight;
+        creatures[0].DefaultWeaponID = Xint(1001);
+        creatures[0].Lv = Xint(1);
+        creatures[1].creatureID = Ranger;
+        creatures[1].DefaultWeaponID = Xint(1002);
+        creatures[1].Lv = Xint(1);
+        assets.Write(creatures);
+        std::vector<PhysiqueLevelData> levels;
+        for (int lv = 1; lv <= 3; ++lv) {
+            PhysiqueLevelData l;
+            l.Lv = lv;
+            l.Exp = Xint(10 * lv);
+            l.Atk = Ints({5 * lv});
+            l.Hp = Ints({50 * lv});
+            l.Speed = Ints({3});
+            l.KillExp = Ints({1});
+            l.KillTalentExp = Ints({1});
+            levels.push_back(l);
+        }
+        assets.Write(levels);
+        assets.Write(std::vector<WeaponData>{TableWeapon(1001, 40, 100, 150, 0), TableWeapon(1002, 25, 60, 0, 600)});
+        WeaponStyleData sword;
+        sword.StyleName = "SWORD";
+        assets.Write(std::vector<WeaponStyleData>{sword});
+        std::vector<PracticeData> practice;
+        for (int lv = 1; lv <= 5; ++lv) {
+            PracticeData p;
+            p.PracticeLv = lv;
+            p.NeexPracticeExp = Xint(10);
+            practice.push_back(p);
+        }
+        assets.Write(practice);
+
+        assets.Write(
+            std::vector<DropGroupNormalData>{Normal(HeroDropGroup, {{Item::Gold, 10}, {Item::Hero0 + 1, 1}}),
+                                             Normal(EquipDropGroup, {}), Normal(RepeatDropGroup, {{Item::Gold, 7}}),
+                                             Normal(GrowthDropGroup, {{Item::Exp, 12}, {Item::WeaponExp, 25}})});
+        assets.Write(std::vector<DropGroupSpecialData>{Special(HeroDropGroup), Special(EquipDropGroup, 300),
+                                                       Special(RepeatDropGroup), Special(GrowthDropGroup)});
+        A_EquipDropGroupData pool;
+        pool.EquipDropGroupData = 300;
+        pool.EquipArray = Ints({Helmet});
+        pool.ProbobilityArray = {Xfloat(1.0f)};
+        assets.Write(std::vector<A_EquipDropGroupData>{pool});
+        A_EquipData helmet;
+        helmet.EquipID = Helmet;
+        helmet.Localation = Xint(0);
+        helmet.MaxLevel = Xint(1);
+        helmet.MaxStar = Xint(1);
+        helmet.RepeatDropGroupID = Xint(RepeatDropGroup);
+        assets.Write(std::vector<A_EquipData>{helmet});
+        // Tables the talents, equipment and suits read at their start; empty here.
+        assets.Write(std::vector<A_SuitData>{});
+        assets.Write(std::vector<A_ModifyData>{});
+        assets.Write(std::vector<A_GenusData>{});
+        assets.Write(std::vector<A_AttributeData>{});
+        assets.Write(std::vector<TalentData>{});
+        assets.Write(std::vector<TalentFightData>{});
+        assets.Write(std::vector<TalentLvData>{});
+        assets.Write(std::vector<ModifyExcelData>{});
+        assets.Use();
+    }
+    static void TearDownTestSuite() {
+        host::Resources::ResetRoots();
+        delete root;
+    }
+
+    GearWiringTest() {
+        savedProfile = ProfileEnvironment::Current();
+        savedSoft = SoftdataEnvironment::Current();
+        host::KeyValueStore::Default().OpenInMemory();
+        ProfileEnvironment::Current().setValue = nullptr; // no server link here
+        ItemEnvironment::Reset();
+        WeaponEnvironment::Reset();
+        GearEnvironment::Reset();
+        NoticeUI::RegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
+    }
+    ~GearWiringTest() override {
+        NoticeUI::UnRegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
+        RootModule::DestroyInstance();
+        host::KeyValueStore::Default().OpenInMemory();
+        ItemEnvironment::Reset();
+        WeaponEnvironment::Reset();
+        GearEnvironment::Reset();
+        ProfileEnvironment::Current() = savedProfile;
+        SoftdataEnvironment::Current() = savedSoft;
+    }
+    void OnPractice(NoticeID, Args *) { ++practiceNotices; }
+
+    // The modules as the game reaches them: each on its first request.
+    void StartGear() {
+        ASSERT_NE(HeroUpgradeModule::Instance(), nullptr);
+        ASSERT_NE(HerosModule::Instance(), nullptr);
+        ASSERT_NE(ItemModule::Instance(), nullptr);
+        ASSERT_NE(EquipModule::Instance(), nullptr);
+        ASSERT_NE(PlayerModule::Instance(), nullptr);
+    }
+    void Grant(int group) { ItemModule::GetDropItems(ItemModule::GetDrops(group, -1), CostReason::Dr); }
+
+    static inline nurotest::TempDir *root = nullptr;
+    ProfileEnvironment savedProfile;
+    SoftdataEnvironment savedSoft;
+    int practiceNotices = 0;
+};
+
+TEST_F(GearWiringTest, AHeroItemInADropMakesTheHeroOwnedWithItsOwnWeaponCopy) {
+    StartGear();
+    HerosModule &heros = *HerosModule::Instance();
+    ASSERT_FALSE(heros.HasHero(Ranger));
+    int gold = DataModule::Instance()->Gold();
+    Grant(HeroDropGroup);
+    EXPECT_TRUE(heros.HasHero(Ranger));
+    EXPECT_EQ(heros.GetHeroIDs(), (std::vector<int>{Knight, Ranger}));
+    EXPECT_EQ(DataModule::Instance()->Gold(), gold + 10);
+    // The fresh record holds a generated copy of the table weapon, not the table weapon itself.
+    int weapon = heros.GetHeroWeaponID(Ranger);
+    EXPECT_GE(weapon, WeaponModule::NoneSheetID_start);
+    auto copy = WeaponModule::Instance()->GetWeapon(weapon);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->atk, 25);
+    EXPECT_EQ(copy->range_long, 600);
+    // A second hero item changes nothing.
+    Grant(HeroDropGroup);
+    EXPECT_EQ(heros.GetHeroWeaponID(Ranger), weapon);
+}
+
+TEST_F(GearWiringTest, AHerosWeaponGivesTheHeroWindowItsStatsAndPracticeItsShare) {
+    StartGear();
+    HerosModule &heros = *HerosModule::Instance();
+    PlayerModule &player = *PlayerModule::Instance();
+    player.AddPractice(30); // levels 2, 3 and 4
+    ASSERT_EQ(player.Practice(), 4);
+    HeroFightDataUI ui = heros.GetHeroFightDataUI(Knight);
+    EXPECT_FLOAT_EQ(ui.WeaponAtk, 40);
+    EXPECT_FLOAT_EQ(ui.WeaponHp, 100);
+    EXPECT_FLOAT_EQ(ui.AtkRange, 150);
+    EXPECT_FLOAT_EQ(ui.PracticeAtk, 4 * 0.01f * 40);
+    EXPECT_FLOAT_EQ(ui.CreatureAtk, 5);
+
+    // Combat asks the same: the weapon source and practice's share of it, for heroes only.
+    BaseInfo info;
+    info.creatureID = Knight;
+    info.weaponID = heros.GetHeroWeaponID(Knight);
+    info.practicelv = player.Practice();
+    info.ishero = true;
+    FightValueModule &values = *FightValueModule::Instance();
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Weapon, 0), 40);
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Practice, 0), 1.6f);
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::HP, FFrom::Practice, 0), 0);
+    info.ishero = false;
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Practice, 0), 0);
+
+    // The creature store's questions now reach the modules rather than the tables.
+    SoftdataEnvironment &soft = SoftdataEnvironment::Current();
+    heros.SetHeroLv(Knight, 3);
+    EXPECT_EQ(soft.heroLevel(Knight), 3);
+    EXPECT_EQ(soft.heroWeaponID(Knight), info.weaponID);
+    EXPECT_EQ(soft.practice(), 4);
+    EXPECT_TRUE(soft.isHero(Ranger));
+    EXPECT_FALSE(soft.isHero(2001));
+}
+
+TEST_F(GearWiringTest, EquipmentFromADropIsOwnedAndARepeatPaysItsRepeatGroup) {
+    StartGear();
+    EquipModule &equip = *EquipModule::Instance();
+    ASSERT_FALSE(equip.Have(Helmet));
+    ItemObjList drops = ItemModule::GetDrops(EquipDropGroup, -1);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->itemType, Item::Equip);
+    EXPECT_EQ(drops[0]->itemValue, 0); // shown as new
+    ItemModule::GetDropItems(drops, CostReason::Dr);
+    EXPECT_TRUE(equip.Have(Helmet));
+
+    int gold = DataModule::Instance()->Gold();
+    drops = ItemModule::GetDrops(EquipDropGroup, -1);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->itemValue, 1); // shown as owned
+    ItemModule::GetDropItems(drops, CostReason::Dr);
+    EXPECT_EQ(DataModule::Instance()->Gold(), gold + 7);
+}
+
+TEST_F(GearWiringTest, ExperienceAndPracticeItemsReachTheCurrentHeroAndPractice) {
+    StartGear();
+    Grant(GrowthDropGroup);
+    EXPECT_EQ(HerosModule::Instance()->GetHeroLv(Knight), 2);
+    EXPECT_EQ(HerosModule::Instance()->GetHeroExp(Knight), 2);
+    EXPECT_EQ(PlayerModule::Instance()->Practice(), 3);
+    EXPECT_EQ(PlayerModule::Instance()->PracticeExp(), 5);
+    EXPECT_EQ(DataModule::Instance()->Practice(), 3);
+}
+
+TEST_F(GearWiringTest, TheWeaponSaveKeepsTheHeroesWeaponCopies) {
+    StartGear();
+    int held = HerosModule::Instance()->GetHeroWeaponID(Knight);
+    ASSERT_TRUE(WeaponModule::Instance()->HasWeapon(held));
+    WeaponModule::Instance()->SaveWeaponData();
+    HerosModule::Instance()->SaveHeroData();
+    // A restart in the middle of a run: the heroes come back holding weapons the weapon map knows again.
+    RootModule::DestroyInstance();
+    WeaponModule::Instance()->LoadWeaponData();
+    ASSERT_EQ(HerosModule::Instance()->GetHeroWeaponID(Knight), held);
+    EXPECT_TRUE(WeaponModule::Instance()->HasWeapon(held));
+}
+
+TEST_F(GearWiringTest, ReportsReachAnalyticsAndTheClientLogOnlyWhileTheyRun) {
+    StartGear();
+    AnalyticsFacade::Clear();
+    PlayerModule::Instance()->AddPractice(10);
+    EquipModule::Instance()->Light(Helmet);
+    EXPECT_TRUE(AnalyticsFacade::Calls().empty());
+
+    ServerLogModule *log = ServerLogModule::Instance();
+    ASSERT_NE(AnalyticsModule::Instance(), nullptr);
+    ASSERT_TRUE(log->Report());
+    HerosModule::Instance()->buy_hero(Ranger);
+    PlayerModule::Instance()->AddPractice(10);
+    EquipModule::Instance()->Light(Helmet); // owned now: the repeat record
+    bool bought = false, level = false;
+    for (const AnalyticsFacade::Call &call : AnalyticsFacade::Calls()) {
+        bought |= call.method == "OnEvent" && call.text == "boughthero" && call.params.value("value", 0) == Ranger;
+        level |= call.method == "UserLevel" && call.value == 3;
+    }
+    EXPECT_TRUE(bought);
+    EXPECT_TRUE(level);
+    ASSERT_FALSE(log->Queue().empty());
+    EXPECT_EQ(log->Queue().back(), "[8-1-" + std::to_string(Helmet) + "-2]");
+    AnalyticsFacade::Clear();
+}
+
+TEST_F(GearWiringTest, WithoutTheirModulesTheHooksStayNeutral) {
+    // Only the item module: nothing owned, no hero, equipment drops draw nothing.
+    ASSERT_NE(ItemModule::Instance(), nullptr);
+    ItemEnvironment &items = ItemEnvironment::Current();
+    EXPECT_FALSE(items.buyHero);
+    EXPECT_FALSE(items.addPractice);
+    EXPECT_FALSE(items.getEquipList);
+    EXPECT_TRUE(ItemModule::GetDrops(EquipDropGroup, -1).empty());
+    EXPECT_TRUE(GearEnvironment::Current().grantDropGroup);
+}
+
+// ---- practice
+
+class PracticeTest : public GearWiringTest {
+protected:
+    PlayerModule &Player() { return *PlayerModule::Instance(); }
+    std::vector<int> userLevels;
+    bool home = true;
+    void SetUp() override {
+        GearEnvironment &env = GearEnvironment::Current();
+        env.userLevel = [this](int level) { userLevels.push_back(level); };
+        env.inHomeCity = [this] { return home; };
+    }
+};
+
+TEST_F(PracticeTest, ExperienceRaisesAsManyLevelsAsItCoversAndReportsEach) {
+    ASSERT_EQ(Player().MaxPracticeLevel(), 5);
+    EXPECT_EQ(Player().Practice(), 1);
+    EXPECT_EQ(Player().PracticeExpMax(), 10);
+    practiceNotices = 0;
+    EXPECT_TRUE(Player().AddPractice(34));
+    EXPECT_EQ(Player().Practice(), 4);
+    EXPECT_EQ(Player().PracticeExp(), 4);
+    EXPECT_EQ(userLevels, (std::vector<int>{2, 3, 4}));
+    EXPECT_GT(practiceNotices, 0);
+    EXPECT_FALSE(Player().AddPractice(5));
+    // Exactly the need is enough.
+    EXPECT_TRUE(Player().AddPractice(1));
+    EXPECT_EQ(Player().Practice(), 5);
+    EXPECT_EQ(Player().PracticeExp(), 0);
+    // The last level: nothing more to reach, experience still gathers.
+    EXPECT_EQ(Player().PracticeExpMax(), 0);
+    EXPECT_FALSE(Player().AddPractice(500));
+    EXPECT_EQ(Player().Practice(), 5);
+    EXPECT_EQ(Player().PracticeExp(), 500);
+    EXPECT_EQ(DataModule::Instance()->Practice(), 5);
+    EXPECT_EQ(DataModule::Instance()->PracticeExp(), 500);
+}
+
+TEST_F(PracticeTest, InARunTheProfileWaitsForTheSavePoint) {
+    home = false;
+    EXPECT_TRUE(Player().AddPractice(12));
+    EXPECT_EQ(Player().Practice(), 2);
+    EXPECT_EQ(DataModule::Instance()->Practice(), 1);
+    EXPECT_EQ(DataModule::Instance()->PracticeExp(), 0);
+    Player().SyncPracticeAndExp();
+    EXPECT_EQ(DataModule::Instance()->Practice(), 2);
+    EXPECT_EQ(DataModule::Instance()->PracticeExp(), 2);
+}
+
+TEST_F(PracticeTest, AStoredLevelOfAHundredOrMoreReadsAsNinetyNine) {
+    DataModule::Instance()->SetPractice(120);
+    DataModule::Instance()->SetPracticeExp(3);
+    EXPECT_EQ(Player().Practice(), 99);
+    EXPECT_EQ(Player().PracticeExp(), 3);
+    EXPECT_EQ(Player().PracticeExpMax(), 0);
+    Player().SetPractice(100);
+    EXPECT_EQ(Player().Practice(), 99);
+}
+
+TEST_F(PracticeTest, AGarbledProfileValueStartsFresh) {
+    DataModule::Instance()->SetValueStr("Practice", "not a number");
+    EXPECT_EQ(Player().Practice(), 1);
+    EXPECT_EQ(Player().PracticeExpMax(), 10);
+}
+
+} // namespace
