@@ -1,24 +1,36 @@
 #pragma once
 // The content the skill tests share: tables load once per test program, so every suite here sees this set.
+#include "combat/attributes/AttributeTools.h"
+#include "combat/attributes/FightValueModule.h"
 #include "combat/attributes/SoftdataEnvironment.h"
+#include "combat/fire/FightFixture.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
+#include "host/physics/Physics.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/buffs/A_AttachBuffData.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_SpeciesData.h"
+#include "tables/rows/buffs/BuffData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/economy/FireToMaterial.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/fire/FireData.h"
 #include "tables/rows/fire/SkillData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +41,28 @@ using namespace NuroGame;
 
 constexpr int Plain = 2030; // fires 501; cooldown 0.5 s, permanent buff 77
 constexpr int Chain = 2031; // fires 701 with 702 and 703 below it
+
+// The fighting hero: weapon 900 (a sword: its short skill is the main one), buttons Quick, Long, ThreeRoots.
+constexpr int HeroId = 1;
+constexpr int WeaponId = 900;
+constexpr int MainSkill = 2040;  // slot 0: fire 101 with extra fires 102 (cooldown 1 s) and 103 (2 s) below it
+constexpr int Normal2 = 2041;    // slot 1: cooldown 2 s
+constexpr int Long = 2042;       // slot 3: cooldown 4 s, busy 0.3 s, attaches buffs to its shooter and bullets
+constexpr int Quick = 2043;      // slot 2: cooldown 0.5 s
+constexpr int ThreeRoots = 2044; // slot 4: three fires side by side
+constexpr int NoBullet = 2045;   // a fire that only animates
+constexpr int Delayed = 2046;    // a fire 0.5 s late
+constexpr int ZeroCd = 2047;     // checks a cooldown of 0
+constexpr int BusyCheck = 2048;  // waits for the busy time
+constexpr int Birth = 2049, Relive = 2050, LevelUp = 2051;
+
+// Attach buffs (all certain) and buffs.
+constexpr int AttachNormal = 7001, AttachSelf = 7002, AttachEnemyOwn = 7003, AttachSkill = 7004;
+constexpr int SelfBuff = 801; // ATK_UNDEF +5
+constexpr int BanBuff = 802;  // FORBID_ATK
+constexpr int PlainBuff = 803;
+// Attribute rows the stand-in sources hand out.
+constexpr int AttachNormalAttr = 120, AttachSkillAttr = 121, AttachSelfAttr = 122, UndefAttr = 123, BanAttr = 124;
 
 template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
     std::filesystem::create_directories(root / "data");
@@ -57,7 +91,102 @@ inline std::vector<SkillData> SkillRows() {
 }
 
 inline void WriteSkillContent(const std::filesystem::path &root) {
-    Write<SkillData>(root, SkillRows());
+    std::vector<SkillData> skills = SkillRows();
+    auto skill = [&](int id, std::vector<int> fires, std::vector<int> pos, float cd, bool checkCd) -> SkillData & {
+        skills.push_back(SkillRow(id, std::move(fires), std::move(pos)));
+        skills.back().CD = cd;
+        skills.back().CheckCD = checkCd;
+        return skills.back();
+    };
+    skill(MainSkill, {101, 102, 103}, {0, 1, 1}, 0, false);
+    skill(Normal2, {104, 0, 0}, {0, 0, 0}, 2, true);
+    SkillData &longSkill = skill(Long, {104, 0, 0}, {0, 0, 0}, 4, true);
+    longSkill.Busy = 0.3f;
+    longSkill.AttachSelf = AttachSelf;
+    longSkill.AttachEnimy = AttachEnemyOwn;
+    skill(Quick, {104, 0, 0}, {0, 0, 0}, 0.5f, true);
+    skill(ThreeRoots, {105, 106, 107}, {0, 0, 0}, 1, true);
+    skill(NoBullet, {108, 0, 0}, {0, 0, 0}, 1, true);
+    skill(Delayed, {109, 0, 0}, {0, 0, 0}, 1, true);
+    skill(ZeroCd, {104, 0, 0}, {0, 0, 0}, 0, true);
+    skill(BusyCheck, {104, 0, 0}, {0, 0, 0}, 0, false).CheckBusy = true;
+    for (int id : {Birth, Relive, LevelUp})
+        skill(id, {104, 0, 0}, {0, 0, 0}, 1, true);
+    Write<SkillData>(root, skills);
+
+    std::vector<A_SpeciesData> species(2);
+    species[1].SpeciesID = 1;
+    Write<A_SpeciesData>(root, species);
+    auto attr = [](int id, FType kind, float value) {
+        A_AttributeData row;
+        row.AttributeID = id;
+        row.Genus = static_cast<int>(kind);
+        row.Value = value;
+        return row;
+    };
+    Write<A_AttributeData>(root, {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
+                                  attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
+                                  attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf),
+                                  attr(UndefAttr, FType::ATK_UNDEF, 5), attr(BanAttr, FType::FORBID_ATK, 1)});
+    auto buff = [](int id, std::vector<int> attrs) {
+        BuffData row;
+        row.buffID = id;
+        row.ActiveTime = 3;
+        row.ActiveInterval = 1.0f;
+        row.BodyColor = "FFFFFFFF";
+        for (int a : attrs)
+            row.AttrArray.emplace_back(a);
+        return row;
+    };
+    Write<BuffData>(root, {buff(0, {}), buff(SelfBuff, {UndefAttr}), buff(BanBuff, {BanAttr}), buff(PlainBuff, {})});
+    std::vector<A_AttachBuffData> attaches;
+    for (int id : {AttachNormal, AttachSelf, AttachEnemyOwn, AttachSkill}) {
+        A_AttachBuffData row;
+        row.AttachBuffID = id;
+        row.Percent = 1.0f;
+        row.BuffID = id == AttachSelf ? SelfBuff : PlainBuff;
+        attaches.push_back(row);
+    }
+    Write<A_AttachBuffData>(root, attaches);
+
+    CreatureData hero;
+    hero.creatureID = HeroId;
+    hero.DefaultWeaponID = WeaponId;
+    hero.SkillArray = {Xint(Quick), Xint(Long), Xint(ThreeRoots)};
+    hero.SkillLvArray = {Xint(0), Xint(0), Xint(0)};
+    hero.BirthSkillID = Birth;
+    hero.ReliveSkillID = Relive;
+    hero.UpdateSkillID = LevelUp;
+    hero.Lv = 1;
+    Write<CreatureData>(root, {hero});
+    HeroIndexCreatureID index;
+    index.CreatureID = HeroId;
+    Write<HeroIndexCreatureID>(root, {index});
+    WeaponData weapon;
+    weapon.ID = WeaponId;
+    weapon.Style = static_cast<int>(WeaponStyle::SWORD);
+    weapon.ShortSkillID = MainSkill;
+    weapon.LongSkillID = Normal2;
+    Write<WeaponData>(root, {weapon});
+
+    std::vector<nurotest::FireRow> fireRows;
+    for (int id : {101, 102, 103, 104, 105, 106, 107, 109})
+        fireRows.push_back({id, 1, {1, 500, 0, 0, 0, 0}});
+    fireRows.push_back({108, 1, {1, 500, 0, 0, 0, 0}, 0});
+    fireRows.back().fireDelay = 0;
+    fireRows[7].fireDelay = 0.5f; // 109
+    std::vector<FireData> fires;
+    for (const auto &row : fireRows)
+        fires.push_back(nurotest::MakeFire(row));
+    fires[1].CD = 1.0f; // 102
+    fires[2].CD = 2.0f; // 103
+    fires.back().BodyAction = "swing";
+    fires.back().WeaponAction = "slash";
+    fires.back().WeaponActionCount = 2;
+    Write<FireData>(root, fires);
+    Write<BulletData>(root, {nurotest::MakeBullet(1, "bolt", true)});
+    std::filesystem::create_directories(root / "Armatures");
+    std::ofstream(root / "Armatures" / "bolt_Data.json") << nurotest::BulletArt();
     std::vector<WeaponStyleData> styles;
     auto style = [&](const char *name, std::vector<int> shorts, std::vector<int> longs, int main) {
         WeaponStyleData s;
@@ -94,6 +223,21 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     Write<ModifyExcelData>(root, {});
 }
 
+// One gear source with fixed answers: values and attribute ids by (kind, species).
+class StandInSource : public FightValueInterface {
+public:
+    float Calculate(const BaseInfo &, FType kind, int species) override {
+        auto it = values.find({static_cast<int>(kind), species});
+        return it == values.end() ? 0.0f : it->second;
+    }
+    std::vector<int> GetAttrlist(const BaseInfo &, FType kind, int species) override {
+        auto it = attrs.find({static_cast<int>(kind), species});
+        return it == attrs.end() ? std::vector<int>{} : it->second;
+    }
+    std::map<std::pair<int, int>, float> values;
+    std::map<std::pair<int, int>, std::vector<int>> attrs;
+};
+
 class SkillTest : public nurotest::HostTest {
 protected:
     static void SetUpTestSuite() {
@@ -103,14 +247,37 @@ protected:
         }
     }
     SkillTest() {
-        host::Resources::SetRoots({root->Path()});
+        std::vector<std::filesystem::path> roots{root->Path()};
+        host::Resources::ResetRoots();
+        for (const auto &p : host::Resources::Roots())
+            roots.push_back(p);
+        host::Resources::SetRoots(roots);
         host::KeyValueStore::OpenDefault(dataDir.Str());
         host::Random::InitState(5);
+        host::Physics::SetLayers({"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall"});
+        host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
+        for (int i = 0; i < FFromSourceCount; ++i) {
+            StandInSource *source = &sources[i];
+            previous[i] = FightValueModule::ReplaceSource(static_cast<FFrom>(i), [source] { return source; });
+        }
+        StandInSource &hero = Stand(FFrom::Hero);
+        hero.values[{static_cast<int>(FType::HP), 0}] = 100;
+        hero.values[{static_cast<int>(FType::ATK), 0}] = 10;
+        hero.values[{static_cast<int>(FType::VAMPIRE_P), 0}] = 0.25f;
+        StandInSource &equip = Stand(FFrom::Equip);
+        equip.attrs[{static_cast<int>(FType::ATTACH_NORMAL), 0}] = {AttachNormalAttr};
+        equip.attrs[{static_cast<int>(FType::ATTACH_SKILL), 0}] = {AttachSkillAttr};
+        equip.attrs[{static_cast<int>(FType::ATTACH_SELF), 0}] = {AttachSelfAttr};
     }
+    StandInSource &Stand(FFrom from) { return sources[static_cast<int>(from)]; }
+    StandInSource sources[FFromSourceCount];
+    FightValueModule::SourceAccessor previous[FFromSourceCount];
     ~SkillTest() override {
         WeaponEnvironment::Reset();
         SoftdataEnvironment::Current() = SoftdataEnvironment::Defaults();
         RootModule::DestroyInstance();
+        for (int i = 0; i < FFromSourceCount; ++i)
+            FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));
         host::Resources::ResetRoots();
     }
     static inline std::unique_ptr<nurotest::TempDir> root;
