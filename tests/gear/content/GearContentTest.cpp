@@ -9,6 +9,8 @@
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
+#include "gear/heroes/PracticeFrame.h"
+#include "gear/heroes/PracticeNewFrame.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
@@ -18,7 +20,11 @@
 #include "gear/weapons/WeaponModule.h"
 #include "gear/weapons/WeaponTools.h"
 #include "host/codec/Random.h"
+#include "host/scene/Templates.h"
 #include "host/store/KeyValueStore.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
 #include "support/HostFixture.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -333,5 +339,33 @@ TEST_F(GearDropsTest, StageAndChestDropsGrantCleanlyAndFillTheBagAndTheEquipment
     EXPECT_FALSE(EquipModule::Instance()->GetEquiplist(all, true).empty());
     EXPECT_GT(PlayerModule::Instance()->Practice(), 1);
     EXPECT_GT(heros->GetHeroLv(hero), 1);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// The shipped practice templates give their windows every part they name, and open over the real modules.
+TEST_F(GearDropsTest, ThePracticeWindowsTemplatesWireEveryPart) {
+    PlayerModule::Instance()->AddPractice(3);
+    ASSERT_EQ(PlayerModule::Instance()->PracticeExpMax(), 5);
+    host::Object *compact = host::Templates::Instantiate("Prefabs/PracticeNewFrame", nullptr);
+    ASSERT_TRUE(compact);
+    auto *small = compact->GetComponent<PracticeNewFrame>();
+    ASSERT_TRUE(small);
+    small->InitWithObjects(49, nullptr);
+    ASSERT_TRUE(small->close && small->level && small->expBar && small->title && small->info);
+    EXPECT_EQ(small->level->GetText(), "Lv.1");
+    EXPECT_FLOAT_EQ(small->expBar->FillAmount(), 3.0f / 5.0f * PracticeNewFrame::BarFull);
+
+    host::Object *full = host::Templates::Instantiate("Prefabs/PracticeFrame", nullptr);
+    ASSERT_TRUE(full);
+    auto *frame = full->GetComponent<PracticeFrame>();
+    ASSERT_TRUE(frame);
+    frame->InitWithObjects(16, nullptr);
+    ASSERT_EQ(frame->addButtons.size(), 5u);
+    for (int i = 0; i < PracticeFrame::max_num; ++i) {
+        EXPECT_TRUE(frame->addButtons[i] && frame->removeButtons[i] && frame->icons[i]) << "slot " << i;
+        EXPECT_TRUE(frame->addButtons[i]->GetObject()->ActiveSelf());
+        EXPECT_FALSE(frame->removeButtons[i]->GetObject()->ActiveSelf());
+    }
+    EXPECT_TRUE(frame->close && frame->upgrade && frame->autoFill && frame->level && frame->bar);
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -8,16 +8,20 @@
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
+#include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
+#include "gear/heroes/PracticeFrame.h"
+#include "gear/heroes/PracticeNewFrame.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponEnvironment.h"
+#include "gear/weapons/WeaponLockModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
@@ -418,6 +422,94 @@ TEST_F(PracticeTest, AGarbledProfileValueStartsFresh) {
     DataModule::Instance()->SetValueStr("Practice", "not a number");
     EXPECT_EQ(Player().Practice(), 1);
     EXPECT_EQ(Player().PracticeExpMax(), 10);
+}
+
+// ---- the practice windows
+
+class PracticeWindowTest : public PracticeTest {
+protected:
+    // A run weapon of the given level in the bag.
+    int BagWeapon(int level) {
+        WeaponModule &weapons = *WeaponModule::Instance();
+        int id = weapons.GetNewID();
+        auto weapon = std::make_shared<WeaponStruct>();
+        weapon->weaponID = id;
+        weapon->level = level;
+        weapons.AddToList(id, weapon);
+        BagModule::Instance()->AddWeaponToBag(id);
+        return id;
+    }
+    PracticeFrame *Open() {
+        host::Object *o = host::Object::Create("PracticeFrame");
+        auto *frame = o->AddComponent<PracticeFrame>();
+        frame->InitWithObjects(Tools::FRAME_ID_PRACTICE, nullptr);
+        return frame;
+    }
+
+public:
+    void OnAddFrame(NoticeID, Args *args) { opened.push_back(*args); }
+    std::vector<Args> opened;
+};
+
+TEST_F(PracticeWindowTest, UpgradingTurnsTheSlottedWeaponsLevelsIntoPracticeAndTakesThemFromTheBag) {
+    StartGear();
+    int a = BagWeapon(3), b = BagWeapon(5), c = BagWeapon(2), kept = BagWeapon(4);
+    PracticeFrame *frame = Open();
+    *frame->slots = {a, 0, b, c, 0};
+    EXPECT_TRUE(frame->Upgrade()); // 10 experience: level 1 needs 10
+    EXPECT_EQ(Player().Practice(), 2);
+    EXPECT_EQ(Player().PracticeExp(), 0);
+    EXPECT_EQ(BagModule::Instance()->WeaponBag(), std::vector<int>{kept});
+    EXPECT_EQ(*frame->slots, std::vector<int>(5, 0));
+    // Nothing slotted still asks practice, with nothing.
+    EXPECT_FALSE(frame->Upgrade());
+    EXPECT_EQ(Player().Practice(), 2);
+}
+
+TEST_F(PracticeWindowTest, AutoFillTakesUnlockedWeaponsFromTheBagsEndAndEmptiesTheRest) {
+    StartGear();
+    int first = BagWeapon(1), locked = BagWeapon(1), last = BagWeapon(1);
+    WeaponLockModule::Instance()->LockWeapon(locked);
+    PracticeFrame *frame = Open();
+    *frame->slots = {9, 9, 9, 9, 9};
+    frame->AutoFill();
+    const std::vector<int> &bag = BagModule::Instance()->WeaponBag();
+    std::vector<int> expected;
+    for (auto it = bag.rbegin(); it != bag.rend(); ++it)
+        if (*it != locked)
+            expected.push_back(*it);
+    expected.resize(5, 0);
+    EXPECT_EQ(*frame->slots, expected);
+    EXPECT_EQ(std::count(expected.begin(), expected.end(), first) + std::count(expected.begin(), expected.end(), last),
+              2);
+}
+
+TEST_F(PracticeWindowTest, ThePickerFillsTheSlotItWasOpenedForAndTheSlotsLiveOnlyWhileShown) {
+    StartGear();
+    NoticeUI::RegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
+    PracticeFrame *frame = Open();
+    (*frame->slots)[0] = 77;
+    frame->PickSlot(3);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(ArgsTool::Get<int>(&opened[0], 0), Tools::FRAME_ID_SELECT_WEAPON);
+    EXPECT_EQ(std::any_cast<std::vector<int>>(opened[0][1]), std::vector<int>{77});
+    EXPECT_EQ(std::any_cast<bool>(opened[0][2]), false);
+    NoticeUI::Broadcast(NoticeID::SELECT_WEAPON, Args{88});
+    EXPECT_EQ(*frame->slots, (std::vector<int>{77, 0, 0, 88, 0}));
+    frame->RemoveSlot(0);
+    EXPECT_EQ((*frame->slots)[0], 0);
+
+    frame->GetObject()->SetActive(false);
+    EXPECT_FALSE(frame->slots);
+    NoticeUI::Broadcast(NoticeID::SELECT_WEAPON, Args{99}); // not listening any more
+    frame->GetObject()->SetActive(true);
+    EXPECT_EQ(*frame->slots, std::vector<int>(5, 0));
+    NoticeUI::UnRegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
+}
+
+TEST(PracticeTexts, TheAttackBonusShowsOneDecimal) {
+    EXPECT_EQ(PracticeNewFrame::AtkPercentText(5), "5.0");
+    EXPECT_EQ(PracticeNewFrame::AtkPercentText(99), "99.0");
 }
 
 } // namespace
