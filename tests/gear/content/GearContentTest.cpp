@@ -14,6 +14,7 @@
 #include "gear/items/Item.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
+#include "gear/talents/SingleHeroTalent.h"
 #include "gear/talents/TalentTool.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponEnvironment.h"
@@ -367,5 +368,33 @@ TEST_F(GearDropsTest, ThePracticeWindowsTemplatesWireEveryPart) {
         EXPECT_FALSE(frame->removeButtons[i]->GetObject()->ActiveSelf());
     }
     EXPECT_TRUE(frame->close && frame->upgrade && frame->autoFill && frame->level && frame->bar);
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// A hero at the top talent level can spend every point: the trees' requirements open one after another.
+TEST_F(GearDropsTest, AtTheTopTalentLevelEveryTalentOfEveryHeroReachesItsTop) {
+    for (int hero : HeroData::GetKeys()) {
+        SCOPED_TRACE(hero);
+        DataModule::Instance()->SetPlayerTalentLv(hero, RoleLvData::GetNum());
+        SingleHeroTalent tree;
+        tree.Init(hero);
+        ASSERT_FALSE(tree.TalentLevelDic.empty());
+        for (bool rose = true; rose;) {
+            rose = false;
+            std::vector<int> ids;
+            for (const auto &entry : tree.TalentLevelDic)
+                ids.push_back(entry.first);
+            for (int id : ids) {
+                if (tree.CheckLevelUp(id)) {
+                    tree.SingleTalentLevelUp(id);
+                    rose = true;
+                }
+            }
+        }
+        for (const auto &entry : tree.TalentLevelDic)
+            EXPECT_TRUE(TalentTool::MaxLv(entry.first, entry.second))
+                << "talent " << entry.first << " stops at " << entry.second;
+        EXPECT_EQ(tree.GetLeftPoint(), 0);
+    }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
