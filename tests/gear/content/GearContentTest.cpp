@@ -20,6 +20,8 @@
 #include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponModule.h"
 #include "gear/weapons/WeaponTools.h"
+#include "host/armature/Armature.h"
+#include "host/armature/ArmatureSlot.h"
 #include "host/codec/Random.h"
 #include "host/scene/Templates.h"
 #include "host/store/KeyValueStore.h"
@@ -395,6 +397,30 @@ TEST_F(GearDropsTest, AtTheTopTalentLevelEveryTalentOfEveryHeroReachesItsTop) {
             EXPECT_TRUE(TalentTool::MaxLv(entry.first, entry.second))
                 << "talent " << entry.first << " stops at " << entry.second;
         EXPECT_EQ(tree.GetLeftPoint(), 0);
+    }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Heroes and weapons are drawn by armatures that exist, so a hero takes the field with a body and a blade.
+TEST_F(GearDropsTest, HeroesAndWeaponsBuildTheirArmatures) {
+    host::Object *parent = host::Object::Create("ArmatureCheck");
+    for (int hero : HeroData::GetKeys()) {
+        auto row = CreatureData::GetData(hero);
+        EXPECT_TRUE(host::Armature::Build(row->ArmatureFile + "_Data", row->ArmatureName, parent)) << "hero " << hero;
+    }
+    for (int id : WeaponData::GetKeys()) {
+        auto row = WeaponData::GetData(id);
+        host::Armature *built = host::Armature::Build(row->ArmatureFile + "_Data", row->ArmatureName, parent);
+        ASSERT_TRUE(built) << "weapon " << id;
+        EXPECT_TRUE(built->HasAnimation("normal1")) << "weapon " << id;
+        ASSERT_TRUE(built->GetSlot("weapon_png")) << "weapon " << id;
+        char level[8];
+        std::snprintf(level, sizeof level, "%02d", row->Level.Value());
+        EXPECT_TRUE(built->GetSlot("weapon_png")->SetDisplayImage(level)) << "weapon " << id;
+    }
+    for (const std::string &key : WeaponStyleLevelData::GetKeys()) {
+        auto row = WeaponStyleLevelData::GetData(key);
+        EXPECT_TRUE(host::Armature::Build(row->ArmatureFile + "_Data", row->ArmatureName, parent)) << key;
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }
