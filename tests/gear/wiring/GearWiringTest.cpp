@@ -428,6 +428,12 @@ TEST_F(PracticeTest, AGarbledProfileValueStartsFresh) {
 
 class PracticeWindowTest : public PracticeTest {
 protected:
+    PracticeWindowTest() {
+        NoticeUI::RegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
+    }
+    ~PracticeWindowTest() override {
+        NoticeUI::UnRegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
+    }
     // A run weapon of the given level in the bag.
     int BagWeapon(int level) {
         WeaponModule &weapons = *WeaponModule::Instance();
@@ -486,7 +492,6 @@ TEST_F(PracticeWindowTest, AutoFillTakesUnlockedWeaponsFromTheBagsEndAndEmptiesT
 
 TEST_F(PracticeWindowTest, ThePickerFillsTheSlotItWasOpenedForAndTheSlotsLiveOnlyWhileShown) {
     StartGear();
-    NoticeUI::RegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
     PracticeFrame *frame = Open();
     (*frame->slots)[0] = 77;
     frame->PickSlot(3);
@@ -504,7 +509,6 @@ TEST_F(PracticeWindowTest, ThePickerFillsTheSlotItWasOpenedForAndTheSlotsLiveOnl
     NoticeUI::Broadcast(NoticeID::SELECT_WEAPON, Args{99}); // not listening any more
     frame->GetObject()->SetActive(true);
     EXPECT_EQ(*frame->slots, std::vector<int>(5, 0));
-    NoticeUI::UnRegisterNotice(NoticeID::ADD_FRAME, NoticeCall::Of<&PracticeWindowTest::OnAddFrame>(this));
 }
 
 TEST(PracticeTexts, TheAttackBonusShowsOneDecimal) {
