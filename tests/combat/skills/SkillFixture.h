@@ -62,7 +62,8 @@ constexpr int SelfBuff = 801; // ATK_UNDEF +5
 constexpr int BanBuff = 802;  // FORBID_ATK
 constexpr int PlainBuff = 803;
 // Attribute rows the stand-in sources hand out.
-constexpr int AttachNormalAttr = 120, AttachSkillAttr = 121, AttachSelfAttr = 122, UndefAttr = 123, BanAttr = 124;
+constexpr int AttachNormalAttr = 120, AttachSkillAttr = 121, AttachSelfAttr = 122, UndefAttr = 123, BanAttr = 124,
+              AttackedAttr = 125;
 
 template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
     std::filesystem::create_directories(root / "data");
@@ -124,10 +125,11 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         row.Value = value;
         return row;
     };
-    Write<A_AttributeData>(root, {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
-                                  attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
-                                  attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf),
-                                  attr(UndefAttr, FType::ATK_UNDEF, 5), attr(BanAttr, FType::FORBID_ATK, 1)});
+    Write<A_AttributeData>(root,
+                           {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
+                            attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
+                            attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf), attr(UndefAttr, FType::ATK_UNDEF, 5),
+                            attr(BanAttr, FType::FORBID_ATK, 1), attr(AttackedAttr, FType::ATTACKED_SKILL, Quick)});
     auto buff = [](int id, std::vector<int> attrs) {
         BuffData row;
         row.buffID = id;
@@ -183,6 +185,18 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     fires.back().BodyAction = "swing";
     fires.back().WeaponAction = "slash";
     fires.back().WeaponActionCount = 2;
+    // Hit fires: 201 plain (ratio 1, critical 2, species 1), 202 lifesteal, 203 knock-back away from the bullet,
+    // 204 knock-back along the bullet's flight.
+    for (int id : {201, 202, 203, 204}) {
+        FireData f = nurotest::MakeFire({id, 0, {}});
+        f.Atkr = 1.0f;
+        f.BigAtkr = 2.0f;
+        f.SpeciesArray = {Xint(0), Xint(1)};
+        f.IsSuckBlood = id == 202;
+        f.AtkBackType = id == 203 ? 2 : id == 204 ? 1 : 0;
+        f.AtkBack = 50.0f;
+        fires.push_back(f);
+    }
     Write<FireData>(root, fires);
     Write<BulletData>(root, {nurotest::MakeBullet(1, "bolt", true)});
     std::filesystem::create_directories(root / "Armatures");
