@@ -66,6 +66,9 @@ ItemObjList ItemModule::GetDrops(int dropGroupId, int weaponLevel) {
     ItemEnvironment &env = ItemEnvironment::Current();
     if (weaponLevel <= 0)
         weaponLevel = env.dropWeaponLevel ? env.dropWeaponLevel() : 0;
+    // No stage progress yet (or none running): the weapons of the first level, which every style has.
+    if (weaponLevel <= 0)
+        weaponLevel = 1;
 
     for (size_t i = 0; i < normal->NormalArray.size(); ++i) {
         int value = normal->NormalArray[i].Value();

@@ -18,7 +18,8 @@ public:
     // A fresh roll of the group (amounts, weapons, equipment, materials, scroll, in that order). Weapon
     // entries are registered with the weapon module at once, even when the list is only shown. A group
     // missing from either group table, or a missing weapon or material draw row, gives an empty list (the
-    // table logs the miss). A weapon level of 0 or less means the stage progress's drop weapon level.
+    // table logs the miss). A weapon level of 0 or less means the stage progress's drop weapon level, and level 1 while
+    // there is none.
     static ItemObjList GetDrops(int dropGroupId, int weaponLevel);
     // Grants every element in list order; the reason reaches only the diamond and gold changes. Types the
     // game does not know are skipped. A null list grants nothing.

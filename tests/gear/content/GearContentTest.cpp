@@ -303,8 +303,6 @@ protected:
         ItemEnvironment::Reset();
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
-        // The stage progress decides the weapons' level in the game; the first drops are level 1.
-        ItemEnvironment::Current().dropWeaponLevel = [] { return 1; };
         host::Random::InitState(7);
     }
     ~GearDropsTest() override {

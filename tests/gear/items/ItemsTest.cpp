@@ -329,6 +329,11 @@ TEST_F(ItemsTest, WeaponLevelZeroOrLessUsesStageProgress) {
     }
     ItemObjList given = ItemModule::GetDrops(5, 3);
     EXPECT_EQ(WeaponModule::Instance()->GetWeapon(given[0]->itemID)->level, 3);
+    // Without stage progress the drops are first-level weapons rather than none.
+    ItemEnvironment::Current().dropWeaponLevel = nullptr;
+    ItemObjList first = ItemModule::GetDrops(5, 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(first[0]->itemID)->level, 1);
 }
 
 TEST_F(ItemsTest, MaterialsByWeightUnmergedThroughTheScrollChain) {
