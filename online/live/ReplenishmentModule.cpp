@@ -1,0 +1,67 @@
+#include "online/live/ReplenishmentModule.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/registry/RootModule.h"
+#include "online/live/LiveEnvironment.h"
+#include "online/server/ServerModule.h"
+#include "tables/rows/economy/StoreData.h"
+
+namespace NuroGame {
+
+ReplenishmentModule *ReplenishmentModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<ReplenishmentModule>() : nullptr;
+}
+
+void ReplenishmentModule::OnEnable() {
+    NoticeUI::RegisterNotice(NoticeID::CHECK_Replenishment, NoticeCall::Of<&ReplenishmentModule::OnCheck>(this));
+}
+
+void ReplenishmentModule::OnDisable() {
+    NoticeUI::UnRegisterNotice(NoticeID::CHECK_Replenishment, NoticeCall::Of<&ReplenishmentModule::OnCheck>(this));
+}
+
+void ReplenishmentModule::OnCheck(NoticeID, Args *) {
+    RequireReplenishment();
+}
+
+void ReplenishmentModule::RequireReplenishment() {
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return;
+    host::Ref<ReplenishmentModule> self(this);
+    server->SyncAndSet_KV(
+        "replenishment",
+        [self] {
+            if (self)
+                self->Deliver();
+        },
+        [] {});
+}
+
+void ReplenishmentModule::Deliver() {
+    DataModule *data = DataModule::Instance();
+    if (!data)
+        return;
+    int row = 0;
+    try {
+        row = data->Replenishment();
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("ReplenishmentModule: replenishment 无法读取: ") + e.what());
+    }
+    if (row <= 0) {
+        NoticeUI::Broadcast(NoticeID::PopNext);
+        return;
+    }
+    // Reset first: a row that cannot be delivered must not come back at every arrival.
+    data->SetReplenishment(0);
+    auto store = StoreData::GetData(row);
+    if (!store)
+        return;
+    if (auto &pay = LiveEnvironment::Current().payReward)
+        pay(store->ItemID, store->QuickPayUnitName, store->GetValue);
+}
+
+} // namespace NuroGame

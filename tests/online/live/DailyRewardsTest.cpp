@@ -1,0 +1,149 @@
+#include "LiveFixture.h"
+
+#include "core/time/DayModule.h"
+#include "online/live/CheckinModule.h"
+#include "online/live/MonthlyModule.h"
+#include "online/live/ReplenishmentModule.h"
+#include "online/live/WeeklyModule.h"
+#include "online/startup/ServerLogModule.h"
+
+using namespace NuroGame;
+using livetest::LiveTest;
+using livetest::NoonOfDay;
+
+namespace {
+
+class DailyRewardsTest : public LiveTest {
+protected:
+    int Today() { return DayModule::Instance()->Days(); }
+    int Count(const std::vector<std::string> &queue, const std::string &record) {
+        return static_cast<int>(std::count(queue.begin(), queue.end(), record));
+    }
+};
+
+TEST_F(DailyRewardsTest, CheckinDaysAreClaimedOnceInAnyOrder) {
+    ASSERT_EQ(Today(), 100);
+    data->SetLoginDays(3);
+    data->SetLastDay(Today());
+    CheckinModule *checkin = CheckinModule::Instance();
+    ServerLogModule::LogIdSource = [] { return int64_t{1}; };
+    ServerLogModule *clientLog = ServerLogModule::Instance();
+    int before = data->Diamond();
+    EXPECT_TRUE(checkin->CanGet());
+    checkin->GetReward(2);
+    checkin->GetReward(1);
+    checkin->GetReward(1);
+    checkin->GetReward(3); // login day 4 is not reached yet
+    EXPECT_EQ(data->Diamond(), before + 3 + 2);
+    EXPECT_TRUE(checkin->IsClaimed(1));
+    EXPECT_FALSE(checkin->IsClaimed(3));
+    ASSERT_EQ(Reveals().size(), 2u);
+    EXPECT_EQ(Reveals()[0].first, 1);
+    // Every tap is logged, due or not.
+    EXPECT_EQ(Count(clientLog->Queue(), "[5-2]"), 2);
+    EXPECT_EQ(Count(clientLog->Queue(), "[5-4]"), 1);
+    ServerLogModule::LogIdSource = nullptr;
+    checkin->GetReward(0);
+    EXPECT_FALSE(checkin->CanGet());
+
+    // The next day on the server's clock is another login day.
+    MoveServerTo(NoonOfDay(101));
+    EXPECT_EQ(Today(), 101);
+    EXPECT_EQ(data->LoginDays(), 4);
+    EXPECT_TRUE(checkin->CanGet());
+    checkin->GetReward(3);
+    EXPECT_EQ(data->Diamond(), before + 1 + 2 + 3 + 4);
+    EXPECT_FALSE(checkin->CanGet());
+    StepSeconds(1.0);
+    Settle();
+    EXPECT_EQ(Stored("checkingot3"), "1");
+}
+
+TEST_F(DailyRewardsTest, MonthlyCardAccumulatesPastItsLastDay) {
+    MoveServerTo(NoonOfDay(105));
+    data->SetVipExpire(100);
+    data->SetVipPick(97);
+    MonthlyModule *monthly = MonthlyModule::Instance();
+    EXPECT_EQ(monthly->GetNum(), 3);
+    EXPECT_EQ(monthly->VipLeft(), -5);
+    EXPECT_TRUE(monthly->CanGet());
+    int before = data->Diamond();
+    monthly->GetRewards();
+    EXPECT_EQ(data->Diamond(), before + 3 * 7) << "three separate rolls of the card's group";
+    ASSERT_EQ(Reveals().size(), 1u);
+    EXPECT_EQ(Reveals()[0].first, 5);
+    EXPECT_EQ(Reveals()[0].second.size(), 3u);
+    EXPECT_EQ(data->VipPick(), 105);
+    EXPECT_EQ(monthly->GetNum(), -5);
+    EXPECT_FALSE(monthly->CanGet());
+}
+
+TEST_F(DailyRewardsTest, WeeklyCardPicksFollowTheServerDay) {
+    WeeklyModule *weekly = WeeklyModule::Instance();
+    EXPECT_EQ(weekly->GetNum(), 0) << "the seeded values give nothing";
+    int d = Today();
+    // A seven-day card bought today over a lapsed one.
+    data->SetWeeklyVipExpire(d + 6);
+    data->SetWeeklyVipPick(d - 1);
+    EXPECT_EQ(weekly->GetNum(), 1);
+    EXPECT_EQ(weekly->VipLeft(), 6);
+    int gold = data->Gold();
+    weekly->GetRewards();
+    EXPECT_EQ(data->Gold(), gold + 3);
+    EXPECT_FALSE(weekly->CanGet());
+    MoveServerTo(NoonOfDay(d + 3));
+    EXPECT_EQ(weekly->GetNum(), 3);
+    weekly->GetRewards();
+    EXPECT_EQ(data->Gold(), gold + 4 * 3);
+    MoveServerTo(NoonOfDay(d + 9));
+    EXPECT_EQ(weekly->GetNum(), 3) << "days up to the last one stay claimable";
+    weekly->GetRewards();
+    EXPECT_EQ(weekly->GetNum(), -3);
+    EXPECT_LT(weekly->VipLeft(), 0);
+}
+
+TEST_F(DailyRewardsTest, ReplenishmentDeliversTheServersRowOnce) {
+    std::vector<std::tuple<std::string, std::string, int>> delivered;
+    LiveEnvironment::Current().payReward = [&delivered](const std::string &goods, const std::string &name, int value) {
+        delivered.emplace_back(goods, name, value);
+    };
+    int popNext = 0;
+    auto *replenish = ReplenishmentModule::Instance();
+    Step();
+    struct Counter : host::Component {
+        int *count = nullptr;
+        void OnPop(NoticeID, Args *) { ++*count; }
+    };
+    auto *holder = host::Object::Create("counter");
+    auto *counter = holder->AddComponent<Counter>();
+    counter->count = &popNext;
+    NoticeUI::RegisterNotice(NoticeID::PopNext, NoticeCall::Of<&Counter::OnPop>(counter));
+
+    NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
+    Settle();
+    EXPECT_EQ(popNext, 1) << "nothing waiting: the pop-up queue moves on";
+    EXPECT_TRUE(delivered.empty());
+
+    Command({"replenish", "--gid", gid, "--row", "12"});
+    replenish->RequireReplenishment();
+    Settle();
+    ASSERT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(delivered[0], std::make_tuple(std::string("gems_60"), std::string("gems_60-unit"), 120));
+    EXPECT_EQ(data->Replenishment(), 0);
+    StepSeconds(1.0);
+    Settle();
+    EXPECT_EQ(Stored("replenishment"), "0");
+    replenish->RequireReplenishment();
+    Settle();
+    EXPECT_EQ(delivered.size(), 1u);
+
+    // A row the store does not have delivers nothing, and is reset all the same.
+    Command({"replenish", "--gid", gid, "--row", "77"});
+    replenish->RequireReplenishment();
+    Settle();
+    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(data->Replenishment(), 0);
+    NoticeUI::UnRegisterNotice(NoticeID::PopNext, NoticeCall::Of<&Counter::OnPop>(counter));
+}
+
+} // namespace

@@ -1,0 +1,218 @@
+#pragma once
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/RootModule.h"
+#include "core/time/DeviceClock.h"
+#include "core/time/TimeEnvironment.h"
+#include "core/time/TimeModule.h"
+#include "host/net/Http.h"
+#include "host/platform/Settings.h"
+#include "host/scene/Resources.h"
+#include "host/store/KeyValueStore.h"
+#include "online/live/LiveEnvironment.h"
+#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
+#include "support/HostFixture.h"
+#include "tables/rows/drops/DropGroupNormalData.h"
+#include "tables/rows/drops/DropGroupSpecialData.h"
+#include "tables/rows/economy/A_CheckinData.h"
+#include "tables/rows/economy/StoreData.h"
+#include "tools/devserver/lib/Commands.h"
+#include "tools/devserver/lib/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace livetest {
+
+using json = nlohmann::json;
+
+// Unix seconds of noon of a day number (days since 2014-10-25 in the server's zone, +8).
+inline int64_t NoonOfDay(int day) {
+    return int64_t{1414166400} + int64_t{day} * 86400 + 12 * 3600;
+}
+
+// Drop groups the live features roll: 1xx diamonds, 2xx gold, the two cards' groups.
+inline void WriteTables(const std::filesystem::path &root) {
+    std::filesystem::create_directories(root / "data");
+    auto write = [&root](std::string_view name, const std::string &bytes) {
+        std::ofstream(root / "data" / std::string(name), std::ios::binary) << bytes;
+    };
+    std::vector<NuroGame::DropGroupNormalData> normal;
+    std::vector<NuroGame::DropGroupSpecialData> special;
+    auto group = [&](int id, int type, int amount) {
+        NuroGame::DropGroupNormalData n;
+        n.dropGroupID = id;
+        n.NormalArray.assign(15, NuroGame::Xint(0));
+        n.NormalArray[static_cast<size_t>(type)] = NuroGame::Xint(amount);
+        normal.push_back(n);
+        NuroGame::DropGroupSpecialData s;
+        s.dropGroupID = id;
+        special.push_back(s);
+    };
+    for (int i = 1; i <= 9; ++i) {
+        group(100 + i, 0, i);      // i diamonds
+        group(200 + i, 1, i * 10); // 10 i gold
+    }
+    group(90032, 0, 7);
+    group(90034, 1, 3);
+    write(NuroGame::DropGroupNormalData::TableName(), NuroGame::DropGroupNormalData::Encode(normal));
+    write(NuroGame::DropGroupSpecialData::TableName(), NuroGame::DropGroupSpecialData::Encode(special));
+    std::vector<NuroGame::A_CheckinData> days;
+    for (int i = 0; i < 5; ++i) {
+        NuroGame::A_CheckinData d;
+        d.CheckinID = i;
+        d.Title = "day" + std::to_string(i + 1);
+        d.Desc = "desc" + std::to_string(i);
+        d.Info = "info" + std::to_string(i);
+        d.Icon = "Image/checkin/" + std::to_string(i);
+        d.DropID = 101 + i;
+        days.push_back(d);
+    }
+    write(NuroGame::A_CheckinData::TableName(), NuroGame::A_CheckinData::Encode(days));
+    std::vector<NuroGame::StoreData> store;
+    for (auto [index, item] : std::vector<std::pair<int, const char *>>{{3, "gems_60"}, {12, "gems_60"}, {14, "card"}}) {
+        NuroGame::StoreData s;
+        s.storeIndex = index;
+        s.ItemID = item;
+        s.QuickPayUnitName = std::string(item) + "-unit";
+        s.GetValue = index * 10;
+        store.push_back(s);
+    }
+    write(NuroGame::StoreData::TableName(), NuroGame::StoreData::Encode(store));
+}
+
+// The live features against the real local server on loopback, logged in, on a pinned clock; the tables
+// above are the resources.
+class LiveTest : public nurotest::HostTest {
+protected:
+    static void SetUpTestSuite() {
+        tables = new nurotest::TempDir();
+        WriteTables(tables->Path());
+    }
+    static void TearDownTestSuite() {
+        delete tables;
+        tables = nullptr;
+    }
+
+    LiveTest() : settings(host::Settings::Generate()) {
+        host::Resources::SetRoots({tables->Path()});
+        host::KeyValueStore::Default().DeleteAll();
+        host::Settings::SetCurrent(settings);
+        serverNow = NoonOfDay(100);
+        NuroGame::DeviceClock::Pin(serverNow * 1000);
+        server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
+        server->SetClock([this] { return serverNow; });
+        EXPECT_GT(server->Start(0), 0);
+        base = server->BaseUrl();
+        auto &env = NuroGame::ServerEnvironment::Current();
+        env = {};
+        env.serverUrl = [this] { return base; };
+        env.channelId = [] { return 994; };
+        env.setData = [](const std::string &key, const std::string &value) {
+            NuroGame::DataModule::Instance()->SetData(key, value);
+        };
+        NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer answer) {
+            NuroGame::ServerModule::Instance()->GetServerTime(std::move(answer));
+        };
+        NuroGame::LiveEnvironment::Reset();
+        NuroGame::LiveEnvironment::Current().appVersion = [] { return std::string("1.2.0"); };
+        NuroGame::ServerModule::Instance()->SetErrorHandler(
+            [this](NuroGame::ServerModule::ErrorType, const std::string &message, const json &reply,
+                   NuroGame::ServerModule::RetryAction) { errors.push_back({message, reply}); });
+        data = NuroGame::DataModule::Instance();
+        Login("7");
+        NuroGame::TimeModule::Instance();
+        Settle();
+        NuroGame::NoticeUI::RegisterNotice(NuroGame::NoticeID::ADD_FRAME,
+                                           NuroGame::NoticeCall::Of<&LiveTest::OnAddFrame>(this));
+        NuroGame::NoticeUI::RegisterNotice(NuroGame::NoticeID::FRAME_CLOSE,
+                                           NuroGame::NoticeCall::Of<&LiveTest::OnFrameClose>(this));
+    }
+    ~LiveTest() override {
+        NuroGame::NoticeUI::UnRegisterNotice(NuroGame::NoticeID::FRAME_CLOSE,
+                                             NuroGame::NoticeCall::Of<&LiveTest::OnFrameClose>(this));
+        NuroGame::NoticeUI::UnRegisterNotice(NuroGame::NoticeID::ADD_FRAME,
+                                             NuroGame::NoticeCall::Of<&LiveTest::OnAddFrame>(this));
+        host::Http::CancelAll();
+        host::Http::CloseConnections();
+        NuroGame::RootModule::DestroyInstance();
+        server.reset();
+        NuroGame::ServerEnvironment::Current() = {};
+        NuroGame::TimeEnvironment::Current().getServerTime = nullptr;
+        NuroGame::LiveEnvironment::Reset();
+        NuroGame::DeviceClock::Unpin();
+        host::Settings::SetCurrent(std::nullopt);
+        host::KeyValueStore::Default().DeleteAll();
+        host::Resources::ResetRoots();
+    }
+
+    void OnAddFrame(NuroGame::NoticeID, NuroGame::Args *args) {
+        if (args)
+            opened.push_back(*args);
+    }
+    void OnFrameClose(NuroGame::NoticeID, NuroGame::Args *args) {
+        closed.push_back(NuroGame::ArgsTool::Get<int>(args, 0, -1));
+    }
+    void Login(const std::string &uid) {
+        gid = "994@" + uid;
+        std::string ticket;
+        auto *link = NuroGame::ServerModule::Instance();
+        link->Login(gid, devserver::GameServer::TokenFor(settings.ChannelKey(), uid),
+                    [&ticket](bool ok, const json &reply) {
+                        if (ok)
+                            ticket = reply.value("ticket", "");
+                    });
+        Settle();
+        ASSERT_FALSE(ticket.empty());
+        link->Gid = gid;
+        link->Ticket = ticket;
+    }
+    void Settle() {
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        Step();
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+    }
+    // Moves the server's clock (the device's stays) and lets the game measure it again.
+    void MoveServerTo(int64_t unixSeconds) {
+        serverNow = unixSeconds;
+        NuroGame::TimeModule::Instance()->SyncTime();
+        Settle();
+    }
+    int Command(std::vector<std::string> args) {
+        std::stringstream out, err;
+        int rc = server->WithStore(
+            [&](devserver::Store &store) { return devserver::Commands::Run(store, settings, args, out, err); });
+        EXPECT_EQ(rc, 0) << err.str();
+        return rc;
+    }
+    std::optional<std::string> Stored(const std::string &key) {
+        return server->WithStore([&](devserver::Store &store) { return store.GetValue(gid, key); });
+    }
+    // The reward reveals opened so far: box style and the list.
+    std::vector<std::pair<int, NuroGame::ItemObjList>> Reveals() const {
+        std::vector<std::pair<int, NuroGame::ItemObjList>> out;
+        for (const auto &args : opened) {
+            if (NuroGame::ArgsTool::Get<int>(&args, 0) == 68)
+                out.emplace_back(NuroGame::ArgsTool::Get<int>(&args, 1),
+                                 NuroGame::ArgsTool::Get<NuroGame::ItemObjList>(&args, 2));
+        }
+        return out;
+    }
+
+    static inline nurotest::TempDir *tables = nullptr;
+    host::Settings settings;
+    std::unique_ptr<devserver::GameServer> server;
+    std::string base;
+    std::string gid;
+    int64_t serverNow = 0;
+    NuroGame::DataModule *data = nullptr;
+    std::vector<std::pair<std::string, json>> errors;
+    std::vector<NuroGame::Args> opened;
+    std::vector<int> closed;
+};
+
+} // namespace livetest
