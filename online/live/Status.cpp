@@ -4,10 +4,11 @@
 
 namespace NuroGame {
 
-#define NURO_STATUS_FIELDS(X)                                                                                        \
-    X(NickName) X(HeroID) X(RoleLv) X(DayIndex) X(Seconds) X(KillNum) X(Floor) X(Pass) X(MaxDPS) X(Comb)            \
-        X(Weapon_ATK) X(Weapon_HP) X(Weapon_LV) X(Weapon_Style) X(Weapon_Quality) X(FireArray) X(EquipArray)         \
-            X(EquipLvArray) X(EquipStarArray) X(TalentLvArray)
+#define NURO_STATUS_FIELDS(X)                                                                                          \
+    X(NickName)                                                                                                        \
+    X(HeroID) X(RoleLv) X(DayIndex) X(Seconds) X(KillNum) X(Floor) X(Pass) X(MaxDPS) X(Comb) X(Weapon_ATK)             \
+        X(Weapon_HP) X(Weapon_LV) X(Weapon_Style) X(Weapon_Quality) X(FireArray) X(EquipArray) X(EquipLvArray)         \
+            X(EquipStarArray) X(TalentLvArray)
 
 void to_json(nlohmann::ordered_json &j, const Status &status) {
     j = nlohmann::ordered_json::object();
@@ -17,8 +18,8 @@ void to_json(nlohmann::ordered_json &j, const Status &status) {
 }
 
 void from_json(const nlohmann::json &j, Status &status) {
-#define NURO_READ(name)                                                                                              \
-    if (auto it = j.find(#name); it != j.end() && !it->is_null())                                                    \
+#define NURO_READ(name)                                                                                                \
+    if (auto it = j.find(#name); it != j.end() && !it->is_null())                                                      \
         it->get_to(status.name);
     NURO_STATUS_FIELDS(NURO_READ)
 #undef NURO_READ

@@ -56,7 +56,7 @@ protected:
         std::ofstream(file, std::ios::binary) << bytes;
     }
     void Add(const std::string &path, int64_t start, int64_t end, bool beforeFirstCharge = false) {
-        std::vector<std::string> args{"add-activity", "--channel", "994",          "--path", path, "--note",
+        std::vector<std::string> args{"add-activity", "--channel", "994",           "--path", path,         "--note",
                                       "line\\nnext",  "--start",   DateText(start), "--end",  DateText(end)};
         if (beforeFirstCharge)
             args.push_back("--before-first-charge");
@@ -114,10 +114,10 @@ TEST_F(ActivityTest, ActivitiesAreReadWithTheirPicturesCachedOnce) {
 
 TEST_F(ActivityTest, PopUpsFollowTimeMarksAndTheFirstPurchase) {
     int64_t now = ZoneNow();
-    Add("x.png", now, now + 3600);          // starts exactly now
-    Add("y.png", now - 60, now + 3600);     // running
+    Add("x.png", now, now + 3600);            // starts exactly now
+    Add("y.png", now - 60, now + 3600);       // running
     Add("z.png", now - 60, now + 3600, true); // only before the first purchase
-    Add("w.png", now - 3600, now);          // ended exactly now
+    Add("w.png", now - 3600, now);            // ended exactly now
     ActivityModule *module = Read();
     ASSERT_TRUE(module->HaveActivity());
     EXPECT_EQ(Queued().size(), 0u) << "nothing is queued before ActivityAddFrame";
@@ -150,7 +150,8 @@ TEST_F(ActivityTest, ANotTodayMarkLastsOneDay) {
 TEST_F(ActivityTest, AnUnreadableDateStopsTheReading) {
     int64_t now = ZoneNow();
     Add("a.png", now - 60, now + 60);
-    Command({"add-activity", "--channel", "994", "--path", "b.png", "--note", "n", "--start", "soon", "--end", "later"});
+    Command(
+        {"add-activity", "--channel", "994", "--path", "b.png", "--note", "n", "--start", "soon", "--end", "later"});
     ActivityModule *module = Read();
     EXPECT_FALSE(module->HaveActivity());
     EXPECT_EQ(module->ActivityCount(), 1) << "what was read before the fault stays";
@@ -222,8 +223,8 @@ TEST(RankStatusTest, TheSnapshotKeepsItsMemberOrder) {
     EXPECT_LT(text.find("\"Comb\""), text.find("\"Weapon_ATK\""));
     EXPECT_LT(text.find("\"EquipStarArray\""), text.find("\"TalentLvArray\""));
     EXPECT_EQ(nlohmann::json::parse(host::Base64::DecodeOrThrow(s.Encode())).get<Status>(), s);
-    auto list = TopNModule::ReadList(nlohmann::json::parse(R"({"top_n":[{"GID":"a","Score":"x","Status":""}, 5]})"),
-                                     "top_n");
+    auto list =
+        TopNModule::ReadList(nlohmann::json::parse(R"({"top_n":[{"GID":"a","Score":"x","Status":""}, 5]})"), "top_n");
     EXPECT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0], nullptr);
 }

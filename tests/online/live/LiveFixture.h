@@ -13,6 +13,7 @@
 #include "online/server/ServerEnvironment.h"
 #include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
+#include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/economy/A_CheckinData.h"
@@ -74,7 +75,8 @@ inline void WriteTables(const std::filesystem::path &root) {
     }
     write(NuroGame::A_CheckinData::TableName(), NuroGame::A_CheckinData::Encode(days));
     std::vector<NuroGame::StoreData> store;
-    for (auto [index, item] : std::vector<std::pair<int, const char *>>{{3, "gems_60"}, {12, "gems_60"}, {14, "card"}}) {
+    for (auto [index, item] :
+         std::vector<std::pair<int, const char *>>{{3, "gems_60"}, {12, "gems_60"}, {14, "card"}}) {
         NuroGame::StoreData s;
         s.storeIndex = index;
         s.ItemID = item;
@@ -83,6 +85,7 @@ inline void WriteTables(const std::filesystem::path &root) {
         store.push_back(s);
     }
     write(NuroGame::StoreData::TableName(), NuroGame::StoreData::Encode(store));
+    write(NuroGame::ModifyExcelData::TableName(), NuroGame::ModifyExcelData::Encode({}));
 }
 
 // The live features against the real local server on loopback, logged in, on a pinned clock; the tables
@@ -120,9 +123,11 @@ protected:
         };
         NuroGame::LiveEnvironment::Reset();
         NuroGame::LiveEnvironment::Current().appVersion = [] { return std::string("1.2.0"); };
-        NuroGame::ServerModule::Instance()->SetErrorHandler(
-            [this](NuroGame::ServerModule::ErrorType, const std::string &message, const json &reply,
-                   NuroGame::ServerModule::RetryAction) { errors.push_back({message, reply}); });
+        NuroGame::ServerModule::Instance()->SetErrorHandler([this](NuroGame::ServerModule::ErrorType,
+                                                                   const std::string &message, const json &reply,
+                                                                   NuroGame::ServerModule::RetryAction) {
+            errors.push_back({message, reply});
+        });
         data = NuroGame::DataModule::Instance();
         Login("7");
         NuroGame::TimeModule::Instance();

@@ -11,8 +11,15 @@ class MailTest : public LiveTest {
 protected:
     void AddMail(bool shared, const std::string &id, const std::string &name, int dropid,
                  std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"add-mail", shared ? "--channel" : "--to", shared ? "994" : gid, "--mailid", id,
-                                      "--name",   name,                          "--desc", "text of " + name};
+        std::vector<std::string> args{"add-mail",
+                                      shared ? "--channel" : "--to",
+                                      shared ? "994" : gid,
+                                      "--mailid",
+                                      id,
+                                      "--name",
+                                      name,
+                                      "--desc",
+                                      "text of " + name};
         if (dropid)
             args.insert(args.end(), {"--dropid", std::to_string(dropid)});
         args.insert(args.end(), more.begin(), more.end());
@@ -114,8 +121,8 @@ TEST(MailVersionTest, AttachmentAllowedByMinimumVersion) {
         const char *extra;
         bool allowed;
     } cases[] = {
-        {"mailid:1,", true},           {"mailid:1,minversion:1.2,", true},  {"mailid:1,minversion:1.2.0.1,", false},
-        {"minversion:9.9.9,", false},  {"minversion:1.10.0,", false},       {"minversion:1.1.9,", true},
+        {"mailid:1,", true},          {"mailid:1,minversion:1.2,", true}, {"mailid:1,minversion:1.2.0.1,", false},
+        {"minversion:9.9.9,", false}, {"minversion:1.10.0,", false},      {"minversion:1.1.9,", true},
         {"minversion:banana,", true}, // unreadable requirements lock nothing away
     };
     for (const Case &c : cases) {

@@ -1,8 +1,8 @@
 #include "LiveFixture.h"
 
+#include "core/tools/Tools.h"
 #include "online/live/NoticeModule.h"
 #include "online/live/RedeemGiftLogic.h"
-#include "core/tools/Tools.h"
 
 using namespace NuroGame;
 using livetest::LiveTest;
@@ -49,7 +49,8 @@ TEST_F(NoticeGiftTest, TheChannelAnnouncementIsStored) {
     NoticeModule *notice = NoticeModule::Instance();
     EXPECT_EQ(notice->GetNotice(), nullptr);
     bool parsed = false;
-    ServerModule::Instance()->GetNotice(994, [&](bool ok, const nlohmann::json &reply) { parsed = ok && notice->SetData(reply); });
+    ServerModule::Instance()->GetNotice(
+        994, [&](bool ok, const nlohmann::json &reply) { parsed = ok && notice->SetData(reply); });
     Settle();
     EXPECT_TRUE(parsed);
     EXPECT_TRUE(notice->HasHomeNotice());
