@@ -8,6 +8,7 @@
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerEnvironment.h"
 #include "combat/skills/SkillModule.h"
+#include "online/startup/VersionModule.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -83,6 +84,8 @@ int main(int argc, char** argv) {
     NuroGame::ConfigModule::ConnectEnvironments();
     // Weapons get their generated skills, and the attribute store their permanent buffs, from the skill module.
     NuroGame::SkillModule::ConnectEnvironments();
+    // The start-up chain, the login and the sync window's server links.
+    NuroGame::VersionModule::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty();

@@ -1,0 +1,123 @@
+#include "online/account/AccountModule.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/registry/RootModule.h"
+#include "core/tools/ButtonData.h"
+#include "core/tools/Tools.h"
+#include "host/scene/ComponentFactory.h"
+#include "online/account/ChannelSDKModule.h"
+
+namespace NuroGame {
+
+AccountModule *AccountModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<AccountModule>() : nullptr;
+}
+
+iAccount *AccountModule::Account() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<ChannelSDKModule>() : nullptr;
+}
+
+void AccountModule::InitSDK(AccountCallback value, bool review) {
+    callback = std::move(value);
+    if (iAccount *account = Account()) {
+        host::Ref<AccountModule> self(this);
+        account->InitSDK(
+            [self](AccountEvent event, const std::any &record) {
+                if (AccountModule *m = self.Get())
+                    m->OnEvent(event, record);
+            },
+            review);
+    }
+}
+
+void AccountModule::OnEvent(AccountEvent event, const std::any &record) {
+    switch (event) {
+    case AccountEvent::onExitSuccess:
+        ExitSuccess();
+        return;
+    case AccountEvent::onPaySuccess:
+    case AccountEvent::onPayFailed:
+    case AccountEvent::onPayCancel:
+        if (payEventHandler && payEventHandler(event, record))
+            return;
+        break;
+    default:
+        break;
+    }
+    if (callback)
+        callback(event, record);
+}
+
+void AccountModule::ShowLogin() {
+    if (iAccount *a = Account())
+        a->ShowLogin();
+}
+
+void AccountModule::Logout() {
+    if (iAccount *a = Account())
+        a->Logout();
+}
+
+void AccountModule::CreateHero() {
+    if (iAccount *a = Account())
+        a->CreateHero();
+}
+
+void AccountModule::UseHero() {
+    if (iAccount *a = Account())
+        a->UseHero();
+}
+
+void AccountModule::Exit(bool tips) {
+    if (iAccount *a = Account())
+        a->Exit(tips);
+}
+
+void AccountModule::Funtion(AccountFunction funcenum, const std::vector<std::any> &param) {
+    if (iAccount *a = Account())
+        a->Function(funcenum, param);
+}
+
+std::string AccountModule::ChannelUserName() {
+    iAccount *a = Account();
+    return a ? a->ChannelUserName() : "";
+}
+
+int AccountModule::ChannelID() {
+    iAccount *a = Account();
+    return a ? a->ChannelID() : 0;
+}
+
+void AccountModule::ExitSuccess() {
+    Exit(false);
+}
+
+void AccountModule::Purchase(const std::string &cpOrderID, const std::string &purchaseID, int paymoney,
+                             const std::string &goodsname, const std::string &extra) {
+    if (iAccount *a = Account())
+        a->Purchase(cpOrderID, purchaseID, paymoney, goodsname, extra);
+}
+
+void AccountModule::OnBackKey() {
+    iAccount *a = Account();
+    if (!a)
+        return;
+    if (a->HasExitDialog()) {
+        a->Exit(true);
+        return;
+    }
+    host::Ref<AccountModule> self(this);
+    Tools::ShowTipsFrame("tips", "quit_game",
+                         std::make_shared<ButtonData>("quit_ok",
+                                                      [self] {
+                                                          if (AccountModule *m = self.Get())
+                                                              m->Exit(false);
+                                                      }),
+                         std::make_shared<ButtonData>("quit_cancel", [] {
+                             NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{Tools::FRAME_ID_TIPS});
+                         }));
+}
+
+} // namespace NuroGame

@@ -1,0 +1,392 @@
+#include "online/account/TolvekAccountModule.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/config/ConfigModule.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
+#include "core/time/TimeOnlineModule.h"
+#include "core/tools/ButtonData.h"
+#include "core/tools/Tools.h"
+#include "gear/items/ItemModule.h"
+#include "host/scene/World.h"
+#include "host/store/KeyValueStore.h"
+#include "online/account/AccountEnvironment.h"
+#include "online/account/AccountModule.h"
+#include "online/sdk/AdModule.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/sdk/OtherSDKsModule.h"
+#include "online/startup/ServerLogModule.h"
+#include "online/startup/VersionModule.h"
+
+namespace NuroGame {
+namespace {
+
+constexpr const char *LogoScene = "logo";
+constexpr const char *GidKey = "gid";
+
+std::shared_ptr<ButtonData> Button(const std::string &label, std::function<void()> action) {
+    return std::make_shared<ButtonData>(label, std::move(action));
+}
+
+void LogoutButtonAction() {
+    if (AccountModule *account = AccountModule::Instance())
+        account->Logout();
+}
+
+} // namespace
+
+TolvekAccountModule *TolvekAccountModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<TolvekAccountModule>() : nullptr;
+}
+
+void TolvekAccountModule::PushRecord(const std::vector<int> &record) {
+    if (ServerLogModule *log = ServerLogModule::Instance())
+        log->PushRecord(record);
+}
+
+const char *TolvekAccountModule::ErrorTypeName(ServerModule::ErrorType type) {
+    switch (type) {
+    case ServerModule::ErrorType::Connect:
+        return "Connect";
+    case ServerModule::ErrorType::Parse:
+        return "Parse";
+    case ServerModule::ErrorType::ServerLogic:
+        return "ServerLogic";
+    }
+    return "";
+}
+
+void TolvekAccountModule::Init() {
+    InviteCode.clear();
+    host::Ref<TolvekAccountModule> self(this);
+    if (ServerModule *server = ServerModule::Instance()) {
+        server->SetErrorHandler([self](ServerModule::ErrorType type, const std::string &msg,
+                                       const nlohmann::json &reply, ServerModule::RetryAction retry) {
+            if (TolvekAccountModule *m = self.Get())
+                m->ErrorHandler(type, msg, reply, std::move(retry));
+        });
+    }
+    VersionModule *version = VersionModule::Instance();
+    if (AccountModule *account = AccountModule::Instance()) {
+        account->InitSDK(
+            [self](AccountEvent event, const std::any &record) {
+                if (TolvekAccountModule *m = self.Get())
+                    m->OnHandleChannelCallback(event, record);
+            },
+            version && version->Review);
+    }
+    GoodsInfoInited = false;
+}
+
+void TolvekAccountModule::ShowLogin() {
+    PushRecord({1, 7});
+    if (RootModule::LoginData.empty()) {
+        PushRecord({1, 7, 2});
+        if (AccountModule *account = AccountModule::Instance())
+            account->ShowLogin();
+        return;
+    }
+    PushRecord({1, 7, 1});
+    iAccountUserInfo info;
+    if (!info.FromJson(RootModule::LoginData)) {
+        // A damaged switch record: fall back to the channel's own login rather than stall.
+        DebugTool::LogError("切换账号数据无法解析，改用渠道登录");
+        if (AccountModule *account = AccountModule::Instance())
+            account->ShowLogin();
+        return;
+    }
+    HandleSDKLoginSuccess(info);
+}
+
+void TolvekAccountModule::HandleSDKLoginSuccess(const iAccountUserInfo &info) {
+    PushRecord({1, 8});
+    if (ServerLogModule *log = ServerLogModule::Instance())
+        log->PushRecord(info.uid);
+    PlatformName = info.userName;
+    AccountModule *account = AccountModule::Instance();
+    gid = std::to_string(account ? account->ChannelID() : 0) + "@" + info.uid;
+    token = info.token;
+    if (OtherSDKsModule *sdks = OtherSDKsModule::Instance())
+        sdks->SetAccount(gid);
+    ConfigModule *config = ConfigModule::Instance();
+    bool needCode = config && config->NeedInviteCode();
+    if (needCode && host::KeyValueStore::Default().GetString(GidKey) != gid) {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TIPSINVITECODE_FRAME});
+        return;
+    }
+    ServerLoginProcess();
+}
+
+void TolvekAccountModule::InviteOk(const std::string &code) {
+    PushRecord({1, 10, 1});
+    InviteCode = code;
+    ServerLoginProcess();
+    NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{Tools::FRAME_ID_TIPSINVITECODE_FRAME});
+}
+
+void TolvekAccountModule::InviteCancel() {
+    PushRecord({1, 10, 2});
+    NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{Tools::FRAME_ID_TIPSINVITECODE_FRAME});
+    HandleSDKLogout();
+}
+
+void TolvekAccountModule::ServerLoginProcess() {
+    PushRecord({1, 11});
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return;
+    host::Ref<TolvekAccountModule> self(this);
+    server->Login(gid, token, [self](bool ok, const nlohmann::json &reply) {
+        if (TolvekAccountModule *m = self.Get())
+            m->OnServerLogin(ok, reply);
+    });
+}
+
+void TolvekAccountModule::OnServerLogin(bool ok, const nlohmann::json &reply) {
+    PushRecord({1, 12});
+    if (!ok)
+        return;
+    PushRecord({1, 13});
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return;
+    server->Gid = gid;
+    if (AnalyticsModule *analytics = AnalyticsModule::Instance())
+        analytics->SetAccount(gid, PlatformName);
+    auto ticket = reply.is_object() ? reply.find("ticket") : reply.end();
+    server->Ticket =
+        reply.is_object() && ticket != reply.end() && ticket->is_string() ? ticket->get<std::string>() : "";
+    auto &store = host::KeyValueStore::Default();
+    if (store.GetString(GidKey) != gid) {
+        // Another account played on this device: its local saves must not leak into this one.
+        StorageModule::ClearOldUserData();
+        store.SetString(GidKey, gid);
+    }
+    host::Ref<TolvekAccountModule> self(this);
+    server->GetAllValues([self](bool success, const nlohmann::json &values) {
+        if (TolvekAccountModule *m = self.Get())
+            m->OnAllValues(success, values);
+    });
+}
+
+void TolvekAccountModule::OnAllValues(bool ok, const nlohmann::json &reply) {
+    if (!ok)
+        return;
+    PushRecord({1, 14});
+    DataModule *data = DataModule::Instance();
+    AccountModule *account = AccountModule::Instance();
+    if (!data || !account)
+        return;
+    nlohmann::json values = nlohmann::json::object();
+    if (reply.is_object()) {
+        auto it = reply.find("values");
+        if (it != reply.end() && it->is_object())
+            values = *it;
+    }
+    bool known =
+        data->LoginLoad(values, std::to_string(account->ChannelID()), PlatformName, AccountEnvironment::AppVersion());
+    if (known) {
+        account->Funtion(AccountFunction::SET_REGIST_TIME, {std::any(data->RegistTime())});
+    } else if (ServerModule *server = ServerModule::Instance()) {
+        // A new account: its registration time is the server's clock now. The rest of the login goes on
+        // without waiting for this answer.
+        host::Ref<TolvekAccountModule> self(this);
+        server->GetServerTime([self](bool success, const nlohmann::json &timeReply) {
+            TolvekAccountModule *m = self.Get();
+            if (!m || !success || !timeReply.is_object())
+                return;
+            auto t = timeReply.find("time");
+            if (t == timeReply.end() || !t->is_number_integer())
+                return;
+            int64_t registTime = t->get<int64_t>();
+            if (DataModule *d = DataModule::Instance())
+                d->SetRegistTime(registTime);
+            if (AccountModule *a = AccountModule::Instance())
+                a->Funtion(AccountFunction::SET_REGIST_TIME, {std::any(registTime)});
+            m->CreateHero();
+        });
+    }
+    auto &env = AccountEnvironment::Current();
+    if (env.requireGoodsInfo)
+        env.requireGoodsInfo();
+    if (AdModule *ad = AdModule::Instance())
+        ad->InitSDK();
+    if (env.createActivity)
+        env.createActivity();
+    if (TimeOnlineModule *refills = TimeOnlineModule::Instance())
+        refills->InitModule();
+    PushRecord({1, 15});
+    NoticeUI::Broadcast(NoticeID::HOME_LOGINSUCCESS);
+}
+
+void TolvekAccountModule::OnHandleChannelCallback(AccountEvent event, const std::any &record) {
+    auto user = [&record]() -> std::shared_ptr<iAccountUserInfo> {
+        auto *p = std::any_cast<std::shared_ptr<iAccountUserInfo>>(&record);
+        return p ? *p : nullptr;
+    };
+    switch (event) {
+    case AccountEvent::onLoginSuccess:
+        if (auto info = user())
+            HandleSDKLoginSuccess(*info);
+        break;
+    case AccountEvent::onLogoutSuccess:
+        HandleSDKLogout();
+        break;
+    case AccountEvent::onPaySuccess:
+        if (onPaySuccess)
+            onPaySuccess(record);
+        break;
+    case AccountEvent::onFuncSuccess:
+        if (onGoodsInfo)
+            onGoodsInfo(record);
+        break;
+    case AccountEvent::onSwitchAccountSuccess:
+        if (auto info = user())
+            HandleSDKSwitch(*info);
+        break;
+    case AccountEvent::onInitFailed:
+    case AccountEvent::onLoginFailed: {
+        iAccountErrorMsg error;
+        if (auto *p = std::any_cast<std::shared_ptr<iAccountErrorMsg>>(&record); p && *p)
+            error = **p;
+        else if (auto info = user())
+            error.errMsg = info->errMsg;
+        HandlerInitLoginError(error);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void TolvekAccountModule::HandlerInitLoginError(const iAccountErrorMsg &error) {
+    NoticeUI::Broadcast(NoticeID::LOGIN_ERROR, Args{error.errMsg});
+}
+
+void TolvekAccountModule::HandleSDKSwitch(const iAccountUserInfo &info) {
+    std::string record = info.ToJson();
+    if (auto &close = AccountEnvironment::Current().logoutClose)
+        close();
+    // This module goes with the registry: nothing below may touch it.
+    RootModule::DestroyInstance();
+    RootModule::LoginData = record;
+    Restart();
+}
+
+void TolvekAccountModule::HandleSDKLogout() {
+    if (auto &close = AccountEnvironment::Current().logoutClose)
+        close();
+    RootModule::DestroyInstance();
+    Restart();
+}
+
+void TolvekAccountModule::Restart() {
+    if (host::World *world = host::World::Current())
+        world->Scenes().LoadScene(LogoScene);
+}
+
+void TolvekAccountModule::ErrorHandler(ServerModule::ErrorType errorType, const std::string &msg,
+                                       const nlohmann::json &result, ServerModule::RetryAction retry) {
+    std::string described = std::string(ErrorTypeName(errorType)) + ":" + msg;
+    switch (errorType) {
+    case ServerModule::ErrorType::Connect:
+        Tools::ShowSyncWindow("error", described,
+                              Button("retry",
+                                     [retry] {
+                                         if (retry)
+                                             retry();
+                                     }),
+                              Button("break_off", LogoutButtonAction));
+        return;
+    case ServerModule::ErrorType::Parse:
+        NoticeUI::Broadcast(NoticeID::SYNC_ERROR, Args{described});
+        return;
+    case ServerModule::ErrorType::ServerLogic:
+        break;
+    }
+    int code = 0;
+    std::string detail;
+    if (result.is_object()) {
+        auto r = result.find("result");
+        if (r != result.end() && r->is_number_integer())
+            code = r->get<int>();
+        auto d = result.find("detail");
+        if (d != result.end())
+            detail = d->is_string() ? d->get<std::string>() : d->dump();
+    }
+    switch (code) {
+    case -3:
+        Tools::ShowTipsFrame("error", "code_received");
+        break;
+    case -4:
+        Tools::ShowTipsFrame("error", "code_input_error");
+        break;
+    case -5:
+        Tools::ShowTipsFrame("error", "no_eligible");
+        break;
+    case -6:
+        Tools::ShowSyncWindow("notice", "server_down", Button("break_off", LogoutButtonAction));
+        break;
+    case -8:
+        Tools::ShowSyncWindow("notice", "relog", Button("break_off", LogoutButtonAction));
+        break;
+    case -9:
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TIPSINVITECODE_FRAME});
+        Tools::ShowTipsFrame("error", "Invalid_code");
+        break;
+    case -10:
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TIPSINVITECODE_FRAME});
+        Tools::ShowTipsFrame("error", "code_used");
+        break;
+    default:
+        NoticeUI::Broadcast(NoticeID::SYNC_ERROR, Args{detail});
+        break;
+    }
+}
+
+void TolvekAccountModule::CreateHero() {
+    if (AccountModule *account = AccountModule::Instance())
+        account->CreateHero();
+}
+
+void TolvekAccountModule::UseHero() {
+    if (AccountModule *account = AccountModule::Instance())
+        account->UseHero();
+}
+
+std::string TolvekAccountModule::ChannelName() {
+    AccountModule *account = AccountModule::Instance();
+    return account ? account->ChannelUserName() : "";
+}
+
+void TolvekAccountModule::RedeemGift(const std::string &code) {
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return;
+    server->RedeemGift(code, [](bool ok, const nlohmann::json &reply) {
+        if (!ok)
+            return;
+        NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{Tools::FRAME_ID_REDEEMGIFT});
+        ItemObjList list;
+        if (reply.is_object()) {
+            auto value = reply.find("value");
+            if (value != reply.end() && value->is_object()) {
+                auto diamond = value->find("diamond");
+                if (diamond != value->end() && diamond->is_number_integer())
+                    list.push_back(MakeItem(0, 0, diamond->get<int>()));
+            }
+        }
+        if (list.empty())
+            return;
+        if (auto &grant = AccountEnvironment::Current().grantDrops)
+            grant(list, CostReason::Dr);
+        else
+            ItemModule::GetDropItems(list, CostReason::Dr);
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 6, list});
+    });
+}
+
+} // namespace NuroGame

@@ -1,0 +1,123 @@
+#include "online/startup/PatchModule.h"
+
+#include "core/registry/RootModule.h"
+#include "host/codec/Base64.h"
+#include "host/hotfix/Hotfix.h"
+#include "host/log/Log.h"
+#include "host/loop/Application.h"
+#include "online/account/AccountEnvironment.h"
+#include "online/account/AccountModule.h"
+#include "online/sdk/SDK_Configs.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace NuroGame {
+
+struct PatchModule::Fetch {
+    bool done = false;
+    bool ok = false;
+    std::string body;
+    std::string error;
+};
+
+PatchModule *PatchModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<PatchModule>() : nullptr;
+}
+
+void PatchModule::Init() {
+    std::string root = SDK_Configs::OSSURL() + "patch/";
+    AccountModule *account = AccountModule::Instance();
+    std::string channel = std::to_string(account ? account->ChannelID() : 0);
+    std::string version = AccountEnvironment::AppVersion();
+    path = root + channel + "-" + version + ".patch.bytes";
+    gluePath = root + channel + "-" + version + "-firstpass.patch.bytes";
+    comPath = root + "000-" + version + ".patch.bytes";
+    comGluePath = root + "000-" + version + "-firstpass.patch.bytes";
+}
+
+void PatchModule::OnDestroy() {
+    for (auto id : requests)
+        host::Http::Cancel(id);
+    requests.clear();
+}
+
+std::string PatchModule::FileName(const std::string &url) {
+    auto slash = url.rfind('/');
+    return slash == std::string::npos ? url : url.substr(slash + 1);
+}
+
+host::Routine PatchModule::DownloadAll(std::function<void()> action) {
+    co_await Download(path, comPath);
+    co_await Download(gluePath, comGluePath);
+    if (action)
+        action();
+}
+
+host::Routine PatchModule::Get(std::string url, std::shared_ptr<Fetch> out) {
+    requested.push_back(url);
+    requests.push_back(host::Http::Send(host::HttpRequest::Get(url), [out](const host::HttpResponse &response) {
+        out->done = true;
+        out->ok = response.received && response.status >= 200 && response.status < 300;
+        out->body = response.body;
+        out->error = response.received ? "HTTP " + std::to_string(response.status) : response.errorMessage;
+    }));
+    co_await host::WaitUntil{[out] { return out->done; }};
+}
+
+bool PatchModule::Apply(const std::string &url, const std::string &bytes, const std::string &signatureText) {
+    std::string trimmed = signatureText;
+    while (!trimmed.empty() && (trimmed.back() == '\n' || trimmed.back() == '\r' || trimmed.back() == ' '))
+        trimmed.pop_back();
+    std::optional<std::string> signature = host::Base64::Decode(trimmed);
+    if (!signature) {
+        host::Log::Error("patch: the signature of " + FileName(url) + " is not Base64, refused");
+        return false;
+    }
+    std::string name = FileName(url);
+    if (!host::Hotfix::Load(bytes, *signature, name))
+        return false;
+    // Keep what was applied in the data folder, under a plain file name only.
+    if (auto file = host::Hotfix::DataPathFor(host::Application::DataPath(), name)) {
+        std::error_code ec;
+        std::filesystem::create_directories(std::filesystem::path(*file).parent_path(), ec);
+        std::ofstream(*file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    return true;
+}
+
+host::Routine PatchModule::Download(std::string url, std::string fallback) {
+    auto patch = std::make_shared<Fetch>();
+    co_await Get(url, patch);
+    bool applied = false;
+    if (patch->ok) {
+        auto signature = std::make_shared<Fetch>();
+        co_await Get(url + SignatureSuffix, signature);
+        if (signature->ok)
+            applied = Apply(url, patch->body, signature->body);
+        else
+            host::Log::Error("patch: " + FileName(url) + " has no signature (" + signature->error + "), refused");
+    }
+    if (applied)
+        co_return;
+    host::Log::Info("patch: " + FileName(url) + " " + patch->error + " 不存在补丁包，或者下载出错");
+    // Nobody waits for the shared channel's file.
+    StartRoutine(Download(fallback));
+}
+
+host::Routine PatchModule::Download(std::string url) {
+    auto patch = std::make_shared<Fetch>();
+    co_await Get(url, patch);
+    if (patch->ok) {
+        auto signature = std::make_shared<Fetch>();
+        co_await Get(url + SignatureSuffix, signature);
+        if (signature->ok && Apply(url, patch->body, signature->body))
+            co_return;
+        if (!signature->ok)
+            host::Log::Error("patch: " + FileName(url) + " has no signature (" + signature->error + "), refused");
+    }
+    host::Log::Info("patch: " + FileName(url) + " " + patch->error + " 不存在补丁包，或者下载出错");
+}
+
+} // namespace NuroGame
