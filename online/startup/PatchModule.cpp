@@ -49,8 +49,11 @@ std::string PatchModule::FileName(const std::string &url) {
 }
 
 host::Routine PatchModule::DownloadAll(std::function<void()> action) {
-    co_await Download(path, comPath);
-    co_await Download(gluePath, comGluePath);
+    // Awaited routines are named: g++ 12 mishandles non-trivial temporaries inside co_await.
+    host::Routine main = Download(path, comPath);
+    co_await main;
+    host::Routine glue = Download(gluePath, comGluePath);
+    co_await glue;
     if (action)
         action();
 }
@@ -63,7 +66,9 @@ host::Routine PatchModule::Get(std::string url, std::shared_ptr<Fetch> out) {
         out->body = response.body;
         out->error = response.received ? "HTTP " + std::to_string(response.status) : response.errorMessage;
     }));
-    co_await host::WaitUntil{[out] { return out->done; }};
+    // A named awaitable: a temporary holding a std::function inside co_await is freed twice by g++ 12.
+    host::WaitUntil finished{[out] { return out->done; }};
+    co_await finished;
 }
 
 bool PatchModule::Apply(const std::string &url, const std::string &bytes, const std::string &signatureText) {
@@ -89,11 +94,13 @@ bool PatchModule::Apply(const std::string &url, const std::string &bytes, const 
 
 host::Routine PatchModule::Download(std::string url, std::string fallback) {
     auto patch = std::make_shared<Fetch>();
-    co_await Get(url, patch);
+    host::Routine fetch1 = Get(url, patch);
+    co_await fetch1;
     bool applied = false;
     if (patch->ok) {
         auto signature = std::make_shared<Fetch>();
-        co_await Get(url + SignatureSuffix, signature);
+        host::Routine fetch2 = Get(url + SignatureSuffix, signature);
+        co_await fetch2;
         if (signature->ok)
             applied = Apply(url, patch->body, signature->body);
         else
@@ -108,10 +115,12 @@ host::Routine PatchModule::Download(std::string url, std::string fallback) {
 
 host::Routine PatchModule::Download(std::string url) {
     auto patch = std::make_shared<Fetch>();
-    co_await Get(url, patch);
+    host::Routine fetch3 = Get(url, patch);
+    co_await fetch3;
     if (patch->ok) {
         auto signature = std::make_shared<Fetch>();
-        co_await Get(url + SignatureSuffix, signature);
+        host::Routine fetch4 = Get(url + SignatureSuffix, signature);
+        co_await fetch4;
         if (signature->ok && Apply(url, patch->body, signature->body))
             co_return;
         if (!signature->ok)

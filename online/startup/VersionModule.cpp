@@ -171,10 +171,13 @@ host::Routine VersionModule::RunPatches() {
     if (patch) {
         int thisRun = run;
         host::Ref<VersionModule> self(this);
-        co_await patch->DownloadAll([self, thisRun] {
+        std::function<void()> done = [self, thisRun] {
             if (VersionModule *m = self.Get(); m && m->run == thisRun)
                 m->OnPatchesDone();
-        });
+        };
+        // Named: g++ 12 mishandles non-trivial temporaries inside co_await.
+        host::Routine patches = patch->DownloadAll(std::move(done));
+        co_await patches;
     } else {
         OnPatchesDone();
     }
