@@ -79,6 +79,8 @@ TEST_F(ServerLogTest, TheAccountPartNamesTheLoggedInOrTheStoredAccount) {
     host::KeyValueStore::Default().SetString("gid", "994@8");
     log->PushRecord(std::vector<int>{1, 1});
     log->UpdateRecord();
+    // Two uploads in flight at once may reach the server in either order: let the first one land.
+    EXPECT_TRUE(host::Http::RunUntilIdle(10));
     NuroGame::ServerModule::Instance()->Gid = "994@9";
     log->PushRecord(std::vector<int>{1, 2});
     log->UpdateRecord();
