@@ -91,7 +91,9 @@ void CreatureUI::InitCreatureTitleUI(int id, int lv) {
         currentbar = hero;
         if (host::Button *b = herobutton.Get()) {
             b->RemoveListener(heroClick_);
-            heroClick_ = b->AddListener([id] { NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_HERO, id}); });
+            heroClick_ = b->AddListener([id] {
+                NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_HERO, id});
+            });
         }
         break;
     case CreatureType::PUPPY:
@@ -161,11 +163,17 @@ void CreatureUI::ApplyNameSetting() {
     t->GetObject()->SetActive(show);
 }
 
-void CreatureUI::SetBloodShowHide(NoticeID, Args *) { ApplyBloodSetting(); }
+void CreatureUI::SetBloodShowHide(NoticeID, Args *) {
+    ApplyBloodSetting();
+}
 
-void CreatureUI::SetNameShowHide(NoticeID, Args *) { ApplyNameSetting(); }
+void CreatureUI::SetNameShowHide(NoticeID, Args *) {
+    ApplyNameSetting();
+}
 
-void CreatureUI::EnableBloodbar() { Show(currentbar.Get(), true); }
+void CreatureUI::EnableBloodbar() {
+    Show(currentbar.Get(), true);
+}
 
 void CreatureUI::SetBlood(float hp, float maxHp) {
     if (NuroMultiprogressbar *bar = currentbar.Get()) {

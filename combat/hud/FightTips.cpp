@@ -30,7 +30,9 @@ void SetOn(const host::Ref<host::Text> &t, const std::string &value) {
 }
 // The general number format the tips print counts and multipliers in: at most seven significant digits,
 // so 4 × 0.1 + 0.7 reads 1.1.
-std::string General(float value) { return host::FormatNumber(host::FormatArg(value), "G7"); }
+std::string General(float value) {
+    return host::FormatNumber(host::FormatArg(value), "G7");
+}
 } // namespace
 
 void FightTips::Load(const nlohmann::json &props) {
@@ -69,7 +71,9 @@ void FightTips::OnDisable() {
     NoticeUI::UnRegisterNotice(NoticeID::BATTLEEVENT_GETITEM, NoticeCall::Of<&FightTips::OnGetItem>(this));
 }
 
-void FightTips::InitWithObjects(int, Args *) { ResetAndStart(); }
+void FightTips::InitWithObjects(int, Args *) {
+    ResetAndStart();
+}
 
 void FightTips::ResetAndStart() {
     current_time = 0;

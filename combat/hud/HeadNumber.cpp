@@ -20,11 +20,11 @@ constexpr host::Color Red{1, 0, 0, 1};
 constexpr host::Color Green{0, 1, 0, 1};
 } // namespace
 
-const std::array<host::Color, 11> HeadNumber::colors{White, White, Yellow, Yellow, Red, Red,
+const std::array<host::Color, 11> HeadNumber::colors{White, White, Yellow, Yellow, Red,  Red,
                                                      Red,   Red,   White,  White,  Green};
-const std::array<const char *, 11> HeadNumber::actions{"normal_l", "normal_r",    "baoji_l",     "baoji_r",
-                                                       "hero_l",   "hero_r",      "herobaoji_l", "herobaoji_r",
-                                                       "fire",     "poison",      "heal"};
+const std::array<const char *, 11> HeadNumber::actions{"normal_l", "normal_r", "baoji_l",     "baoji_r",
+                                                       "hero_l",   "hero_r",   "herobaoji_l", "herobaoji_r",
+                                                       "fire",     "poison",   "heal"};
 
 std::string HeadNumber::NumberText(float number) {
     // rint rounds a half to the even neighbour, as the shown damage always did.

@@ -24,7 +24,9 @@ void UITips_weapon_item::PlayArmature(const char *name) {
         a->Play(name, -1);
 }
 
-void UITips_weapon_item::Reset() { PlayArmature("normal"); }
+void UITips_weapon_item::Reset() {
+    PlayArmature("normal");
+}
 
 void UITips_weapon_item::LoadAndIn(const ItemObj &item) {
     Item::IconUI(item, icon.Get(), text.Get(), 0);

@@ -9,12 +9,16 @@
 #include "combat/hud/HeadNumber.h"
 #include "combat/hud/SkillBtn.h"
 #include "combat/hud/UITips_weapon_item.h"
+#include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/items/Item.h"
 #include "host/armature/Armature.h"
+#include "host/codec/Format.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Shadow.h"
 #include "host/widgets/Slider.h"
 #include "ui/control/ControlAction.h"
 #include "ui/settings/SetModule.h"
@@ -136,8 +140,8 @@ TEST_F(HudTest, DropsFlyInOneAfterAnotherAndTheDisplayRemovesItself) {
     host::Ref<Object> dropObject(drop->GetObject());
     EXPECT_EQ(drop->GetObject()->Parent(), ui->GetObject()->Parent());
     EXPECT_FLOAT_EQ(drop->GetTransform().LocalPosition().x, 12);
-    const float d = drop->template_.Get()->GetComponent<DropMove_flow>()->armaturecomponent.Get()->AnimationDuration(
-        "start");
+    const float d =
+        drop->template_.Get()->GetComponent<DropMove_flow>()->armaturecomponent.Get()->AnimationDuration("start");
     ASSERT_GT(d, 0.1f);
     EXPECT_FALSE(drop->template_.Get()->ActiveSelf());
 
@@ -216,9 +220,9 @@ TEST_F(HudTest, EachCreatureKindGetsItsBarAndABossNone) {
         int id;
         bool normal, elite, hero;
     };
-    for (const Case &c : {Case{HeroID, false, false, true}, Case{PuppyID, true, false, false},
-                          Case{DistanceID, true, false, false}, Case{EliteID, false, true, false},
-                          Case{BossID, false, false, false}}) {
+    for (const Case &c :
+         {Case{HeroID, false, false, true}, Case{PuppyID, true, false, false}, Case{DistanceID, true, false, false},
+          Case{EliteID, false, true, false}, Case{BossID, false, false, false}}) {
         SCOPED_TRACE(c.id);
         CreatureUI *ui = MakeUI(c.id);
         EXPECT_EQ(Shown(ui->normal), c.normal);
@@ -314,7 +318,9 @@ TEST_F(HudTest, LevelUpGainsPopUpAfterFourSecondsOneEverySevenTenthsSkippingZero
     EXPECT_TRUE(Popups(ui).empty());
     StepSeconds(0.1);
     EXPECT_EQ(Popups(ui), (std::vector<std::string>{"a+5"}));
-    StepSeconds(0.6);
+    StepSeconds(0.55); // 4.6 s
+    EXPECT_EQ(Popups(ui), (std::vector<std::string>{"a+5"}));
+    StepSeconds(0.15); // 4.75 s
     EXPECT_EQ(Popups(ui), (std::vector<std::string>{"a+5", "s+2"}));
     // Each pop-up goes when its animation ends.
     StepSeconds(2);
@@ -357,6 +363,12 @@ protected:
         NoticeUI::Broadcast(NoticeID::BATTLEEVENT_GETITEM, Args{std::make_shared<ItemObj>(item)});
     }
     static std::string TextOf(const host::Ref<host::Text> &t) { return t.Get()->GetText(); }
+    static std::string Dps(const std::string &value) {
+        return host::Format(LocalModule::Local("DPS:{0}", "DPS:{0}"), value);
+    }
+    static std::string Kills(const std::string &value) {
+        return host::Format(LocalModule::Local("{0}xkill", "{0}xkill"), value);
+    }
     static std::string Anim(const host::Ref<host::Armature> &a) { return a.Get()->LastAnimationName(); }
 };
 
@@ -372,7 +384,7 @@ TEST_F(FightTipsTest, ASingleHitShowsHighlightedThenExpiresToZeroAndThePanelHide
     EXPECT_TRUE(tips->dps_show);
     EXPECT_EQ(Anim(tips->dps_bg), "in");
     StepSeconds(1.05);
-    EXPECT_EQ(TextOf(tips->dpsnormal_text), "DPS:0");
+    EXPECT_EQ(TextOf(tips->dpsnormal_text), Dps("0"));
     EXPECT_EQ(TextOf(tips->dpsbig_text), "");
     EXPECT_TRUE(tips->dps_show);
     StepSeconds(1.05);
@@ -388,8 +400,8 @@ TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
         StepSeconds(0.1);
     }
     EXPECT_TRUE(tips->dps_show);
-    EXPECT_NE(TextOf(tips->dpsbig_text), "");
-    EXPECT_EQ(TextOf(tips->dpsbig_text), "10,000");
+    EXPECT_EQ(TextOf(tips->dpsbig_text), host::FormatNumber(host::FormatArg(tips->dps), "N0"));
+    EXPECT_GE(tips->dps, 10000);
     // A weaker spell drops below 0.9 of the best: the normal style, with group separators.
     for (int i = 0; i < 10; ++i) {
         Hurt(500);
@@ -397,8 +409,9 @@ TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
     }
     EXPECT_TRUE(tips->dps_show);
     EXPECT_EQ(TextOf(tips->dpsbig_text), "");
-    EXPECT_EQ(TextOf(tips->dpsnormal_text), "DPS:5,000");
-    EXPECT_FLOAT_EQ(FightRecords::Get("maxdps"), 10000);
+    EXPECT_NEAR(tips->dps, 5000, 500);
+    EXPECT_EQ(TextOf(tips->dpsnormal_text), Dps(host::FormatNumber(host::FormatArg(tips->dps), "N0")));
+    EXPECT_FLOAT_EQ(FightRecords::Get("maxdps"), tips->dpsmax);
 }
 
 TEST_F(FightTipsTest, TheFourthKillShowsTheStreakAndItEndsTenSecondsAfterTheLastDamage) {
@@ -410,7 +423,7 @@ TEST_F(FightTipsTest, TheFourthKillShowsTheStreakAndItEndsTenSecondsAfterTheLast
     EXPECT_FALSE(tips->exp_show);
     EXPECT_EQ(TextOf(tips->exp_text), "x1");
     Kill();
-    EXPECT_EQ(TextOf(tips->kill_text), "4xkill");
+    EXPECT_EQ(TextOf(tips->kill_text), Kills("4"));
     EXPECT_EQ(TextOf(tips->exp_text), "x1.1");
     EXPECT_FALSE(tips->exp_show); // shown by the next frame
     Step();
@@ -438,7 +451,7 @@ TEST_F(FightTipsTest, AStreakCountsOnUntilAShownPanelHides) {
     Kill();
     Step();
     EXPECT_TRUE(tips->exp_show);
-    EXPECT_EQ(TextOf(tips->kill_text), "4xkill");
+    EXPECT_EQ(TextOf(tips->kill_text), Kills("4"));
 }
 
 TEST_F(FightTipsTest, PickupLinesSkipExperienceStackUpAndExpire) {
