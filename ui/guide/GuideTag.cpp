@@ -45,7 +45,9 @@ void GuideTag::OnClick() {
 
 host::Routine GuideTag::SetParent() {
     co_await host::WaitSeconds{setParentTime};
-    co_await host::WaitUntil{[this] { return button && button->GetObject()->ActiveInHierarchy(); }};
+    // Named, not a temporary: g++ 12 can free a non-trivial temporary inside co_await twice.
+    host::WaitUntil shown{[this] { return button && button->GetObject()->ActiveInHierarchy(); }};
+    co_await shown;
     NoticeUI::Broadcast(NoticeID::GUIDE_TIP_UPDATE, Args{finger.Get(), note});
 }
 

@@ -77,7 +77,8 @@ TEST_F(LoopTest, RoutinesRunInFrameOrderAndNest) {
         trace.push_back("end of frame");
         co_await host::WaitFixed{};
         trace.push_back("fixed");
-        co_await host::WaitUntil{[&] { return owner->updates >= 10; }};
+        host::WaitUntil tenUpdates{[&] { return owner->updates >= 10; }};
+        co_await tenUpdates;
         trace.push_back("until");
     };
     owner->StartRoutine(parent());
