@@ -1,0 +1,124 @@
+#include "modes/logic/LogicModule.h"
+
+#include "core/config/ConfigInGame.h"
+#include "core/registry/DebugTool.h"
+#include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/weapons/BagModule.h"
+#include "gear/weapons/WeaponModule.h"
+#include "modes/economy/MainBoxModule.h"
+#include "modes/logic/ProcessNormal.h"
+#include "modes/logic/ProcessOld.h"
+#include "modes/stages/ProcessLevel.h"
+
+namespace NuroGame {
+
+LogicModule *LogicModule::Instance() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<LogicModule>() : nullptr;
+}
+
+std::map<ProcessType, LogicModule::Maker> &LogicModule::Makers() {
+    static std::map<ProcessType, Maker> makers{
+        {ProcessType::Normal, [] { return std::make_shared<ProcessNormal>(); }},
+        {ProcessType::Old, [] { return std::make_shared<ProcessOld>(); }},
+        {ProcessType::Level, [] { return std::make_shared<ProcessLevel>(); }},
+    };
+    return makers;
+}
+
+void LogicModule::RegisterProcess(ProcessType type, Maker maker) {
+    Makers()[type] = std::move(maker);
+}
+
+bool LogicModule::HasProcess(ProcessType type) {
+    auto it = Makers().find(type);
+    return it != Makers().end() && it->second;
+}
+
+void LogicModule::EnterNext(ProcessType type, int next) {
+    auto it = Makers().find(type);
+    std::shared_ptr<ProcessBase> created = it != Makers().end() && it->second ? it->second() : nullptr;
+    if (!created) {
+        DebugTool::LogError("EnterNext 没有这个模式的控制器:" + std::to_string(static_cast<int>(type)));
+        return;
+    }
+    // Keep the old controller alive until its CloseStage has returned: EnterNext is often called from inside it.
+    std::shared_ptr<ProcessBase> old = process;
+    if (old && open)
+        old->CloseStage();
+    process = created;
+    open = true;
+    if (type == ProcessType::Level || type == ProcessType::Exp)
+        SetReliveTime(ConfigInGame::relivetime);
+    else if (type == ProcessType::Tower)
+        SetReliveTime(ConfigInGame::TowerMaxReliveTime);
+    value = next;
+    ptype = type;
+    created->OpenStage(next);
+}
+
+int LogicModule::RoomID() const {
+    if (!process) {
+        DebugTool::LogError("Process == null");
+        return -1;
+    }
+    return process->RoomID();
+}
+
+int LogicModule::ReliveTime() const {
+    return StorageModule::LoadInt(StorageKey::RoguelikeReliveTime, ConfigInGame::relivetime);
+}
+
+void LogicModule::SetReliveTime(int n) {
+    StorageModule::SaveInt(StorageKey::RoguelikeReliveTime, n);
+}
+
+void LogicModule::LogoutClose() {
+    if (process && open) {
+        auto keep = process;
+        keep->CloseStage();
+    }
+    open = false;
+}
+
+void LogicModule::OnDestroy() {
+    // The registry going away at logout without LogoutClose must not leave the controller on the bus.
+    LogoutClose();
+    process.reset();
+}
+
+void LogicModule::RemoveRoguelikeData() {
+    if (BagModule *bag = BagModule::Instance())
+        bag->RemoveBagData();
+    if (WeaponModule *weapons = WeaponModule::Instance())
+        weapons->RemoveWeaponData();
+    ProcessEnvironment &env = ProcessEnvironment::Current();
+    if (env.removeSkillData)
+        env.removeSkillData();
+    if (HerosModule *heros = HerosModule::Instance())
+        heros->RemoveHeroData();
+    if (env.removePickupData)
+        env.removePickupData();
+    if (MainBoxModule *mainBox = MainBoxModule::Instance())
+        mainBox->RemoveOpenedRecord();
+    StorageModule::RemoveStorage(StorageKey::RoguelikeCurrentTaskID);
+    StorageModule::RemoveStorage(StorageKey::RoguelikeCurrentFloorIndex);
+    StorageModule::RemoveStorage(StorageKey::RoguelikeProcessValues);
+    StorageModule::RemoveInt(StorageKey::RoguelikeReliveTime);
+}
+
+void LogicModule::StartTimedResult(std::shared_ptr<ProcessBase> owner, float seconds, std::function<void()> action) {
+    StartRoutine(TimedResult(std::move(owner), seconds, std::move(action)));
+}
+
+host::Routine LogicModule::TimedResult(std::shared_ptr<ProcessBase> owner, float seconds,
+                                       std::function<void()> action) {
+    co_await host::WaitSeconds{seconds};
+    if (action)
+        action();
+    (void)owner;
+}
+
+} // namespace NuroGame

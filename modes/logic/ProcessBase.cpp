@@ -1,0 +1,198 @@
+#include "modes/logic/ProcessBase.h"
+
+#include "combat/enemies/EnimyModule.h"
+#include "core/bus/NoticeUI.h"
+#include "core/registry/DebugTool.h"
+#include "core/cost/CostReason.h"
+#include "gear/items/ItemObjTools.h"
+#include "host/loop/Time.h"
+#include "host/scene/Scene.h"
+#include "host/scene/Templates.h"
+#include "host/scene/World.h"
+#include "modes/economy/EconomyEnvironment.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/stages/LevelModule.h"
+#include "tables/framework/TableIdRules.h"
+#include "tables/rows/creatures/A_StarPhysicsData.h"
+
+#include <cmath>
+
+namespace NuroGame {
+
+namespace {
+
+constexpr NoticeID kRoomNotices[] = {NoticeID::ACTIVE_ROOM, NoticeID::CLEAR_ROOM, NoticeID::FINISH_ROOM,
+                                     NoticeID::CLOSE_RESULT};
+
+} // namespace
+
+ProcessBase::~ProcessBase() {
+    // A controller dropped without its CloseStage must not leave the bus or the scene manager pointing at it.
+    if (subscribed)
+        ProcessBase::CloseStage();
+}
+
+void ProcessBase::LoadScene(const std::string &name) {
+    host::World *world = host::World::Current();
+    if (!world)
+        return;
+    host::SceneManager &scenes = world->Scenes();
+    if (!scenes.IsRegistered(name) && !host::Templates::Exists("scenes/" + name))
+        scenes.Register(name, [] {});
+    scenes.LoadScene(name);
+}
+
+float ProcessBase::RealTime() {
+    return static_cast<float>(host::Time::RealtimeSinceStartup());
+}
+
+void ProcessBase::OpenStage(int value) {
+    stageID = value;
+    if (LevelModule *level = LevelModule::Instance())
+        level->SetCurrentRoom(0);
+    LoadScene(RoomScene);
+    if (host::World *world = host::World::Current()) {
+        // The listener may outlive this controller inside one scene change: it checks before it calls.
+        std::weak_ptr<ProcessBase> self = weak_from_this();
+        sceneListener = world->Scenes().AddActiveSceneChanged([self](const std::string &from, const std::string &to) {
+            if (auto process = self.lock())
+                process->ChangeScene(from, to);
+        });
+    }
+    for (NoticeID id : kRoomNotices)
+        NoticeUI::RegisterNotice(id, NoticeCall::Of<&ProcessBase::HandleNotice>(this));
+    subscribed = true;
+    if (auto &reset = ProcessEnvironment::Current().fightReset)
+        reset();
+    StartStage();
+}
+
+void ProcessBase::StartStage() {
+    if (auto &record = ProcessEnvironment::Current().setRecord)
+        record("start", RealTime());
+}
+
+void ProcessBase::ChangeScene(const std::string &, const std::string &) {
+    auto keep = shared_from_this(); // InRoom may switch mode, which drops this controller
+    auto &create = ProcessEnvironment::Current().createRoomObject;
+    host::Object *room = create ? create() : nullptr;
+    if (!room) {
+        DebugTool::LogError("房间模板没有载入 stage:" + std::to_string(stageID));
+        return;
+    }
+    InRoom(room);
+}
+
+void ProcessBase::HandleNotice(NoticeID id, Args *args) {
+    auto keep = shared_from_this(); // OutRoom may switch mode, which drops this controller
+    switch (id) {
+    case NoticeID::ACTIVE_ROOM:
+        ActiveRoom();
+        break;
+    case NoticeID::CLEAR_ROOM:
+        ClearRoom();
+        break;
+    case NoticeID::FINISH_ROOM:
+        OutRoom(ArgsTool::Count(args) > 0 ? ArgsTool::Get<int>(args, 0, 0) : 0);
+        break;
+    case NoticeID::CLOSE_RESULT:
+        CloseResult();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProcessBase::InRoom(host::Object *) {}
+
+void ProcessBase::OutRoom(int) {
+    current_room_ID = -1;
+}
+
+void ProcessBase::CompleteStage() {
+    if (auto &record = ProcessEnvironment::Current().setRecord)
+        record("finish", RealTime());
+    if (!finaldrops)
+        return;
+    ItemObjList amounts = ItemObjTools::SplitItems(finaldrops.get(), {1, 2, 0, 3});
+    if (amounts.empty())
+        return;
+    EconomyEnvironment &economy = EconomyEnvironment::Current();
+    economy.Grant(amounts, CostReason::Dr);
+    if (economy.recordPickup)
+        economy.recordPickup(amounts);
+}
+
+void ProcessBase::CloseResult() {
+    if (!finaldrops)
+        return;
+    // Weapons and materials wait in a chest in the last room; the amounts were paid at completion.
+    ItemObjList chest = ItemObjTools::SplitItems(finaldrops.get(), {101, 103});
+    if (chest.empty())
+        return;
+    NoticeUI::Broadcast(NoticeID::SHOW_BOX, Args{1, chest});
+}
+
+void ProcessBase::CloseStage() {
+    if (!subscribed)
+        return;
+    subscribed = false;
+    if (host::World *world = host::World::Current(); world && sceneListener)
+        world->Scenes().RemoveActiveSceneChanged(sceneListener);
+    sceneListener = 0;
+    for (NoticeID id : kRoomNotices)
+        NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&ProcessBase::HandleNotice>(this));
+}
+
+int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int lv, int dayindex,
+                                bool considerstar) {
+    waves.clear();
+    EnimyModule *enimies = EnimyModule::Instance();
+    std::optional<EnimyWaves> roster = enimies ? enimies->GetEnimies(enimyID) : std::nullopt;
+    if (!roster)
+        return 0;
+    waves = std::move(*roster);
+    LevelModule *level = LevelModule::Instance();
+    const int star = level ? level->LevelStar() : 1;
+    int total = 0;
+    for (auto &wave : waves) {
+        for (EnimyStruct &entry : wave) {
+            if (lv > 0)
+                entry.lv = lv;
+            entry.creatureID =
+                TableIdRules::TestCreatureIDRandom(TableIdRules::TestCreatureIDDay(entry.creatureID, dayindex));
+            if (considerstar) {
+                if (auto row = A_StarPhysicsData::GetData(TableIdRules::GetStarPhysicsID(star, entry.physiqueIndex)))
+                    entry.num = static_cast<int>(std::ceil(entry.num * static_cast<float>(row->NumScale)));
+            }
+            entry.lv += deltalv;
+            total += entry.num;
+        }
+    }
+    return total;
+}
+
+int ProcessBase::RoomID() const {
+    if (current_room_ID == -1) {
+        DebugTool::LogError("Stage:" + std::to_string(stageID) + "房间暂未初始化完成");
+        return -1;
+    }
+    return current_room_ID;
+}
+
+RoomBase *ProcessBase::AttachRoom(host::Object *room, RoomKind kind) {
+    auto &attach = ProcessEnvironment::Current().attachRoom;
+    return attach && room ? attach(room, kind) : nullptr;
+}
+
+void ProcessBase::InitRoom(RoomBase &room, int themeID, int mapID, int titleID, int transformID, int birthIndex) {
+    if (auto &init = ProcessEnvironment::Current().initRoom)
+        init(room, themeID, mapID, titleID, transformID, birthIndex);
+}
+
+void ProcessBase::StartTimedResult(float seconds, std::function<void()> action) {
+    if (LogicModule *logic = LogicModule::Instance())
+        logic->StartTimedResult(shared_from_this(), seconds, std::move(action));
+}
+
+} // namespace NuroGame

@@ -1,0 +1,150 @@
+#include "modes/stages/ProcessLevel.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/config/ConfigInGame.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/tools/Tools.h"
+#include "core/video/SubtitleUnit.h"
+#include "gear/items/ItemModule.h"
+#include "gear/items/ItemObjTools.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/stages/LevelModule.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "tables/rows/maps/ZZZ_RoomData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
+#include "tables/rows/texts/Subtitle2Data.h"
+
+namespace NuroGame {
+
+namespace {
+
+void Record(const std::vector<int> &record) {
+    if (auto &push = ProcessEnvironment::Current().pushRecord)
+        push(record);
+}
+
+// The first-start funnel counts the three rooms of the first stage.
+int FunnelStep(int roomID) {
+    switch (roomID) {
+    case 10101:
+        return 14;
+    case 10102:
+        return 15;
+    case 10103:
+        return 16;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+std::shared_ptr<const ZZZ_StageNewData> ProcessLevel::Stage() const {
+    return ZZZ_StageNewData::GetData(stageID);
+}
+
+void ProcessLevel::OpenStage(int value) {
+    Record({1, 19});
+    ProcessBase::OpenStage(value);
+    ProcessEnvironment &env = ProcessEnvironment::Current();
+    LevelModule *level = LevelModule::Instance();
+    if (env.startStage)
+        env.startStage(value);
+    if (env.event)
+        env.event("multi_" + std::to_string(level ? level->Levelmultiple() : 1), value);
+    // Rolled now, so the reward is fixed before the first room is even built.
+    auto stage = Stage();
+    if (stage && static_cast<int>(stage->DropGroupID) > 0)
+        finaldrops = std::make_shared<ItemObjList>(ItemModule::GetDrops(stage->DropGroupID, stage->DropWeaponLevel));
+}
+
+void ProcessLevel::InRoom(host::Object *roomObject) {
+    ProcessBase::InRoom(roomObject);
+    RoomBase *room = AttachRoom(roomObject, RoomKind::Fight);
+    auto stage = Stage();
+    if (!stage)
+        return;
+    if (roomIndex < 0 || roomIndex >= static_cast<int>(stage->RoomIDArray.size())) {
+        DebugTool::LogError("Stage:" + std::to_string(stageID) + " 没有第" + std::to_string(roomIndex) + "个房间");
+        return;
+    }
+    const int roomID = stage->RoomIDArray[roomIndex];
+    ProcessEnvironment &env = ProcessEnvironment::Current();
+    if (int step = FunnelStep(roomID); step > 0 && env.step)
+        env.step(true, AnalyticsModule::FirstLoginProcess, step);
+    current_room_ID = roomID;
+    auto row = ZZZ_RoomData::GetData(roomID);
+    if (!row || !room)
+        return;
+    InitRoom(*room, row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
+
+    int count = 0;
+    if (static_cast<int>(row->EnimyID) > 0) {
+        LevelModule *level = LevelModule::Instance();
+        // A stage already passed is fought with the replay offset.
+        const int offset = level && stageID <= level->Maxpassed() ? ConfigInGame::lowlevel : 0;
+        EnimyWaves waves;
+        count = PrepareEnimies(row->EnimyID, offset, waves, -1, 0, false);
+        if (env.setEnimies)
+            env.setEnimies(*room, count, waves);
+    }
+    if (static_cast<int>(row->DropGroupID) > 0 && env.setDrops)
+        env.setDrops(*room, ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, stage->DropWeaponLevel), count));
+}
+
+void ProcessLevel::ClearRoom() {
+    if (roomIndex < LastRoom) {
+        NoticeUI::Broadcast(NoticeID::DOOR_EVENT, Args{true});
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_ROOM_CLEAR});
+    } else {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_BOSS_DEAD});
+        CompleteStage();
+    }
+}
+
+void ProcessLevel::OutRoom(int door) {
+    ProcessBase::OutRoom(door);
+    // The door is not asked: every exit of rooms 0 and 1 leads on, the last room's leads home.
+    if (roomIndex < LastRoom) {
+        ++roomIndex;
+        LoadScene(RoomScene);
+        return;
+    }
+    Record({2, 11});
+    if (LogicModule *logic = LogicModule::Instance())
+        logic->EnterNext(ProcessType::Normal, 0);
+}
+
+void ProcessLevel::CompleteStage() {
+    ProcessEnvironment &env = ProcessEnvironment::Current();
+    if (env.endStage)
+        env.endStage(true);
+    ProcessBase::CompleteStage();
+    if (LevelModule *level = LevelModule::Instance(); level && level->Maxpassed() < stageID) {
+        level->SetMaxpassed(stageID);
+        if (env.event)
+            env.event(AnalyticsModule::TopStage, stageID);
+    }
+    auto stage = Stage();
+    const std::string name = stage ? stage->StageName : std::string();
+    StartTimedResult(ResultDelay, [name] {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, true, -1, name});
+        LogicModule::RemoveRoguelikeData();
+    });
+    DataModule *data = DataModule::Instance();
+    if (stageID == 1 && data && !data->V1())
+        PlaySecondVideo();
+}
+
+void ProcessLevel::PlaySecondVideo() {
+    Record({2, 10});
+    NoticeUI::Broadcast(NoticeID::PLAY_VIDEO,
+                        Args{std::string(SecondVideo), SubtitleUnit::FromTable<Subtitle2Data>(), 1});
+    if (DataModule *data = DataModule::Instance()) {
+        data->SetV1(true);
+        data->PushEvent(REvent::video, 1);
+    }
+}
+
+} // namespace NuroGame
