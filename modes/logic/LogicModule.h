@@ -48,8 +48,7 @@ public:
 
 private:
     static std::map<ProcessType, Maker> &Makers();
-    static host::Routine TimedResult(std::shared_ptr<ProcessBase> process, float seconds,
-                                     std::function<void()> action);
+    static host::Routine TimedResult(std::shared_ptr<ProcessBase> process, float seconds, std::function<void()> action);
 
     int value = 0;
     ProcessType ptype = ProcessType::Old;

@@ -2,8 +2,8 @@
 
 #include "combat/enemies/EnimyModule.h"
 #include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
 #include "core/cost/CostReason.h"
+#include "core/registry/DebugTool.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
 #include "host/scene/Scene.h"
@@ -144,8 +144,7 @@ void ProcessBase::CloseStage() {
         NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&ProcessBase::HandleNotice>(this));
 }
 
-int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int lv, int dayindex,
-                                bool considerstar) {
+int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int lv, int dayindex, bool considerstar) {
     waves.clear();
     EnimyModule *enimies = EnimyModule::Instance();
     std::optional<EnimyWaves> roster = enimies ? enimies->GetEnimies(enimyID) : std::nullopt;

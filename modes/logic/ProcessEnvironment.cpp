@@ -1,5 +1,6 @@
 #include "modes/logic/ProcessEnvironment.h"
 
+#include "combat/skills/SkillModule.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/Object.h"
@@ -29,6 +30,10 @@ ProcessEnvironment ProcessEnvironment::Defaults() {
     env.attachRoom = [](host::Object *room, RoomKind) -> RoomBase * { return room->AddComponent<RoomBase>(); };
     env.initRoom = [](RoomBase &room, int theme, int map, int title, int transform, int birth) {
         room.InitRoom(theme, map, title, transform, birth);
+    };
+    env.removeSkillData = [] {
+        if (SkillModule *skills = SkillModule::Instance())
+            skills->RemoveSkillData();
     };
     env.startStage = [](int stage) {
         if (AnalyticsModule *analytics = AnalyticsModule::Instance())

@@ -26,7 +26,7 @@ enum class RoomKind {
 // What the mode controllers reach in subsystems built elsewhere: the room behaviours that are still being
 // written (the fight, roguelike and tower rooms), the fight records, the skill module, analytics and the client
 // log. Defaults() answers with what is on main today: every room kind gets the plain RoomBase and the waves
-// and drops it cannot take are dropped; the fight records and the skill store are untouched; analytics and the
+// and drops it cannot take are dropped; the fight records are untouched; the skill store, analytics and the
 // client log go to their modules. Tests put recorders in; the owners of the missing parts fill theirs.
 struct ProcessEnvironment {
     // RoomBase::CreateRoomObject: the room template at the top level.

@@ -1,0 +1,282 @@
+#include "ModeFixture.h"
+
+#include "core/storage/StorageModule.h"
+#include "gear/weapons/WeaponEnvironment.h"
+#include "host/scene/Scene.h"
+#include "host/scene/World.h"
+#include "modes/economy/MainBoxModule.h"
+#include "modes/logic/ModeTools.h"
+#include "modes/logic/ProcessNormal.h"
+#include "modes/results/ResultModule.h"
+#include "ui/settings/SettingsEnvironment.h"
+#include "world/rooms/RoomEnvironment.h"
+
+using namespace modetest;
+
+namespace {
+
+// A controller that only says which operation the room notices reached.
+class RecordingProcess : public ProcessNormal {
+public:
+    static inline std::vector<std::string> *calls = nullptr;
+    void ActiveRoom() override { calls->push_back("active"); }
+    void ClearRoom() override { calls->push_back("clear"); }
+    void OutRoom(int door) override { calls->push_back("out" + std::to_string(door)); }
+    void CloseResult() override { calls->push_back("result"); }
+};
+
+class ModeSwitchTest : public ModeTest {
+protected:
+    ~ModeSwitchTest() override {
+        for (ProcessType t : {ProcessType::Tower, ProcessType::Money, ProcessType::Exp})
+            LogicModule::RegisterProcess(t, nullptr);
+        RecordingProcess::calls = nullptr;
+    }
+    // Stand-ins for the controllers other folders own, so the switch's own rules can be seen.
+    void RegisterStandIns() {
+        RecordingProcess::calls = &calls;
+        for (ProcessType t : {ProcessType::Tower, ProcessType::Money, ProcessType::Exp})
+            LogicModule::RegisterProcess(t, [] { return std::make_shared<RecordingProcess>(); });
+    }
+    std::string ActiveScene() { return World().Scenes().ActiveSceneName(); }
+    std::vector<std::string> calls;
+};
+
+TEST_F(ModeSwitchTest, EnteringTheHomeCityBuildsItsRoomOnceTheFreshSceneIsActive) {
+    Logic().EnterNext(ProcessType::Normal, 0);
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+    EXPECT_EQ(Logic().Value(), 0);
+    EXPECT_EQ(fightResets, 1);
+    EXPECT_TRUE(records.count("start"));
+    // The room comes with the scene, on a later frame.
+    EXPECT_EQ(RoomsBuilt(), 0);
+    Step();
+    EXPECT_EQ(ActiveScene(), ProcessBase::RoomScene);
+    ASSERT_EQ(RoomsBuilt(), 1);
+    // Theme, map and title from the room row; transition and birth point from the portal row.
+    EXPECT_EQ(inits[0], (RoomInit{1, 11, 0, 1, 0}));
+    EXPECT_EQ(Logic().RoomID(), 1100);
+    host::Object *room = World().FindObject("Room");
+    ASSERT_NE(room, nullptr);
+    EXPECT_NE(room->GetComponent<RoomBase>(), nullptr);
+}
+
+TEST_F(ModeSwitchTest, APortalGivesItsOwnTransitionAndBirthPointAndARandomMapFromThePool) {
+    for (int i = 0; i < 6; ++i) {
+        Enter(ProcessType::Normal, 6);
+        ASSERT_EQ(RoomsBuilt(), i + 1);
+        const RoomInit &init = inits.back();
+        EXPECT_EQ(init.theme, 2);
+        EXPECT_EQ(init.title, 5);
+        EXPECT_EQ(init.transform, 3);
+        EXPECT_EQ(init.birth, 2);
+        EXPECT_TRUE(init.map == 21 || init.map == 22) << init.map;
+    }
+    // Only the live controller hears the room notices.
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 1u);
+}
+
+TEST_F(ModeSwitchTest, TheRandomMapPoolEndsAtTheFirstEmptyEntry) {
+    EXPECT_EQ(ModeTools::TestMapIDRandom(10000), 10000);
+    EXPECT_EQ(ModeTools::TestMapIDRandom(11), 11);
+    for (int i = 0; i < 20; ++i) {
+        int map = ModeTools::TestMapIDRandom(10050);
+        EXPECT_TRUE(map == 21 || map == 22) << map;
+    }
+    EXPECT_EQ(ModeTools::TestMapIDRandom(10099), 10099);
+    EXPECT_TRUE(log.HasError("10099"));
+}
+
+TEST_F(ModeSwitchTest, ReliveAllowanceIsSetByTheModeEntered) {
+    RegisterStandIns();
+    EXPECT_EQ(Logic().ReliveTime(), 2); // absent key
+    struct Case {
+        ProcessType type;
+        int expected;
+    };
+    const Case cases[] = {
+        {ProcessType::Level, 2}, {ProcessType::Exp, 2},    {ProcessType::Tower, 0},
+        {ProcessType::Money, 1}, {ProcessType::Normal, 1}, {ProcessType::Old, 1},
+    };
+    for (const Case &c : cases) {
+        Logic().SetReliveTime(1);
+        Logic().EnterNext(c.type, 1);
+        EXPECT_EQ(Logic().ReliveTime(), c.expected) << static_cast<int>(c.type);
+        EXPECT_EQ(StorageModule::LoadInt(StorageKey::RoguelikeReliveTime, -1), c.expected);
+    }
+}
+
+TEST_F(ModeSwitchTest, RoomNoticesReachTheLiveControllersOperations) {
+    RegisterStandIns();
+    Enter(ProcessType::Money, 1);
+    Send(NoticeID::ACTIVE_ROOM);
+    Send(NoticeID::CLEAR_ROOM);
+    Send(NoticeID::FINISH_ROOM, Args{3});
+    Send(NoticeID::FINISH_ROOM);
+    Send(NoticeID::FINISH_ROOM, Args{2.0f});
+    Send(NoticeID::CLOSE_RESULT);
+    Send(NoticeID::BATTLE_OVER);
+    EXPECT_EQ(calls, (std::vector<std::string>{"active", "clear", "out3", "out0", "out2", "result"}));
+
+    // Entering the same mode again closes the old controller: only the new one answers.
+    Enter(ProcessType::Money, 1);
+    calls.clear();
+    Send(NoticeID::CLEAR_ROOM);
+    EXPECT_EQ(calls, (std::vector<std::string>{"clear"}));
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::CLEAR_ROOM), 1u);
+}
+
+TEST_F(ModeSwitchTest, LeavingTheHomeCityByADoorOnlyForgetsTheRoom) {
+    Enter(ProcessType::Normal, 0);
+    Send(NoticeID::FINISH_ROOM, Args{1});
+    Step();
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+    EXPECT_EQ(RoomsBuilt(), 1);
+    EXPECT_EQ(Logic().RoomID(), -1);
+    EXPECT_TRUE(log.HasError("房间暂未初始化完成"));
+}
+
+TEST_F(ModeSwitchTest, WithoutAControllerRoomIDAndLogoutAreNeutral) {
+    EXPECT_EQ(Logic().RoomID(), -1);
+    EXPECT_TRUE(log.HasError("Process == null"));
+    Logic().LogoutClose();
+    EXPECT_EQ(Logic().Process(), nullptr);
+    // A mode whose controller nobody has registered changes nothing.
+    Logic().EnterNext(ProcessType::Tutorial, 1);
+    EXPECT_EQ(Logic().Process(), nullptr);
+    EXPECT_TRUE(log.HasError("EnterNext"));
+}
+
+TEST_F(ModeSwitchTest, LogoutCloseStopsTheControllerHearingRoomsAndScenes) {
+    Enter(ProcessType::Normal, 0);
+    Logic().LogoutClose();
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 0u);
+    ProcessBase::LoadScene(ProcessBase::RoomScene);
+    Step();
+    EXPECT_EQ(RoomsBuilt(), 1);
+}
+
+TEST_F(ModeSwitchTest, TheLegacyModeLoadsTheOldSceneAndSubscribesToNothing) {
+    Level().SetCurrentRoom(2);
+    Enter(ProcessType::Old, 5);
+    EXPECT_EQ(Level().CurrentLevel(), 5);
+    EXPECT_EQ(Level().CurrentRoom(), 0);
+    EXPECT_EQ(ActiveScene(), ProcessBase::OldScene);
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 0u);
+    EXPECT_EQ(fightResets, 0);
+    EXPECT_EQ(RoomsBuilt(), 0);
+}
+
+TEST_F(ModeSwitchTest, PreparingEnemiesRewritesTheRosterCopy) {
+    ProcessNormal process;
+    EnimyWaves waves;
+    // Fixed level 6 plus offset 2.
+    EXPECT_EQ(process.PrepareEnimies(1001, 2, waves, 6, 0, false), 4);
+    ASSERT_EQ(waves.size(), 2u);
+    EXPECT_EQ(waves[0][0].lv, 8);
+    EXPECT_EQ(waves[1][0].lv, 8);
+    // The roster's own levels, and the module's roster untouched by the last call.
+    EXPECT_EQ(process.PrepareEnimies(1001, 0, waves, -1, 0, false), 4);
+    EXPECT_EQ(waves[0][0].lv, 4);
+    EXPECT_EQ(waves[1][0].lv, 2);
+    EXPECT_EQ(waves[0][0].creatureID, 2001);
+    // Star 1 scales physique 1 by 1.5: 3 becomes 5; physique 2 by 1.0.
+    EXPECT_EQ(process.PrepareEnimies(1001, 0, waves, -1, 0, true), 6);
+    EXPECT_EQ(waves[0][0].num, 5);
+    EXPECT_EQ(waves[1][0].num, 1);
+    // No roster: no waves.
+    EXPECT_EQ(process.PrepareEnimies(4242, 0, waves, -1, 0, false), 0);
+    EXPECT_TRUE(waves.empty());
+}
+
+TEST_F(ModeSwitchTest, StageEndRewardPaysAmountsAtCompletionAndChestsTheRestAfterTheResult) {
+    ProcessNormal process;
+    process.finaldrops = std::make_shared<ItemObjList>(ItemObjList{
+        MakeItem(1, 0, 30), MakeItem(101, 77, 1), MakeItem(0, 0, 2), MakeItem(103, 5001, 1), MakeItem(4, 0, 9)});
+    process.CompleteStage();
+    EXPECT_TRUE(records.count("finish"));
+    ASSERT_EQ(grants.size(), 1u);
+    ASSERT_EQ(grants[0].size(), 2u);
+    EXPECT_EQ(*grants[0][0], ItemObj(1, 0, 30));
+    EXPECT_EQ(*grants[0][1], ItemObj(0, 0, 2));
+    EXPECT_EQ(Data().Gold(), 30);
+    EXPECT_EQ(Data().Diamond(), 2);
+    EXPECT_EQ(pickups.size(), 2u);
+    EXPECT_TRUE(probe.Of(NoticeID::SHOW_BOX).empty());
+
+    process.CloseResult();
+    auto boxes = probe.Of(NoticeID::SHOW_BOX);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ArgsTool::Get<int>(&boxes[0]->args, 0), 1);
+    auto chest = ArgsTool::Get<ItemObjList>(&boxes[0]->args, 1);
+    ASSERT_EQ(chest.size(), 2u);
+    EXPECT_EQ(*chest[0], ItemObj(101, 77, 1));
+    EXPECT_EQ(*chest[1], ItemObj(103, 5001, 1));
+    // Type 4 is handed out by neither step.
+    EXPECT_EQ(Data().Gold(), 30);
+}
+
+TEST_F(ModeSwitchTest, ARewardWithoutWeaponsOrMaterialsSendsNoChest) {
+    ProcessNormal amounts;
+    amounts.finaldrops = std::make_shared<ItemObjList>(ItemObjList{MakeItem(1, 0, 5)});
+    amounts.CompleteStage();
+    amounts.CloseResult();
+    ProcessNormal none;
+    none.CompleteStage();
+    none.CloseResult();
+    EXPECT_TRUE(probe.Of(NoticeID::SHOW_BOX).empty());
+    EXPECT_EQ(grants.size(), 1u);
+}
+
+TEST_F(ModeSwitchTest, RemovingTheSavedRunDeletesItsKeysAndResetsTheRelives) {
+    StorageModule::SaveInt(StorageKey::RoguelikeCurrentTaskID, 3);
+    StorageModule::SaveInt(StorageKey::RoguelikeCurrentFloorIndex, 2);
+    StorageModule::SaveInt(StorageKey::RoguelikeProcessValues, 1);
+    Logic().SetReliveTime(0);
+    MainBoxModule::Instance()->opened = true;
+    MainBoxModule::Instance()->SaveMainBox();
+    LogicModule::RemoveRoguelikeData();
+    for (StorageKey key :
+         {StorageKey::RoguelikeCurrentTaskID, StorageKey::RoguelikeCurrentFloorIndex,
+          StorageKey::RoguelikeProcessValues, StorageKey::RoguelikeReliveTime, StorageKey::MainBoxOpened})
+        EXPECT_FALSE(StorageModule::HasStruct(key)) << StorageModule::KeyName(key);
+    EXPECT_EQ(Logic().ReliveTime(), 2);
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+}
+
+TEST_F(ModeSwitchTest, OtherSubsystemsReachTheModeThroughTheirHooks) {
+    EXPECT_EQ(SettingsEnvironment::Current().processType(), static_cast<int>(ProcessType::Old));
+    Enter(ProcessType::Level, 1);
+    EXPECT_EQ(SettingsEnvironment::Current().processType(), static_cast<int>(ProcessType::Level));
+    EXPECT_TRUE(WeaponEnvironment::Current().inStageMode());
+    Level().SetMaxpassed(7);
+    EXPECT_EQ(ItemEnvironment::Current().dropWeaponLevel(), 5);
+
+    EconomyEnvironment::Current().enterHome();
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+    EXPECT_EQ(Logic().Value(), 0);
+    EXPECT_FALSE(WeaponEnvironment::Current().inStageMode());
+
+    Level().SetCurrentRoom(2);
+    RoomEnvironment::Current().enterMap(4);
+    EXPECT_EQ(Level().CurrentLevel(), 4);
+    EXPECT_EQ(Level().CurrentRoom(), 0);
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+}
+
+TEST_F(ModeSwitchTest, ArrivingInTheHomeCityPaysPendingRewardsAndResetsTheMainChest) {
+    ResultModule::Instance()->AddTagItemlist(46, ItemObjList{MakeItem(1, 0, 25)});
+    MainBoxModule::Instance()->opened = true;
+    MainBoxModule::Instance()->SaveMainBox();
+    Enter(ProcessType::Normal, 0);
+    host::Object *room = World().FindObject("Room");
+    ASSERT_NE(room, nullptr);
+    // The arrival the room runs once the home map is in.
+    room->GetComponent<RoomBase>()->OnLoadedMaincity();
+    EXPECT_EQ(Data().Gold(), 25);
+    EXPECT_TRUE(ResultModule::Instance()->Pending().empty());
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::MainBoxOpened));
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+#include "../logic/ModeFixture.h"
+
+#include "core/config/ConfigInGame.h"
+#include "core/storage/StorageModule.h"
+#include "core/tools/Tools.h"
+#include "core/video/SubtitleUnit.h"
+#include "host/loop/Time.h"
+#include "modes/stages/ProcessLevel.h"
+
+using namespace modetest;
+
+namespace {
+
+class StageTest : public ModeTest {
+protected:
+    ProcessLevel *Stage() { return dynamic_cast<ProcessLevel *>(Logic().Process()); }
+    // Clears the room on screen and walks out of it, then lets the next scene load.
+    void ClearAndLeave() {
+        Send(NoticeID::CLEAR_ROOM);
+        Send(NoticeID::FINISH_ROOM, Args{1});
+        Step();
+    }
+    // All three rooms, ending with the last one cleared.
+    void PlayThrough(int stage) {
+        Enter(ProcessType::Level, stage);
+        ClearAndLeave();
+        ClearAndLeave();
+        Send(NoticeID::CLEAR_ROOM);
+    }
+    bool ResultShown() const {
+        for (int id : probe.Frames())
+            if (id == Tools::FRAME_ID_RESULT)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(StageTest, OpeningAStageLogsReportsAndRollsTheRewardBeforeTheFirstRoom) {
+    Level().SetLevelmultiple(3);
+    Logic().EnterNext(ProcessType::Level, 7);
+    ASSERT_NE(Stage(), nullptr);
+    ASSERT_FALSE(clientLog.empty());
+    EXPECT_EQ(clientLog[0], (std::vector<int>{1, 19}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start:7", "multi_3=7"}));
+    ASSERT_NE(Stage()->finaldrops, nullptr);
+    ItemObjList &reward = *Stage()->finaldrops;
+    ASSERT_EQ(reward.size(), 4u);
+    EXPECT_EQ(*reward[0], ItemObj(0, 0, 3));
+    EXPECT_EQ(*reward[1], ItemObj(1, 0, 40));
+    EXPECT_EQ(*reward[2], ItemObj(103, 5001, 1));
+    EXPECT_EQ(RoomsBuilt(), 0);
+
+    Step();
+    ASSERT_EQ(RoomsBuilt(), 1);
+    EXPECT_EQ(inits[0], (RoomInit{4, 171, 0, 0, 0}));
+    EXPECT_EQ(Logic().RoomID(), 10701);
+    ASSERT_EQ(enimyCounts, (std::vector<int>{4}));
+    ASSERT_EQ(roomDrops.size(), 1u);
+    int gold = 0;
+    for (const auto &[order, items] : roomDrops[0])
+        for (const ItemObjPtr &item : items)
+            gold += item->itemType == 1 ? item->itemValue : 0;
+    EXPECT_EQ(gold, 12);
+}
+
+TEST_F(StageTest, ThreeRoomsEachAFreshSceneThenTheRewardOnceAndTheResultAfterThreeAndAHalfSeconds) {
+    Logic().SetReliveTime(1);
+    Enter(ProcessType::Level, 7);
+    EXPECT_EQ(Logic().ReliveTime(), 2);
+
+    Send(NoticeID::CLEAR_ROOM);
+    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), 1u);
+    EXPECT_EQ(probe.Frames(), (std::vector<int>{Tools::FRAME_ID_ROOM_CLEAR}));
+    Send(NoticeID::FINISH_ROOM, Args{2});
+    EXPECT_EQ(Stage()->roomIndex, 1);
+    EXPECT_EQ(RoomsBuilt(), 1); // the next room waits for its scene
+    Step();
+    ASSERT_EQ(RoomsBuilt(), 2);
+    EXPECT_EQ(inits[1].map, 172);
+    EXPECT_EQ(enimyCounts.size(), 1u); // room 10702 has no roster
+    ClearAndLeave();
+    ASSERT_EQ(RoomsBuilt(), 3);
+    EXPECT_EQ(Logic().RoomID(), 10703);
+    EXPECT_TRUE(grants.empty());
+
+    Send(NoticeID::CLEAR_ROOM);
+    EXPECT_EQ(probe.Frames().back(), Tools::FRAME_ID_BOSS_DEAD);
+    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), 2u); // the last room opens no doors
+    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(Data().Gold(), 40);
+    EXPECT_EQ(Data().Diamond(), 3);
+    EXPECT_TRUE(records.count("finish"));
+    EXPECT_EQ(events.back(), "topstage=7");
+
+    StepSeconds(3.4);
+    EXPECT_FALSE(ResultShown());
+    StepSeconds(0.2);
+    ASSERT_TRUE(ResultShown());
+    const Heard *result = probe.Of(NoticeID::ADD_FRAME).back();
+    EXPECT_EQ(ArgsTool::Get<int>(&result->args, 0), Tools::FRAME_ID_RESULT);
+    EXPECT_TRUE(ArgsTool::Get<bool>(&result->args, 1));
+    EXPECT_EQ(ArgsTool::Get<int>(&result->args, 2), 0 - 1);
+    EXPECT_EQ(ArgsTool::Get<std::string>(&result->args, 3), "stage_name_7");
+    // The saved run goes with the result.
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::RoguelikeReliveTime));
+
+    // Staying in the room: weapons and materials in one chest; the amounts are not paid twice.
+    Send(NoticeID::CLOSE_RESULT);
+    auto boxes = probe.Of(NoticeID::SHOW_BOX);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(ArgsTool::Get<ItemObjList>(&boxes[0]->args, 1).size(), 2u);
+    EXPECT_EQ(Data().Gold(), 40);
+
+    Send(NoticeID::FINISH_ROOM, Args{0});
+    EXPECT_EQ(clientLog.back(), (std::vector<int>{2, 11}));
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+    EXPECT_EQ(Logic().Value(), 0);
+    Step();
+    EXPECT_EQ(inits.back(), (RoomInit{1, 11, 0, 1, 0}));
+    EXPECT_EQ(grants.size(), 1u);
+}
+
+TEST_F(StageTest, TheResultWaitsWhileTheGameIsPausedAndOutlivesTheMode) {
+    PlayThrough(7);
+    host::Time::SetTimeScale(0);
+    StepSeconds(5);
+    EXPECT_FALSE(ResultShown());
+    host::Time::SetTimeScale(1);
+    // Going home before the result does not cancel it.
+    Logic().EnterNext(ProcessType::Normal, 0);
+    StepSeconds(3.6);
+    EXPECT_TRUE(ResultShown());
+}
+
+TEST_F(StageTest, LeavingARoomDoesNotAskWhetherItWasCleared) {
+    Enter(ProcessType::Level, 7);
+    Send(NoticeID::FINISH_ROOM, Args{4});
+    Step();
+    EXPECT_EQ(Logic().RoomID(), 10702);
+    EXPECT_TRUE(probe.Frames().empty());
+}
+
+TEST_F(StageTest, HighestPassedStageOnlyGrows) {
+    struct Case {
+        int before, stage, after;
+        bool reported;
+    };
+    for (const Case &c : {Case{6, 7, 7, true}, Case{7, 3, 7, false}}) {
+        Level().SetMaxpassed(c.before);
+        events.clear();
+        PlayThrough(c.stage);
+        EXPECT_EQ(Level().Maxpassed(), c.after);
+        EXPECT_EQ(std::find(events.begin(), events.end(), "topstage=" + std::to_string(c.stage)) != events.end(),
+                  c.reported);
+    }
+}
+
+TEST_F(StageTest, AReplayedStageFightsWithTheReplayLevelOffset) {
+    const int saved = ConfigInGame::lowlevel;
+    ConfigInGame::lowlevel = -1; // the shipped offset is 0, which would hide the rule
+    Enter(ProcessType::Level, 3);
+    ASSERT_EQ(lastWaves.size(), 2u);
+    EXPECT_EQ(lastWaves[0][0].lv, 4); // not passed yet
+    Level().SetMaxpassed(7);
+    Enter(ProcessType::Level, 3);
+    EXPECT_EQ(lastWaves[0][0].lv, 3);
+    EXPECT_EQ(lastWaves[1][0].lv, 1);
+    ConfigInGame::lowlevel = saved;
+}
+
+TEST_F(StageTest, TheFirstClearOfStageOnePlaysTheSecondStoryOnce) {
+    PlayThrough(1);
+    EXPECT_EQ(events[2], "FirstLoginProcess#14");
+    EXPECT_NE(std::find(events.begin(), events.end(), "FirstLoginProcess#16"), events.end());
+    auto videos = probe.Of(NoticeID::PLAY_VIDEO);
+    ASSERT_EQ(videos.size(), 1u);
+    EXPECT_EQ(ArgsTool::Get<std::string>(&videos[0]->args, 0), "Videos/video2");
+    auto lines = ArgsTool::Get<std::vector<SubtitleUnit>>(&videos[0]->args, 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "sub_a");
+    EXPECT_EQ(lines[1].start, 4.5f);
+    EXPECT_EQ(ArgsTool::Get<int>(&videos[0]->args, 2), 1);
+    EXPECT_TRUE(Data().V1());
+    EXPECT_NE(std::find(clientLog.begin(), clientLog.end(), std::vector<int>{2, 10}), clientLog.end());
+
+    Send(NoticeID::FINISH_ROOM);
+    PlayThrough(1);
+    EXPECT_EQ(probe.Of(NoticeID::PLAY_VIDEO).size(), 1u);
+}
+
+TEST_F(StageTest, DifficultyStarsClampToTheirRanges) {
+    struct Case {
+        int max, star, storedMax, storedStar;
+    };
+    for (const Case &c : {Case{6, 9, 6, 6}, Case{20, 3, 15, 3}, Case{6, 0, 6, 1}, Case{0, 1, 1, 1}}) {
+        Level().SetLevelStarMax(c.max);
+        Level().SetLevelStar(c.star);
+        EXPECT_EQ(Level().LevelStarMax(), c.storedMax) << c.max;
+        EXPECT_EQ(Level().LevelStar(), c.storedStar) << c.star;
+        EXPECT_EQ(Data().LevelStarMax(), c.storedMax);
+    }
+}
+
+TEST_F(StageTest, DropWeaponLevelFollowsTheHighestPassedStage) {
+    for (auto [passed, level] : std::vector<std::pair<int, int>>{{0, 1}, {7, 5}, {3, 2}, {99, 1}}) {
+        Level().SetMaxpassed(passed);
+        EXPECT_EQ(Level().DropWeaponLevel(), level) << passed;
+    }
+}
+
+TEST_F(StageTest, ProgressLivesInTheLocalStoreAcrossTheRegistry) {
+    EXPECT_EQ(Level().Levelmultiple(), 1);
+    Level().SetMaxpassed(4);
+    Level().SetMaxscrolled(3);
+    Level().SetLastscrolled(2);
+    Level().SetLevelmultiple(5);
+    Level().SetCurrentLevel(9);
+    RootModule::DestroyInstance();
+    EXPECT_EQ(Level().Maxpassed(), 4);
+    EXPECT_EQ(Level().Maxscrolled(), 3);
+    EXPECT_EQ(Level().Lastscrolled(), 2);
+    EXPECT_EQ(Level().Levelmultiple(), 5);
+    EXPECT_EQ(Level().CurrentLevel(), 0);
+}
+
+} // namespace
