@@ -18,17 +18,28 @@
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"
+#include "tables/rows/drops/BoxQualityDrop.h"
+#include "tables/rows/drops/DropData.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/drops/DropMaterialData.h"
 #include "tables/rows/drops/DropMaterialIndexID.h"
+#include "tables/rows/economy/FireToMaterial.h"
+#include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/fire/SkillData.h"
 #include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/maps/ZZZ_RandomMapID.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/texts/Subtitle2Data.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponQuality.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
 #include "world/rooms/RoomBase.h"
 
 #include <map>
@@ -47,6 +58,18 @@ using namespace NuroGame;
 inline void WriteTables(const std::filesystem::path &root) {
     nurotest::TableAssets assets(root);
     assets.Write(std::vector<ModifyExcelData>{});
+    // Removing a saved run reaches the weapon, hero and skill modules, which read their tables when made.
+    assets.Write(std::vector<WeaponData>{});
+    assets.Write(std::vector<HeroData>{});
+    assets.Write(std::vector<SkillData>{});
+    assets.Write(std::vector<WeaponStyleData>{});
+    assets.Write(std::vector<WeaponQuality>{});
+    assets.Write(std::vector<BoxQualityDrop>{});
+    assets.Write(std::vector<DropData>{});
+    assets.Write(std::vector<FireToMaterial>{});
+    assets.Write(std::vector<MaterialData>{});
+    assets.Write(std::vector<CreatureData>{});
+    assets.Write(std::vector<PhysiqueLevelData>{});
     auto portal = [](int id, int room, int birth, int transform) {
         ZZZ_PortalData p;
         p.portalID = id;
@@ -219,7 +242,12 @@ protected:
 
     ModeTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        host::Resources::SetRoots({Root().Path()});
+        // The fixture tables first; the gear modules that removing a saved run wakes read the shipped ones.
+        host::Resources::ResetRoots();
+        std::vector<std::filesystem::path> roots{Root().Path()};
+        for (const auto &root : host::Resources::Roots())
+            roots.push_back(root);
+        host::Resources::SetRoots(roots);
         savedProfile = ProfileEnvironment::Current();
         ProfileEnvironment::Current().setValue = nullptr;
         ItemEnvironment::Reset();
