@@ -1,6 +1,7 @@
 #include "modes/logic/ProcessEnvironment.h"
 
 #include "combat/skills/SkillModule.h"
+#include "core/registry/RootModule.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/Object.h"
@@ -10,6 +11,7 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
 #include "modes/stages/LevelModule.h"
+#include "online/account/AccountEnvironment.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "ui/settings/SettingsEnvironment.h"
@@ -85,6 +87,12 @@ void ProcessEnvironment::ConnectEnvironments() {
     settings.removeRoguelikeData = [] { LogicModule::RemoveRoguelikeData(); };
 
     EconomyEnvironment::Current().enterHome = EnterHome;
+    // A logout before any mode was entered has nothing to close, and makes no module just to say so.
+    AccountEnvironment::Current().logoutClose = [] {
+        RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+        if (root && root->HasModule<LogicModule>())
+            root->GetModule<LogicModule>()->LogoutClose();
+    };
 
     ItemEnvironment::Current().dropWeaponLevel = [] {
         LevelModule *level = Level();

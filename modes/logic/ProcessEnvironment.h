@@ -60,8 +60,8 @@ struct ProcessEnvironment {
     static void Reset() { Current() = Defaults(); }
 
     // Fills the hooks that other subsystems left for the mode switch and the stage progress: the settings
-    // window's mode and give-up, the economy's way home, the item roll's stage weapon level, the weapon
-    // module's stage-mode test and the room's "enterMap" and home-city arrival. The app calls it once at start.
+    // window's mode and give-up, the logout's close, the economy's way home, the item roll's stage weapon level, the
+    // weapon module's stage-mode test and the room's "enterMap" and home-city arrival. The app calls it once at start.
     static void ConnectEnvironments();
 };
 
