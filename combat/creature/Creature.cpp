@@ -8,6 +8,8 @@
 #include "combat/enemies/BehaviorTreeLinker.h"
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
+#include "combat/hits/HitHandling.h"
+#include "combat/skills/SkillActivation.h"
 #include "core/bus/NoticeUI.h"
 #include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
@@ -146,7 +148,35 @@ void Creature::FindParts() {
 }
 
 void Creature::Awake() {
+    ConnectFightHooks();
     FindParts();
+}
+
+void Creature::ConnectFightHooks() {
+    CreatureEnvironment &env = CreatureEnvironment::Current();
+    if (!env.activeSkillByIndex)
+        env.activeSkillByIndex = [](Creature &c, int slot) { return SkillActivation::ActiveSkillByIndex(c, slot); };
+    if (!env.canActiveSkillByIndex)
+        env.canActiveSkillByIndex = [](Creature &c, int slot) {
+            return SkillActivation::CanActiveSkillByIndex(c, slot);
+        };
+    if (!env.activeSkillByID)
+        env.activeSkillByID = [](Creature &c, int skillId) { SkillActivation::ActiveSkillByID(c, skillId); };
+    if (!env.skillButton)
+        env.skillButton = [](Creature &c, ControlAction action) {
+            SkillActivation::UIControlSkillNotice(c, static_cast<int>(action));
+        };
+    if (!env.levelUp)
+        env.levelUp = [](Creature &c) { SkillActivation::OnSkillEvent(c, NoticeID::VALUE_LV, nullptr); };
+    if (!env.enimyDead)
+        env.enimyDead = [](Creature &c, Args *args) { SkillActivation::OnSkillEvent(c, NoticeID::EnimyDead, args); };
+    if (!env.changeHp)
+        env.changeHp = [](Creature &c, float change, int flyType) {
+            // The four hit kinds carry "from the left" in their lowest bit; fire, poison and heal are plain.
+            bool hitKind = flyType >= 0 && flyType < static_cast<int>(FlyNumType::Fire);
+            auto kind = static_cast<FlyNumType>(hitKind ? flyType & ~1 : flyType);
+            HitHandling::ChangeHp(c, change, kind, hitKind && (flyType & 1) != 0);
+        };
 }
 
 void Creature::OnEnable() {
@@ -220,8 +250,9 @@ void Creature::LoadWithStructData(int groupValue, EnimyStruct &cs, host::Object 
     Load(groupValue, cs, map, headUI);
 }
 
-void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object * /*map*/, host::Object *headUI) {
+void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object *map, host::Object *headUI) {
     group = static_cast<Group>(groupValue);
+    attachedMap_ = host::Ref<host::Object>(map);
     creatureID = cs.creatureID;
     auto row = CreatureData::GetData(creatureID);
     if (!row) {
@@ -700,9 +731,8 @@ void Creature::Die() {
     host::Armature *b = body.Get();
     float d = b ? b->AnimationDuration("dead1") : 0.0f;
     action_lr.Add("dead", 1, 3);
-    for (uint64_t id : skill_routine_list)
-        StopRoutine(id);
-    skill_routine_list.clear();
+    // Fires already waiting for their delay still go off; only the handles are forgotten.
+    SkillActivation::StopDelayingFires(*this);
     CreatureActive(false);
     if (!IsHero()) {
         NoticeUI::Broadcast(NoticeID::EnimyDead, Self(this));
@@ -830,7 +860,7 @@ void Creature::SetCircleTarget(host::Vec2 localPos, float targetAngle, float dis
 
 void Creature::RecoverHP(float amount) {
     if (softdata && !dying)
-        softdata->ChangeHP(amount);
+        HitHandling::RecoverHP(*this, amount);
 }
 
 void Creature::ChangeHp(float change, int flyType) {
@@ -855,6 +885,49 @@ void Creature::PlayStateAction(const std::string &action) {
 void Creature::PlayHitAction(const std::string &action) {
     if (host::Armature *a = hit.Get())
         a->Play(action, 1);
+}
+
+// ---------------------------------------------------------------- skills and hits
+
+void Creature::PlayBodyAction(const std::string &action, int count) {
+    if (body)
+        action_lr.Add(action, count, 3);
+}
+
+void Creature::PlayWeaponAction(const std::string &action) {
+    if (host::Armature *w = weapon.Get())
+        w->Play(action, 1);
+}
+
+bool Creature::SkillButtonPressed(int button) {
+    Control_Interface *control = UIControl();
+    return control && control->GetCMD().Button(button);
+}
+
+host::Component *Creature::Steering() {
+    return nuropath.Get();
+}
+
+bool Creature::BehaviourTreeActive() {
+    BehaviorTreeLinker *linker = btlinker.Get();
+    return linker && linker->IsCreatureActive();
+}
+
+void Creature::ShowBlood(float amount, FlyNumType kind, bool fromLeft) {
+    if (CreatureHeadUI *ui = HeadUI())
+        ui->ShowFlyNumber(amount, static_cast<int>(kind), fromLeft);
+}
+
+void Creature::PlayHurtAction() {
+    action_lr.Add("hurt", 1, 2);
+}
+
+void Creature::OnTriggerEnter(host::Collider2D &other) {
+    // Bullets meet only the hit-box layers, so a bullet of the other side here has touched the hit circle.
+    host::CircleCollider2D *hitCircle = circle.Get();
+    if (!softdata || !hitCircle || !HitHandling::IsBulletOfOtherSide(group, other))
+        return;
+    HitHandling::BulletHit(*this, other, *hitCircle);
 }
 
 NURO_COMPONENT(Creature);

@@ -6,6 +6,8 @@
 #include "combat/creature/CreatureType.h"
 #include "combat/enemies/CreatureVerbs.h"
 #include "combat/fire/FireCreature.h"
+#include "combat/hits/HitTarget.h"
+#include "combat/skills/SkillOwner.h"
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
 #include "core/tools/ToolsEnums.h"
@@ -37,8 +39,9 @@ struct EnimyStruct;
 // The fighting unit of every room, hero and enemies alike: an armature body with a weapon hung in it, a hit
 // circle on a physics body, steering, a behaviour tree, a head UI and the attribute store. Rooms create it
 // from the "creature" template and load it from a spawn record; the player's hero is also reachable
-// through ViewControlCreature.
-class Creature : public FireCreature, public CreatureVerbs, public BuffOwner {
+// through ViewControlCreature. It fires its skills through SkillActivation (as a SkillOwner) and takes bullet
+// hits through HitHandling (as a HitTarget).
+class Creature : public FireCreature, public CreatureVerbs, public BuffOwner, public SkillOwner, public HitTarget {
 public:
     // The body-animation rank: an action name and how many variants it has.
     using ActionRank = LevelRank<std::string, int>;
@@ -71,15 +74,13 @@ public:
     bool dying = false;
     CreatureType creatureType = CreatureType::PUPPY;
     float viewRange = 0;
-    std::vector<uint64_t> skill_routine_list;
+    // skill_routine_list, pressed_skill_num and skillcontrolupdate are SkillOwner's; the steering-resume
+    // routine is HitTarget's resumePathRoutine.
     bool use_ui_control = false;
     std::vector<ItemObj> DropList;
     bool stopupdate = false;
     host::Ref<BehaviorTreeLinker> btlinker;
     host::Ref<NuroPath> nuropath;
-    uint64_t skillcontrolupdate = 0;
-    int pressed_skill_num = 0;
-    uint64_t resume_routine = 0;
     float unselecttime = 0;
 
     // ---- creation and entry (rooms call these in this order for an enemy: LoadWithStructData, DropList,
@@ -100,6 +101,7 @@ public:
 
     bool IsHero() const { return creatureType == CreatureType::HERO; }
     bool IsALive() const { return !dying; }
+    bool IsALive() override { return !dying; }
     bool Loaded() const { return softdata != nullptr; }
     float GetViewRangeValue() const { return viewRange; }
     // The weapon's object (named "wgo") under the body's weapon slot; null before the first weapon.
@@ -190,6 +192,34 @@ public:
     void PlayStateAction(const std::string &action) override;
     void PlayHitAction(const std::string &action) override;
 
+    // ---- skills (SkillOwner)
+    FireCreature &SkillShooter() override { return *this; }
+    host::Object *AimObject() override { return aim.Get(); }
+    float AimAngle() override { return angle; }
+    Group SkillGroup() override { return group; }
+    host::Object *AttachedMap() override { return attachedMap_.Get(); }
+    void PlayBodyAction(const std::string &action, int count) override;
+    void PlayWeaponAction(const std::string &action) override;
+    bool HasController() override { return UIControl() != nullptr; }
+    bool SkillButtonPressed(int button) override;
+
+    // ---- hits (HitTarget)
+    Group HitGroup() override { return group; }
+    bool IsBoss() override { return creatureType == CreatureType::BOSS; }
+    host::Component &HitComponent() override { return *this; }
+    host::Rigidbody2D *HitBody() override { return Rigid(); }
+    host::Component *Steering() override;
+    bool HasBehaviourTree() override { return static_cast<bool>(btlinker); }
+    bool BehaviourTreeActive() override;
+    void ShowBlood(float amount, FlyNumType kind, bool fromLeft) override;
+    void PlayHurtAction() override;
+    // The hit circle met a bullet of the other side: the whole hit.
+    void OnTriggerEnter(host::Collider2D &other) override;
+
+    // Fills the skill and hit hooks of CreatureEnvironment that nobody has filled yet with SkillActivation
+    // and HitHandling; every creature does it as it wakes, so the game needs no call of its own.
+    static void ConnectFightHooks();
+
     // ---- host callbacks
     void Awake() override;
     void OnEnable() override;
@@ -221,6 +251,7 @@ private:
     bool heroRegistered_ = false;
     bool heroStarted_ = false;
     host::Ref<host::Object> weaponParent_;
+    host::Ref<host::Object> attachedMap_;
     Control_Interface *uiControl_ = nullptr;
     host::Ref<host::Component> uiControlComponent_; // watched when the controller is a component
     bool uiControlWatched_ = false;

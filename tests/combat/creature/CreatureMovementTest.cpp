@@ -221,9 +221,11 @@ TEST_F(CreatureMoveTest, ReadingVerbsAnswerFromTheCreaturesState) {
     // A target that goes away reads as none.
     host::Object::DestroyImmediate(hero->GetObject());
     EXPECT_FLOAT_EQ(enemy->TargetHpp(), 0);
-    // Skills belong to the skill code: with nobody answering, nothing fires.
-    EXPECT_FALSE(enemy->CanActiveSkillByIndex(0));
-    EXPECT_FALSE(enemy->ActiveSkillByIndex(0));
+    // Skills answer from the skill code: the weapon's attack is ready, an empty slot never is.
+    EXPECT_TRUE(enemy->CanActiveSkillByIndex(0));
+    EXPECT_FALSE(enemy->CanActiveSkillByIndex(5));
+    EXPECT_FALSE(enemy->ActiveSkillByIndex(5));
+    // A hook another module filled is asked instead.
     int asked = -1;
     CreatureEnvironment::Current().canActiveSkillByIndex = [&](Creature &, int slot) {
         asked = slot;
