@@ -9,6 +9,7 @@
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "combat/hits/HitHandling.h"
+#include "combat/hud/CreatureUI.h"
 #include "combat/skills/SkillActivation.h"
 #include "core/bus/NoticeUI.h"
 #include "core/registry/DebugTool.h"
@@ -914,8 +915,8 @@ bool Creature::BehaviourTreeActive() {
 }
 
 void Creature::ShowBlood(float amount, FlyNumType kind, bool fromLeft) {
-    if (CreatureHeadUI *ui = HeadUI())
-        ui->ShowFlyNumber(amount, static_cast<int>(kind), fromLeft);
+    if (CreatureUI *ui = CreatureUI::Of(HeadUI()))
+        ui->Blood(amount, kind, fromLeft);
 }
 
 void Creature::PlayHurtAction() {

@@ -15,8 +15,6 @@ public:
     virtual void Emoji(const std::string &name) = 0;
     // The hero picked something up (HERO_RECEIVE_ITEM).
     virtual void ShowReceiveItem(const ItemObj & /*item*/) {}
-    // A floating number of a hit or heal: its size, its FlyNumType value and whether it came from the left.
-    virtual void ShowFlyNumber(float /*number*/, int /*flyType*/, bool /*fromLeft*/) {}
 };
 
 } // namespace NuroGame
