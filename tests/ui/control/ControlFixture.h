@@ -1,0 +1,95 @@
+#pragma once
+// The control panel and the top bar over a real hero: the creature fixture's content with skills that have
+// cooldowns, a screen canvas with pointer routing, and the two window templates built under it.
+#include "combat/creature/CreatureFixture.h"
+#include "core/profile/DataModule.h"
+#include "host/input/Input.h"
+#include "host/render/Screen.h"
+#include "host/tween/Tween.h"
+#include "host/widgets/Canvas.h"
+#include "host/widgets/CanvasScaler.h"
+#include "host/widgets/EventSystem.h"
+#include "host/widgets/RectTransform.h"
+#include "ui/control/ControlEnvironment.h"
+#include "ui/layout/NuroScaleRoot.h"
+#include "ui/topbar/TopbarEnvironment.h"
+
+namespace controlfix {
+
+using namespace NuroGame;
+using creaturefix::HeroID;
+
+constexpr int SkillA = 2101;      // slot 2, unlocked at level 1, cooldown 5 s
+constexpr int SkillB = 2102;      // slot 3, unlocked at level 5, cooldown 4 s, waits for the busy time
+constexpr int SkillLocked = 2103; // slot 4, unlocked at level 10: the hero (level 9) has it locked
+
+inline void WriteSkills(const std::filesystem::path &root) {
+    std::vector<SkillData> skills;
+    for (int id : {2001, 2002, SkillA, SkillB, SkillLocked}) {
+        SkillData skill;
+        skill.ID = id;
+        skill.CD = id == SkillA ? 5.0f : id == SkillB ? 4.0f : 1.0f;
+        skill.CheckBusy = id == SkillB;
+        skills.push_back(skill);
+    }
+    softfix::WriteTable(root, "SkillData", SkillData::Encode(skills));
+}
+
+class ControlTest : public creaturefix::CreatureTest {
+protected:
+    static void SetUpTestSuite() {
+        creaturefix::CreatureTest::SetUpTestSuite();
+        static bool written = false;
+        if (!written) {
+            WriteSkills(root->Path());
+            written = true;
+        }
+    }
+    ControlTest() {
+        host::Screen::SetSize(750, 1334);
+        host::Input::Clear();
+        host::EventSystem::Start(World());
+        canvas = host::Object::Create("Canvas");
+        canvas->AddComponent<host::RectTransform>();
+        canvas->AddComponent<host::Canvas>();
+        canvas->AddComponent<host::CanvasScaler>();
+        DataModule::Instance()->SetCurrentHero(HeroID);
+    }
+    ~ControlTest() override {
+        ControlEnvironment::Reset();
+        TopbarEnvironment::Reset();
+        host::Tween::KillAll();
+        host::EventSystem::Stop();
+        host::Input::Clear();
+    }
+
+    // A started hero registered as the player's.
+    Creature *Hero() {
+        Creature *hero = SpawnHero();
+        hero->RegistToViewControlCreature();
+        Step();
+        return hero;
+    }
+    host::Object *Build(const char *path) {
+        host::Object *o = host::Templates::Instantiate(path, canvas);
+        Step();
+        return o;
+    }
+    void Press(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Down, id, at); }
+    void Move(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Move, id, at); }
+    void Release(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Up, id, at); }
+    static host::Vec2 Centre(host::Object *o) {
+        host::Vec3 c[4];
+        o->GetComponent<host::RectTransform>()->GetWorldCorners(c);
+        return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+    }
+    void Tap(host::Object *o) {
+        Press(0, Centre(o));
+        Release(0, Centre(o));
+        Step();
+    }
+
+    host::Object *canvas = nullptr;
+};
+
+} // namespace controlfix

@@ -1,0 +1,162 @@
+#include "ui/control/ControlFixture.h"
+
+#include "core/cost/CostReason.h"
+#include "core/tools/Tools.h"
+#include "gear/heroes/HerosModule.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "ui/topbar/Topbar.h"
+#include "ui/widgets/NuroCoinText.h"
+#include "ui/widgets/NuroMultiprogressbar.h"
+
+using namespace controlfix;
+
+namespace {
+
+class TopbarTest : public ControlTest {
+protected:
+    Topbar *Bar() {
+        host::Object *o = Build("Prefabs/TopbarFrame");
+        return o ? o->GetComponent<Topbar>() : nullptr;
+    }
+    static int FirstInt(const creaturefix::NoticeLog *log, size_t call, size_t index) {
+        return std::any_cast<int>(log->heard.at(call).at(index));
+    }
+};
+
+TEST_F(TopbarTest, BeforeBindingOnlyTheRefreshesWithoutHeroDataRun) {
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    const std::string coinBefore = bar->goldtext->text->GetText();
+    NoticeUI::Broadcast(NoticeID::VALUE_GOLD);
+    EXPECT_TRUE(log.HasError("Softdata != null && goldtext != null"));
+    EXPECT_EQ(bar->goldtext->text->GetText(), coinBefore);
+    NoticeUI::Broadcast(NoticeID::VALUE_LV);
+    EXPECT_EQ(bar->lvtext->GetText(), "Pow." + std::to_string(HerosModule::Instance()->GetHeroLv(HeroID)));
+    // A birth event before the data is there does nothing at all.
+    bar->CreatureEvent(CreatureStateEvent::Birth, 0);
+    EXPECT_EQ(bar->hptext->GetText(), "");
+}
+
+TEST_F(TopbarTest, BindingShowsTheHerosValuesAndHitPointsLandAtTheEndOfTheFrame) {
+    DataModule *data = DataModule::Instance();
+    data->ChangeDiamond(37 - data->Diamond(), CostReason::GM);
+    Creature *hero = Hero();
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    hero->BindingStateView(bar);
+    EXPECT_EQ(bar->Softdata(), hero->softdata);
+    EXPECT_EQ(bar->diamondtext->GetText(), "37");
+    // The hero's level has no experience row here: the bar reads full rather than dividing by nothing.
+    EXPECT_NEAR(bar->exp->FillAmount(), 1.0f, 1e-6);
+    EXPECT_EQ(bar->exptext->GetText(), "100.0%");
+    Step();
+    const float max = hero->softdata->MaxHP();
+    EXPECT_EQ(bar->hptext->GetText(), host::FormatNumber(max, "F0") + "/" + host::FormatNumber(max, "F0"));
+
+    hero->softdata->SetHP(57.4f);
+    NoticeUI::Broadcast(NoticeID::VALUE_HP);
+    EXPECT_NE(bar->hptext->GetText().substr(0, 3), "57/"); // not yet: the end of this frame
+    Step();
+    EXPECT_EQ(bar->hptext->GetText(), "57/" + host::FormatNumber(max, "F0"));
+    EXPECT_NEAR(bar->hp->FrontValue(), 57.4f, 1e-4);
+    EXPECT_NEAR(bar->hp->MaxValue(), max, 1e-4);
+}
+
+TEST_F(TopbarTest, TheBossBarAppearsWithTheFirstReportAndMarksTheBossDown) {
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->bosshp->GetObject()->ActiveSelf());
+    NoticeUI::Broadcast(NoticeID::VALUE_BOSSHP, Args{150.0f, 200.0f});
+    EXPECT_TRUE(bar->bosshp->GetObject()->ActiveSelf());
+    EXPECT_EQ(bar->bosshp->FrontValue(), 150.0f);
+    EXPECT_EQ(bar->bosshp->MaxValue(), 200.0f);
+    EXPECT_FALSE(bar->boss_over->ActiveSelf());
+    NoticeUI::Broadcast(NoticeID::VALUE_BOSSHP, Args{0.0f, 200.0f});
+    EXPECT_TRUE(bar->boss_over->ActiveSelf());
+    EXPECT_TRUE(bar->bosshp->GetObject()->ActiveSelf());
+}
+
+TEST_F(TopbarTest, PracticeRingAndBadges) {
+    TopbarEnvironment &env = TopbarEnvironment::Current();
+    int expMax = 0;
+    env.practice = [] { return 3; };
+    env.practiceExp = [] { return 30; };
+    env.practiceExpMax = [&expMax] { return expMax; };
+    int monthlyLeft = 0;
+    bool canGet = false, unread = true;
+    int mode = 5;
+    env.monthlyVipLeft = [&monthlyLeft] { return monthlyLeft; };
+    env.monthlyCanGet = [&canGet] { return canGet; };
+    env.haveNotReadMail = [&unread] { return unread; };
+    env.processType = [&mode] { return mode; };
+
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE);
+    EXPECT_EQ(bar->practicelvtext->GetText(), "Lv.3");
+    EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.84f, 1e-6); // practice at its cap
+    expMax = 60;
+    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE);
+    EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.42f, 1e-6);
+
+    EXPECT_FALSE(bar->monthlynode->ActiveSelf());
+    EXPECT_FALSE(bar->mailnode->ActiveSelf()); // unread mail, but not in the home city
+    canGet = true;
+    NoticeUI::Broadcast(NoticeID::MONTHLY_UPDATE);
+    EXPECT_TRUE(bar->monthlynode->ActiveSelf());
+    canGet = false;
+    monthlyLeft = 3;
+    NoticeUI::Broadcast(NoticeID::MONTHLY_UPDATE);
+    EXPECT_TRUE(bar->monthlynode->ActiveSelf());
+    EXPECT_FALSE(bar->weeklynode->ActiveSelf());
+    mode = 2;
+    NoticeUI::Broadcast(NoticeID::EMAIL_UPDATE);
+    EXPECT_TRUE(bar->mailnode->ActiveSelf());
+}
+
+TEST_F(TopbarTest, ButtonsOpenTheirWindowsAndTheStoreOnlyInASafeArea) {
+    Creature *hero = Hero();
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    creaturefix::NoticeLog *add = Listen(NoticeID::ADD_FRAME);
+    struct Case {
+        host::Button *button;
+        int frame;
+    } cases[] = {{bar->setbtn.Get(), Tools::FRAME_ID_SETTING},
+                 {bar->practicebtn.Get(), Tools::FRAME_ID_PRACTICE_NEW},
+                 {bar->mailicon.Get(), Tools::FRAME_ID_POST_FRAME},
+                 {bar->monthlyicon.Get(), Tools::FRAME_ID_MONTHLY_FRAME},
+                 {bar->weeklyicon.Get(), Tools::FRAME_ID_WEEKLY_FRAME}};
+    for (const Case &c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        add->heard.clear();
+        c.button->Click();
+        ASSERT_EQ(add->Count(), 1u) << c.frame;
+        ASSERT_EQ(add->heard[0].size(), 1u) << c.frame;
+        EXPECT_EQ(FirstInt(add, 0, 0), c.frame);
+    }
+    add->heard.clear();
+    bar->headbtn->Click();
+    ASSERT_EQ(add->Count(), 1u);
+    EXPECT_EQ(FirstInt(add, 0, 0), Tools::FRAME_ID_HERO);
+    EXPECT_EQ(FirstInt(add, 0, 1), HeroID);
+
+    // In a fight the store stays shut; in a safe area both buttons open it on its first page.
+    add->heard.clear();
+    hero->softdata->SetSafe(false);
+    bar->addgold->Click();
+    bar->adddiamond->Click();
+    EXPECT_EQ(add->Count(), 0u);
+    hero->softdata->SetSafe(true);
+    bar->addgold->Click();
+    bar->adddiamond->Click();
+    ASSERT_EQ(add->Count(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(FirstInt(add, i, 0), Tools::FRAME_ID_STORE);
+        EXPECT_EQ(FirstInt(add, i, 1), 1);
+    }
+}
+
+} // namespace
