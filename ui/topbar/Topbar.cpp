@@ -8,6 +8,7 @@
 #include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
@@ -131,13 +132,13 @@ void Topbar::UpdateIconAndLv() {
 }
 
 void Topbar::UpdatePractice() {
-    const TopbarEnvironment &env = TopbarEnvironment::Current();
-    DataModule *data = Data();
-    const int level = env.practice ? env.practice() : (data ? data->Practice() : 0);
-    const int have = env.practiceExp ? env.practiceExp() : (data ? data->PracticeExp() : 0);
-    const int max = env.practiceExpMax ? env.practiceExpMax() : 0;
+    PlayerModule *player = host::World::Current() ? PlayerModule::Instance() : nullptr;
+    const int level = player ? player->Practice() : 0;
+    const int have = player ? player->PracticeExp() : 0;
+    const int max = player ? player->PracticeExpMax() : 0;
     if (practicelvtext)
         practicelvtext->SetText("Lv." + std::to_string(level));
+    // At the cap (no experience left to gain) the ring stays at its full arc.
     if (practiceexp)
         practiceexp->SetFillAmount(max > 0 ? static_cast<float>(have) / static_cast<float>(max) * PracticeRing
                                            : PracticeRing);

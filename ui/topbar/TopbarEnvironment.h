@@ -3,14 +3,10 @@
 
 namespace NuroGame {
 
-// What the top bar asks of modules that live elsewhere (practice, the cards, the mail box, the mode switch).
-// Their owners fill these in; until then the neutral answers stand: practice read from the profile with no
-// known maximum, no card or mail badges, and not in the home city.
+// What the top bar asks of modules that live elsewhere (the cards, the mail box, the mode switch).
+// Their owners fill these in; until then the neutral answers stand: no card or mail badges,
+// and not in the home city.
 struct TopbarEnvironment {
-    // PlayerModule.Practice, PracticeExp and PracticeExpMax (0 once practice is at its cap).
-    std::function<int()> practice;
-    std::function<int()> practiceExp;
-    std::function<int()> practiceExpMax;
     // MonthlyModule / WeeklyModule: VipLeft (days of the card left) and CanGet (today's reward waiting).
     std::function<int()> monthlyVipLeft;
     std::function<bool()> monthlyCanGet;

@@ -10,6 +10,7 @@
 #include "host/widgets/CanvasScaler.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
+#include "tables/rows/weapons/PracticeData.h"
 #include "ui/control/ControlEnvironment.h"
 #include "ui/layout/NuroScaleRoot.h"
 #include "ui/topbar/TopbarEnvironment.h"
@@ -33,6 +34,14 @@ inline void WriteSkills(const std::filesystem::path &root) {
         skills.push_back(skill);
     }
     softfix::WriteTable(root, "SkillData", SkillData::Encode(skills));
+    std::vector<PracticeData> practice; // five levels, 60 experience each; level 5 is the cap
+    for (int lv = 1; lv <= 5; ++lv) {
+        PracticeData row;
+        row.PracticeLv = lv;
+        row.NeexPracticeExp = 60;
+        practice.push_back(row);
+    }
+    softfix::WriteTable(root, "PracticeData", PracticeData::Encode(practice));
 }
 
 class ControlTest : public creaturefix::CreatureTest {

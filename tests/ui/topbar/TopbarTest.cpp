@@ -3,6 +3,7 @@
 #include "core/cost/CostReason.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
@@ -80,10 +81,6 @@ TEST_F(TopbarTest, TheBossBarAppearsWithTheFirstReportAndMarksTheBossDown) {
 
 TEST_F(TopbarTest, PracticeRingAndBadges) {
     TopbarEnvironment &env = TopbarEnvironment::Current();
-    int expMax = 0;
-    env.practice = [] { return 3; };
-    env.practiceExp = [] { return 30; };
-    env.practiceExpMax = [&expMax] { return expMax; };
     int monthlyLeft = 0;
     bool canGet = false, unread = true;
     int mode = 5;
@@ -94,12 +91,16 @@ TEST_F(TopbarTest, PracticeRingAndBadges) {
 
     Topbar *bar = Bar();
     ASSERT_NE(bar, nullptr);
-    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE);
+    PlayerModule *player = PlayerModule::Instance();
+    player->SetPractice(3);
+    player->SetPracticeExp(30);
     EXPECT_EQ(bar->practicelvtext->GetText(), "Lv.3");
-    EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.84f, 1e-6); // practice at its cap
-    expMax = 60;
-    NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE);
     EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.42f, 1e-6);
+    // At the cap nothing is left to gain and the ring shows its whole arc.
+    player->SetPracticeExp(0);
+    player->SetPractice(5);
+    EXPECT_EQ(bar->practicelvtext->GetText(), "Lv.5");
+    EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.84f, 1e-6);
 
     EXPECT_FALSE(bar->monthlynode->ActiveSelf());
     EXPECT_FALSE(bar->mailnode->ActiveSelf()); // unread mail, but not in the home city
