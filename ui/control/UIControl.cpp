@@ -546,6 +546,12 @@ void UIControl::Load(const nlohmann::json &props) {
     ReadList(self, props, "fireIcons", fireIcons);
     ReadList(self, props, "fireEffects", fireEffects);
     ReadList(self, props, "fireMasks", fireMasks);
+    // A template names the component by "type", so a mask cannot also say it is filled there: the masks are
+    // filled images by what they are.
+    for (auto *list : {&skill_masks, &fireMasks})
+        for (auto &mask : *list)
+            if (mask)
+                mask->type = host::Image::Type::Filled;
 }
 
 NURO_COMPONENT(UIControl);

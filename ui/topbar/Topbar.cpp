@@ -295,6 +295,10 @@ void Topbar::Load(const nlohmann::json &props) {
     TemplateRefs::Read(self, props, "weeklyicon", weeklyicon);
     TemplateRefs::Read(self, props, "addgold", addgold);
     TemplateRefs::Read(self, props, "adddiamond", adddiamond);
+    // Both rings are filled images by what they are (a template's "type" names the component).
+    for (auto &ring : {exp, practiceexp})
+        if (ring)
+            ring->type = host::Image::Type::Filled;
     for (auto [key, field] : {std::pair{"monthlynode", &monthlynode}, std::pair{"weeklynode", &weeklynode},
                               std::pair{"mailnode", &mailnode}})
         if (host::Object *o = TemplateRefs::FindObject(self, props, key))

@@ -10,6 +10,10 @@
 #include "host/widgets/CanvasScaler.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
+#include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentLvData.h"
+#include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/PracticeData.h"
 #include "ui/control/ControlEnvironment.h"
 #include "ui/layout/NuroScaleRoot.h"
@@ -42,6 +46,11 @@ inline void WriteSkills(const std::filesystem::path &root) {
         practice.push_back(row);
     }
     softfix::WriteTable(root, "PracticeData", PracticeData::Encode(practice));
+    // The hero and talent modules start with the panel; nothing in their tables matters here.
+    softfix::WriteTable(root, "HeroData", HeroData::Encode({}));
+    softfix::WriteTable(root, "TalentData", TalentData::Encode({}));
+    softfix::WriteTable(root, "TalentLvData", TalentLvData::Encode({}));
+    softfix::WriteTable(root, "LanguageData", LanguageData::Encode({}));
 }
 
 class ControlTest : public creaturefix::CreatureTest {

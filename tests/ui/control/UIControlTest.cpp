@@ -152,7 +152,7 @@ TEST_F(PanelTest, CoolingSkillsAreMaskedCountedInWholeSecondsAndTakeNoPresses) {
     cds[SkillB] = 1.0f;
     other[CreatureSoftdata::BUSY] = 6.0f;
     Step();
-    EXPECT_NEAR(panel->skill_masks[1]->FillAmount(), 6.0f / 4.0f, 1e-4);
+    EXPECT_NEAR(panel->skill_masks[1]->FillAmount(), 1.0f, 1e-4); // 6 / 4, shown full
     EXPECT_EQ(panel->text[1]->GetText(), "6");
     EXPECT_FALSE(panel->skill_masks[0]->GetObject()->ActiveSelf());
 
