@@ -89,10 +89,14 @@ TEST_F(PanelTest, TouchesBecomeTheHerosCommandFromTheShownStickAndTheSkillButton
     EXPECT_NEAR(held.x, 0.6f, 1e-3);
     EXPECT_NEAR(held.y, 0.8f, 1e-3);
 
-    // A second finger on the first skill button shows in the shared flags, also of the earlier sample.
+    // A second finger on the first skill button shows in the shared flags, also of the earlier sample, and
+    // tells the hero a skill button is held.
+    creaturefix::NoticeLog *btn = Listen(NoticeID::HANDLE_BTN);
     host::Object *skill0 = panel->buttons[0]->GetObject();
     Press(2, Centre(skill0));
     Step();
+    ASSERT_EQ(btn->Count(), 1u);
+    EXPECT_EQ(std::any_cast<int>(btn->heard[0].at(0)), static_cast<int>(ControlAction::Begin));
     panel->GetCMD();
     EXPECT_TRUE(held.Button(0));
     EXPECT_FALSE(held.Button(1));
