@@ -1,6 +1,7 @@
 #include "core/startup/Startup.h"
 
 #include "core/startup/DataLoader.h"
+#include "core/startup/GameEnvironments.h"
 #include "core/startup/LogoSequence.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
@@ -28,6 +29,7 @@ void Startup::RegisterScenes(host::World &world) {
 
 void Startup::Start(host::World &world) {
     ServerLogModule::ConnectEnvironments();
+    GameEnvironments::ConnectAll();
     RegisterScenes(world);
     world.Scenes().LoadSceneNow(LogoScene);
 }
