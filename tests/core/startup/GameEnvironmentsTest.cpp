@@ -19,6 +19,7 @@
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/TableIdRules.h"
+#include "tables/rows/creatures/CreatureBodyTitleData.h"
 #include "ui/guide/GuideEnvironment.h"
 #include "ui/guide/TutorialFrame.h"
 #include "ui/settings/SettingsEnvironment.h"
@@ -77,7 +78,22 @@ struct SavedEnvironments {
 
 class GameEnvironmentsTest : public CreatureTest {
 protected:
+    // The creature content, and the head display's title rows now that rooms hang one over every creature.
+    static void SetUpTestSuite() {
+        CreatureTest::SetUpTestSuite();
+        std::vector<CreatureBodyTitleData> titles;
+        for (int type = 0; type <= 4; ++type) {
+            CreatureBodyTitleData t;
+            t.creatureType = type;
+            t.ShowName = true;
+            titles.push_back(t);
+        }
+        softfix::WriteTable(root->Path(), "CreatureBodyTitleData", CreatureBodyTitleData::Encode(titles));
+    }
     GameEnvironmentsTest() {
+        // The fixture's tables first; what it leaves out (colours, texts) comes from the game's own.
+        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_RESOURCE_DIR),
+                                   std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
         host::KeyValueStore::Default().Open(dataDir.Str());
         host::AndroidBridge::Reset();
         GameEnvironments::ConnectAll();
@@ -127,6 +143,7 @@ TEST_F(GameEnvironmentsTest, RoomCreatesLoadedCreaturesFromTheirRows) {
         EXPECT_EQ(creature->group, c.side);
         EXPECT_NE(std::find(c.loadedAs.begin(), c.loadedAs.end(), creature->creatureID), c.loadedAs.end());
         EXPECT_TRUE(creature->body);
+        EXPECT_TRUE(creature->creatureui) << "the head display hangs over it";
         if (c.id != PoolID) {
             EXPECT_EQ(creature->creatureType, c.type);
         }
