@@ -24,7 +24,7 @@
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/economy/PPModule.h"
-#include "modes/results/ResultModule.h"
+#include "modes/logic/ProcessEnvironment.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/NuroExtern.h"
@@ -32,6 +32,7 @@
 #include "online/sdk/SdkEnvironment.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
+#include "online/startup/VersionModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "ui/guide/GuideModule.h"
 #include "ui/guide/TutorialFrame.h"
@@ -106,6 +107,9 @@ void GameEnvironments::ConnectSubsystems() {
     GuideModule::ConnectEnvironments();
     SettingsEnvironment::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();
+    VersionModule::ConnectEnvironments();
+    // Before the rooms below: their arrival steps extend the mode switch's.
+    ProcessEnvironment::ConnectEnvironments();
     // The profile's starting hero and hero check are needed before anything asks the hero module to start.
     HerosModule::InstallProfileHooks();
 }
@@ -174,14 +178,11 @@ void GameEnvironments::ConnectRooms() {
         if (TimeModule *clock = Live<TimeModule>())
             clock->SyncTime();
     };
-    env.arrivalResets = [] {
-        // Rewards of a run cut short are granted before anything else of the home city is reset.
-        if (ResultModule *results = Live<ResultModule>())
-            results->RepaireReward();
-        if (MainBoxModule *box = Live<MainBoxModule>()) {
-            box->RemoveOpenedRecord();
-            box->CheckMainBox();
-        }
+    // The mode switch grants the interrupted run's rewards and resets the main chest; the login funnels end
+    // here. Wrapped afresh on every ConnectAll, since the mode switch's connector runs just before.
+    env.arrivalResets = [resets = env.arrivalResets] {
+        if (resets)
+            resets();
         if (AnalyticsModule *analytics = Live<AnalyticsModule>()) {
             analytics->Step(true, AnalyticsModule::FirstLoginProcess, 18);
             analytics->Step(false, AnalyticsModule::LoginProcess, 12);

@@ -15,6 +15,8 @@
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
+#include "modes/logic/ProcessEnvironment.h"
+#include "online/account/AccountEnvironment.h"
 #include "online/sdk/SdkEnvironment.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
@@ -47,6 +49,10 @@ struct SavedEnvironments {
     SoftdataEnvironment softdata = SoftdataEnvironment::Current();
     CreatureEnvironment creature = CreatureEnvironment::Current();
     SdkEnvironment sdk = SdkEnvironment::Current();
+    AccountEnvironment account = AccountEnvironment::Current();
+    ProcessEnvironment process = ProcessEnvironment::Current();
+    std::function<int64_t()> logId = ServerLogModule::LogIdSource;
+    std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
     std::function<bool()> heroUnsafe = TutorialFrame::HeroUnsafe;
     std::function<std::string()> storeLink = RateFrame::StoreLink;
     std::function<void(const std::string &)> openURL = RateFrame::OpenURL;
@@ -68,6 +74,10 @@ struct SavedEnvironments {
         SoftdataEnvironment::Current() = softdata;
         CreatureEnvironment::Current() = creature;
         SdkEnvironment::Current() = sdk;
+        AccountEnvironment::Current() = account;
+        ProcessEnvironment::Current() = process;
+        ServerLogModule::LogIdSource = logId;
+        ServerLogModule::LogUrlSource = logUrl;
         TutorialFrame::HeroUnsafe = heroUnsafe;
         RateFrame::StoreLink = storeLink;
         RateFrame::OpenURL = openURL;
