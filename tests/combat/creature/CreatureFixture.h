@@ -9,6 +9,7 @@
 #include "combat/creature/NuroPath.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "combat/field/BattleField.h"
+#include "combat/fire/FightFixture.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/ToolsEnums.h"
 #include "host/armature/Armature.h"
@@ -35,6 +36,10 @@ constexpr int EnemyID = 1001;         // weapon 901 (level 3, one slot)
 constexpr int BossID = 1002;
 constexpr int PoolID = 10001; // 1001 or 1002
 constexpr int SwordID = 900, SpearID = 901, AxeID = 902;
+constexpr int BowID = 903;        // level 1; its short skill ShotSkill shoots one bolt
+constexpr int ShotSkill = 2301;   // fire ShotFire, no cooldown
+constexpr int ButtonSkill = 2101; // the hero's first skill button (slot 2): fire ShotFire, cooldown 0.5 s
+constexpr int ShotFire = 3001;    // one bolt at 5 units a second, attack ratio 2, never critical
 
 inline const char *BodyArt() {
     return R"({ "name": "test_body", "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
@@ -106,6 +111,12 @@ inline WeaponData WeaponRow(int id, int level, const std::string &armature) {
     return w;
 }
 
+inline WeaponData BowRow() {
+    WeaponData w = WeaponRow(BowID, 1, "single");
+    w.ShortSkillID = ShotSkill;
+    return w;
+}
+
 inline void WriteCreatureContent(const std::filesystem::path &root) {
     softfix::WriteContent(root);
     softfix::WriteTable(root, "CreatureData",
@@ -113,7 +124,29 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
                                               Row(BossID, 4, SpearID, 2, 5)}));
     softfix::WriteTable(root, "WeaponData",
                         WeaponData::Encode({WeaponRow(SwordID, 7, "double"), WeaponRow(SpearID, 3, "single"),
-                                            WeaponRow(AxeID, 12, "double")}));
+                                            WeaponRow(AxeID, 12, "double"), BowRow()}));
+    // The attribute content's skills, with the shooting ones of the fight tests.
+    std::vector<SkillData> skills;
+    for (int id : {2001, 2002, 2101, 2102, 2103, ShotSkill}) {
+        SkillData skill;
+        skill.ID = id;
+        skill.BuffIDLong = id == 2103 ? softfix::SkillLong : 0;
+        if (id == ShotSkill || id == ButtonSkill)
+            skill.FireArray = {Xint(ShotFire), Xint(0), Xint(0)};
+        skill.PosArray = {Xint(0), Xint(0), Xint(0)};
+        if (id == ButtonSkill) {
+            skill.CD = 0.5f;
+            skill.CheckCD = true;
+        }
+        skills.push_back(skill);
+    }
+    softfix::WriteTable(root, "SkillData", SkillData::Encode(skills));
+    FireData shot = nurotest::MakeFire({ShotFire, 1, {1, 500, 0, 0, 0, 0}});
+    shot.Atkr = 2.0f;
+    shot.BigAtkr = 4.0f;
+    shot.BigAtkp = 0.0f;
+    softfix::WriteTable(root, "FireData", FireData::Encode({shot}));
+    softfix::WriteTable(root, "BulletData", BulletData::Encode({nurotest::MakeBullet(1, "bolt", true)}));
     ZZZ_RandomCreatureID pool;
     pool.randomCreatureID = PoolID;
     pool.creatureIDArray = {Xint(EnemyID), Xint(BossID), Xint(0), Xint(HeroID)}; // the 0 ends the pool
@@ -128,6 +161,7 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     std::ofstream(root / "Armatures" / "test_weapon_Data.json") << WeaponArt();
     std::ofstream(root / "Armatures" / "fx_state_Data.json") << FxArt("fx_state");
     std::ofstream(root / "Armatures" / "fx_hit_Data.json") << FxArt("fx_hit");
+    std::ofstream(root / "Armatures" / "bolt_Data.json") << nurotest::BulletArt();
 }
 
 // The control panel as the hero sees it.
