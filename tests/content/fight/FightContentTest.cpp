@@ -26,6 +26,7 @@
 #include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
+#include "world/rooms/RoomPhysics.h"
 
 #include <gtest/gtest.h>
 
@@ -272,6 +273,8 @@ TEST_F(FightContentTest, EveryMapFileLoadsWithItsBirthPointsAndThemePictures) {
     for (int star = 1; star <= 15; ++star)
         EXPECT_TRUE(MainCityTemplatesData::GetData(star)) << "no home city for star " << star;
 
+    // A map's walls name the game's collision layers, which the room declares before it loads one.
+    RoomPhysics::EnsureDeclared();
     ASSERT_FALSE(themesOfMap.empty());
     for (const auto &[path, themes] : themesOfMap) {
         SCOPED_TRACE(path);
