@@ -10,6 +10,7 @@
 #include "gear/weapons/WeaponModule.h"
 #include "host/codec/SeededRandom.h"
 #include "host/scene/Resources.h"
+#include "gear/WeaponTables.h"
 #include "support/HostFixture.h"
 
 #include "tables/framework/ModifyExcelData.h"
@@ -36,10 +37,7 @@ using namespace NuroGame;
 
 namespace {
 
-template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
-}
+using geartest::Write;
 
 DropGroupNormalData Normal(int id, int replacement, std::vector<std::pair<int, int>> amounts) {
     DropGroupNormalData row;
@@ -143,66 +141,7 @@ protected:
             heroes.push_back(h);
         }
         Write<HeroIndexCreatureID>(p, heroes);
-        std::vector<WeaponStyleLevelData> spans;
-        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
-            for (int level : {1, 3, 5}) {
-                WeaponStyleLevelData s;
-                s.StyleID = std::string(style) + std::to_string(level);
-                s.AtkMin = 100;
-                s.AtkMax = 200;
-                s.HPMin = 10;
-                s.HPMax = 20;
-                s.RangeShort = 150;
-                s.RangeLong = 400;
-                s.RangeAim = 500;
-                s.Name = std::string(style) + "-name";
-                s.SmallIcon = {"s0", "s1", "s2", "s3"};
-                spans.push_back(s);
-            }
-        }
-        WeaponStyleLevelData flat; // an empty attack span
-        flat.StyleID = "BOW9";
-        flat.AtkMin = 100;
-        flat.AtkMax = 100;
-        spans.push_back(flat);
-        Write<WeaponStyleLevelData>(p, spans);
-        std::vector<WeaponQuality> qualities;
-        const float edges[] = {0.0f, 0.5f, 0.7f, 0.85f, 1.0f};
-        for (int q = 0; q < 4; ++q) {
-            WeaponQuality w;
-            w.ID = q;
-            w.Desc = "Q" + std::to_string(q) + " ";
-            w.AtkRangeMin = edges[q];
-            w.AtkRangeMax = edges[q + 1];
-            qualities.push_back(w);
-        }
-        Write<WeaponQuality>(p, qualities);
-        std::vector<WeaponStyleData> styles;
-        for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
-            WeaponStyleData s;
-            s.StyleName = style;
-            s.Main = std::string(style) == "BOW" ? 1 : 0;
-            styles.push_back(s);
-        }
-        Write<WeaponStyleData>(p, styles);
-        WeaponData special, drawn;
-        special.ID = 5001;
-        special.Seed = 7;
-        special.Style = 3;
-        special.Level = 1;
-        special.ShortSkillID = 11;
-        special.LongSkillID = 12;
-        special.Special = true;
-        special.Atk = 321;
-        special.HP = 45;
-        special.ShortRangeMax = 100;
-        special.LongRangeMax = 300;
-        special.Name = "Bow of tables";
-        drawn.ID = 5002;
-        drawn.Seed = 8;
-        drawn.Style = 1;
-        drawn.Level = 3;
-        Write<WeaponData>(p, {special, drawn});
+        geartest::WriteWeaponTables(p, true);
         std::vector<MaterialData> materials;
         for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}, {500, 1}, {501, 0}}) {
             MaterialData m;
