@@ -27,7 +27,8 @@ bool IsSingle(FFrom from) {
 } // namespace
 
 FightValueModule *FightValueModule::Instance() {
-    return RootModule::Instance()->GetModule<FightValueModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<FightValueModule>() : nullptr;
 }
 
 std::array<FightValueModule::SourceAccessor, FFromSourceCount> &FightValueModule::Accessors() {

@@ -18,7 +18,8 @@ LocalModule *Live() {
 } // namespace
 
 LocalModule *LocalModule::Instance() {
-    return RootModule::Instance()->GetModule<LocalModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<LocalModule>() : nullptr;
 }
 
 LocalModule::Column LocalModule::ColumnFor(const std::string &systemLanguage) {

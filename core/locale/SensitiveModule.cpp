@@ -24,7 +24,8 @@ std::string Encode(const std::u32string &text) {
 } // namespace
 
 SensitiveModule *SensitiveModule::Instance() {
-    return RootModule::Instance()->GetModule<SensitiveModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<SensitiveModule>() : nullptr;
 }
 
 void SensitiveModule::Init() {

@@ -10,7 +10,8 @@
 namespace NuroGame {
 
 CallbackModule *CallbackModule::Instance() {
-    return RootModule::Instance()->GetModule<CallbackModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<CallbackModule>() : nullptr;
 }
 
 FixedUpdateBehaviour *CallbackModule::Runner() const {

@@ -6,7 +6,8 @@
 namespace NuroGame {
 
 PauseCountModule *PauseCountModule::Instance() {
-    return RootModule::Instance()->GetModule<PauseCountModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<PauseCountModule>() : nullptr;
 }
 
 void PauseCountModule::SetPauseCount(uint32_t value) {

@@ -12,6 +12,7 @@ namespace NuroGame {
 host::Ref<RootModule> RootModule::instance;
 std::mutex RootModule::syncRoot;
 std::string RootModule::LoginData;
+bool RootModule::destroying_ = false;
 
 namespace {
 bool Live(const host::Ref<RootModule> &r) {
@@ -30,6 +31,10 @@ host::Object *FindLeftover(host::World &world) {
 } // namespace
 
 RootModule *RootModule::Instance() {
+    // While the registry is torn down its modules' disable and destroy callbacks may still ask for modules:
+    // they find none, and no second registry is made behind the dying one.
+    if (destroying_)
+        return nullptr;
     if (Live(instance))
         return instance.Get();
     std::lock_guard<std::mutex> lock(syncRoot);
@@ -53,11 +58,21 @@ RootModule *RootModule::Instance() {
 }
 
 void RootModule::DestroyInstance() {
+    if (destroying_)
+        return;
     RootModule *root = Instance();
     if (root) {
         root->dict.clear();
         root->tearingDown_ = true;
-        host::Object::DestroyImmediate(root->GetObject());
+        destroying_ = true;
+        try {
+            host::Object::DestroyImmediate(root->GetObject());
+        } catch (...) {
+            destroying_ = false;
+            instance.Reset();
+            throw;
+        }
+        destroying_ = false;
     }
     instance.Reset();
     LoginData.clear();

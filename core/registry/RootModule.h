@@ -16,7 +16,8 @@ namespace NuroGame {
 // is made on its first request and lives until DestroyInstance (logout, account switch).
 class RootModule : public host::Component {
 public:
-    // The registry, made on first use; a registry whose object was destroyed counts as absent.
+    // The registry, made on first use; a registry whose object was destroyed counts as absent, and during
+    // DestroyInstance there is none (null), so module callbacks run by the teardown make nothing anew.
     static RootModule *Instance();
     // Tears down the registry and every module now; LoginData is cleared.
     static void DestroyInstance();
@@ -60,6 +61,7 @@ private:
     static void ReportTearDownRequest(const std::type_info &type);
 
     static host::Ref<RootModule> instance;
+    static bool destroying_;
     static std::mutex syncRoot;
     std::unordered_map<std::type_index, Entry> dict;
     bool tearingDown_ = false;

@@ -5,7 +5,8 @@
 namespace NuroGame {
 
 CacheModule *CacheModule::Instance() {
-    return RootModule::Instance()->GetModule<CacheModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<CacheModule>() : nullptr;
 }
 
 void CacheModule::Init() {

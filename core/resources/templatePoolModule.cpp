@@ -9,7 +9,8 @@
 namespace NuroGame {
 
 templatePoolModule *templatePoolModule::Instance() {
-    return RootModule::Instance()->GetModule<templatePoolModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<templatePoolModule>() : nullptr;
 }
 
 void templatePoolModule::Init() {

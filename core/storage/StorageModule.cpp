@@ -6,7 +6,8 @@
 namespace NuroGame {
 
 StorageModule *StorageModule::Instance() {
-    return RootModule::Instance()->GetModule<StorageModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<StorageModule>() : nullptr;
 }
 
 std::string StorageModule::KeyName(StorageKey key) {
@@ -27,16 +28,25 @@ void StorageModule::RemoveStorage(StorageKey key, int index) {
         FrameTools::RemoveStruct(KeyName(key, index));
 }
 
+// Without a registry (no world, or during the teardown) there is no cache: read and write the store directly.
 int StorageModule::LoadInt(StorageKey key, int fallback) {
-    return Instance()->Get(key, fallback);
+    if (StorageModule *storage = Instance())
+        return storage->Get(key, fallback);
+    return HasStruct(key) ? LoadStruct<int>(key) : fallback;
 }
 
 void StorageModule::SaveInt(StorageKey key, int value) {
-    Instance()->Set(key, value);
+    if (StorageModule *storage = Instance())
+        storage->Set(key, value);
+    else
+        SaveStruct(key, value);
 }
 
 void StorageModule::RemoveInt(StorageKey key) {
-    Instance()->Remove(key);
+    if (StorageModule *storage = Instance())
+        storage->Remove(key);
+    else
+        RemoveStorage(key);
 }
 
 int StorageModule::Get(StorageKey key, int fallback) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "core/values/Xvalue.h"
 #include "host/codec/Format.h"
 
@@ -13,7 +14,11 @@ public:
     Xint(const char *stored) { InternalData = stored ? stored : ""; }
     Xint(std::string stored) { InternalData = std::move(stored); }
 
-    static Xint Increment(const Xint &holder, int n) { return Xint(holder.Value() + n); }
+    // Wraps around at the ends of int, as the saved values' own unchecked arithmetic does (and without the
+    // undefined behaviour of a signed overflow).
+    static Xint Increment(const Xint &holder, int n) {
+        return Xint(static_cast<int>(static_cast<uint32_t>(holder.Value()) + static_cast<uint32_t>(n)));
+    }
     Xint &operator++() { return *this = Increment(*this, 1); }
     Xint operator++(int) {
         Xint old = *this;

@@ -6,7 +6,8 @@
 namespace NuroGame {
 
 PopNoticeModule *PopNoticeModule::Instance() {
-    return RootModule::Instance()->GetModule<PopNoticeModule>();
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<PopNoticeModule>() : nullptr;
 }
 
 void PopNoticeModule::AddFrameNotice(Pop pop) {

@@ -2,6 +2,9 @@
 #include "core/registry/CallbackModule.h"
 #include "core/registry/FixedUpdateBehaviour.h"
 #include "core/registry/PauseCountModule.h"
+#include "core/resources/CacheModule.h"
+#include "core/storage/StorageModule.h"
+#include "host/scene/World.h"
 #include "host/loop/Time.h"
 #include "support/HostFixture.h"
 
@@ -47,6 +50,19 @@ public:
         Note("Outer.Init");
         RootModule::Instance()->GetModule<LeafModule>();
         Note("Outer.Init done");
+    }
+};
+
+// Asks for modules from its teardown callbacks, as a mode switch closing its stage does.
+class AskingOnTeardownModule : public host::Component, public BaseModule {
+public:
+    static inline RootModule *seenOnDisable = reinterpret_cast<RootModule *>(1);
+    static inline LeafModule *leafOnDestroy = reinterpret_cast<LeafModule *>(1);
+    void Init() override {}
+    void OnDisable() override { seenOnDisable = RootModule::Instance(); }
+    void OnDestroy() override {
+        RootModule *root = RootModule::Instance();
+        leafOnDestroy = root ? root->GetModule<LeafModule>() : nullptr;
     }
 };
 
@@ -107,6 +123,29 @@ TEST_F(RegistryTest, DestroyInstanceTearsDownAndTheNextRequestStartsAfresh) {
     EXPECT_TRUE(fresh);
     EXPECT_EQ(fresh->inits, 1);
     EXPECT_EQ(RootModule::LoginData, "{\"account\":2}");
+}
+
+TEST_F(RegistryTest, TeardownCallbacksFindNoRegistryAndMakeNoSecondOne) {
+    RootModule::Instance()->GetModule<AskingOnTeardownModule>();
+    RootModule::DestroyInstance();
+    EXPECT_EQ(AskingOnTeardownModule::seenOnDisable, nullptr);
+    EXPECT_EQ(AskingOnTeardownModule::leafOnDestroy, nullptr);
+    Step();
+    int registries = 0;
+    for (Object *root : World().AllRoots())
+        if (root->Name() == "RootModule" && !root->IsDestroying())
+            ++registries;
+    EXPECT_EQ(registries, 0);
+    // The next request after the teardown starts a fresh registry as usual.
+    EXPECT_NE(RootModule::Instance(), nullptr);
+}
+
+TEST(RegistryWithoutWorldTest, ModulesWithoutARegistryReadAsAbsent) {
+    ASSERT_EQ(host::World::Current(), nullptr);
+    EXPECT_EQ(CallbackModule::Instance(), nullptr);
+    EXPECT_EQ(PauseCountModule::Instance(), nullptr);
+    EXPECT_EQ(CacheModule::Instance(), nullptr);
+    EXPECT_EQ(StorageModule::Instance(), nullptr);
 }
 
 TEST_F(RegistryTest, DestroyedRegistryReadsAsAbsentAndALeftoverIsNotReused) {

@@ -149,3 +149,11 @@ TEST(XvalueTest, ConversionsBothWays) {
 }
 
 } // namespace
+
+TEST(XvalueTest, IncrementWrapsAtTheEndsOfInt) {
+    EXPECT_EQ(Xint::Increment(Xint(std::numeric_limits<int>::max()), 1).Value(), std::numeric_limits<int>::min());
+    EXPECT_EQ(Xint::Increment(Xint(std::numeric_limits<int>::min()), -1).Value(), std::numeric_limits<int>::max());
+    Xint x(std::numeric_limits<int>::max());
+    ++x;
+    EXPECT_EQ(x.Value(), std::numeric_limits<int>::min());
+}
