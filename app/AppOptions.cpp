@@ -16,6 +16,12 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
         ("lang", "Device language (ChineseSimplified, ChineseTraditional, English, ...)", cxxopts::value<std::string>())
         ("seed", "Seed of the global random generator", cxxopts::value<int>())
         ("verbose", "Write the ordinary log to stderr too")
+        ("script", "Play the steps of this script file (see docs/script.md); a failed step exits with 1",
+         cxxopts::value<std::string>())
+        ("report", "At exit, write scene, windows, profile, errors and missing pictures to this JSON file",
+         cxxopts::value<std::string>())
+        ("screenshots", "Folder for numbered frames and the script's named screenshots", cxxopts::value<std::string>())
+        ("screenshot-every", "With --screenshots, write every Nth frame", cxxopts::value<int>())
         ("h,help", "Show this help");
     try {
         auto r = options.parse(argc, argv);
@@ -33,6 +39,10 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
         if (r.count("server")) out.server = r["server"].as<std::string>();
         if (r.count("lang")) out.lang = r["lang"].as<std::string>();
         if (r.count("seed")) out.seed = r["seed"].as<int>();
+        if (r.count("script")) out.script = r["script"].as<std::string>();
+        if (r.count("report")) out.report = r["report"].as<std::string>();
+        if (r.count("screenshots")) out.screenshotDir = r["screenshots"].as<std::string>();
+        if (r.count("screenshot-every")) out.screenshotEvery = r["screenshot-every"].as<int>();
     } catch (const std::exception& e) {
         std::cerr << "nuro: " << e.what() << "\n" << options.help() << std::endl;
         exitCode = 2;

@@ -13,6 +13,10 @@ struct AppOptions {
     std::string lang;            // device language override
     std::optional<int> seed;     // seeds the global random generator
     bool verbose = false;
+    std::string script;          // a script of player steps to run (docs/script.md)
+    std::string report;          // write what the run ended with here, as JSON
+    std::string screenshotDir;   // numbered frames (with screenshotEvery) and the script's named shots
+    int screenshotEvery = 0;     // write every Nth frame into screenshotDir; 0: none
 };
 
 // Parses argv; answers false (after printing why, or the help) when the program should exit with `exitCode`.

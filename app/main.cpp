@@ -1,4 +1,6 @@
 #include "app/AppOptions.h"
+#include "app/driver/RunReport.h"
+#include "app/driver/ScriptDriver.h"
 #include "host/input/InputReplay.h"
 #include "core/config/ConfigModule.h"
 #include "core/startup/Startup.h"
@@ -16,6 +18,7 @@
 #include "host/scene/World.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dataDir, ec);
     host::Log::OpenFiles((std::filesystem::path(dataDir) / "logs").string());
     host::Log::SetVerbose(opts.verbose);
+    if (!opts.report.empty()) RunReport::Begin();
     host::Application::SetDataPath(dataDir);
     host::Application::SetHeadless(opts.headless);
     if (!opts.lang.empty()) host::Application::SetSystemLanguage(opts.lang);
@@ -91,9 +95,18 @@ int main(int argc, char** argv) {
     NuroGame::ProcessEnvironment::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
-    renderOptions.keepLastFrame = !opts.screenshot.empty();
+    renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();
     if (!host::Render::Start(world, renderOptions)) host::Log::Error("nuro: drawing is off, no window or renderer");
     if (!opts.inputFile.empty()) host::InputReplay::Start(world, opts.inputFile);
+    if (!opts.script.empty() && !ScriptDriver::Start(world, opts.script, opts.screenshotDir)) {
+        host::Render::Stop();
+        devserver::StopInProcess();
+        return 1;
+    }
+    if (!opts.screenshotDir.empty()) {
+        std::error_code dirError;
+        std::filesystem::create_directories(opts.screenshotDir, dirError);
+    }
     // The logo scene: first-run wipe, client log, funnels, the modules before login, then the title scene.
     NuroGame::Startup::Start(world);
 
@@ -108,13 +121,25 @@ int main(int argc, char** argv) {
             Pace(start, world.GetClock());
         }
         ++frame;
+        if (!opts.screenshotDir.empty() && opts.screenshotEvery > 0 && frame % opts.screenshotEvery == 0) {
+            char name[32];
+            std::snprintf(name, sizeof name, "frame_%06d.png", frame);
+            host::Render::SaveScreenshot((std::filesystem::path(opts.screenshotDir) / name).string());
+        }
     }
+    if (!opts.script.empty() && !ScriptDriver::Finished() && !ScriptDriver::Failed())
+        host::Log::Error("script: the run ended before the script did");
+    int exitStatus = ScriptDriver::Failed() || (!opts.script.empty() && !ScriptDriver::Finished()) ? 1 : 0;
     world.SendApplicationQuit();
     if (!opts.screenshot.empty()) host::Render::SaveScreenshot(opts.screenshot);
+    if (!opts.report.empty())
+        RunReport::Write(world, opts.report, frame, exitStatus != 0, ScriptDriver::Failure());
+    RunReport::End();
+    ScriptDriver::Stop();
     host::InputReplay::Stop();
     host::Render::Stop();
     devserver::StopInProcess();
     host::Log::Info("nuro stopped after " + std::to_string(frame) + " frames");
     host::Log::CloseFiles();
-    return 0;
+    return exitStatus;
 }

@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+
 #include <map>
 #include <memory>
 
@@ -66,6 +68,14 @@ void Sprite::ReleaseTextures() {
 void Sprite::ClearCache() {
     ReleaseTextures();
     Cache().clear();
+}
+
+std::vector<std::string> Sprite::MissingPaths() {
+    std::vector<std::string> out;
+    for (auto& [path, sprite] : Cache())
+        if (!sprite->found_) out.push_back(path);
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 Sprite::Sprite(std::string path) : path_(std::move(path)) {

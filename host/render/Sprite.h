@@ -2,6 +2,7 @@
 #include "host/scene/Math.h"
 
 #include <string>
+#include <vector>
 
 struct SDL_Surface;
 struct SDL_Texture;
@@ -19,6 +20,8 @@ public:
     static void ReleaseTextures();
     // Forgets every sprite (tests that change the resource roots).
     static void ClearCache();
+    // Paths asked for that have no picture (drawn as placeholders), sorted.
+    static std::vector<std::string> MissingPaths();
 
     static constexpr float PixelsPerUnit = 100;
     static constexpr int PlaceholderSize = 100;

@@ -1,0 +1,527 @@
+#include "app/driver/ScriptDriver.h"
+
+#include "combat/creature/Creature.h"
+#include "core/bus/NoticeCall.h"
+#include "core/bus/NoticeID.h"
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
+#include "core/registry/RootModule.h"
+#include "host/input/Input.h"
+#include "host/log/Log.h"
+#include "host/loop/Application.h"
+#include "host/loop/Time.h"
+#include "host/render/Render.h"
+#include "host/render/Screen.h"
+#include "host/scene/Object.h"
+#include "host/scene/World.h"
+#include "host/widgets/RectTransform.h"
+#include "host/widgets/Selectable.h"
+#include "ui/control/Nurodynamicstick.h"
+#include "ui/control/Nurostick.h"
+#include "ui/frame/NuroFrameManager.h"
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+
+namespace {
+
+using NuroGame::NoticeID;
+using host::Vec2;
+using host::Vec3;
+
+constexpr int ScriptPointer = 0;     // the finger that taps
+constexpr int StickPointer = 1;      // the finger on the movement stick
+constexpr int SkillPointer = 2;      // the finger on a skill button
+constexpr float StickReachDesign = 90; // how far the finger pushes the stick, in design pixels
+
+struct VerbInfo {
+    int minArgs;
+    int maxArgs;
+};
+
+const std::map<std::string, VerbInfo> &Verbs() {
+    static const std::map<std::string, VerbInfo> verbs = {
+        {"tap", {1, 1}},         {"hold", {2, 2}},       {"stick", {2, 2}},        {"walk", {1, 2}},
+        {"skill", {1, 2}},       {"wait", {1, 1}},       {"wait-scene", {1, 1}},   {"wait-window", {1, 1}},
+        {"wait-no-window", {1, 1}}, {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
+        {"check", {3, 3}},       {"key", {1, 1}},        {"text", {1, 1}},         {"quit", {0, 0}},
+        {"log", {1, 1}},
+    };
+    return verbs;
+}
+
+std::optional<NoticeID> NoticeByName(const std::string &name) {
+    for (int i = 0; i < NuroGame::NoticeIDCount; ++i)
+        if (NoticeIDName(static_cast<NoticeID>(i)) == name)
+            return static_cast<NoticeID>(i);
+    return std::nullopt;
+}
+
+std::optional<double> Number(const std::string &text) {
+    try {
+        size_t used = 0;
+        double v = std::stod(text, &used);
+        if (used == text.size())
+            return v;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// Screen pixels (y up, as the pointer events use them) of a design-pixel length.
+float DesignToScreenLength(float design) {
+    return design * host::Screen::Width() / static_cast<float>(host::Screen::DesignWidth);
+}
+
+std::optional<Vec2> ScreenCentre(host::Object *o) {
+    auto *rt = o ? o->GetComponent<host::RectTransform>() : nullptr;
+    if (!rt)
+        return std::nullopt;
+    Vec3 c[4];
+    rt->GetWorldCorners(c);
+    return Vec2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+bool Pressable(host::Object *o) {
+    auto *s = o->GetComponent<host::Selectable>();
+    return !s || s->IsInteractable();
+}
+
+// Where a finger goes down to move the hero: the stick's own centre, or the dynamic stick's resting place.
+std::optional<Vec2> StickCentre() {
+    host::World *world = host::World::Current();
+    if (!world)
+        return std::nullopt;
+    for (auto *s : world->FindObjectsOfType<NuroGame::Nurostick>())
+        if (auto c = ScreenCentre(s->GetObject()))
+            return c;
+    for (auto *s : world->FindObjectsOfType<NuroGame::Nurodynamicstick>()) {
+        host::Object *home = s->GetObject()->Find("home");
+        if (auto c = ScreenCentre(home ? home : s->GetObject()))
+            return c;
+    }
+    return std::nullopt;
+}
+
+std::optional<Vec2> Direction(const std::string &name) {
+    static const std::map<std::string, Vec2> named = {
+        {"up", {0, 1}},         {"down", {0, -1}},       {"left", {-1, 0}},        {"right", {1, 0}},
+        {"up-left", {-1, 1}},   {"up-right", {1, 1}},    {"down-left", {-1, -1}},  {"down-right", {1, -1}},
+    };
+    if (auto it = named.find(name); it != named.end()) {
+        Vec2 d = it->second;
+        float len = std::sqrt(d.x * d.x + d.y * d.y);
+        return Vec2{d.x / len, d.y / len};
+    }
+    if (auto deg = Number(name)) {
+        double r = *deg * M_PI / 180.0;
+        return Vec2{static_cast<float>(std::cos(r)), static_cast<float>(std::sin(r))};
+    }
+    return std::nullopt;
+}
+
+class NoticeWaiter {
+public:
+    bool heard = false;
+    void On(NoticeID, NuroGame::Args *) { heard = true; }
+};
+
+struct State {
+    host::World *world = nullptr;
+    int hook = -1;
+    std::vector<ScriptDriver::Step> steps;
+    size_t index = 0;
+    std::string screenshotDir;
+    bool started = false; // the current step has begun
+    double startedAt = 0;
+    int phase = 0;
+    double phaseAt = 0;
+    std::optional<Vec2> at;
+    std::optional<NoticeID> notice;
+    NoticeWaiter waiter;
+    bool finished = false;
+    bool failed = false;
+    std::string failure;
+};
+
+State &S() {
+    static State s;
+    return s;
+}
+
+void Release(int pointer, Vec2 at) {
+    if (host::Input::IsPointerDown(pointer))
+        host::Input::InjectPointer(host::PointerPhase::Up, pointer, at);
+}
+
+void EndStep() {
+    State &s = S();
+    if (s.notice)
+        NuroGame::NoticeUI::UnRegisterNotice(*s.notice, NuroGame::NoticeCall::Of<&NoticeWaiter::On>(&s.waiter));
+    s.notice.reset();
+    s.started = false;
+    s.phase = 0;
+    s.at.reset();
+    ++s.index;
+}
+
+void Fail(const ScriptDriver::Step &step, const std::string &why) {
+    State &s = S();
+    s.failed = true;
+    s.finished = true;
+    s.failure = "script line " + std::to_string(step.line) + " (" + step.verb + "): " + why;
+    host::Log::Error(s.failure);
+    if (s.at) {
+        Release(StickPointer, *s.at);
+        Release(SkillPointer, *s.at);
+    }
+    host::Application::Quit();
+}
+
+std::string ProfileValue(const std::string &key, bool &found) {
+    found = false;
+    if (!host::World::Current())
+        return {};
+    NuroGame::RootModule *root = NuroGame::RootModule::Instance();
+    if (!root || !root->HasModule<NuroGame::DataModule>())
+        return {};
+    const auto &values = root->GetModule<NuroGame::DataModule>()->Values();
+    auto it = values.find(key);
+    if (it == values.end())
+        return {};
+    found = true;
+    return it->second;
+}
+
+// One frame of the current step: true when it is done.
+bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
+    State &s = S();
+    host::World &world = *s.world;
+    const std::string &a0 = step.args.empty() ? std::string() : step.args[0];
+    const std::string &v = step.verb;
+    if (v == "wait")
+        return now - s.startedAt >= Number(a0).value_or(0);
+    if (v == "wait-scene") {
+        why = "the scene is " + world.Scenes().ActiveSceneName();
+        return world.Scenes().ActiveSceneName() == a0;
+    }
+    if (v == "wait-window" || v == "wait-no-window") {
+        auto *frames = NuroGame::NuroFrameManager::GetShared();
+        bool open = frames && !frames->FramesOf(static_cast<int>(Number(a0).value_or(-1))).empty();
+        why = open ? "the window is open" : "the window is not open";
+        return open == (v == "wait-window");
+    }
+    if (v == "wait-object") {
+        why = "no active object " + a0;
+        return world.FindObject(a0) != nullptr;
+    }
+    if (v == "wait-notice") {
+        if (!s.notice) {
+            s.notice = NoticeByName(a0);
+            s.waiter.heard = false;
+            NuroGame::NoticeUI::RegisterNotice(*s.notice, NuroGame::NoticeCall::Of<&NoticeWaiter::On>(&s.waiter));
+        }
+        why = "the notice was not sent";
+        return s.waiter.heard;
+    }
+    if (v == "screenshot") {
+        std::filesystem::path dir = s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec);
+        if (!host::Render::SaveScreenshot((dir / (a0 + ".png")).string()))
+            host::Log::Error("script: screenshot " + a0 + " was not written");
+        return true;
+    }
+    if (v == "log") {
+        host::Log::Info("script: " + a0);
+        return true;
+    }
+    if (v == "key") {
+        static const std::map<std::string, host::Key> keys = {
+            {"escape", host::Key::Escape}, {"return", host::Key::Return}, {"backspace", host::Key::Backspace}};
+        host::Input::InjectKey(keys.at(a0));
+        return true;
+    }
+    if (v == "text") {
+        host::Input::InjectText(a0);
+        return true;
+    }
+    if (v == "quit") {
+        host::Application::Quit();
+        return true;
+    }
+    if (v == "check") {
+        bool found = false;
+        std::string value = ProfileValue(a0, found);
+        const std::string &op = step.args[1];
+        const std::string &want = step.args[2];
+        why = found ? "profile " + a0 + " is \"" + value + "\"" : "profile " + a0 + " is not there";
+        if (!found)
+            return false;
+        auto have = Number(value), need = Number(want);
+        if (op == "==")
+            return value == want || (have && need && *have == *need);
+        if (!have || !need)
+            return false;
+        return op == ">=" ? *have >= *need : *have > *need;
+    }
+    if (v == "tap" || v == "hold") {
+        if (s.phase == 0) {
+            host::Object *o = world.FindObject(a0);
+            why = o ? a0 + " cannot be pressed" : "no active object " + a0;
+            if (!o || !Pressable(o))
+                return false;
+            s.at = ScreenCentre(o);
+            if (!s.at) {
+                why = a0 + " is not on the screen (no rect)";
+                return false;
+            }
+            host::Input::InjectPointer(host::PointerPhase::Down, ScriptPointer, *s.at);
+            s.phase = 1;
+            s.phaseAt = now;
+            return false;
+        }
+        double holdFor = v == "hold" ? Number(step.args[1]).value_or(0) : 0;
+        if (now - s.phaseAt < holdFor)
+            return false;
+        host::Input::InjectPointer(host::PointerPhase::Up, ScriptPointer, *s.at);
+        return true;
+    }
+    if (v == "skill") {
+        if (s.phase == 0) {
+            host::Object *o = world.FindObject("skill" + a0);
+            why = "no active skill button skill" + a0;
+            if (!o)
+                return false;
+            s.at = ScreenCentre(o);
+            if (!s.at)
+                return false;
+            host::Input::InjectPointer(host::PointerPhase::Down, SkillPointer, *s.at);
+            s.phase = 1;
+            s.phaseAt = now;
+            return false;
+        }
+        double holdFor = step.args.size() > 1 ? Number(step.args[1]).value_or(0.2) : 0.2;
+        if (now - s.phaseAt < holdFor)
+            return false;
+        host::Input::InjectPointer(host::PointerPhase::Up, SkillPointer, *s.at);
+        return true;
+    }
+    if (v == "stick" || v == "walk") {
+        if (s.phase == 0) {
+            s.at = StickCentre();
+            why = "no movement stick on the screen";
+            if (!s.at)
+                return false;
+            host::Input::InjectPointer(host::PointerPhase::Down, StickPointer, *s.at);
+            s.phase = 1;
+            s.phaseAt = now;
+            return false;
+        }
+        Vec2 dir{};
+        if (v == "stick") {
+            dir = *Direction(a0);
+            if (now - s.phaseAt >= Number(step.args[1]).value_or(0)) {
+                host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
+                return true;
+            }
+        } else {
+            NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
+            host::Object *target = world.FindObject(a0);
+            why = !hero ? "no hero" : !target ? "no active object " + a0 : "the hero did not get near " + a0;
+            if (!hero || !target)
+                return false;
+            Vec3 h = hero->GetObject()->GetTransform().Position();
+            Vec3 t = target->GetTransform().Position();
+            Vec2 d{t.x - h.x, t.y - h.y};
+            float len = std::sqrt(d.x * d.x + d.y * d.y);
+            float near = step.args.size() > 1 ? static_cast<float>(Number(step.args[1]).value_or(0.5)) : 0.5f;
+            if (len <= near) {
+                host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
+                return true;
+            }
+            dir = {d.x / len, d.y / len};
+        }
+        float reach = DesignToScreenLength(StickReachDesign);
+        host::Input::InjectPointer(host::PointerPhase::Move, StickPointer,
+                                   Vec2{s.at->x + dir.x * reach, s.at->y + dir.y * reach});
+        return false;
+    }
+    why = "unknown step";
+    return false;
+}
+
+void Tick() {
+    State &s = S();
+    if (s.finished)
+        return;
+    double now = host::Time::UnscaledTime();
+    // Several instant steps may run in one frame, but never two that touch the screen.
+    for (int guard = 0; guard < 64 && s.index < s.steps.size(); ++guard) {
+        const ScriptDriver::Step &step = s.steps[s.index];
+        if (!s.started) {
+            s.started = true;
+            s.startedAt = now;
+            host::Log::Info("script line " + std::to_string(step.line) + ": " + step.verb);
+        }
+        std::string why;
+        bool done = false;
+        try {
+            done = Advance(step, now, why);
+        } catch (const std::exception &e) {
+            Fail(step, std::string("failed: ") + e.what());
+            return;
+        }
+        if (!done) {
+            if (step.verb != "wait" && now - s.startedAt > step.timeout)
+                Fail(step, "did not finish in " + std::to_string(static_cast<int>(step.timeout)) + " s: " + why);
+            return;
+        }
+        bool touched = step.verb == "tap" || step.verb == "hold" || step.verb == "skill" || step.verb == "stick" ||
+                       step.verb == "walk";
+        EndStep();
+        if (touched)
+            return;
+    }
+    if (s.index >= s.steps.size()) {
+        s.finished = true;
+        host::Application::Quit();
+    }
+}
+
+} // namespace
+
+bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::string &error) {
+    std::istringstream in(text);
+    std::string raw;
+    int number = 0;
+    while (std::getline(in, raw)) {
+        ++number;
+        if (!raw.empty() && raw.back() == '\r')
+            raw.pop_back();
+        auto hash = raw.find('#');
+        std::string line = hash == std::string::npos ? raw : raw.substr(0, hash);
+        std::istringstream words(line);
+        Step step;
+        step.line = number;
+        if (!(words >> step.verb))
+            continue;
+        auto verb = Verbs().find(step.verb);
+        if (verb == Verbs().end()) {
+            error = "line " + std::to_string(number) + ": unknown step \"" + step.verb + "\"";
+            return false;
+        }
+        if (step.verb == "text") {
+            // The rest of the line, as typed.
+            std::string rest;
+            std::getline(words, rest);
+            size_t first = rest.find_first_not_of(' ');
+            step.args.push_back(first == std::string::npos ? std::string() : rest.substr(first));
+        } else {
+            for (std::string w; words >> w;) {
+                if (w.rfind("timeout=", 0) == 0) {
+                    auto t = Number(w.substr(8));
+                    if (!t || *t <= 0) {
+                        error = "line " + std::to_string(number) + ": bad time-out \"" + w + "\"";
+                        return false;
+                    }
+                    step.timeout = *t;
+                } else {
+                    step.args.push_back(w);
+                }
+            }
+        }
+        int n = static_cast<int>(step.args.size());
+        if (n < verb->second.minArgs || n > verb->second.maxArgs) {
+            error = "line " + std::to_string(number) + ": " + step.verb + " takes " +
+                    std::to_string(verb->second.minArgs) +
+                    (verb->second.maxArgs != verb->second.minArgs ? " to " + std::to_string(verb->second.maxArgs)
+                                                                  : std::string()) +
+                    " arguments";
+            return false;
+        }
+        bool numeric = step.verb == "wait" || step.verb == "wait-window" || step.verb == "wait-no-window" ||
+                       step.verb == "hold" || step.verb == "stick" || step.verb == "skill";
+        size_t at = step.verb == "hold" || step.verb == "stick" ? 1 : 0;
+        if (numeric && at < step.args.size() && !Number(step.args[at])) {
+            error = "line " + std::to_string(number) + ": \"" + step.args[at] + "\" is not a number";
+            return false;
+        }
+        if (step.verb == "stick" && !Direction(step.args[0])) {
+            error = "line " + std::to_string(number) + ": unknown direction \"" + step.args[0] + "\"";
+            return false;
+        }
+        if (step.verb == "walk" && step.args.size() > 1 && !Number(step.args[1])) {
+            error = "line " + std::to_string(number) + ": \"" + step.args[1] + "\" is not a distance";
+            return false;
+        }
+        if (step.verb == "wait-notice" && !NoticeByName(step.args[0])) {
+            error = "line " + std::to_string(number) + ": unknown notice \"" + step.args[0] + "\"";
+            return false;
+        }
+        if (step.verb == "check" && step.args[1] != "==" && step.args[1] != ">=" && step.args[1] != ">") {
+            error = "line " + std::to_string(number) + ": check compares with ==, >= or >";
+            return false;
+        }
+        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" &&
+            step.args[0] != "backspace") {
+            error = "line " + std::to_string(number) + ": key is escape, return or backspace";
+            return false;
+        }
+        out.push_back(std::move(step));
+    }
+    return true;
+}
+
+bool ScriptDriver::Start(host::World &world, const std::string &path, const std::string &screenshotDir) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        host::Log::Error("script: cannot read " + path);
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::vector<Step> steps;
+    std::string error;
+    if (!Parse(text.str(), steps, error)) {
+        host::Log::Error("script " + path + ": " + error);
+        return false;
+    }
+    Stop();
+    State &s = S();
+    s.world = &world;
+    s.steps = std::move(steps);
+    s.screenshotDir = screenshotDir;
+    // After the input replay (order -50) and before the frame's input is handed out.
+    s.hook = world.AddHook(host::Phase::Input, [] { Tick(); }, -40);
+    return true;
+}
+
+void ScriptDriver::Stop() {
+    State &s = S();
+    if (s.notice)
+        NuroGame::NoticeUI::UnRegisterNotice(*s.notice, NuroGame::NoticeCall::Of<&NoticeWaiter::On>(&s.waiter));
+    if (s.world && host::World::Current() == s.world && s.hook >= 0)
+        s.world->RemoveHook(s.hook);
+    s = State{};
+}
+
+bool ScriptDriver::Running() {
+    return S().world && !S().finished;
+}
+
+bool ScriptDriver::Finished() {
+    return S().finished;
+}
+
+bool ScriptDriver::Failed() {
+    return S().failed;
+}
+
+const std::string &ScriptDriver::Failure() {
+    return S().failure;
+}
