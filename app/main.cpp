@@ -1,6 +1,7 @@
 #include "app/AppOptions.h"
 #include "app/driver/RunReport.h"
 #include "app/driver/ScriptDriver.h"
+#include "app/driver/StickFinger.h"
 #include "host/input/InputReplay.h"
 #include "core/config/ConfigModule.h"
 #include "core/startup/Startup.h"
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
         devserver::StopInProcess();
         return 1;
     }
+    if (!opts.headless) StickFinger::StartKeyboard(world);
     if (!opts.screenshotDir.empty()) {
         std::error_code dirError;
         std::filesystem::create_directories(opts.screenshotDir, dirError);
@@ -136,6 +138,7 @@ int main(int argc, char** argv) {
         RunReport::Write(world, opts.report, frame, exitStatus != 0, ScriptDriver::Failure());
     RunReport::End();
     ScriptDriver::Stop();
+    StickFinger::StopKeyboard();
     host::InputReplay::Stop();
     host::Render::Stop();
     devserver::StopInProcess();

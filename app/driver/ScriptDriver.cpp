@@ -1,5 +1,7 @@
 #include "app/driver/ScriptDriver.h"
 
+#include "app/driver/StickFinger.h"
+
 #include "combat/creature/Creature.h"
 #include "core/bus/NoticeCall.h"
 #include "core/bus/NoticeID.h"
@@ -34,9 +36,8 @@ using host::Vec2;
 using host::Vec3;
 
 constexpr int ScriptPointer = 0;     // the finger that taps
-constexpr int StickPointer = 1;      // the finger on the movement stick
-constexpr int SkillPointer = 2;      // the finger on a skill button
-constexpr float StickReachDesign = 90; // how far the finger pushes the stick, in design pixels
+constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
+constexpr int SkillPointer = 12;                         // the finger on a skill button
 
 struct VerbInfo {
     int minArgs;
@@ -72,39 +73,9 @@ std::optional<double> Number(const std::string &text) {
     return std::nullopt;
 }
 
-// Screen pixels (y up, as the pointer events use them) of a design-pixel length.
-float DesignToScreenLength(float design) {
-    return design * host::Screen::Width() / static_cast<float>(host::Screen::DesignWidth);
-}
-
-std::optional<Vec2> ScreenCentre(host::Object *o) {
-    auto *rt = o ? o->GetComponent<host::RectTransform>() : nullptr;
-    if (!rt)
-        return std::nullopt;
-    Vec3 c[4];
-    rt->GetWorldCorners(c);
-    return Vec2{(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
-
 bool Pressable(host::Object *o) {
     auto *s = o->GetComponent<host::Selectable>();
     return !s || s->IsInteractable();
-}
-
-// Where a finger goes down to move the hero: the stick's own centre, or the dynamic stick's resting place.
-std::optional<Vec2> StickCentre() {
-    host::World *world = host::World::Current();
-    if (!world)
-        return std::nullopt;
-    for (auto *s : world->FindObjectsOfType<NuroGame::Nurostick>())
-        if (auto c = ScreenCentre(s->GetObject()))
-            return c;
-    for (auto *s : world->FindObjectsOfType<NuroGame::Nurodynamicstick>()) {
-        host::Object *home = s->GetObject()->Find("home");
-        if (auto c = ScreenCentre(home ? home : s->GetObject()))
-            return c;
-    }
-    return std::nullopt;
 }
 
 std::optional<Vec2> Direction(const std::string &name) {
@@ -275,7 +246,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             why = o ? a0 + " cannot be pressed" : "no active object " + a0;
             if (!o || !Pressable(o))
                 return false;
-            s.at = ScreenCentre(o);
+            s.at = StickFinger::ScreenCentre(o);
             if (!s.at) {
                 why = a0 + " is not on the screen (no rect)";
                 return false;
@@ -297,7 +268,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             why = "no active skill button skill" + a0;
             if (!o)
                 return false;
-            s.at = ScreenCentre(o);
+            s.at = StickFinger::ScreenCentre(o);
             if (!s.at)
                 return false;
             host::Input::InjectPointer(host::PointerPhase::Down, SkillPointer, *s.at);
@@ -313,7 +284,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "stick" || v == "walk") {
         if (s.phase == 0) {
-            s.at = StickCentre();
+            s.at = StickFinger::Centre();
             why = "no movement stick on the screen";
             if (!s.at)
                 return false;
@@ -346,7 +317,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             }
             dir = {d.x / len, d.y / len};
         }
-        float reach = DesignToScreenLength(StickReachDesign);
+        float reach = StickFinger::Reach();
         host::Input::InjectPointer(host::PointerPhase::Move, StickPointer,
                                    Vec2{s.at->x + dir.x * reach, s.at->y + dir.y * reach});
         return false;

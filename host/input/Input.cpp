@@ -12,6 +12,7 @@ struct State {
     std::map<int64_t, int> fingers;
     std::map<int, Vec2> positions;
     std::map<int, bool> down;
+    std::map<int, bool> held;
 };
 State& S() {
     static State s;
@@ -53,6 +54,13 @@ std::vector<PointerInput> Input::TakePointers() {
 }
 
 std::string Input::TakeText() { return std::exchange(S().text, {}); }
+
+void Input::SetKeyHeld(Key key, bool held) { S().held[static_cast<int>(key)] = held; }
+bool Input::IsKeyHeld(Key key) {
+    auto& h = S().held;
+    auto it = h.find(static_cast<int>(key));
+    return it != h.end() && it->second;
+}
 std::vector<Key> Input::TakeKeys() { return std::exchange(S().keys, {}); }
 
 bool Input::IsPointerDown(int pointerId) {

@@ -8,7 +8,7 @@
 namespace host {
 
 enum class PointerPhase { Down, Move, Up };
-enum class Key { Backspace, Return, Escape };
+enum class Key { Backspace, Return, Escape, Up, Down, Left, Right };
 
 // One raw pointer change: screen pixels, x right and y up from the bottom-left (as the game host gives them).
 struct PointerInput {
@@ -34,6 +34,9 @@ public:
     // Where each pointer is now and whether it is down (for game code polling, like a joystick).
     static bool IsPointerDown(int pointerId);
     static Vec2 PointerPosition(int pointerId);
+    // Direction keys held down (arrows and WASD in a window), for a keyboard stick.
+    static void SetKeyHeld(Key key, bool held);
+    static bool IsKeyHeld(Key key);
     static void Clear();
 };
 

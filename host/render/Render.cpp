@@ -21,6 +21,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace host {
 namespace {
@@ -69,6 +70,17 @@ void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectWorld(o->Child(i), list, canvases);
 }
 
+// Arrows and WASD hold the keyboard stick's directions.
+std::optional<Key> DirectionKey(SDL_Keycode sym) {
+    switch (sym) {
+    case SDLK_UP: case SDLK_w: return Key::Up;
+    case SDLK_DOWN: case SDLK_s: return Key::Down;
+    case SDLK_LEFT: case SDLK_a: return Key::Left;
+    case SDLK_RIGHT: case SDLK_d: return Key::Right;
+    default: return std::nullopt;
+    }
+}
+
 void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -110,6 +122,9 @@ void PumpEvents() {
             if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectKey(Key::Backspace);
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::InjectKey(Key::Return);
             if (e.key.keysym.sym == SDLK_ESCAPE) Input::InjectKey(Key::Escape);
+            [[fallthrough]];
+        case SDL_KEYUP:
+            if (auto dir = DirectionKey(e.key.keysym.sym)) Input::SetKeyHeld(*dir, e.type == SDL_KEYDOWN);
             break;
         default:
             break;

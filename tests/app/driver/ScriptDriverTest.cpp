@@ -34,8 +34,9 @@ TEST(ScriptParseTest, StepsAreCheckedBeforeTheRunStarts) {
         std::vector<ScriptDriver::Step> steps;
         std::string error;
         EXPECT_EQ(ScriptDriver::Parse(c.text, steps, error), c.ok) << c.text;
-        if (!c.ok)
+        if (!c.ok) {
             EXPECT_NE(error.find(c.error), std::string::npos) << c.text << " -> " << error;
+        }
     }
     std::vector<ScriptDriver::Step> steps;
     std::string error;
