@@ -1,0 +1,22 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// One run of the game program, headless, on a script, with its report read back.
+struct Run {
+    int exitCode = -1;
+    nlohmann::json report;
+    std::filesystem::path folder; // the run's screenshots and logs
+};
+
+// Runs `nuro --headless` on the script in tests/e2e/scripts with the given data folder; the screenshots go
+// to build/replays/<name>/ so they can be looked at after CI.
+Run Play(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
+         const std::vector<std::string> &extra = {});
+
+} // namespace replay
