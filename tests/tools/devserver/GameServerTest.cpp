@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -225,6 +229,25 @@ TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
     EXPECT_EQ(loginWith("2", "INV1"), -10);
     EXPECT_EQ(loginWith("1", ""), 1); // an existing account needs no code
     EXPECT_EQ(Get("config?channel_id=994")["data"]["needinvitecode"], 1);
+}
+
+// Quitting the game stops its server while the game's client still holds a kept-alive connection, and a
+// client may be half way through a request.
+TEST_F(GameServerTest, StopEndsOpenConnectionsAtOnce) {
+    EXPECT_EQ(Get("time")["time"], now);
+    EXPECT_EQ(Get("time")["time"], now);
+    int half = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server->Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(half, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(send(half, "GET /ti", 7, 0), 7);
+    auto start = std::chrono::steady_clock::now();
+    server->Stop();
+    // Generous on purpose: the fault this guards against is the library's five-second idle wait.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    close(half);
 }
 
 TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {

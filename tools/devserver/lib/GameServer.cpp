@@ -1,10 +1,9 @@
 #include "tools/devserver/lib/GameServer.h"
 
 #include "host/log/Log.h"
+#include "tools/devserver/lib/HttpServer.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 #include "tools/devserver/lib/ServerSeal.h"
-
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -225,7 +224,7 @@ int GameServer::Start(int wanted) {
     if (!store.IsOpen()) {
         return -1;
     }
-    http = std::make_unique<httplib::Server>();
+    http = std::make_unique<HttpServer>();
     // Replies go out as headers then body; without this each waits out the peer's delayed ACK.
     http->set_tcp_nodelay(true);
     Route();
@@ -247,7 +246,7 @@ int GameServer::Start(int wanted) {
 
 void GameServer::Stop() {
     if (http) {
-        http->stop();
+        http->StopNow();
     }
     if (thread.joinable()) {
         thread.join();

@@ -11,12 +11,13 @@
 #include <thread>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace devserver {
+
+class HttpServer;
 
 // The local game server: every path the game uses, on a loopback port, over the Store. It answers like a
 // careful real server: tokens must come from the channel login, tickets from its own logins, profile
@@ -88,7 +89,7 @@ private:
     Store store;
     std::mutex mutex;
     std::function<int64_t()> clock;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpServer> http;
     std::thread thread;
     int port = -1;
 };
