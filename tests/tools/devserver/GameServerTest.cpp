@@ -39,12 +39,16 @@ protected:
         host::Settings::SetCurrent(std::nullopt);
     }
 
-    json Call(host::HttpRequest request) {
-        std::string body;
-        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { body = r.body; });
+    json Call(host::HttpRequest request, long *status = nullptr) {
+        host::HttpResponse response;
+        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { response = r; });
         EXPECT_TRUE(host::Http::RunUntilIdle(10));
-        auto decoded = NuroGame::ServerReply::Decode(body, NuroGame::AABB::Secret());
-        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok) << body;
+        if (status) {
+            *status = response.status;
+        }
+        auto decoded = NuroGame::ServerReply::Decode(response.body, NuroGame::AABB::Secret());
+        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok)
+            << response.status << " " << response.body.substr(0, 200);
         return decoded.json;
     }
     json Get(const std::string &pathAndQuery) { return Call(host::HttpRequest::Get(server->BaseUrl() + pathAndQuery)); }
@@ -248,6 +252,46 @@ TEST_F(GameServerTest, StopEndsOpenConnectionsAtOnce) {
     // Generous on purpose: the fault this guards against is the library's five-second idle wait.
     EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
     close(half);
+}
+
+TEST_F(GameServerTest, LargeProfileValuesAreStoredAndReadBack) {
+    std::string ticket = Login("7")["ticket"];
+    // About 200 KB of the kind of record the profile keeps: JSON with colons, commas and text outside ASCII.
+    std::string value = "[";
+    for (int i = 0; value.size() < 200 * 1024; ++i) {
+        value += "{\"id\":" + std::to_string(i) + ",\"name\":\"名字 " + std::to_string(i * 7) + "\"},";
+    }
+    value.back() = ']';
+    ASSERT_EQ(Set("994@7", ticket, "fightshoplist:" + value + ":shop")["result"], 1);
+    EXPECT_EQ(Get("user_get?gid=994%407&name=fightshoplist&ticket=" + ticket)["value"], value);
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["values"]["fightshoplist"], value);
+}
+
+TEST_F(GameServerTest, RefusedRequestsStillGetAReadableReply) {
+    std::string ticket = Login("7")["ticket"];
+    struct Case {
+        std::string name;
+        host::HttpRequest request;
+        long status;
+    };
+    std::vector<Case> cases;
+    cases.push_back(
+        {"huge body",
+         host::HttpRequest::Post(server->BaseUrl() + "user_set_v2",
+                                 {{"gid", "994@7"}, {"data", std::string(9 << 20, '1')}, {"ticket", ticket}}),
+         413});
+    cases.push_back(
+        {"huge query", host::HttpRequest::Get(server->BaseUrl() + "time?pad=" + std::string(9000, 'x')), 414});
+    cases.push_back({"unknown path", host::HttpRequest::Get(server->BaseUrl() + "no_such_call?gid=994%407"), 404});
+    for (Case &c : cases) {
+        long status = 0;
+        json reply = Call(std::move(c.request), &status);
+        EXPECT_EQ(status, c.status) << c.name;
+        EXPECT_EQ(reply["result"], -1) << c.name;
+        EXPECT_TRUE(reply["detail"].is_string()) << c.name;
+    }
+    // The server goes on serving after each refusal.
+    EXPECT_EQ(Set("994@7", ticket, "gold:9:")["result"], 1);
 }
 
 TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {

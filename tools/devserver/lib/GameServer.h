@@ -55,10 +55,17 @@ public:
     static bool IsKeyName(const std::string &key);
 
     static constexpr const char *SharedTicket = "731942";
+    // The largest request body taken in: a sealed profile value takes about six bytes on the wire per byte,
+    // so a value of MaxValueBytes fits with room to spare.
+    static constexpr size_t MaxBodyBytes = 8u << 20;
+    static constexpr size_t MaxValueBytes = 1u << 20;
 
 private:
     void Route();
-    void Api(const char *path, bool post, std::function<void(const httplib::Request &, httplib::Response &)> handler);
+    using Handler = std::function<void(const httplib::Request &, httplib::Response &)>;
+    void Api(const char *path, bool post, Handler handler);
+    // A POST route whose form fields may come in a body of up to MaxBodyBytes.
+    void PostForm(const std::string &route, Handler handler);
     void Answer(httplib::Response &res, const nlohmann::json &reply) const;
     void Fail(httplib::Response &res, int result, const std::string &detail) const;
     // 0 when the ticket is the account's current session, else the result code to answer.
