@@ -1,4 +1,5 @@
 #include "tools/devserver/lib/GameServer.h"
+#include "host/codec/Sha256.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "online/server/AABB.h"
@@ -10,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <arpa/inet.h>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <netinet/in.h>
 #include <sstream>
 #include <sys/socket.h>
@@ -235,6 +240,20 @@ TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
     EXPECT_EQ(Get("config?channel_id=994")["data"]["needinvitecode"], 1);
 }
 
+// The server's files as they lie on disk, write-ahead log included.
+std::string StoredBytes(const std::filesystem::path &folder) {
+    std::string bytes;
+    for (const char *name : {"server.db", "server.db-wal"}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return bytes;
+}
+
+std::filesystem::perms ModeOf(const std::filesystem::path &path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
 // Quitting the game stops its server while the game's client still holds a kept-alive connection, and a
 // client may be half way through a request.
 TEST_F(GameServerTest, StopEndsOpenConnectionsAtOnce) {
@@ -292,6 +311,47 @@ TEST_F(GameServerTest, RefusedRequestsStillGetAReadableReply) {
     }
     // The server goes on serving after each refusal.
     EXPECT_EQ(Set("994@7", ticket, "gold:9:")["result"], 1);
+}
+
+TEST_F(GameServerTest, TheDatabaseKeepsNoTicketAndOnlyItsOwnerMayReadIt) {
+    std::string ticket = Login("7")["ticket"];
+    ASSERT_EQ(ticket.size(), 32u);
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["result"], 1);
+    std::filesystem::path folder = dir.Path() / "devserver";
+    std::string bytes = StoredBytes(folder);
+    EXPECT_EQ(bytes.find(ticket), std::string::npos);
+    // The session is on disk, as its digest.
+    EXPECT_NE(bytes.find(host::Sha256::Hex(ticket)), std::string::npos);
+    EXPECT_EQ(ModeOf(folder), std::filesystem::perms::owner_all);
+    for (const char *name : {"server.db", "server.db-wal", "server.db-shm"}) {
+        if (std::filesystem::exists(folder / name)) {
+            EXPECT_EQ(ModeOf(folder / name), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << name;
+        }
+    }
+}
+
+TEST_F(GameServerTest, ClearTicketsOfAnOlderDatabaseAreDropped) {
+    Login("7");
+    server.reset();
+    std::filesystem::path folder = dir.Path() / "devserver";
+    std::string old = "0123456789abcdef0123456789abcdef";
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "server.db").string().c_str(), &db), SQLITE_OK);
+    std::string sql = "DROP TABLE sessions; CREATE TABLE sessions(gid TEXT PRIMARY KEY, ticket TEXT NOT NULL, "
+                      "created INTEGER NOT NULL); INSERT INTO sessions VALUES('994@7', '" +
+                      old + "', 1);";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_NE(StoredBytes(folder).find(old), std::string::npos);
+
+    server = std::make_unique<GameServer>(dir.Str(), settings);
+    ASSERT_GT(server->Start(0), 0);
+    server->SetClock([this] { return now; });
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + old)["result"], -1);
+    EXPECT_EQ(StoredBytes(folder).find(old), std::string::npos);
+    std::string fresh = Login("7")["ticket"];
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + fresh)["result"], 1);
 }
 
 TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {

@@ -202,12 +202,24 @@ json ParsedOr(const std::optional<std::string> &text, json fallback) {
     return value.is_discarded() ? fallback : value;
 }
 
+// The server's folder holds its database: owner-only, also when an older version made it readable to all.
+std::string PrivateDatabase(const std::string &dataDir) {
+    std::filesystem::path folder = std::filesystem::path(dataDir) / "devserver";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    if (ec) {
+        host::Log::Error("devserver: cannot make " + folder.string() + " private: " + ec.message());
+    }
+    return (folder / "server.db").string();
+}
+
 } // namespace
 
 GameServer::GameServer(const std::string &dataDir, host::Settings settings)
     : dataDir(dataDir), contentDir((std::filesystem::path(dataDir) / "devserver" / "content").string()),
       settings(std::move(settings)), secret(ServerSeal::Secret(this->settings.SecretTable())),
-      store((std::filesystem::path(dataDir) / "devserver" / "server.db").string()) {
+      store(PrivateDatabase(dataDir)) {
     clock = [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -317,11 +329,11 @@ void GameServer::Fail(httplib::Response &res, int result, const std::string &det
 }
 
 int GameServer::CheckTicket(const std::string &gid, const std::string &ticket) {
-    auto session = store.SessionTicket(gid);
-    if (!session) {
+    auto current = store.IsSessionTicket(gid, ticket);
+    if (!current) {
         return -1;
     }
-    return ServerCrypto::SameText(*session, ticket) ? 0 : -8;
+    return *current ? 0 : -8;
 }
 
 void GameServer::PostForm(const std::string &route, Handler handler) {

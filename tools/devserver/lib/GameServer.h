@@ -25,7 +25,7 @@ class HttpServer;
 // Requests are handled on the HTTP server's threads, one at a time.
 class GameServer {
 public:
-    // Data lives in dataDir/devserver/ (server.db, content/patch/, content/images/).
+    // Data lives in dataDir/devserver/ (server.db, content/patch/, content/images/), readable by its owner only.
     GameServer(const std::string &dataDir, host::Settings settings);
     ~GameServer();
     GameServer(const GameServer &) = delete;
