@@ -1,4 +1,5 @@
 #include "tools/devserver/lib/GameServer.h"
+#include "host/codec/Sha256.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "online/server/AABB.h"
@@ -10,8 +11,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <arpa/inet.h>
+#include <chrono>
 #include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <netinet/in.h>
 #include <sstream>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,12 +44,16 @@ protected:
         host::Settings::SetCurrent(std::nullopt);
     }
 
-    json Call(host::HttpRequest request) {
-        std::string body;
-        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { body = r.body; });
+    json Call(host::HttpRequest request, long *status = nullptr) {
+        host::HttpResponse response;
+        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { response = r; });
         EXPECT_TRUE(host::Http::RunUntilIdle(10));
-        auto decoded = NuroGame::ServerReply::Decode(body, NuroGame::AABB::Secret());
-        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok) << body;
+        if (status) {
+            *status = response.status;
+        }
+        auto decoded = NuroGame::ServerReply::Decode(response.body, NuroGame::AABB::Secret());
+        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok)
+            << response.status << " " << response.body.substr(0, 200);
         return decoded.json;
     }
     json Get(const std::string &pathAndQuery) { return Call(host::HttpRequest::Get(server->BaseUrl() + pathAndQuery)); }
@@ -225,6 +238,120 @@ TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
     EXPECT_EQ(loginWith("2", "INV1"), -10);
     EXPECT_EQ(loginWith("1", ""), 1); // an existing account needs no code
     EXPECT_EQ(Get("config?channel_id=994")["data"]["needinvitecode"], 1);
+}
+
+// The server's files as they lie on disk, write-ahead log included.
+std::string StoredBytes(const std::filesystem::path &folder) {
+    std::string bytes;
+    for (const char *name : {"server.db", "server.db-wal"}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    return bytes;
+}
+
+std::filesystem::perms ModeOf(const std::filesystem::path &path) {
+    return std::filesystem::status(path).permissions() & std::filesystem::perms::all;
+}
+
+// Quitting the game stops its server while the game's client still holds a kept-alive connection, and a
+// client may be half way through a request.
+TEST_F(GameServerTest, StopEndsOpenConnectionsAtOnce) {
+    EXPECT_EQ(Get("time")["time"], now);
+    EXPECT_EQ(Get("time")["time"], now);
+    int half = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(server->Port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(half, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(send(half, "GET /ti", 7, 0), 7);
+    auto start = std::chrono::steady_clock::now();
+    server->Stop();
+    // Generous on purpose: the fault this guards against is the library's five-second idle wait.
+    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 2.0);
+    close(half);
+}
+
+TEST_F(GameServerTest, LargeProfileValuesAreStoredAndReadBack) {
+    std::string ticket = Login("7")["ticket"];
+    // About 200 KB of the kind of record the profile keeps: JSON with colons, commas and text outside ASCII.
+    std::string value = "[";
+    for (int i = 0; value.size() < 200 * 1024; ++i) {
+        value += "{\"id\":" + std::to_string(i) + ",\"name\":\"名字 " + std::to_string(i * 7) + "\"},";
+    }
+    value.back() = ']';
+    ASSERT_EQ(Set("994@7", ticket, "fightshoplist:" + value + ":shop")["result"], 1);
+    EXPECT_EQ(Get("user_get?gid=994%407&name=fightshoplist&ticket=" + ticket)["value"], value);
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["values"]["fightshoplist"], value);
+}
+
+TEST_F(GameServerTest, RefusedRequestsStillGetAReadableReply) {
+    std::string ticket = Login("7")["ticket"];
+    struct Case {
+        std::string name;
+        host::HttpRequest request;
+        long status;
+    };
+    std::vector<Case> cases;
+    cases.push_back(
+        {"huge body",
+         host::HttpRequest::Post(server->BaseUrl() + "user_set_v2",
+                                 {{"gid", "994@7"}, {"data", std::string(9 << 20, '1')}, {"ticket", ticket}}),
+         413});
+    cases.push_back(
+        {"huge query", host::HttpRequest::Get(server->BaseUrl() + "time?pad=" + std::string(9000, 'x')), 414});
+    cases.push_back({"unknown path", host::HttpRequest::Get(server->BaseUrl() + "no_such_call?gid=994%407"), 404});
+    for (Case &c : cases) {
+        long status = 0;
+        json reply = Call(std::move(c.request), &status);
+        EXPECT_EQ(status, c.status) << c.name;
+        EXPECT_EQ(reply["result"], -1) << c.name;
+        EXPECT_TRUE(reply["detail"].is_string()) << c.name;
+    }
+    // The server goes on serving after each refusal.
+    EXPECT_EQ(Set("994@7", ticket, "gold:9:")["result"], 1);
+}
+
+TEST_F(GameServerTest, TheDatabaseKeepsNoTicketAndOnlyItsOwnerMayReadIt) {
+    std::string ticket = Login("7")["ticket"];
+    ASSERT_EQ(ticket.size(), 32u);
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["result"], 1);
+    std::filesystem::path folder = dir.Path() / "devserver";
+    std::string bytes = StoredBytes(folder);
+    EXPECT_EQ(bytes.find(ticket), std::string::npos);
+    // The session is on disk, as its digest.
+    EXPECT_NE(bytes.find(host::Sha256::Hex(ticket)), std::string::npos);
+    EXPECT_EQ(ModeOf(folder), std::filesystem::perms::owner_all);
+    for (const char *name : {"server.db", "server.db-wal", "server.db-shm"}) {
+        if (std::filesystem::exists(folder / name)) {
+            EXPECT_EQ(ModeOf(folder / name), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+                << name;
+        }
+    }
+}
+
+TEST_F(GameServerTest, ClearTicketsOfAnOlderDatabaseAreDropped) {
+    Login("7");
+    server.reset();
+    std::filesystem::path folder = dir.Path() / "devserver";
+    std::string old = "0123456789abcdef0123456789abcdef";
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((folder / "server.db").string().c_str(), &db), SQLITE_OK);
+    std::string sql = "DROP TABLE sessions; CREATE TABLE sessions(gid TEXT PRIMARY KEY, ticket TEXT NOT NULL, "
+                      "created INTEGER NOT NULL); INSERT INTO sessions VALUES('994@7', '" +
+                      old + "', 1);";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_NE(StoredBytes(folder).find(old), std::string::npos);
+
+    server = std::make_unique<GameServer>(dir.Str(), settings);
+    ASSERT_GT(server->Start(0), 0);
+    server->SetClock([this] { return now; });
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + old)["result"], -1);
+    EXPECT_EQ(StoredBytes(folder).find(old), std::string::npos);
+    std::string fresh = Login("7")["ticket"];
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + fresh)["result"], 1);
 }
 
 TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {

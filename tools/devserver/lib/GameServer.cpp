@@ -1,10 +1,9 @@
 #include "tools/devserver/lib/GameServer.h"
 
 #include "host/log/Log.h"
+#include "tools/devserver/lib/HttpServer.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 #include "tools/devserver/lib/ServerSeal.h"
-
-#include <httplib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -175,6 +174,20 @@ const std::vector<std::pair<std::string, Suffix>> &WritableNames() {
     return names;
 }
 
+// What a refusal by the HTTP layer says, by its status.
+std::string RefusalDetail(int status) {
+    switch (status) {
+    case 404:
+        return "no such path";
+    case 413:
+        return "the request is too large";
+    case 414:
+        return "the request line is too long";
+    default:
+        return "the request was refused (" + std::to_string(status) + ")";
+    }
+}
+
 json DefaultConfig() {
     return {{"uin", ""},           {"ioskey", ""},        {"androidkey", ""}, {"showaddgroup", false},
             {"needinvitecode", 0}, {"timezoneoffset", 8}, {"recordrate", 60}, {"minversion", "1.0.0"},
@@ -189,12 +202,24 @@ json ParsedOr(const std::optional<std::string> &text, json fallback) {
     return value.is_discarded() ? fallback : value;
 }
 
+// The server's folder holds its database: owner-only, also when an older version made it readable to all.
+std::string PrivateDatabase(const std::string &dataDir) {
+    std::filesystem::path folder = std::filesystem::path(dataDir) / "devserver";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, std::filesystem::perm_options::replace, ec);
+    if (ec) {
+        host::Log::Error("devserver: cannot make " + folder.string() + " private: " + ec.message());
+    }
+    return (folder / "server.db").string();
+}
+
 } // namespace
 
 GameServer::GameServer(const std::string &dataDir, host::Settings settings)
     : dataDir(dataDir), contentDir((std::filesystem::path(dataDir) / "devserver" / "content").string()),
       settings(std::move(settings)), secret(ServerSeal::Secret(this->settings.SecretTable())),
-      store((std::filesystem::path(dataDir) / "devserver" / "server.db").string()) {
+      store(PrivateDatabase(dataDir)) {
     clock = [] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
@@ -225,9 +250,20 @@ int GameServer::Start(int wanted) {
     if (!store.IsOpen()) {
         return -1;
     }
-    http = std::make_unique<httplib::Server>();
+    http = std::make_unique<HttpServer>();
     // Replies go out as headers then body; without this each waits out the peer's delayed ACK.
     http->set_tcp_nodelay(true);
+    http->set_payload_max_length(MaxBodyBytes);
+    // What the HTTP layer refuses on its own (too large, unknown path) would go out empty, which the game
+    // reads as unreadable; it gets the same scrambled refusal as every other.
+    http->set_error_handler(
+        httplib::Server::HandlerWithResponse([this](const httplib::Request &, httplib::Response &res) {
+            if (!res.body.empty()) {
+                return httplib::Server::HandlerResponse::Unhandled;
+            }
+            Fail(res, -1, RefusalDetail(res.status));
+            return httplib::Server::HandlerResponse::Handled;
+        }));
     Route();
     port = wanted == 0 ? http->bind_to_any_port("127.0.0.1") : (http->bind_to_port("127.0.0.1", wanted) ? wanted : -1);
     if (port <= 0) {
@@ -247,7 +283,7 @@ int GameServer::Start(int wanted) {
 
 void GameServer::Stop() {
     if (http) {
-        http->stop();
+        http->StopNow();
     }
     if (thread.joinable()) {
         thread.join();
@@ -264,7 +300,7 @@ bool GameServer::IsKeyName(const std::string &key) {
 }
 
 bool GameServer::IsWritable(const std::string &key, const std::string &value) {
-    if (!IsKeyName(key) || value.size() > 65536) {
+    if (!IsKeyName(key) || value.size() > MaxValueBytes) {
         return false;
     }
     // The client may only clear what the server owes it, never set it.
@@ -293,15 +329,45 @@ void GameServer::Fail(httplib::Response &res, int result, const std::string &det
 }
 
 int GameServer::CheckTicket(const std::string &gid, const std::string &ticket) {
-    auto session = store.SessionTicket(gid);
-    if (!session) {
+    auto current = store.IsSessionTicket(gid, ticket);
+    if (!current) {
         return -1;
     }
-    return ServerCrypto::SameText(*session, ticket) ? 0 : -8;
+    return *current ? 0 : -8;
 }
 
-void GameServer::Api(const char *path, bool post,
-                     std::function<void(const httplib::Request &, httplib::Response &)> handler) {
+void GameServer::PostForm(const std::string &route, Handler handler) {
+    // The library keeps a form body to 8 KB when it reads it itself; read here, it may be as large as the
+    // payload limit.
+    http->Post(route, [this, handler](const httplib::Request &req, httplib::Response &res,
+                                      const httplib::ContentReader &reader) {
+        std::string body;
+        bool tooLarge = false;
+        bool whole = reader([&](const char *data, size_t size) {
+            if (body.size() + size > MaxBodyBytes) {
+                tooLarge = true;
+                return false;
+            }
+            body.append(data, size);
+            return true;
+        });
+        if (!whole) {
+            // The rest of the body may still be on its way, so the connection cannot carry another request.
+            res.set_header("Connection", "close");
+            HttpServer::CloseAfterReply();
+            res.status = tooLarge || res.status == 413 ? 413 : 400;
+            Fail(res, -1, RefusalDetail(res.status));
+            return;
+        }
+        httplib::Request form = req;
+        if (req.get_header_value("Content-Type").starts_with("application/x-www-form-urlencoded")) {
+            httplib::detail::parse_query_text(body, form.params);
+        }
+        handler(form, res);
+    });
+}
+
+void GameServer::Api(const char *path, bool post, Handler handler) {
     auto wrapped = [this, handler, name = std::string(path)](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(mutex);
         try {
@@ -317,7 +383,7 @@ void GameServer::Api(const char *path, bool post,
     };
     std::string route = std::string("/") + path;
     if (post) {
-        http->Post(route, wrapped);
+        PostForm(route, wrapped);
     } else {
         http->Get(route, wrapped);
     }
@@ -343,7 +409,7 @@ void GameServer::Route() {
     Api("config", false, bind(&GameServer::Config));
 
     // The stand-in channel's payment notice: server to server, signed with the channel key, plain JSON.
-    http->Post("/channel_pay", [this](const httplib::Request &req, httplib::Response &res) {
+    PostForm("/channel_pay", [this](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(mutex);
         try {
             ChannelPay(req, res);
@@ -353,7 +419,7 @@ void GameServer::Route() {
         }
     });
     // The client event log: the answer is not read.
-    http->Post("/user_log", [this](const httplib::Request &req, httplib::Response &res) {
+    PostForm("/user_log", [this](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(mutex);
         try {
             store.AppendClientLog(Now(), Param(req, "data"));

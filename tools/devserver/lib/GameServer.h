@@ -11,12 +11,13 @@
 #include <thread>
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
 namespace devserver {
+
+class HttpServer;
 
 // The local game server: every path the game uses, on a loopback port, over the Store. It answers like a
 // careful real server: tokens must come from the channel login, tickets from its own logins, profile
@@ -24,7 +25,7 @@ namespace devserver {
 // Requests are handled on the HTTP server's threads, one at a time.
 class GameServer {
 public:
-    // Data lives in dataDir/devserver/ (server.db, content/patch/, content/images/).
+    // Data lives in dataDir/devserver/ (server.db, content/patch/, content/images/), readable by its owner only.
     GameServer(const std::string &dataDir, host::Settings settings);
     ~GameServer();
     GameServer(const GameServer &) = delete;
@@ -54,10 +55,17 @@ public:
     static bool IsKeyName(const std::string &key);
 
     static constexpr const char *SharedTicket = "731942";
+    // The largest request body taken in: a sealed profile value takes about six bytes on the wire per byte,
+    // so a value of MaxValueBytes fits with room to spare.
+    static constexpr size_t MaxBodyBytes = 8u << 20;
+    static constexpr size_t MaxValueBytes = 1u << 20;
 
 private:
     void Route();
-    void Api(const char *path, bool post, std::function<void(const httplib::Request &, httplib::Response &)> handler);
+    using Handler = std::function<void(const httplib::Request &, httplib::Response &)>;
+    void Api(const char *path, bool post, Handler handler);
+    // A POST route whose form fields may come in a body of up to MaxBodyBytes.
+    void PostForm(const std::string &route, Handler handler);
     void Answer(httplib::Response &res, const nlohmann::json &reply) const;
     void Fail(httplib::Response &res, int result, const std::string &detail) const;
     // 0 when the ticket is the account's current session, else the result code to answer.
@@ -88,7 +96,7 @@ private:
     Store store;
     std::mutex mutex;
     std::function<int64_t()> clock;
-    std::unique_ptr<httplib::Server> http;
+    std::unique_ptr<HttpServer> http;
     std::thread thread;
     int port = -1;
 };

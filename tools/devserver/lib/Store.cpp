@@ -1,9 +1,13 @@
 #include "tools/devserver/lib/Store.h"
 
+#include "host/codec/Sha256.h"
 #include "host/log/Log.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -57,7 +61,7 @@ private:
 const char *kSchema = R"(
 CREATE TABLE IF NOT EXISTS accounts(gid TEXT PRIMARY KEY, created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS profile(gid TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, PRIMARY KEY(gid, key));
-CREATE TABLE IF NOT EXISTS sessions(gid TEXT PRIMARY KEY, ticket TEXT NOT NULL, created INTEGER NOT NULL);
+CREATE TABLE IF NOT EXISTS sessions(gid TEXT PRIMARY KEY, ticket_sha256 TEXT NOT NULL, created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS diamond_log(id INTEGER PRIMARY KEY, gid TEXT, value TEXT, reason TEXT, at INTEGER);
 CREATE TABLE IF NOT EXISTS mails(id INTEGER PRIMARY KEY, owner TEXT NOT NULL, mailid TEXT NOT NULL, name TEXT NOT NULL,
   descr TEXT NOT NULL, dropid INTEGER NOT NULL, minversion TEXT NOT NULL, beforetime TEXT NOT NULL);
@@ -85,14 +89,33 @@ const std::pair<const char *, const char *> kSeeds[] = {
 
 const char *kScore = "CAST(p.value AS INTEGER)";
 
+// The file holds every player's profile and sessions: only its owner may read it. SQLite gives its -wal and
+// -shm files the mode of the database file.
+void MakeOwnerOnly(const std::string &path) {
+    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0) {
+        return; // sqlite3_open reports why
+    }
+    if (fchmod(fd, S_IRUSR | S_IWUSR) != 0) {
+        host::Log::Error("devserver: cannot make " + path + " private");
+    }
+    close(fd);
+    for (const char *suffix : {"-wal", "-shm"}) {
+        chmod((path + suffix).c_str(), S_IRUSR | S_IWUSR);
+    }
+}
+
 } // namespace
 
 Store::Store(const std::string &path) {
     std::error_code ec;
     std::filesystem::path p(path);
-    if (p.has_parent_path()) {
+    if (p.has_parent_path() && !std::filesystem::exists(p.parent_path(), ec)) {
         std::filesystem::create_directories(p.parent_path(), ec);
+        std::filesystem::permissions(p.parent_path(), std::filesystem::perms::owner_all,
+                                     std::filesystem::perm_options::replace, ec);
     }
+    MakeOwnerOnly(path);
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         host::Log::Error("devserver: cannot open " + path + ": " + sqlite3_errmsg(db));
         sqlite3_close(db);
@@ -103,6 +126,7 @@ Store::Store(const std::string &path) {
     try {
         Exec("PRAGMA journal_mode=WAL");
         Exec("PRAGMA synchronous=NORMAL");
+        DropClearTickets();
         Exec(kSchema);
     } catch (const std::exception &e) {
         host::Log::Error(std::string("devserver: ") + path + ": " + e.what());
@@ -113,6 +137,20 @@ Store::Store(const std::string &path) {
 
 Store::~Store() {
     sqlite3_close(db);
+}
+
+void Store::DropClearTickets() {
+    bool clear = Statement(db, "SELECT 1 FROM pragma_table_info('sessions') WHERE name = 'ticket'").Step();
+    if (!clear) {
+        return;
+    }
+    // Older files kept live tickets as they are. Those sessions end (their players log in again), and the
+    // freed pages are zeroed and the log emptied so no ticket stays readable on disk.
+    host::Log::Info("devserver: dropping the sessions stored with clear tickets; players log in again");
+    Exec("PRAGMA secure_delete=ON");
+    Exec("DROP TABLE sessions");
+    Exec("PRAGMA secure_delete=OFF");
+    Exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
 void Store::Exec(const char *sql) {
@@ -180,16 +218,16 @@ void Store::LogDiamond(const std::string &gid, const std::string &value, const s
 
 std::string Store::OpenSession(const std::string &gid, int64_t now) {
     std::string ticket = ServerCrypto::RandomHex(16);
-    Statement s(db, "INSERT INTO sessions(gid, ticket, created) VALUES(?, ?, ?) "
-                    "ON CONFLICT(gid) DO UPDATE SET ticket = excluded.ticket, created = excluded.created");
-    s.Bind(gid).Bind(ticket).Bind(now).Run();
+    Statement s(db, "INSERT INTO sessions(gid, ticket_sha256, created) VALUES(?, ?, ?) ON CONFLICT(gid) DO UPDATE "
+                    "SET ticket_sha256 = excluded.ticket_sha256, created = excluded.created");
+    s.Bind(gid).Bind(host::Sha256::Hex(ticket)).Bind(now).Run();
     return ticket;
 }
 
-std::optional<std::string> Store::SessionTicket(const std::string &gid) {
-    Statement s(db, "SELECT ticket FROM sessions WHERE gid = ?");
+std::optional<bool> Store::IsSessionTicket(const std::string &gid, const std::string &ticket) {
+    Statement s(db, "SELECT ticket_sha256 FROM sessions WHERE gid = ?");
     if (s.Bind(gid).Step()) {
-        return s.Text(0);
+        return ServerCrypto::SameText(s.Text(0), host::Sha256::Hex(ticket));
     }
     return std::nullopt;
 }

@@ -34,8 +34,8 @@ struct OrderRecord {
 
 enum class GiftOutcome { Granted, Unknown, AlreadyReceived, NotEligible };
 
-// Everything the local game server keeps, in one SQLite file (WAL). Every statement binds its values and
-// every write is committed before the reply that acknowledges it.
+// Everything the local game server keeps, in one SQLite file (WAL) that only its owner may read. Every
+// statement binds its values and every write is committed before the reply that acknowledges it.
 class Store {
 public:
     explicit Store(const std::string &path);
@@ -53,9 +53,11 @@ public:
     void SetValue(const std::string &gid, const std::string &key, const std::string &value);
     void LogDiamond(const std::string &gid, const std::string &value, const std::string &reason, int64_t now);
 
-    // Sessions: one ticket per account; a new login replaces the old one.
+    // Sessions: one ticket per account; a new login replaces the old one. Only the ticket's SHA-256 is kept,
+    // so the file never holds a ticket a reader could log in with.
     std::string OpenSession(const std::string &gid, int64_t now);
-    std::optional<std::string> SessionTicket(const std::string &gid);
+    // Whether the ticket is the account's current one; nothing when the account has no session.
+    std::optional<bool> IsSessionTicket(const std::string &gid, const std::string &ticket);
 
     // Mail: owner is an account id, or "{channel}@0" for the channel's shared mail.
     void AddMail(const std::string &owner, const MailRecord &mail);
@@ -92,6 +94,7 @@ public:
 
 private:
     void Exec(const char *sql);
+    void DropClearTickets();
     sqlite3 *db = nullptr;
 };
 
