@@ -19,9 +19,11 @@ namespace {
 class TutorialTest : public uitest::WindowTest {
 protected:
     TutorialTest() { host::KeyValueStore::Default().DeleteAll(); }
-    // The player's hero, registered as the controlled one, in or out of a safe area.
+    // The player's hero, registered as the controlled one, in or out of a safe area. It has no fight data, so it
+    // is held still: its empty hit points would have it die at the first step.
     static Creature *Hero(bool safe) {
         auto *hero = Object::Create("hero")->AddComponent<Creature>();
+        hero->stopupdate = true;
         hero->softdata = std::make_shared<CreatureSoftdata>();
         hero->softdata->SetSafe(safe);
         hero->RegistToViewControlCreature();
