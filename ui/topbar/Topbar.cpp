@@ -45,6 +45,7 @@ void Show(const host::Ref<host::Object> &o, bool shown) {
     if (o)
         o->SetActive(shown);
 }
+
 // A card's badge: days of the card left, or rewards of lapsed days still waiting.
 bool CardBadge(const CardModule *card) {
     return card && (card->VipLeft() > 0 || card->CanGet());
