@@ -1,6 +1,5 @@
 #include "core/startup/GameEnvironments.h"
 
-#include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
 #include "combat/creature/CreatureStateInterface.h"
 #include "combat/enemies/BehaviorTreeModule.h"
@@ -27,17 +26,10 @@
 #include "modes/logic/ProcessEnvironment.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
-#include "online/sdk/NuroExtern.h"
-#include "online/sdk/SDK_Configs.h"
-#include "online/sdk/SdkEnvironment.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
 #include "tables/framework/TableIdRules.h"
-#include "ui/guide/GuideModule.h"
-#include "ui/guide/TutorialFrame.h"
-#include "ui/settings/SettingsEnvironment.h"
-#include "ui/windows/RateFrame.h"
 #include "world/rooms/RoomBase.h"
 #include "world/rooms/RoomEnvironment.h"
 
@@ -97,15 +89,12 @@ void GameEnvironments::ConnectAll() {
     ConnectRooms();
     ConnectEconomy();
     ConnectServices();
-    ConnectWindows();
 }
 
 void GameEnvironments::ConnectSubsystems() {
     ServerLogModule::ConnectEnvironments();
     ConfigModule::ConnectEnvironments();
     SkillModule::ConnectEnvironments();
-    GuideModule::ConnectEnvironments();
-    SettingsEnvironment::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();
     VersionModule::ConnectEnvironments();
     // Before the rooms below: their arrival steps extend the mode switch's.
@@ -246,15 +235,6 @@ void GameEnvironments::ConnectServices() {
         DayModule *days = Live<DayModule>();
         return days ? days->Days() : 0;
     };
-}
-
-void GameEnvironments::ConnectWindows() {
-    TutorialFrame::HeroUnsafe = [] {
-        Creature *hero = Creature::ViewControlCreature();
-        return hero && hero->softdata && !hero->softdata->Safe();
-    };
-    RateFrame::StoreLink = [] { return SDK_Configs::GetURL(SdkEnvironment::ChannelId()); };
-    RateFrame::OpenURL = [](const std::string &url) { NuroExtern::OpenURL(url); };
 }
 
 } // namespace NuroGame

@@ -15,7 +15,6 @@ private:
     static void ConnectRooms();
     static void ConnectEconomy();
     static void ConnectServices();
-    static void ConnectWindows();
 };
 
 } // namespace NuroGame

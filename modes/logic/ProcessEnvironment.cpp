@@ -14,7 +14,6 @@
 #include "online/account/AccountEnvironment.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
-#include "ui/settings/SettingsEnvironment.h"
 #include "world/rooms/RoomBase.h"
 #include "world/rooms/RoomEnvironment.h"
 
@@ -79,13 +78,6 @@ void EnterHome() {
 } // namespace
 
 void ProcessEnvironment::ConnectEnvironments() {
-    SettingsEnvironment &settings = SettingsEnvironment::Current();
-    settings.processType = [] {
-        LogicModule *logic = Logic();
-        return static_cast<int>(logic ? logic->PType() : ProcessType::Normal);
-    };
-    settings.removeRoguelikeData = [] { LogicModule::RemoveRoguelikeData(); };
-
     EconomyEnvironment::Current().enterHome = EnterHome;
     // A logout before any mode was entered has nothing to close, and makes no module just to say so.
     AccountEnvironment::Current().logoutClose = [] {

@@ -13,6 +13,9 @@ public:
     static StoreModule *Instance();
     void Init() override;
 
+    // Whether the store can open; it always can.
+    bool Inited() const { return true; }
+
     // The first StoreData row, in table key order, whose ItemID is the product id; -1 when none.
     int GetIndexByPurchaseID(const std::string &purchaseId) const;
     void BuyItem(int row);

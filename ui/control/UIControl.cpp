@@ -23,10 +23,11 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "modes/logic/LogicModule.h"
+#include "online/live/StoreModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/fire/FireData.h"
-#include "ui/control/ControlEnvironment.h"
 #include "ui/control/EventHandler.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
@@ -41,7 +42,11 @@ namespace NuroGame {
 
 namespace {
 
-constexpr int LevelProcess = 3; // ProcessType.Level
+// The store says itself whether it can open.
+bool StoreReady() {
+    StoreModule *store = host::World::Current() ? StoreModule::Instance() : nullptr;
+    return store && store->Inited();
+}
 
 // The three modules the panel reads only exist with a world; a test panel without one reads nothing.
 HerosModule *Heros() {
@@ -382,7 +387,8 @@ void UIControl::UpdateFireCD() {
 // ---------------------------------------------------------------- clicks
 
 void UIControl::OnActiveClick(bool round) {
-    const bool inLevel = ControlEnvironment::Current().ProcessType() == LevelProcess;
+    LogicModule *logic = host::World::Current() ? LogicModule::Instance() : nullptr;
+    const bool inLevel = logic && logic->PType() == ProcessType::Level;
     if (host::World::Current()) {
         ServerLogModule *log = ServerLogModule::Instance();
         if (!round && inLevel) {
@@ -408,7 +414,7 @@ void UIControl::OnActiveClick(bool round) {
         NoticeUI::Broadcast(NoticeID::MAINBOX_OPEN);
     else if (id < 0)
         return;
-    else if (id == Tools::FRAME_ID_STORE && !ControlEnvironment::Current().StoreInited())
+    else if (id == Tools::FRAME_ID_STORE && !StoreReady())
         Tools::ShowTipsFrame("tips", "shop_not_ready");
     else
         NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{id, active_index});

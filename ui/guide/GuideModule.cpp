@@ -6,12 +6,8 @@
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageModule.h"
 #include "gear/equipment/EquipModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
-#include "host/scene/World.h"
 #include "tables/rows/windows/GuideData.h"
-#include "ui/guide/GuideEnvironment.h"
 
 namespace NuroGame {
 
@@ -34,10 +30,11 @@ void GuideModule::Init() {
 }
 
 void GuideModule::UpdateFlag() {
-    const GuideEnvironment &env = GuideEnvironment::Current();
-    if (env.ownsEquipment && env.ownsEquipment())
+    EquipModule *equip = EquipModule::Instance();
+    if (equip && !equip->GetEquiplist({true, true, true, true}, true).empty())
         ChangeDictValue(GuideConditionType::MORETHAN_1_EQUIP, 1);
-    if (env.materialBagNumber && env.materialBagNumber() > 0)
+    BagModule *bag = BagModule::Instance();
+    if (bag && bag->GetMaterialBagNumber() > 0)
         ChangeDictValue(GuideConditionType::MORETHAN_1_MATERIAL, 1);
 }
 
@@ -103,28 +100,6 @@ std::string GuideModule::Template(int guideID) const {
 std::string GuideModule::Note(int guideID) const {
     auto row = GuideData::GetData(guideID);
     return row ? row->note : std::string();
-}
-
-void GuideModule::ConnectEnvironments() {
-    // With no world (or a registry being torn down) nothing is asked and nothing is written.
-    auto guide = []() -> GuideModule * { return host::World::Current() ? Instance() : nullptr; };
-    GearEnvironment::Current().equipObtained = [guide] {
-        if (GuideModule *g = guide())
-            g->ChangeDictValue(GuideConditionType::MORETHAN_1_EQUIP, 1);
-    };
-    WeaponEnvironment::Current().guideCondition = [guide](const std::string &condition, bool value) {
-        if (GuideModule *g = guide())
-            g->ChangeDictValue(condition, value ? 1 : 0);
-    };
-    GuideEnvironment &env = GuideEnvironment::Current();
-    env.ownsEquipment = [] {
-        EquipModule *equip = host::World::Current() ? EquipModule::Instance() : nullptr;
-        return equip && !equip->GetEquiplist({true, true, true, true}, true).empty();
-    };
-    env.materialBagNumber = [] {
-        BagModule *bag = host::World::Current() ? BagModule::Instance() : nullptr;
-        return bag ? bag->GetMaterialBagNumber() : 0;
-    };
 }
 
 void GuideModule::Save() {

@@ -37,10 +37,6 @@ public:
     std::string Template(int guideID) const;
     std::string Note(int guideID) const;
 
-    // Points the gear's guide hooks at this module and the guide's gear questions at the gear modules; the app
-    // calls it once at start. Each hook goes through the registry when called, so it follows a restart.
-    static void ConnectEnvironments();
-
     tsl::ordered_map<std::string, int> guidedict;
 
 private:

@@ -1,5 +1,7 @@
 #include "ui/guide/TutorialFrame.h"
 
+#include "combat/attributes/CreatureSoftdata.h"
+#include "combat/creature/Creature.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/PauseCountModule.h"
@@ -15,8 +17,6 @@
 #include <nlohmann/json.hpp>
 
 namespace NuroGame {
-
-std::function<bool()> TutorialFrame::HeroUnsafe;
 
 void TutorialFrame::InitWithObjects(int frameID, Args *args) {
     frameID_ = frameID;
@@ -65,7 +65,9 @@ host::Routine TutorialFrame::ShowNextButtonLater() {
 }
 
 void TutorialFrame::OnEnable() {
-    if (HeroUnsafe && HeroUnsafe()) {
+    // Out of a safe area the fight would go on behind the pages; with no hero, or a safe one, it keeps running.
+    Creature *hero = Creature::ViewControlCreature();
+    if (hero && hero->softdata && !hero->softdata->Safe()) {
         pause = true;
         if (PauseCountModule *p = PauseCountModule::Instance())
             p->SetPauseCount(p->PauseCount() + 1);

@@ -5,8 +5,6 @@
 #include "host/scene/Ref.h"
 #include "ui/frame/iFrameLogic.h"
 
-#include <functional>
-
 namespace host {
 class Button;
 class Object;
@@ -25,10 +23,6 @@ public:
     int pageindex = 0;
     host::Ref<host::Object> page;
     bool pause = false;
-
-    // Filled by the combat layer: a current hero exists and its attribute store is not in the safe state.
-    // Unset, there is no hero and the game keeps running.
-    static std::function<bool()> HeroUnsafe;
 
     void InitWithObjects(int frameID, Args *args) override;
     // Shows page index of the row; false (the page on screen stays) when there is none.

@@ -11,11 +11,14 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "modes/logic/LogicModule.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
 #include "ui/layout/TemplateRefs.h"
 #include "ui/settings/SetModule.h"
-#include "ui/settings/SettingsEnvironment.h"
 
+#include <any>
 #include <nlohmann/json.hpp>
 
 namespace NuroGame {
@@ -32,9 +35,14 @@ void Show(const host::Ref<host::Button> &b, bool on) {
         b->GetObject()->SetActive(on);
 }
 
-int CurrentMode() {
-    const SettingsEnvironment &env = SettingsEnvironment::Current();
-    return env.processType ? env.processType() : SetFrameLogic::Normal;
+ProcessType CurrentMode() {
+    LogicModule *logic = LogicModule::Instance();
+    return logic ? logic->PType() : ProcessType::Normal;
+}
+
+bool ForumSupported() {
+    OtherSDKsModule *sdks = OtherSDKsModule::Instance();
+    return sdks && sdks->IsSupportFunction(OtherSDKFuntionEnum::CommunityForum);
 }
 
 } // namespace
@@ -72,13 +80,12 @@ void SetFrameLogic::InitWithObjects(int frameID, Args *) {
     Wire(name_off, [names] { names(false); });
     Wire(giveup, [this] { GiveUp(); });
     Wire(goforum, [] {
-        if (auto &open = SettingsEnvironment::Current().openForum)
-            open();
+        if (OtherSDKsModule *sdks = OtherSDKsModule::Instance())
+            sdks->CallFunction(OtherSDKFuntionEnum::CommunityForum, std::any());
     });
 
     Show(logout, false);
-    const SettingsEnvironment &env = SettingsEnvironment::Current();
-    Show(goforum, env.forumSupported && env.forumSupported());
+    Show(goforum, ForumSupported());
     UpdateUI();
 
     DataModule *data = DataModule::Instance();
@@ -120,7 +127,7 @@ void SetFrameLogic::UpdateUI() {
         Show(name_on, !s->ShowName());
         Show(name_off, s->ShowName());
     }
-    Show(giveup, CurrentMode() != Normal);
+    Show(giveup, CurrentMode() != ProcessType::Normal);
 }
 
 void SetFrameLogic::UpdateControlTag() {
@@ -133,38 +140,32 @@ void SetFrameLogic::UpdateControlTag() {
 
 void SetFrameLogic::GiveUp() {
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID_});
-    const SettingsEnvironment &env = SettingsEnvironment::Current();
-    const int mode = CurrentMode();
     auto lostResult = [](int window) { NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{window, false, 0}); };
-    auto clearRun = [&env] {
-        if (env.removeRoguelikeData)
-            env.removeRoguelikeData();
-    };
-    switch (mode) {
-    case Roguelike:
-    case Tower:
+    switch (CurrentMode()) {
+    case ProcessType::Roguelike:
+    case ProcessType::Tower:
         // The mode's controller ends the run with its lost result.
         NoticeUI::Broadcast(NoticeID::SETTING_GIVEUP);
         return;
-    case Money:
+    case ProcessType::Money:
         // The gold stage keeps the saved run data.
         lostResult(Tools::FRAME_ID_MONEY_RESULT);
         break;
-    case Level:
-        if (env.endStage)
-            env.endStage(false);
+    case ProcessType::Level:
+        if (AnalyticsModule *analytics = AnalyticsModule::Instance())
+            analytics->EndStage(false);
         if (DataModule *data = DataModule::Instance())
             data->PushEvent(REvent::giveupleavelevel);
-        if (env.analyticsStep)
-            env.analyticsStep(true, "FirstLoginProcess", "giveup");
+        if (AnalyticsModule *analytics = AnalyticsModule::Instance())
+            analytics->Step(true, AnalyticsModule::FirstLoginProcess, "giveup");
         lostResult(Tools::FRAME_ID_RESULT);
-        clearRun();
+        LogicModule::RemoveRoguelikeData();
         break;
-    case Old:
-    case Tutorial:
-    case Exp:
+    case ProcessType::Old:
+    case ProcessType::Tutorial:
+    case ProcessType::Exp:
         lostResult(Tools::FRAME_ID_RESULT);
-        clearRun();
+        LogicModule::RemoveRoguelikeData();
         break;
     default:
         break;

@@ -39,9 +39,6 @@ public:
 
     void Load(const nlohmann::json &props) override;
 
-    // The ProcessType numbers the window tells apart.
-    static constexpr int Old = 0, Tutorial = 1, Normal = 2, Level = 3, Tower = 4, Money = 5, Exp = 6, Roguelike = 7;
-
 private:
     int frameID_ = 0;
 };

@@ -16,9 +16,12 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "modes/logic/LogicModule.h"
+#include "online/live/MonthlyModule.h"
+#include "online/live/PostModule.h"
+#include "online/live/WeeklyModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "ui/layout/TemplateRefs.h"
-#include "ui/topbar/TopbarEnvironment.h"
 #include "ui/widgets/NuroCoinText.h"
 #include "ui/widgets/NuroMultiprogressbar.h"
 
@@ -27,8 +30,6 @@
 namespace NuroGame {
 
 namespace {
-
-constexpr int HomeProcess = 2; // ProcessType.Normal
 
 HerosModule *Heros() {
     return host::World::Current() ? HerosModule::Instance() : nullptr;
@@ -43,6 +44,11 @@ int CurrentHero() {
 void Show(const host::Ref<host::Object> &o, bool shown) {
     if (o)
         o->SetActive(shown);
+}
+
+// A card's badge: days of the card left, or rewards of lapsed days still waiting.
+bool CardBadge(const CardModule *card) {
+    return card && (card->VipLeft() > 0 || card->CanGet());
 }
 
 } // namespace
@@ -70,16 +76,23 @@ void Topbar::CreatureEvent(CreatureStateEvent event, float) {
 // ---------------------------------------------------------------- refreshes
 
 void Topbar::UpdateHP() {
-    // A bar that is switched off cannot run a routine; its next enabling brings the notices back anyway.
+    // The room binds the bar while it is still switched off (sliding in), and a switched-off bar hears no
+    // notice and cannot run a routine: it draws the hit points now, or it would show none until the first hit.
     if (IsActiveAndEnabled())
         StartRoutine(HPAtEndOfFrame());
+    else
+        DrawHP();
 }
 
 host::Routine Topbar::HPAtEndOfFrame() {
     co_await host::EndOfFrame{};
+    DrawHP();
+}
+
+void Topbar::DrawHP() {
     if (!_softdata || !hp || !hptext) {
         DebugTool::LogError("Softdata != null && hp != null && hptext != null");
-        co_return;
+        return;
     }
     const float current = _softdata->HP(), max = _softdata->MaxHP();
     hp->SetMaxValue(max);
@@ -154,21 +167,18 @@ void Topbar::UpdateBossHP(float value, float max) {
 }
 
 void Topbar::UpdateMonthly() {
-    const TopbarEnvironment &env = TopbarEnvironment::Current();
-    const int left = env.monthlyVipLeft ? env.monthlyVipLeft() : 0;
-    Show(monthlynode, left > 0 || (env.monthlyCanGet && env.monthlyCanGet()));
+    Show(monthlynode, CardBadge(host::World::Current() ? MonthlyModule::Instance() : nullptr));
 }
 
 void Topbar::UpdateWeekly() {
-    const TopbarEnvironment &env = TopbarEnvironment::Current();
-    const int left = env.weeklyVipLeft ? env.weeklyVipLeft() : 0;
-    Show(weeklynode, left > 0 || (env.weeklyCanGet && env.weeklyCanGet()));
+    Show(weeklynode, CardBadge(host::World::Current() ? WeeklyModule::Instance() : nullptr));
 }
 
 void Topbar::UpdateMail() {
-    const TopbarEnvironment &env = TopbarEnvironment::Current();
-    const bool home = env.processType && env.processType() == HomeProcess;
-    Show(mailnode, home && env.haveNotReadMail && env.haveNotReadMail());
+    // Mail is read in the home city only; elsewhere the badge stays off whatever waits.
+    LogicModule *logic = host::World::Current() ? LogicModule::Instance() : nullptr;
+    PostModule *post = logic && logic->PType() == ProcessType::Normal ? PostModule::Instance() : nullptr;
+    Show(mailnode, post && post->HaveNotRead());
 }
 
 // ---------------------------------------------------------------- notices

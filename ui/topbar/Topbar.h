@@ -93,6 +93,7 @@ public:
 
 private:
     host::Routine HPAtEndOfFrame();
+    void DrawHP();
     void Wire();
 
     std::shared_ptr<CreatureSoftdata> _softdata;

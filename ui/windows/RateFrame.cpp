@@ -3,12 +3,14 @@
 #include "core/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
+#include "online/account/AccountModule.h"
+#include "online/sdk/NuroExtern.h"
+#include "online/sdk/SDK_Configs.h"
 #include "ui/frame/FrameParts.h"
 
-namespace NuroGame {
+#include <string>
 
-std::function<std::string()> RateFrame::StoreLink;
-std::function<void(const std::string &)> RateFrame::OpenURL;
+namespace NuroGame {
 
 void RateFrame::Load(const nlohmann::json &props) {
     rate = host::Ref<host::Button>(FrameParts::Find<host::Button>(GetObject(), props, "rate"));
@@ -21,15 +23,14 @@ void RateFrame::InitWithObjects(int frameID, Args *) {
     host::Button *button = rate.Get();
     if (!button)
         return;
-    std::string link = StoreLink ? StoreLink() : std::string();
+    // The store page of the channel this build logs in through; channels without one get no rating.
+    AccountModule *account = AccountModule::Instance();
+    std::string link = SDK_Configs::GetURL(account ? account->ChannelID() : 0);
     button->GetObject()->SetActive(!link.empty());
     if (link.empty())
         return;
     // Rating leaves the window open: the player comes back to it.
-    button->AddListener([link] {
-        if (OpenURL)
-            OpenURL(link);
-    });
+    button->AddListener([link] { NuroExtern::OpenURL(link); });
 }
 
 NURO_COMPONENT(RateFrame);

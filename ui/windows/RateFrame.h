@@ -4,9 +4,6 @@
 #include "host/scene/Ref.h"
 #include "ui/frame/iFrameLogic.h"
 
-#include <functional>
-#include <string>
-
 namespace host {
 class Button;
 }
@@ -19,11 +16,6 @@ class RateFrame : public host::Component, public iFrameLogic {
 public:
     host::Ref<host::Button> rate;
     host::Ref<host::Button> close;
-
-    // Filled by the SDK layer: the current channel's store page link ("" when it has none) and the platform's
-    // URL opener. Unset, the window offers no rating.
-    static std::function<std::string()> StoreLink;
-    static std::function<void(const std::string &)> OpenURL;
 
     void InitWithObjects(int frameID, Args *args) override;
     void Load(const nlohmann::json &props) override;

@@ -1,6 +1,5 @@
-// After ConnectAll, each hook reaches the module on its other side: rooms make real creatures from their rows,
-// the hero's safe state drives the tutorial's pause, refills raise PP, and the rate window opens the channel's
-// store page. Every environment is process-wide, so the fixture puts back what it found.
+// After ConnectAll, each hook reaches the module on its other side: rooms make real creatures from their rows
+// and refills raise PP. Every environment is process-wide, so the fixture puts back what it found.
 #include "core/startup/GameEnvironments.h"
 #include "combat/creature/CreatureFixture.h"
 #include "core/config/ConfigModule.h"
@@ -22,10 +21,6 @@
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
-#include "ui/guide/GuideEnvironment.h"
-#include "ui/guide/TutorialFrame.h"
-#include "ui/settings/SettingsEnvironment.h"
-#include "ui/windows/RateFrame.h"
 #include "world/rooms/RoomEnvironment.h"
 
 namespace {
@@ -41,8 +36,6 @@ struct SavedEnvironments {
     ServerEnvironment server = ServerEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
-    SettingsEnvironment settings = SettingsEnvironment::Current();
-    GuideEnvironment guide = GuideEnvironment::Current();
     GearEnvironment gear = GearEnvironment::Current();
     WeaponEnvironment weapon = WeaponEnvironment::Current();
     ItemEnvironment item = ItemEnvironment::Current();
@@ -53,9 +46,6 @@ struct SavedEnvironments {
     ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
-    std::function<bool()> heroUnsafe = TutorialFrame::HeroUnsafe;
-    std::function<std::string()> storeLink = RateFrame::StoreLink;
-    std::function<void(const std::string &)> openURL = RateFrame::OpenURL;
     std::function<int()> days = TableIdRules::DaysSource;
     std::function<void(int)> recordRate = ConfigModule::RecordRateHandler;
 
@@ -66,8 +56,6 @@ struct SavedEnvironments {
         ServerEnvironment::Current() = server;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
-        SettingsEnvironment::Current() = settings;
-        GuideEnvironment::Current() = guide;
         GearEnvironment::Current() = gear;
         WeaponEnvironment::Current() = weapon;
         ItemEnvironment::Current() = item;
@@ -78,9 +66,6 @@ struct SavedEnvironments {
         ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;
-        TutorialFrame::HeroUnsafe = heroUnsafe;
-        RateFrame::StoreLink = storeLink;
-        RateFrame::OpenURL = openURL;
         TableIdRules::DaysSource = days;
         ConfigModule::RecordRateHandler = recordRate;
     }
@@ -173,7 +158,6 @@ TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
     host::Object *hero = CreateInRoom(HeroID, Group::Hero);
     ASSERT_NE(hero, nullptr);
     auto *creature = hero->GetComponent<Creature>();
-    EXPECT_FALSE(TutorialFrame::HeroUnsafe()) << "no registered hero yet";
 
     env.registerHero(hero);
     EXPECT_EQ(Creature::ViewControlCreature(), creature);
@@ -190,20 +174,14 @@ TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
     env.bindTopbar(shell, nullptr); // no hero: nothing to bind
     env.bindTopbar(nullptr, hero);
 
-    // The tutorial pauses exactly while the hero is out of a safe area.
     creature->softdata->SetSafe(false);
-    EXPECT_TRUE(TutorialFrame::HeroUnsafe());
     env.setSafe(hero);
     EXPECT_TRUE(creature->softdata->Safe());
-    EXPECT_FALSE(TutorialFrame::HeroUnsafe());
-    creature->softdata->SetSafe(false);
-    EXPECT_TRUE(TutorialFrame::HeroUnsafe());
 
     host::Ref<host::Object> ref(hero);
     env.removeCreature(hero);
     Step();
     EXPECT_FALSE(ref);
-    EXPECT_FALSE(TutorialFrame::HeroUnsafe()) << "a removed hero no longer holds the game";
 }
 
 TEST_F(GameEnvironmentsTest, RefillsRaisePPUpToTheCap) {
@@ -234,22 +212,6 @@ TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     host::Object *o = CreateInRoom(EnemyID, Group::Enimy);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->GetComponent<Creature>()->Loaded());
-}
-
-TEST_F(GameEnvironmentsTest, RateWindowOpensTheChannelsStorePage) {
-    struct Case {
-        int channel;
-        std::string link;
-    };
-    for (const Case &c : std::vector<Case>{
-             {0, "https://store.nuro.invalid/app/nuro"}, {995, "https://apps.nuro.invalid/app/nuro"}, {7, ""}}) {
-        SCOPED_TRACE(c.channel);
-        SdkEnvironment::Current().channelId = [&c] { return c.channel; };
-        EXPECT_EQ(RateFrame::StoreLink(), c.link);
-    }
-    RateFrame::OpenURL("https://store.nuro.invalid/app/nuro");
-    ASSERT_EQ(host::AndroidBridge::Calls().size(), 1u);
-    EXPECT_EQ(host::AndroidBridge::Calls()[0].argument, "https://store.nuro.invalid/app/nuro");
 }
 
 TEST_F(GameEnvironmentsTest, HooksLeaveEmptyAnswersWhenNothingIsThere) {

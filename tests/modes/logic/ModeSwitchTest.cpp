@@ -9,7 +9,6 @@
 #include "modes/logic/ProcessNormal.h"
 #include "modes/results/ResultModule.h"
 #include "online/account/AccountEnvironment.h"
-#include "ui/settings/SettingsEnvironment.h"
 #include "world/rooms/RoomEnvironment.h"
 
 using namespace modetest;
@@ -246,9 +245,7 @@ TEST_F(ModeSwitchTest, RemovingTheSavedRunDeletesItsKeysAndResetsTheRelives) {
 }
 
 TEST_F(ModeSwitchTest, OtherSubsystemsReachTheModeThroughTheirHooks) {
-    EXPECT_EQ(SettingsEnvironment::Current().processType(), static_cast<int>(ProcessType::Old));
     Enter(ProcessType::Level, 1);
-    EXPECT_EQ(SettingsEnvironment::Current().processType(), static_cast<int>(ProcessType::Level));
     EXPECT_TRUE(WeaponEnvironment::Current().inStageMode());
     Level().SetMaxpassed(7);
     EXPECT_EQ(ItemEnvironment::Current().dropWeaponLevel(), 5);

@@ -3,6 +3,7 @@
 // cooldowns, a screen canvas with pointer routing, and the two window templates built under it.
 #include "combat/creature/CreatureFixture.h"
 #include "core/profile/DataModule.h"
+#include "core/tools/Tools.h"
 #include "host/input/Input.h"
 #include "host/render/Screen.h"
 #include "host/tween/Tween.h"
@@ -14,10 +15,10 @@
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/LanguageData.h"
+#include "tables/rows/texts/SoundData.h"
 #include "tables/rows/weapons/PracticeData.h"
-#include "ui/control/ControlEnvironment.h"
+#include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/layout/NuroScaleRoot.h"
-#include "ui/topbar/TopbarEnvironment.h"
 
 namespace controlfix {
 
@@ -51,6 +52,28 @@ inline void WriteSkills(const std::filesystem::path &root) {
     softfix::WriteTable(root, "TalentData", TalentData::Encode({}));
     softfix::WriteTable(root, "TalentLvData", TalentLvData::Encode({}));
     softfix::WriteTable(root, "LanguageData", LanguageData::Encode({}));
+    // The two bars as the window manager builds them, with an "in" sound each (the shipped sounds' files).
+    auto frame = [](int id, const char *name) {
+        FrameTolvekData row;
+        row.type_ID = id;
+        row.frames_name = name;
+        return row;
+    };
+    softfix::WriteTable(root, "FrameTolvekData",
+                        FrameTolvekData::Encode({frame(Tools::FRAME_ID_TOPBAR, "Prefabs/TopbarFrame"),
+                                                 frame(Tools::FRAME_ID_CONTROL, "Prefabs/ControlFrame"),
+                                                 frame(Tools::FRAME_ID_SYNC, "Prefabs/SyncFrame")}));
+    auto sound = [](const char *key, const char *file) {
+        SoundData row;
+        row.key = key;
+        row.sound = file;
+        row.volume = Xfloat(1.0f);
+        row.pitch = Xfloat(1.0f);
+        return row;
+    };
+    softfix::WriteTable(root, "SoundData",
+                        SoundData::Encode({sound("TopbarFrame/in", "Sounds/button_down"),
+                                           sound("ControlFrame/in", "Sounds/button_up")}));
 }
 
 class ControlTest : public creaturefix::CreatureTest {
@@ -74,8 +97,6 @@ protected:
         DataModule::Instance()->SetCurrentHero(HeroID);
     }
     ~ControlTest() override {
-        ControlEnvironment::Reset();
-        TopbarEnvironment::Reset();
         host::Tween::KillAll();
         host::EventSystem::Stop();
         host::Input::Clear();

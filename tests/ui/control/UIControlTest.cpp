@@ -5,10 +5,12 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "online/startup/ServerLogModule.h"
 #include "ui/control/EventHandler.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
 #include "ui/control/UIControl.h"
+#include "ui/frame/ModeScope.h"
 #include "ui/settings/SetModule.h"
 
 using namespace controlfix;
@@ -211,7 +213,6 @@ TEST_F(PanelTest, TheActionButtonFollowsTheLastMapObjectAndRoutesItsPress) {
     EXPECT_EQ(std::any_cast<int>(box->heard[0].at(0)), 4);
 
     // One element keeps the index; an NPC_OUT with another index keeps the object.
-    ControlEnvironment::Current().storeInited = [] { return true; };
     NoticeUI::Broadcast(NoticeID::NPC_IN, Args{Tools::FRAME_ID_STORE});
     NoticeUI::Broadcast(NoticeID::NPC_OUT, Args{Tools::FRAME_ID_STORE, 5});
     EXPECT_TRUE(circle->ActiveSelf());
@@ -254,15 +255,17 @@ TEST_F(PanelTest, EachAnnouncedIdOpensItsOwnWay) {
         host::Object::DestroyImmediate(log->GetObject());
     }
 
-    // A store that is not ready gives a message box instead of the store.
+    // The store module always answers ready: its map object opens the store, with no message box.
     creaturefix::NoticeLog *add = Listen(NoticeID::ADD_FRAME);
     NoticeUI::Broadcast(NoticeID::NPC_IN, Args{Tools::FRAME_ID_STORE, 1});
     panel->active_button_rect->Click();
-    for (const Args &a : add->heard)
-        EXPECT_NE(std::any_cast<int>(a.at(0)), Tools::FRAME_ID_STORE);
+    ASSERT_EQ(add->Count(), 1u);
+    ASSERT_EQ(add->heard[0].size(), 2u);
+    EXPECT_EQ(std::any_cast<int>(add->heard[0][0]), Tools::FRAME_ID_STORE);
+    EXPECT_EQ(std::any_cast<int>(add->heard[0][1]), 1);
 
     // Nothing announced: nothing sent. The bag always opens the bag.
-    NoticeUI::Broadcast(NoticeID::NPC_OUT, Args{Tools::FRAME_ID_STORE});
+    NoticeUI::Broadcast(NoticeID::NPC_OUT, Args{Tools::FRAME_ID_STORE, 1});
     size_t before = add->Count();
     panel->active_button_rect->Click();
     EXPECT_EQ(add->Count(), before);
@@ -270,6 +273,43 @@ TEST_F(PanelTest, EachAnnouncedIdOpensItsOwnWay) {
     ASSERT_EQ(add->Count(), before + 1);
     ASSERT_EQ(add->heard.back().size(), 1u);
     EXPECT_EQ(std::any_cast<int>(add->heard.back()[0]), Tools::FRAME_ID_BAG);
+}
+
+TEST_F(PanelTest, ActionPressesAreLoggedByTheModeTheSwitchIsIn) {
+    UIControl *panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    DataModule::Instance()->SetLevelStarMax(12);
+    uitest::ModeScope modes;
+    const std::vector<std::string> &queue = ServerLogModule::Instance()->Queue();
+    struct Case {
+        ProcessType mode;
+        bool round;
+        std::string record; // "" : nothing logged
+    } cases[] = {
+        // In a stage both shapes log the stage record; the rectangular one adds the stage's star count.
+        {ProcessType::Level, false, "[2-7-61-12-1]"},
+        {ProcessType::Level, true, "[2-7-61-2]"},
+        // Elsewhere only the round button logs, under the object's own count.
+        {ProcessType::Normal, true, "[9-1-61-1]"},
+        {ProcessType::Normal, false, ""},
+        {ProcessType::Tower, true, "[9-1-61-2]"},
+    };
+    NoticeUI::Broadcast(NoticeID::NPC_IN, Args{Tools::FRAME_ID_EQUIPBAG, 0});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        modes.Enter(c.mode);
+        ASSERT_EQ(LogicModule::Instance()->PType(), c.mode);
+        // The layout shows the holder of the shape pressed.
+        SetModule::Instance()->SetViewStyle(c.round ? ViewStyle::DynamicLeft : ViewStyle::StableLeft);
+        const size_t before = queue.size();
+        (c.round ? panel->active_button_circle : panel->active_button_rect)->Click();
+        if (c.record.empty()) {
+            EXPECT_EQ(queue.size(), before);
+        } else {
+            ASSERT_EQ(queue.size(), before + 1);
+            EXPECT_EQ(queue.back(), c.record);
+        }
+    }
 }
 
 } // namespace

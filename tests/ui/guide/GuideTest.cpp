@@ -1,6 +1,9 @@
 #include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/weapons/BagModule.h"
 #include "host/loop/Time.h"
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
@@ -17,7 +20,6 @@
 #include "tables/rows/windows/GuideData.h"
 #include "tables/rows/windows/TutorialData.h"
 #include "ui/guide/GuideConditionType.h"
-#include "ui/guide/GuideEnvironment.h"
 #include "ui/guide/GuideModule.h"
 #include "ui/guide/GuideRoot.h"
 #include "ui/guide/GuideTag.h"
@@ -104,13 +106,11 @@ class GuideTest : public nurotest::HostTest {
 protected:
     GuideTest() {
         host::KeyValueStore::Default().DeleteAll();
-        GuideEnvironment::Current() = GuideEnvironment{};
         NoticeUI::RegisterNotice(NoticeID::GUIDE_UPDATE, Counter());
     }
     ~GuideTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::GUIDE_UPDATE, Counter());
         RootModule::DestroyInstance();
-        GuideEnvironment::Current() = GuideEnvironment{};
         host::Time::SetTimeScale(1);
     }
     NoticeCall Counter() {
@@ -193,12 +193,24 @@ TEST_F(GuideTest, ChangesAreSavedWholeAndAnnouncedEveryTime) {
 
 TEST_F(GuideTest, CreationRaisesGearFlagsButNeverLowersThem) {
     StorageModule::SaveStruct(StorageKey::GuideDict, Dict{{"MORETHAN_1_MATERIAL", 1}});
-    GuideEnvironment::Current().ownsEquipment = [] { return true; };
-    GuideEnvironment::Current().materialBagNumber = [] { return 0; };
+    // One owned piece of equipment and an empty material bag, in the gear modules themselves.
+    EquipModule *equip = EquipModule::Instance();
+    const std::vector<int> pieces = equip->GetEquiplist({true, true, true, true}, false);
+    ASSERT_FALSE(pieces.empty());
+    DataModule::Instance()->SetEquipHave(pieces.back(), true);
+    ASSERT_EQ(BagModule::Instance()->GetMaterialBagNumber(), 0);
     GuideModule *g = Guide();
     EXPECT_EQ(g->GetDictValue(GuideConditionType::MORETHAN_1_EQUIP), 1);
     EXPECT_EQ(g->GetDictValue(GuideConditionType::MORETHAN_1_MATERIAL), 1); // an empty bag writes no 0
     EXPECT_EQ(Stored(), (Dict{{"MORETHAN_1_MATERIAL", 1}, {"MORETHAN_1_EQUIP", 1}}));
+}
+
+TEST_F(GuideTest, CreationRaisesTheMaterialFlagFromTheBagAndLeavesTheEquipmentFlagWithoutEquipment) {
+    BagModule::Instance()->AddMaterialToBag(1, 2);
+    ASSERT_EQ(BagModule::Instance()->GetMaterialBagNumber(), 1);
+    GuideModule *g = Guide();
+    EXPECT_EQ(g->GetDictValue(GuideConditionType::MORETHAN_1_MATERIAL), 1);
+    EXPECT_EQ(Stored(), (Dict{{"MORETHAN_1_MATERIAL", 1}})) << "no equipment owned: no equipment flag";
 }
 
 TEST_F(GuideTest, DamagedFlagsReadAsNoneAndStayStoredUntilTheNextChange) {

@@ -1,5 +1,7 @@
 #include "ui/frame/WindowFixture.h"
 
+#include "combat/attributes/CreatureSoftdata.h"
+#include "combat/creature/Creature.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -17,7 +19,16 @@ namespace {
 class TutorialTest : public uitest::WindowTest {
 protected:
     TutorialTest() { host::KeyValueStore::Default().DeleteAll(); }
-    ~TutorialTest() override { TutorialFrame::HeroUnsafe = nullptr; }
+    // The player's hero, registered as the controlled one, in or out of a safe area. It has no fight data, so it
+    // is held still: its empty hit points would have it die at the first step.
+    static Creature *Hero(bool safe) {
+        auto *hero = Object::Create("hero")->AddComponent<Creature>();
+        hero->stopupdate = true;
+        hero->softdata = std::make_shared<CreatureSoftdata>();
+        hero->softdata->SetSafe(safe);
+        hero->RegistToViewControlCreature();
+        return hero;
+    }
     TutorialFrame *Window() {
         auto frames = manager->FramesOf(Tools::FRAME_ID_TUTORIAL);
         return frames.empty() ? nullptr : frames.back()->Window()->GetComponent<TutorialFrame>();
@@ -104,12 +115,16 @@ TEST_F(TutorialTest, AMissingRowOrFirstPageClosesOnTheFirstClick) {
 
 TEST_F(TutorialTest, PausesOnlyWhileTheHeroIsOutsideASafeArea) {
     struct Case {
-        std::function<bool()> unsafe;
+        const char *hero; // "" none, "safe", "fighting", "no data"
         uint32_t whileOpen;
     };
-    const Case cases[] = {{nullptr, 0}, {[] { return false; }, 0}, {[] { return true; }, 1}};
+    const Case cases[] = {{"", 0}, {"safe", 0}, {"fighting", 1}, {"no data", 0}};
     for (const Case &c : cases) {
-        TutorialFrame::HeroUnsafe = c.unsafe;
+        SCOPED_TRACE(c.hero);
+        const std::string kind = c.hero;
+        Creature *hero = kind.empty() ? nullptr : Hero(kind == "safe");
+        if (kind == "no data")
+            hero->softdata = nullptr;
         Open(Args{Tools::FRAME_ID_TUTORIAL, 1});
         EXPECT_EQ(PauseCount(), c.whileOpen);
         EXPECT_EQ(host::Time::TimeScale(), c.whileOpen ? 0.0f : 1.0f);
@@ -118,11 +133,22 @@ TEST_F(TutorialTest, PausesOnlyWhileTheHeroIsOutsideASafeArea) {
         EXPECT_EQ(Open(Tools::FRAME_ID_TUTORIAL), 0u);
         EXPECT_EQ(PauseCount(), 0u);
         EXPECT_EQ(host::Time::TimeScale(), 1.0f);
+        if (hero)
+            Object::DestroyImmediate(hero->GetObject());
     }
 
-    // Someone else cleared the count meanwhile: closing never takes it below 0.
-    TutorialFrame::HeroUnsafe = [] { return true; };
+    // A removed hero no longer holds the game.
+    Creature *gone = Hero(false);
+    Object::DestroyImmediate(gone->GetObject());
     Open(Args{Tools::FRAME_ID_TUTORIAL, 1});
+    EXPECT_EQ(PauseCount(), 0u);
+    Close(Tools::FRAME_ID_TUTORIAL);
+    StepSeconds(2);
+
+    // Someone else cleared the count meanwhile: closing never takes it below 0.
+    Hero(false);
+    Open(Args{Tools::FRAME_ID_TUTORIAL, 1});
+    EXPECT_EQ(PauseCount(), 1u);
     PauseCountModule::Instance()->SetPauseCount(0);
     Close(Tools::FRAME_ID_TUTORIAL);
     StepSeconds(2);

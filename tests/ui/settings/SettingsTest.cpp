@@ -9,11 +9,13 @@
 #include "core/tools/Tools.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Text.h"
+#include "modes/logic/LogicModule.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
+#include "ui/frame/ModeScope.h"
 #include "ui/settings/SetFrameLogic.h"
 #include "ui/settings/SetModule.h"
-#include "ui/settings/SettingsEnvironment.h"
 
 #include <functional>
 #include <string>
@@ -27,11 +29,7 @@ namespace {
 
 class SettingsTest : public uitest::WindowTest {
 protected:
-    SettingsTest() {
-        host::KeyValueStore::Default().DeleteAll();
-        SettingsEnvironment::Current() = SettingsEnvironment{};
-    }
-    ~SettingsTest() override { SettingsEnvironment::Current() = SettingsEnvironment{}; }
+    SettingsTest() { host::KeyValueStore::Default().DeleteAll(); }
     static SetModule *Settings() { return SetModule::Instance(); }
     SetFrameLogic *OpenSettings() {
         Open(Args{Tools::FRAME_ID_SETTING});
@@ -39,9 +37,8 @@ protected:
         return frames.empty() ? nullptr : frames.back()->Window()->GetComponent<SetFrameLogic>();
     }
     static bool Shown(const host::Ref<host::Button> &b) { return b && b->GetObject()->ActiveSelf(); }
-    static void SetMode(int mode) {
-        SettingsEnvironment::Current().processType = [mode] { return mode; };
-    }
+
+    uitest::ModeScope modes;
 };
 
 TEST_F(SettingsTest, FreshInstallReadsDefaultsWithoutWritingAndEverySetSavesAndAnnounces) {
@@ -143,17 +140,15 @@ TEST_F(SettingsTest, LayoutButtonsSetTheLayoutAndMoveTheMark) {
 
 TEST_F(SettingsTest, AccountLinesForumAndGMButton) {
     ServerModule::Instance()->Gid = "g-1234";
-    bool forumOpened = false;
-    SettingsEnvironment::Current().forumSupported = [] { return true; };
-    SettingsEnvironment::Current().openForum = [&forumOpened] { forumOpened = true; };
     SetFrameLogic *w = OpenSettings();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->usergid->GetText(), "g-1234");
     EXPECT_EQ(w->versiontext->GetText(), ConfigModule::AppVersion());
     EXPECT_FALSE(Shown(w->logout));
-    ASSERT_TRUE(Shown(w->goforum));
-    w->goforum->Click();
-    EXPECT_TRUE(forumOpened);
+    // No SDK of this build offers a player forum.
+    ASSERT_TRUE(w->goforum);
+    EXPECT_FALSE(OtherSDKsModule::Instance()->IsSupportFunction(OtherSDKFuntionEnum::CommunityForum));
+    EXPECT_FALSE(Shown(w->goforum));
 
     // Without the GM flag the button stays hidden and a click does nothing.
     NoticeLog adds(NoticeID::ADD_FRAME);
@@ -164,10 +159,8 @@ TEST_F(SettingsTest, AccountLinesForumAndGMButton) {
     StepSeconds(2);
 
     DataModule::Instance()->SetSingleValue(DataKey::gm, 1);
-    SettingsEnvironment::Current().forumSupported = nullptr;
     w = OpenSettings();
     ASSERT_NE(w, nullptr);
-    EXPECT_FALSE(Shown(w->goforum));
     ASSERT_TRUE(Shown(w->gm));
     NoticeLog closes(NoticeID::FRAME_CLOSE);
     adds.calls.clear();
@@ -180,7 +173,7 @@ TEST_F(SettingsTest, AccountLinesForumAndGMButton) {
 
 TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
     struct Case {
-        int mode;
+        ProcessType mode;
         bool shown;
         bool giveupNotice;
         int resultWindow; // 0: none
@@ -189,26 +182,23 @@ TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
         bool analytics;
     };
     const Case cases[] = {
-        {SetFrameLogic::Normal, false, false, 0, false, true, false},
-        {SetFrameLogic::Roguelike, true, true, 0, false, false, false},
-        {SetFrameLogic::Tower, true, true, 0, false, false, false},
-        {SetFrameLogic::Money, true, false, Tools::FRAME_ID_MONEY_RESULT, false, true, false},
-        {SetFrameLogic::Level, true, false, Tools::FRAME_ID_RESULT, true, true, true},
-        {SetFrameLogic::Exp, true, false, Tools::FRAME_ID_RESULT, true, true, false},
-        {SetFrameLogic::Old, true, false, Tools::FRAME_ID_RESULT, true, true, false},
-        {SetFrameLogic::Tutorial, true, false, Tools::FRAME_ID_RESULT, true, true, false},
+        {ProcessType::Normal, false, false, 0, false, true, false},
+        {ProcessType::Roguelike, true, true, 0, false, false, false},
+        {ProcessType::Tower, true, true, 0, false, false, false},
+        {ProcessType::Money, true, false, Tools::FRAME_ID_MONEY_RESULT, false, true, false},
+        {ProcessType::Level, true, false, Tools::FRAME_ID_RESULT, true, true, true},
+        {ProcessType::Exp, true, false, Tools::FRAME_ID_RESULT, true, true, false},
+        {ProcessType::Old, true, false, Tools::FRAME_ID_RESULT, true, true, false},
+        {ProcessType::Tutorial, true, false, Tools::FRAME_ID_RESULT, true, true, false},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.mode);
-        SetMode(c.mode);
-        int cleared = 0;
-        std::vector<std::string> reports;
-        auto &env = SettingsEnvironment::Current();
-        env.removeRoguelikeData = [&cleared] { ++cleared; };
-        env.endStage = [&reports](bool success) { reports.push_back(success ? "end:won" : "end:lost"); };
-        env.analyticsStep = [&reports](bool onlyfirst, const std::string &event, const std::string &step) {
-            reports.push_back((onlyfirst ? "first:" : "") + event + step);
-        };
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        modes.Enter(c.mode);
+        ASSERT_EQ(LogicModule::Instance()->PType(), c.mode);
+        // A saved run to clear, and a fresh first-only analytics step each time.
+        StorageModule::SaveStruct(StorageKey::RoguelikeCurrentTaskID, 5);
+        host::KeyValueStore::Default().DeleteKey("Analytics-FirstLoginProcess-giveup");
+        AnalyticsFacade::Clear();
         TimerModule::Instance()->StartTime("stagemoney", 60, nullptr);
 
         SetFrameLogic *w = OpenSettings();
@@ -229,33 +219,21 @@ TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
         } else {
             EXPECT_TRUE(adds.calls.empty());
         }
-        EXPECT_EQ(cleared, c.clearsRun ? 1 : 0);
+        EXPECT_EQ(StorageModule::HasStruct(StorageKey::RoguelikeCurrentTaskID), !c.clearsRun);
         EXPECT_EQ(TimerModule::Instance()->HasKey("stagemoney"), !c.removesTimer);
-        EXPECT_EQ(reports, c.analytics ? (std::vector<std::string>{"end:lost", "first:FirstLoginProcessgiveup"})
+        std::vector<std::string> reports;
+        for (const AnalyticsFacade::Call &call : AnalyticsFacade::Calls()) {
+            if (call.method == "EndStage")
+                reports.push_back(call.value ? "end:won" : "end:lost");
+            else if (call.method == "OnEvent" && call.text == "FirstLoginProcessgiveup")
+                reports.push_back(call.text);
+        }
+        EXPECT_EQ(reports, c.analytics ? (std::vector<std::string>{"end:lost", "FirstLoginProcessgiveup"})
                                        : std::vector<std::string>{});
         StepSeconds(2); // the window plays its close and goes
         EXPECT_EQ(Open(Tools::FRAME_ID_SETTING), 0u);
         TimerModule::Instance()->RemoveTime("stagemoney");
-        env = SettingsEnvironment{};
     }
-}
-
-} // namespace
-
-namespace {
-
-TEST_F(SettingsTest, ConnectedHooksReportALevelGiveUpToAnalytics) {
-    SettingsEnvironment::ConnectEnvironments();
-    SetMode(SetFrameLogic::Level);
-    AnalyticsFacade::Clear();
-    SetFrameLogic *w = OpenSettings();
-    ASSERT_NE(w, nullptr);
-    w->GiveUp();
-    bool lostStage = false;
-    for (const auto &call : AnalyticsFacade::Calls())
-        lostStage = lostStage || (call.method == "EndStage" && call.value == 0);
-    EXPECT_TRUE(lostStage);
-    EXPECT_FALSE(Shown(w->goforum) && !SettingsEnvironment::Current().forumSupported());
 }
 
 } // namespace

@@ -1,12 +1,21 @@
 #include "ui/control/ControlFixture.h"
 
+#include "core/audio/AudioModule.h"
 #include "core/cost/CostReason.h"
+#include "core/profile/DataKey.h"
+#include "core/time/DayModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "online/live/PostModule.h"
+#include "ui/frame/ModeScope.h"
+#include "ui/frame/NuroFrame.h"
+#include "ui/frame/NuroFrameManager.h"
 #include "ui/topbar/Topbar.h"
 #include "ui/widgets/NuroCoinText.h"
 #include "ui/widgets/NuroMultiprogressbar.h"
@@ -65,6 +74,57 @@ TEST_F(TopbarTest, BindingShowsTheHerosValuesAndHitPointsLandAtTheEndOfTheFrame)
     EXPECT_NEAR(bar->hp->MaxValue(), max, 1e-4);
 }
 
+TEST_F(TopbarTest, ABarBoundWhileSwitchedOffHasTheHitPointsWhenItComesOn) {
+    Creature *hero = Hero();
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    // The room binds the bar while it slides in, switched off.
+    bar->GetObject()->SetActive(false);
+    hero->softdata->SetHP(57.4f);
+    hero->BindingStateView(bar);
+    bar->GetObject()->SetActive(true);
+    Step();
+    const float max = hero->softdata->MaxHP();
+    EXPECT_EQ(bar->hptext->GetText(), "57/" + host::FormatNumber(max, "F0"));
+    EXPECT_NEAR(bar->hp->FrontValue(), 57.4f, 1e-4);
+    EXPECT_NEAR(bar->hp->MaxValue(), max, 1e-4);
+    EXPECT_FALSE(log.HasError("routine not started"));
+    // Switched on, it follows the notices again at the end of their frame.
+    hero->softdata->SetHP(30.0f);
+    NoticeUI::Broadcast(NoticeID::VALUE_HP);
+    Step();
+    EXPECT_EQ(bar->hptext->GetText(), "30/" + host::FormatNumber(max, "F0"));
+}
+
+TEST_F(TopbarTest, TheManagersTwoBarsPlayTheirInSoundLikeEveryWindow) {
+    host::Object *ui = host::Object::Create("UI", canvas);
+    auto *rect = ui->AddComponent<host::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    auto *manager = ui->AddComponent<NuroFrameManager>();
+    host::Object *channel = AudioModule::Instance()->GetChannel(0);
+    auto playing = [channel] {
+        std::vector<std::string> clips;
+        for (host::AudioSource *source : channel->GetComponents<host::AudioSource>())
+            if (source->Clip())
+                clips.push_back(source->Clip()->Path());
+        return clips;
+    };
+    ASSERT_TRUE(playing().empty());
+    NuroFrame *topbar = manager->GetTopbar();
+    ASSERT_NE(topbar, nullptr);
+    ASSERT_NE(topbar->Window()->GetComponent<Topbar>(), nullptr);
+    ASSERT_EQ(playing().size(), 1u);
+    EXPECT_NE(playing()[0].find("button_down"), std::string::npos);
+    NuroFrame *bottom = manager->GetBottom();
+    ASSERT_NE(bottom, nullptr);
+    ASSERT_EQ(playing().size(), 2u);
+    EXPECT_NE(playing()[1].find("button_up"), std::string::npos);
+    // Asked again, the manager hands back the same shells and plays nothing more.
+    EXPECT_EQ(manager->GetTopbar(), topbar);
+    EXPECT_EQ(playing().size(), 2u);
+}
+
 TEST_F(TopbarTest, TheBossBarAppearsWithTheFirstReportAndMarksTheBossDown) {
     Topbar *bar = Bar();
     ASSERT_NE(bar, nullptr);
@@ -79,16 +139,7 @@ TEST_F(TopbarTest, TheBossBarAppearsWithTheFirstReportAndMarksTheBossDown) {
     EXPECT_TRUE(bar->bosshp->GetObject()->ActiveSelf());
 }
 
-TEST_F(TopbarTest, PracticeRingAndBadges) {
-    TopbarEnvironment &env = TopbarEnvironment::Current();
-    int monthlyLeft = 0;
-    bool canGet = false, unread = true;
-    int mode = 5;
-    env.monthlyVipLeft = [&monthlyLeft] { return monthlyLeft; };
-    env.monthlyCanGet = [&canGet] { return canGet; };
-    env.haveNotReadMail = [&unread] { return unread; };
-    env.processType = [&mode] { return mode; };
-
+TEST_F(TopbarTest, PracticeRing) {
     Topbar *bar = Bar();
     ASSERT_NE(bar, nullptr);
     PlayerModule *player = PlayerModule::Instance();
@@ -101,20 +152,71 @@ TEST_F(TopbarTest, PracticeRingAndBadges) {
     player->SetPractice(5);
     EXPECT_EQ(bar->practicelvtext->GetText(), "Lv.5");
     EXPECT_NEAR(bar->practiceexp->FillAmount(), 0.84f, 1e-6);
+}
 
+TEST_F(TopbarTest, CardBadgesShowDaysLeftOrRewardsWaiting) {
+    DataModule *data = DataModule::Instance();
+    const int today = DayModule::Instance()->Days();
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
     EXPECT_FALSE(bar->monthlynode->ActiveSelf());
-    EXPECT_FALSE(bar->mailnode->ActiveSelf()); // unread mail, but not in the home city
-    canGet = true;
-    NoticeUI::Broadcast(NoticeID::MONTHLY_UPDATE);
-    EXPECT_TRUE(bar->monthlynode->ActiveSelf());
-    canGet = false;
-    monthlyLeft = 3;
-    NoticeUI::Broadcast(NoticeID::MONTHLY_UPDATE);
-    EXPECT_TRUE(bar->monthlynode->ActiveSelf());
     EXPECT_FALSE(bar->weeklynode->ActiveSelf());
-    mode = 2;
+    struct Card {
+        std::function<void(int expire, int pick)> set;
+        NoticeID update;
+        host::Object *badge;
+    } cards[] = {
+        {[data](int expire, int pick) {
+             data->SetVipExpire(expire);
+             data->SetVipPick(pick);
+         },
+         NoticeID::MONTHLY_UPDATE, bar->monthlynode.Get()},
+        {[data](int expire, int pick) {
+             data->SetWeeklyVipExpire(expire);
+             data->SetWeeklyVipPick(pick);
+         },
+         NoticeID::WEEKLY_UPDATE, bar->weeklynode.Get()},
+    };
+    struct Case {
+        int expire, pick; // relative to today
+        bool shown;
+    } cases[] = {
+        {3, 0, true},    // days left, today claimed
+        {-1, -3, true},  // lapsed, two days still waiting
+        {-1, -1, false}, // lapsed and claimed up to its last day
+        {0, 0, false},   // its last day, claimed
+    };
+    for (const Card &card : cards) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(card.update)) + " expire " + std::to_string(c.expire));
+            card.set(today + c.expire, today + c.pick);
+            NoticeUI::Broadcast(card.update);
+            EXPECT_EQ(card.badge->ActiveSelf(), c.shown);
+        }
+    }
+    // The two cards are apart: the weekly notice leaves the monthly badge as it was.
+    data->SetVipExpire(today + 5);
+    NoticeUI::Broadcast(NoticeID::WEEKLY_UPDATE);
+    EXPECT_FALSE(bar->monthlynode->ActiveSelf());
+}
+
+TEST_F(TopbarTest, TheMailBadgeShowsUnreadMailInTheHomeCityOnly) {
+    DataModule *data = DataModule::Instance();
+    data->SetData(DataModule::ComposeKey(DataKey::maillist),
+                  R"([{"name": "welcome", "desc": "", "extra": "mailid:m1,", "dropid": 0}])");
+    uitest::ModeScope modes;
+    modes.Enter(ProcessType::Level);
+    Topbar *bar = Bar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->mailnode->ActiveSelf()); // unread mail, but in a stage
+
+    modes.Enter(ProcessType::Normal);
     NoticeUI::Broadcast(NoticeID::EMAIL_UPDATE);
     EXPECT_TRUE(bar->mailnode->ActiveSelf());
+    // Reading it takes the badge away; the mailbox announces the change itself.
+    PostModule::Instance()->SetMailState(false, "m1", static_cast<int>(MailState::Read));
+    EXPECT_FALSE(bar->mailnode->ActiveSelf());
+    EXPECT_FALSE(PostModule::Instance()->HaveNotRead());
 }
 
 TEST_F(TopbarTest, ButtonsOpenTheirWindowsAndTheStoreOnlyInASafeArea) {

@@ -3,9 +3,11 @@
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "host/armature/Armature.h"
+#include "host/platform/AndroidBridge.h"
 #include "host/scene/Resources.h"
 #include "host/widgets/InputField.h"
 #include "host/widgets/Text.h"
+#include "online/account/ChannelSDK.h"
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "ui/windows/InputNameLogic.h"
 #include "ui/windows/LoadingLogic.h"
@@ -61,9 +63,13 @@ const auto *g_tables = ::testing::AddGlobalTestEnvironment(new TitleTables);
 
 class WindowsTest : public uitest::WindowTest {
 protected:
+    WindowsTest() {
+        ChannelSDK::Instance().Reset();
+        host::AndroidBridge::Reset();
+    }
     ~WindowsTest() override {
-        RateFrame::StoreLink = nullptr;
-        RateFrame::OpenURL = nullptr;
+        ChannelSDK::Instance().Reset();
+        host::AndroidBridge::Reset();
     }
     template <class T> T *Logic(int id) {
         auto frames = manager->FramesOf(id);
@@ -161,6 +167,7 @@ TEST_F(WindowsTest, ConnectAndRateWindowsCloseThroughTheirButtons) {
     StepSeconds(0.5);
 
     // A channel without a store page: only the close button.
+    ChannelSDK::Instance().script.channelType = 7;
     Open(Args{RATE});
     auto *rate = Logic<RateFrame>(RATE);
     ASSERT_NE(rate, nullptr);
@@ -168,18 +175,28 @@ TEST_F(WindowsTest, ConnectAndRateWindowsCloseThroughTheirButtons) {
     Close(RATE);
     StepSeconds(0.5);
 
-    std::vector<std::string> opened;
-    RateFrame::StoreLink = [] { return std::string("https://store.example/app"); };
-    RateFrame::OpenURL = [&](const std::string &url) { opened.push_back(url); };
-    Open(Args{RATE});
-    rate = Logic<RateFrame>(RATE);
-    EXPECT_TRUE(rate->rate.Get()->GetObject()->ActiveSelf());
-    StepSeconds(0.5);
-    TapOn(rate->rate.Get()->GetObject());
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/app"}));
-    EXPECT_FALSE(Closing(RATE)); // rating leaves it open
-    TapOn(rate->close.Get()->GetObject());
-    EXPECT_TRUE(Closing(RATE));
+    // The channel the account logs in through decides the page, and the platform opens it.
+    struct Case {
+        int channel;
+        std::string link;
+    } cases[] = {{994, "https://store.nuro.invalid/app/nuro"}, {995, "https://apps.nuro.invalid/app/nuro"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.channel);
+        ChannelSDK::Instance().script.channelType = c.channel;
+        host::AndroidBridge::Reset();
+        Open(Args{RATE});
+        rate = Logic<RateFrame>(RATE);
+        ASSERT_NE(rate, nullptr);
+        EXPECT_TRUE(rate->rate.Get()->GetObject()->ActiveSelf());
+        StepSeconds(0.5);
+        TapOn(rate->rate.Get()->GetObject());
+        ASSERT_EQ(host::AndroidBridge::Calls().size(), 1u);
+        EXPECT_EQ(host::AndroidBridge::Calls()[0].argument, c.link);
+        EXPECT_FALSE(Closing(RATE)); // rating leaves it open
+        TapOn(rate->close.Get()->GetObject());
+        EXPECT_TRUE(Closing(RATE));
+        StepSeconds(0.5);
+    }
 }
 
 class NicknameTest : public WindowsTest {
