@@ -25,12 +25,11 @@
 #include "modes/economy/MainBoxModule.h"
 #include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessEnvironment.h"
+#include "online/account/AccountModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/NuroExtern.h"
 #include "online/sdk/SDK_Configs.h"
-#include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
 #include "tables/framework/TableIdRules.h"
@@ -232,11 +231,6 @@ void GameEnvironments::ConnectEconomy() {
 }
 
 void GameEnvironments::ConnectServices() {
-    ServerEnvironment::Current().analyticsEvent = [](const std::string &key,
-                                                     const std::map<std::string, std::string> &values) {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->OnEvent(key, nlohmann::json(values));
-    };
     // Until the server configuration is loaded its module's own default zone stands.
     TimeEnvironment::Current().timeZoneOffset = [] {
         ConfigModule *config = Existing<ConfigModule>();
@@ -253,7 +247,10 @@ void GameEnvironments::ConnectWindows() {
         Creature *hero = Creature::ViewControlCreature();
         return hero && hero->softdata && !hero->softdata->Safe();
     };
-    RateFrame::StoreLink = [] { return SDK_Configs::GetURL(SdkEnvironment::ChannelId()); };
+    RateFrame::StoreLink = [] {
+        AccountModule *account = Live<AccountModule>();
+        return SDK_Configs::GetURL(account ? account->ChannelID() : 0);
+    };
     RateFrame::OpenURL = [](const std::string &url) { NuroExtern::OpenURL(url); };
 }
 

@@ -16,9 +16,7 @@
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessEnvironment.h"
-#include "online/account/AccountEnvironment.h"
-#include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/account/ChannelSDK.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
@@ -38,7 +36,6 @@ struct SavedEnvironments {
     StartupEnvironment startup = StartupEnvironment::Current();
     RoomEnvironment room = RoomEnvironment::Current();
     EconomyEnvironment economy = EconomyEnvironment::Current();
-    ServerEnvironment server = ServerEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
     SettingsEnvironment settings = SettingsEnvironment::Current();
@@ -48,8 +45,6 @@ struct SavedEnvironments {
     ItemEnvironment item = ItemEnvironment::Current();
     SoftdataEnvironment softdata = SoftdataEnvironment::Current();
     CreatureEnvironment creature = CreatureEnvironment::Current();
-    SdkEnvironment sdk = SdkEnvironment::Current();
-    AccountEnvironment account = AccountEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
@@ -63,7 +58,6 @@ struct SavedEnvironments {
         StartupEnvironment::Current() = startup;
         RoomEnvironment::Current() = room;
         EconomyEnvironment::Current() = economy;
-        ServerEnvironment::Current() = server;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
         SettingsEnvironment::Current() = settings;
@@ -73,8 +67,6 @@ struct SavedEnvironments {
         ItemEnvironment::Current() = item;
         SoftdataEnvironment::Current() = softdata;
         CreatureEnvironment::Current() = creature;
-        SdkEnvironment::Current() = sdk;
-        AccountEnvironment::Current() = account;
         ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;
@@ -244,9 +236,10 @@ TEST_F(GameEnvironmentsTest, RateWindowOpensTheChannelsStorePage) {
     for (const Case &c : std::vector<Case>{
              {0, "https://store.nuro.invalid/app/nuro"}, {995, "https://apps.nuro.invalid/app/nuro"}, {7, ""}}) {
         SCOPED_TRACE(c.channel);
-        SdkEnvironment::Current().channelId = [&c] { return c.channel; };
+        ChannelSDK::Instance().script.channelType = c.channel;
         EXPECT_EQ(RateFrame::StoreLink(), c.link);
     }
+    ChannelSDK::Instance().Reset();
     RateFrame::OpenURL("https://store.nuro.invalid/app/nuro");
     ASSERT_EQ(host::AndroidBridge::Calls().size(), 1u);
     EXPECT_EQ(host::AndroidBridge::Calls()[0].argument, "https://store.nuro.invalid/app/nuro");
