@@ -9,7 +9,7 @@
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
 #include "combat/skills/SkillModule.h"
 #include "online/startup/VersionModule.h"
 #include "modes/logic/ProcessEnvironment.h"
@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
     if (!serverUrl.empty() && serverUrl.back() != '/') serverUrl.push_back('/');
     if (!serverUrl.empty()) {
         host::Log::Info("game server " + serverUrl);
-        NuroGame::ServerEnvironment::Current().serverUrl = [serverUrl] { return serverUrl; };
+        NuroGame::ServerModule::LaunchURL = serverUrl;
     }
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     // The server link and the profile read the configuration record through these hooks once it is fetched.

@@ -10,6 +10,7 @@
 #include "combat/skills/SkillOwner.h"
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
+#include "core/cost/CostReason.h"
 #include "core/tools/ToolsEnums.h"
 #include "gear/items/ItemObj.h"
 #include "host/scene/Math.h"
@@ -112,6 +113,8 @@ public:
     // ---- the player's hero
     static Creature *ViewControlCreature() { return s_viewControl.Get(); }
     void RegistToViewControlCreature();
+    // The reward grant: the item module grants the list, then it flies in over the head UI when there is one.
+    void GetDropList(const ItemObjList &list, CostReason reason);
     static void BindingCreatureWithViewControl(Control_Interface *panel);
     void BindingStateView(CreatureStateInterface *view);
     Control_Interface *UIControl() const;

@@ -5,7 +5,6 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/World.h"
-#include "online/server/ServerEnvironment.h"
 
 #include <limits>
 #include <optional>
@@ -15,7 +14,7 @@ namespace NuroGame {
 
 namespace {
 
-constexpr const char *BuildVersion = "1.0.0";
+constexpr const char *BuildVersion = "1.9.5";
 
 // One reply member that could not be read; SetData turns it into the log line and the false answer.
 struct BadMember : std::runtime_error {
@@ -89,12 +88,6 @@ ConfigModule *ConfigModule::Instance() {
 }
 
 std::string ConfigModule::AppVersion() {
-    auto &version = ServerEnvironment::Current().appVersion;
-    if (version) {
-        std::string text = version();
-        if (!text.empty())
-            return text;
-    }
     return BuildVersion;
 }
 
@@ -168,19 +161,6 @@ void ConfigModule::ConnectEnvironments() {
     // Read through the registry each time, so a record filled after a logout is the one answered; with no world
     // (or a registry being torn down) the neutral answers stand.
     auto record = []() -> ConfigModule * { return host::World::Current() ? Instance() : nullptr; };
-    ServerEnvironment &server = ServerEnvironment::Current();
-    server.configInited = [record] {
-        ConfigModule *m = record();
-        return m && m->Inited();
-    };
-    server.unknownResend = [record] {
-        ConfigModule *m = record();
-        return m ? m->unknown_resend() : 0;
-    };
-    server.unknownContinue = [record] {
-        ConfigModule *m = record();
-        return m && m->unknown_continue();
-    };
     ProfileEnvironment &profile = ProfileEnvironment::Current();
     profile.firstBuyReset = [record] {
         ConfigModule *m = record();

@@ -9,7 +9,6 @@
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
 #include "online/sdk/AnalyticsFacade.h"
-#include "online/server/ServerEnvironment.h"
 
 #include <cctype>
 #include <charconv>
@@ -111,11 +110,6 @@ DataModule *DataModule::Instance() {
 }
 
 void DataModule::Init() {
-    // Values the server link fetches on its own (the owed purchase) land here, unmarked.
-    ServerEnvironment::Current().setData = [](const std::string &key, const std::string &value) {
-        if (DataModule *data = DataModule::Instance())
-            data->SetData(key, value);
-    };
     dirty = false;
     mask.clear();
     valuestring.clear();

@@ -26,7 +26,6 @@
 #include "modes/logic/ProcessEnvironment.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
 #include "tables/framework/TableIdRules.h"
@@ -221,11 +220,6 @@ void GameEnvironments::ConnectEconomy() {
 }
 
 void GameEnvironments::ConnectServices() {
-    ServerEnvironment::Current().analyticsEvent = [](const std::string &key,
-                                                     const std::map<std::string, std::string> &values) {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->OnEvent(key, nlohmann::json(values));
-    };
     // Until the server configuration is loaded its module's own default zone stands.
     TimeEnvironment::Current().timeZoneOffset = [] {
         ConfigModule *config = Existing<ConfigModule>();

@@ -9,10 +9,10 @@
 #include "core/time/TimeOnlineModule.h"
 #include "host/loop/Application.h"
 #include "host/store/KeyValueStore.h"
+#include "online/account/AccountModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/OtherSDKsModule.h"
-#include "online/sdk/SdkEnvironment.h"
 
 namespace NuroGame {
 
@@ -36,7 +36,8 @@ void RootModule_Extern::InitModules(RootModule *root) {
 
     std::string gid = host::KeyValueStore::Default().GetString("gid");
     auto *sdks = root->GetModule<OtherSDKsModule>();
-    int channel = env.account ? env.account(*root) : SdkEnvironment::ChannelId();
+    AccountModule *account = root->GetModule<AccountModule>();
+    int channel = env.account ? env.account(*root) : account ? account->ChannelID() : 0;
     if (sdks)
         sdks->InitSDKs(std::to_string(channel), "old" + gid);
     root->GetModule<AnalyticsModule>();

@@ -11,7 +11,6 @@
 #include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
 #include "gear/items/ItemEnvironment.h"
-#include "online/sdk/SdkEnvironment.h"
 #include "tables/rows/weapons/PracticeData.h"
 
 namespace NuroGame {
@@ -40,10 +39,6 @@ void PlayerModule::Init() {
             player->AddPractice(amount);
     });
     FillHook(GearEnvironment::Current().userLevel, &GearReports::UserLevel);
-    FillHook(SdkEnvironment::Current().practiceLevel, [] {
-        PlayerModule *player = PlayerModule::Instance();
-        return player ? player->Practice() : 0;
-    });
     SoftdataEnvironment::Current().practice = [] {
         PlayerModule *player = PlayerModule::Instance();
         return player ? player->Practice() : 1;

@@ -11,7 +11,6 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
 #include "modes/stages/LevelModule.h"
-#include "online/account/AccountEnvironment.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "world/rooms/RoomBase.h"
@@ -79,12 +78,6 @@ void EnterHome() {
 
 void ProcessEnvironment::ConnectEnvironments() {
     EconomyEnvironment::Current().enterHome = EnterHome;
-    // A logout before any mode was entered has nothing to close, and makes no module just to say so.
-    AccountEnvironment::Current().logoutClose = [] {
-        RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
-        if (root && root->HasModule<LogicModule>())
-            root->GetModule<LogicModule>()->LogoutClose();
-    };
 
     ItemEnvironment::Current().dropWeaponLevel = [] {
         LevelModule *level = Level();

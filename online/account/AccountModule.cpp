@@ -1,7 +1,9 @@
 #include "online/account/AccountModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "host/scene/ComponentFactory.h"
@@ -17,6 +19,35 @@ AccountModule *AccountModule::Instance() {
 iAccount *AccountModule::Account() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<ChannelSDKModule>() : nullptr;
+}
+
+void AccountModule::Init() {
+    cancelpayorderid.clear();
+    try {
+        cporderID_extra = StorageModule::LoadStructDef(StorageKey::CpOrderIDs, tsl::ordered_set<std::string>{});
+    } catch (const std::exception &e) {
+        // A damaged record stays stored as it was, for a look at it; play goes on with nothing waiting.
+        DebugTool::LogError(std::string("AccountModule: 待确认订单无法读取: ") + e.what());
+        cporderID_extra.clear();
+    }
+}
+
+void AccountModule::Save() const {
+    StorageModule::SaveStruct(StorageKey::CpOrderIDs, cporderID_extra);
+}
+
+void AccountModule::Add_cp_orderID(const std::string &cpOrderID) {
+    if (cporderID_extra.insert(cpOrderID).second)
+        Save();
+}
+
+void AccountModule::Del_cp_orderID(const std::string &cpOrderID) {
+    if (cporderID_extra.erase(cpOrderID) > 0)
+        Save();
+}
+
+bool AccountModule::Have_cp_orderID(const std::string &cpOrderID) const {
+    return cporderID_extra.count(cpOrderID) != 0;
 }
 
 void AccountModule::InitSDK(AccountCallback value, bool review) {
@@ -37,12 +68,24 @@ void AccountModule::OnEvent(AccountEvent event, const std::any &record) {
     case AccountEvent::onExitSuccess:
         ExitSuccess();
         return;
-    case AccountEvent::onPaySuccess:
-    case AccountEvent::onPayFailed:
-    case AccountEvent::onPayCancel:
-        if (payEventHandler && payEventHandler(event, record))
+    case AccountEvent::onPaySuccess: {
+        auto *result = std::any_cast<std::shared_ptr<iAccountPayResult>>(&record);
+        // The channel reported this order as failed or cancelled and it is being confirmed already.
+        if (result && *result && !cancelpayorderid.empty() && (*result)->cpOrderId == cancelpayorderid)
             return;
         break;
+    }
+    case AccountEvent::onPayFailed:
+    case AccountEvent::onPayCancel: {
+        NoticeUI::Broadcast(NoticeID::BUY_WAIT_END);
+        auto *result = std::any_cast<std::shared_ptr<iAccountPayResult>>(&record);
+        if (result && *result)
+            cancelpayorderid = (*result)->cpOrderId;
+        // The server decides: a payment that really failed stays unconfirmed and expires.
+        if (callback)
+            callback(AccountEvent::onPaySuccess, record);
+        return;
+    }
     default:
         break;
     }
@@ -96,6 +139,7 @@ void AccountModule::ExitSuccess() {
 
 void AccountModule::Purchase(const std::string &cpOrderID, const std::string &purchaseID, int paymoney,
                              const std::string &goodsname, const std::string &extra) {
+    Add_cp_orderID(cpOrderID);
     if (iAccount *a = Account())
         a->Purchase(cpOrderID, purchaseID, paymoney, goodsname, extra);
 }

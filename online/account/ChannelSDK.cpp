@@ -136,11 +136,15 @@ void ChannelSDK::Pay(const Order &order, const Role &role) {
     ++calls.pays;
     calls.lastOrder = order;
     calls.lastRole = role;
-    // The local channel takes every payment; the game server confirms it from its own records.
+    // The game server confirms a payment from its own records, whatever the channel reported.
     std::string orderId = "local-" + order.cpOrderId;
-    queue.push_back([this, orderId, order] {
-        if (listener.onPaySuccess)
-            listener.onPaySuccess(orderId, order.cpOrderId, order.extras);
+    Script::PayReport report = script.payReport;
+    queue.push_back([this, orderId, order, report] {
+        auto &call = report == Script::PayReport::Failed      ? listener.onPayFailed
+                     : report == Script::PayReport::Cancelled ? listener.onPayCancel
+                                                              : listener.onPaySuccess;
+        if (call)
+            call(orderId, order.cpOrderId, order.extras);
     });
 }
 

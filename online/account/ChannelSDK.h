@@ -79,7 +79,9 @@ public:
         // The user the next login signs in; empty: the one in the SDK's file, made up the first time.
         std::string uid, userName;
         // The goods list the query function answers.
-        std::string goodsInfo = "[]";
+        std::string goodsInfo = "{}";
+        // What the channel reports of every payment: the player paid, or the payment failed or was cancelled.
+        enum class PayReport { Success, Failed, Cancelled } payReport = PayReport::Success;
     } script;
 
     // What the game told the SDK, for tests.

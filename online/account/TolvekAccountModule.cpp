@@ -1,24 +1,35 @@
 #include "online/account/TolvekAccountModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigInGame.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
+#include "core/time/DeviceClock.h"
+#include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
-#include "online/account/AccountEnvironment.h"
+#include "modes/logic/LogicModule.h"
 #include "online/account/AccountModule.h"
+#include "online/live/ActivityModule.h"
+#include "online/live/HeroGrant.h"
+#include "online/live/StoreModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
+#include "tables/rows/economy/StoreData.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 
 namespace NuroGame {
 namespace {
@@ -33,6 +44,54 @@ std::shared_ptr<ButtonData> Button(const std::string &label, std::function<void(
 void LogoutButtonAction() {
     if (AccountModule *account = AccountModule::Instance())
         account->Logout();
+}
+
+// The stage being played ends before the registry goes; before any mode was entered there is nothing to
+// close, and no module is made just to say so.
+void CloseStage() {
+    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+    if (root && root->HasModule<LogicModule>())
+        root->GetModule<LogicModule>()->LogoutClose();
+}
+
+// The current UTC time in whole Unix seconds, on the server-corrected clock once it has been measured.
+int64_t UtcSeconds() {
+    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+    if (root && root->HasModule<TimeModule>())
+        return root->GetModule<TimeModule>()->NowTickUtc();
+    return DeviceClock::UnixSeconds();
+}
+
+int ResultOf(const nlohmann::json &reply) {
+    if (!reply.is_object())
+        return 0;
+    auto r = reply.find("result");
+    return r != reply.end() && r->is_number_integer() ? r->get<int>() : 0;
+}
+
+// "0.##": at most two decimals, no trailing zeros, no group separators.
+std::string PriceText(double price) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", std::round(price * 100.0) / 100.0);
+    std::string text = buffer;
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+double PriceOf(const nlohmann::json &price) {
+    if (price.is_number())
+        return price.get<double>();
+    std::string text = price.get<std::string>();
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
+        throw std::invalid_argument("price is no decimal number: " + text);
+    return value;
 }
 
 } // namespace
@@ -79,6 +138,14 @@ void TolvekAccountModule::Init() {
             version && version->Review);
     }
     GoodsInfoInited = false;
+}
+
+void TolvekAccountModule::OnEnable() {
+    NoticeUI::RegisterNotice(NoticeID::CHECK_ORDERS, NoticeCall::Of<&TolvekAccountModule::OnCheckOrders>(this));
+}
+
+void TolvekAccountModule::OnDisable() {
+    NoticeUI::UnRegisterNotice(NoticeID::CHECK_ORDERS, NoticeCall::Of<&TolvekAccountModule::OnCheckOrders>(this));
 }
 
 void TolvekAccountModule::ShowLogin() {
@@ -187,7 +254,7 @@ void TolvekAccountModule::OnAllValues(bool ok, const nlohmann::json &reply) {
             values = *it;
     }
     bool known =
-        data->LoginLoad(values, std::to_string(account->ChannelID()), PlatformName, AccountEnvironment::AppVersion());
+        data->LoginLoad(values, std::to_string(account->ChannelID()), PlatformName, ConfigModule::AppVersion());
     if (known) {
         account->Funtion(AccountFunction::SET_REGIST_TIME, {std::any(data->RegistTime())});
     } else if (ServerModule *server = ServerModule::Instance()) {
@@ -209,13 +276,10 @@ void TolvekAccountModule::OnAllValues(bool ok, const nlohmann::json &reply) {
             m->CreateHero();
         });
     }
-    auto &env = AccountEnvironment::Current();
-    if (env.requireGoodsInfo)
-        env.requireGoodsInfo();
+    RequireGoodsInfo();
     if (AdModule *ad = AdModule::Instance())
         ad->InitSDK();
-    if (env.createActivity)
-        env.createActivity();
+    ActivityModule::Instance();
     if (TimeOnlineModule *refills = TimeOnlineModule::Instance())
         refills->InitModule();
     PushRecord({1, 15});
@@ -236,12 +300,12 @@ void TolvekAccountModule::OnHandleChannelCallback(AccountEvent event, const std:
         HandleSDKLogout();
         break;
     case AccountEvent::onPaySuccess:
-        if (onPaySuccess)
-            onPaySuccess(record);
+        if (auto *p = std::any_cast<std::shared_ptr<iAccountPayResult>>(&record); p && *p)
+            HandleSDKPaySuccess(**p);
         break;
     case AccountEvent::onFuncSuccess:
-        if (onGoodsInfo)
-            onGoodsInfo(record);
+        if (auto *answer = std::any_cast<std::string>(&record))
+            HandleSDKFuncSuccess(*answer);
         break;
     case AccountEvent::onSwitchAccountSuccess:
         if (auto info = user())
@@ -268,8 +332,7 @@ void TolvekAccountModule::HandlerInitLoginError(const iAccountErrorMsg &error) {
 
 void TolvekAccountModule::HandleSDKSwitch(const iAccountUserInfo &info) {
     std::string record = info.ToJson();
-    if (auto &close = AccountEnvironment::Current().logoutClose)
-        close();
+    CloseStage();
     // This module goes with the registry: nothing below may touch it.
     RootModule::DestroyInstance();
     RootModule::LoginData = record;
@@ -277,8 +340,7 @@ void TolvekAccountModule::HandleSDKSwitch(const iAccountUserInfo &info) {
 }
 
 void TolvekAccountModule::HandleSDKLogout() {
-    if (auto &close = AccountEnvironment::Current().logoutClose)
-        close();
+    CloseStage();
     RootModule::DestroyInstance();
     Restart();
 }
@@ -381,12 +443,145 @@ void TolvekAccountModule::RedeemGift(const std::string &code) {
         }
         if (list.empty())
             return;
-        if (auto &grant = AccountEnvironment::Current().grantDrops)
-            grant(list, CostReason::Dr);
-        else
-            ItemModule::GetDropItems(list, CostReason::Dr);
+        HeroGrant::Grant(list, CostReason::Dr);
         NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 6, list});
     });
+}
+
+void TolvekAccountModule::Purchase(const std::string &purchaseID, int payvalue, int getvalue,
+                                   const std::string &itemname, const std::string &getkey) {
+    ServerModule *server = ServerModule::Instance();
+    AccountModule *account = AccountModule::Instance();
+    if (!server || !account)
+        return;
+    PayExtra extra;
+    extra.goodsID = purchaseID;
+    extra.name = getkey;
+    extra.value = getvalue;
+    extra.nurogameOrderID = GetNuroGameOrderID(server->Gid);
+    account->Purchase(extra.nurogameOrderID, purchaseID, payvalue, itemname, extra.ToJson());
+    if (AnalyticsModule *analytics = AnalyticsModule::Instance())
+        analytics->OnChargeRequest(extra.nurogameOrderID, purchaseID, static_cast<float>(payvalue), "RMB", getvalue,
+                                   ChannelName());
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME,
+                        Args{Tools::FRAME_ID_IAP_LOADING_FRAME, 30.0f, std::string("buying"), true});
+}
+
+std::string TolvekAccountModule::GetNuroGameOrderID(const std::string &userId) {
+    return userId + "-" + std::to_string(UtcSeconds());
+}
+
+void TolvekAccountModule::RequireGoodsInfo() {
+    std::string ids;
+    for (int key : StoreData::GetKeys()) {
+        auto row = StoreData::GetData(key);
+        if (!row || row->CostType != StoreModule::MONEY_TAG || row->ItemID.empty())
+            continue;
+        if (!ids.empty())
+            ids += ",";
+        ids += row->ItemID;
+    }
+    if (AccountModule *account = AccountModule::Instance())
+        account->Funtion(AccountFunction::GOODS_INFO, {std::any(ids)});
+}
+
+void TolvekAccountModule::HandleSDKFuncSuccess(const std::string &answer) {
+    nlohmann::json prices = nlohmann::json::parse(answer, nullptr, false);
+    try {
+        if (!prices.is_object())
+            throw std::invalid_argument("the answer is no JSON object");
+        for (const auto &[id, entry] : prices.items())
+            GoodsInfoData[id] =
+                PriceText(PriceOf(entry.at("price"))) + " " + entry.at("currencyCode").get<std::string>();
+    } catch (const std::exception &e) {
+        // The rows keep showing their own prices.
+        DebugTool::LogError(std::string("TolvekAccountModule: 商品价格无法读取: ") + e.what());
+        return;
+    }
+    GoodsInfoInited = true;
+}
+
+void TolvekAccountModule::HandleSDKPaySuccess(const iAccountPayResult &result) {
+    ConfirmPayByCpID(result.cpOrderId, true);
+}
+
+void TolvekAccountModule::ConfirmPayByCpID(const std::string &orderId, bool retry) {
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return;
+    host::Ref<TolvekAccountModule> self(this);
+    server->ConfirmPayByCpId(orderId, retry, [self, orderId](bool ok, const nlohmann::json &reply) {
+        TolvekAccountModule *m = self.Get();
+        if (!m)
+            return;
+        if (ok)
+            m->OnPayConfirmed(orderId, reply);
+        else if (ResultOf(reply) == -2)
+            m->CheckAndDeleteOrder(orderId);
+    });
+}
+
+void TolvekAccountModule::OnPayConfirmed(const std::string &orderId, const nlohmann::json &reply) {
+    NoticeUI::Broadcast(NoticeID::BUY_WAIT_END);
+    AccountModule *account = AccountModule::Instance();
+    // Granted only while still waiting: a payment report and a re-check of the same order grant once.
+    if (account && account->Have_cp_orderID(orderId)) {
+        if (AnalyticsModule *analytics = AnalyticsModule::Instance())
+            analytics->OnChargeSuccess(orderId);
+        auto extra = reply.is_object() ? reply.find("extra") : reply.end();
+        if (!reply.is_object() || extra == reply.end())
+            throw std::runtime_error("the confirmation has no extra");
+        // An unreadable extra throws into the server link, which reports the reply as unreadable; the order
+        // stays waiting.
+        GetPayReward(PayExtra::FromJson(*extra));
+        account->Del_cp_orderID(orderId);
+    }
+    if (DataModule *data = DataModule::Instance())
+        data->UpdateNormalData();
+}
+
+void TolvekAccountModule::CheckOrders() {
+    AccountModule *account = AccountModule::Instance();
+    if (!account)
+        return;
+    // The answers come later and change the set; this walks the ids waiting now.
+    std::vector<std::string> ids(account->GetAll_cp_orderID().begin(), account->GetAll_cp_orderID().end());
+    for (const std::string &id : ids)
+        ConfirmPayByCpID(id, false);
+}
+
+void TolvekAccountModule::OnCheckOrders(NoticeID, Args *) {
+    CheckOrders();
+    // The check shows nothing through the pop-up queue (a confirmed order's reveal opens when its answer
+    // arrives), so the queue moves on now.
+    NoticeUI::Broadcast(NoticeID::PopNext);
+}
+
+void TolvekAccountModule::CheckAndDeleteOrder(const std::string &orderId) {
+    AccountModule *account = AccountModule::Instance();
+    if (!account)
+        return;
+    try {
+        std::string ending = orderId.substr(orderId.rfind('-') == std::string::npos ? 0 : orderId.rfind('-') + 1);
+        int64_t created = 0;
+        auto [end, ec] = std::from_chars(ending.data(), ending.data() + ending.size(), created);
+        if (ending.empty() || ec != std::errc() || end != ending.data() + ending.size())
+            throw std::invalid_argument("the order id names no time: " + orderId);
+        int64_t expiry = ConfigInGame::order_expire_time.Ticks() / host::TimeSpan::TicksPerSecond;
+        if (UtcSeconds() - created > expiry)
+            account->Del_cp_orderID(orderId);
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("e:") + e.what() + " estack:" + DebugTool::StackTrace());
+    }
+}
+
+void TolvekAccountModule::GetPayReward(const PayExtra &extra) {
+    StoreModule *store = StoreModule::Instance();
+    if (!store)
+        return;
+    int row = store->GetIndexByPurchaseID(extra.goodsID);
+    if (row > 0)
+        store->GetStoreItem(row);
 }
 
 } // namespace NuroGame

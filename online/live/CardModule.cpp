@@ -6,7 +6,7 @@
 #include "core/time/DayModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/LiveEnvironment.h"
+#include "online/live/HeroGrant.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void CardModule::GetRewards() {
         ItemObjList roll = ItemModule::GetDrops(group, -1);
         list.insert(list.end(), roll.begin(), roll.end());
     }
-    LiveEnvironment::Current().Grant(list, CostReason::Dr);
+    HeroGrant::Grant(list, CostReason::Dr);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 5, list});
     SetPick(Today());
     NoticeUI::Broadcast(UpdateNotice());

@@ -5,7 +5,7 @@
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/LiveEnvironment.h"
+#include "online/live/HeroGrant.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/economy/A_CheckinData.h"
 
@@ -45,7 +45,7 @@ void CheckinModule::GetReward(int index) {
         auto row = A_CheckinData::GetData(index);
         if (row) {
             ItemObjList list = ItemModule::GetDrops(row->DropID, -1);
-            LiveEnvironment::Current().Grant(list, CostReason::Dr);
+            HeroGrant::Grant(list, CostReason::Dr);
             NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 1, list});
             data->SetCheckin(index, true);
             NoticeUI::Broadcast(NoticeID::CHECKIN_UPDATE);

@@ -1,11 +1,12 @@
 #include "online/live/PostModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/LiveEnvironment.h"
+#include "online/live/HeroGrant.h"
 #include "online/live/VersionText.h"
 #include "online/server/ServerModule.h"
 
@@ -81,7 +82,7 @@ bool PostModule::AllowAttchment(const MailStruct &mail) {
     std::string required = mail.ExtraEntry("minversion").value_or("");
     if (required.empty())
         return true;
-    return !VersionText::IsLower(LiveEnvironment::Current().AppVersion(), required);
+    return !VersionText::IsLower(ConfigModule::AppVersion(), required);
 }
 
 void PostModule::CollectAll() {
@@ -108,7 +109,7 @@ void PostModule::CollectAll() {
         }
     }
     if (!combined.empty()) {
-        LiveEnvironment::Current().Grant(combined, CostReason::Dr);
+        HeroGrant::Grant(combined, CostReason::Dr);
         NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 1, combined});
     }
     NoticeUI::Broadcast(NoticeID::EMAIL_UPDATE);

@@ -2,12 +2,10 @@
 
 #include "core/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
-#include "gear/items/Item.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/InputField.h"
-#include "online/live/LiveEnvironment.h"
-#include "online/server/ServerModule.h"
+#include "online/account/TolvekAccountModule.h"
 #include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
@@ -43,29 +41,12 @@ bool RedeemGiftLogic::Submit(const std::string &typed) {
     std::string code = CleanCode(typed);
     if (code.empty())
         return false;
-    if (auto &redeem = LiveEnvironment::Current().redeemGift) {
-        redeem(code);
+    // The account module sends it and handles the answer: the grant, or the refusal's dialog.
+    if (TolvekAccountModule *account = TolvekAccountModule::Instance()) {
+        account->RedeemGift(code);
         return true;
     }
-    // Without the account module wired, the window redeems through the server link the same way.
-    ServerModule *server = ServerModule::Instance();
-    if (!server)
-        return false;
-    server->RedeemGift(code, [](bool ok, const nlohmann::json &reply) {
-        if (!ok)
-            return;
-        NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{Tools::FRAME_ID_REDEEMGIFT});
-        ItemObjList list;
-        auto value = reply.find("value");
-        if (value != reply.end() && value->is_object() && value->contains("diamond") &&
-            (*value)["diamond"].is_number_integer())
-            list.push_back(MakeItem(Item::Diamond, 0, (*value)["diamond"].get<int>()));
-        if (list.empty())
-            return;
-        LiveEnvironment::Current().Grant(list, CostReason::Dr);
-        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 6, list});
-    });
-    return true;
+    return false;
 }
 
 NURO_COMPONENT(RedeemGiftLogic);

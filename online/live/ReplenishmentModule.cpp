@@ -4,7 +4,7 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
-#include "online/live/LiveEnvironment.h"
+#include "online/account/TolvekAccountModule.h"
 #include "online/server/ServerModule.h"
 #include "tables/rows/economy/StoreData.h"
 
@@ -38,6 +38,7 @@ void ReplenishmentModule::RequireReplenishment() {
             if (self)
                 self->Deliver();
         },
+        // A failed read leaves the value for the next arrival.
         [] {});
 }
 
@@ -58,10 +59,17 @@ void ReplenishmentModule::Deliver() {
     // Reset first: a row that cannot be delivered must not come back at every arrival.
     data->SetReplenishment(0);
     auto store = StoreData::GetData(row);
-    if (!store)
+    ServerModule *server = ServerModule::Instance();
+    TolvekAccountModule *account = TolvekAccountModule::Instance();
+    if (!store || !server || !account)
         return;
-    if (auto &pay = LiveEnvironment::Current().payReward)
-        pay(store->ItemID, store->QuickPayUnitName, store->GetValue);
+    PayExtra extra;
+    extra.goodsID = store->ItemID;
+    extra.name = store->QuickPayUnitName;
+    extra.value = store->GetValue.Value();
+    extra.nurogameOrderID = TolvekAccountModule::GetNuroGameOrderID(server->Gid);
+    // Delivered as a confirmed payment would be: the first row that sells the same product.
+    account->GetPayReward(extra);
 }
 
 } // namespace NuroGame

@@ -1,9 +1,11 @@
 #include "online/sdk/AnalyticsFacade.h"
 
 #include "core/registry/DebugTool.h"
+#include "core/registry/RootModule.h"
+#include "host/scene/World.h"
+#include "online/sdk/AnalyticsModule.h"
 
 #include <exception>
-#include <map>
 
 namespace NuroGame {
 namespace {
@@ -13,31 +15,14 @@ std::vector<AnalyticsFacade::Call> &Recorded() {
     return calls;
 }
 
-std::function<void(const AnalyticsFacade::Call &)> &Forwarder() {
-    static std::function<void(const AnalyticsFacade::Call &)> forwarder;
-    return forwarder;
-}
-
-struct Sinks {
-    std::map<int, AnalyticsFacade::Sink> byId;
-    int next = 1;
-};
-
-Sinks &AllSinks() {
-    static Sinks sinks;
-    return sinks;
-}
-
 // A long session reports thousands of changes; the record is for inspection, not an archive.
 constexpr size_t kMaxRecorded = 4096;
 
-// Reporting does not look at the outcome, so a failing sink or SDK stays in here.
-void Guarded(const std::function<void(const AnalyticsFacade::Call &)> &fn, const AnalyticsFacade::Call &call) {
-    try {
-        fn(call);
-    } catch (const std::exception &e) {
-        DebugTool::LogError(std::string("AnalyticsFacade: ") + e.what());
-    }
+// The analytics module only when it runs: a report must not create it, and after a logout nothing reaches
+// the SDK until the module is back.
+bool AnalyticsRuns() {
+    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+    return root && root->HasModule<AnalyticsModule>();
 }
 
 } // namespace
@@ -66,31 +51,19 @@ void AnalyticsFacade::Clear() {
     Recorded().clear();
 }
 
-void AnalyticsFacade::SetForwarder(std::function<void(const Call &)> forwarder) {
-    Forwarder() = std::move(forwarder);
-}
-
-int AnalyticsFacade::AddSink(Sink sink) {
-    int id = AllSinks().next++;
-    AllSinks().byId[id] = std::move(sink);
-    return id;
-}
-
-void AnalyticsFacade::RemoveSink(int id) {
-    AllSinks().byId.erase(id);
-}
-
 void AnalyticsFacade::Send(Call call) {
     auto &calls = Recorded();
     if (calls.size() >= kMaxRecorded)
         calls.erase(calls.begin(), calls.begin() + kMaxRecorded / 2);
     calls.push_back(call);
-    auto sinks = AllSinks().byId;
-    for (auto &entry : sinks)
-        if (entry.second)
-            Guarded(entry.second, call);
-    if (auto forwarder = Forwarder())
-        Guarded(forwarder, call);
+    if (!AnalyticsRuns())
+        return;
+    // Reporting does not look at the outcome, so a failing SDK stays in here.
+    try {
+        AnalyticsModule::ToSdk(call);
+    } catch (const std::exception &e) {
+        DebugTool::LogError(std::string("AnalyticsFacade: ") + e.what());
+    }
 }
 
 } // namespace NuroGame

@@ -1,15 +1,14 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace NuroGame {
 
 // Where every analytics report of the game passes: each call is recorded (the developer panel and tests
-// read them back), handed to the sinks that watch it, and then to the forwarder, which the analytics module
-// installs to reach the build's analytics SDK. A report never fails toward the caller.
+// read them back) and, while the analytics module lives, handed to the build's analytics SDK. A report
+// never fails toward the caller.
 class AnalyticsFacade {
 public:
     struct Call {
@@ -24,7 +23,6 @@ public:
         nlohmann::json params = nlohmann::json::object(); // OnEvent's map; OnChargeRequest's other values
         bool operator==(const Call &) const = default;
     };
-    using Sink = std::function<void(const Call &)>;
 
     // Diamonds gained.
     static void OnReward(int value, const std::string &reason);
@@ -37,10 +35,6 @@ public:
 
     static const std::vector<Call> &Calls();
     static void Clear();
-    // The analytics module's entry; empty clears it.
-    static void SetForwarder(std::function<void(const Call &)> forwarder);
-    static int AddSink(Sink sink);
-    static void RemoveSink(int id);
 };
 
 } // namespace NuroGame

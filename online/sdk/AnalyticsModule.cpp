@@ -3,10 +3,14 @@
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
+#include "gear/heroes/PlayerModule.h"
+#include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
+#include "online/account/AccountModule.h"
+#include "online/live/MonthlyModule.h"
+#include "online/live/WeeklyModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/SDKMap.h"
-#include "online/sdk/SdkEnvironment.h"
 
 #include <cstdio>
 
@@ -15,13 +19,9 @@ namespace {
 
 using Call = AnalyticsFacade::Call;
 
-// The module whose forwarder is installed; a destroyed one must not leave the facade pointing at it.
-AnalyticsModule *&Installed() {
-    static AnalyticsModule *module = nullptr;
-    return module;
-}
+} // namespace
 
-void ToSdk(const Call &call) {
+void AnalyticsModule::ToSdk(const Call &call) {
     iAnalytics *sdk = SDKMap::Analytics();
     if (!sdk)
         return;
@@ -50,13 +50,24 @@ void ToSdk(const Call &call) {
         sdk->EndStage(call.value != 0);
 }
 
+namespace {
+
 std::string TwoDigits(int n) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%02d", n);
     return buffer;
 }
 
-int EnvOr(const std::function<int()> &fn, int fallback) { return fn ? fn() : fallback; }
+// The practice level without making the practice module just to read it.
+int PracticeLevel() {
+    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+    return root && root->HasModule<PlayerModule>() ? root->GetModule<PlayerModule>()->Practice() : 0;
+}
+
+template <class Card> int VipLeft() {
+    Card *card = host::World::Current() ? Card::Instance() : nullptr;
+    return card ? card->VipLeft() : 0;
+}
 
 } // namespace
 
@@ -66,17 +77,9 @@ AnalyticsModule *AnalyticsModule::Instance() {
 }
 
 void AnalyticsModule::Init() {
-    Installed() = this;
-    AnalyticsFacade::SetForwarder(ToSdk);
+    AccountModule *account = AccountModule::Instance();
     if (iAnalytics *sdk = SDKMap::Analytics())
-        sdk->InitSDK(std::to_string(SdkEnvironment::ChannelId()));
-}
-
-void AnalyticsModule::OnDestroy() {
-    if (Installed() == this) {
-        Installed() = nullptr;
-        AnalyticsFacade::SetForwarder(nullptr);
-    }
+        sdk->InitSDK(std::to_string(account ? account->ChannelID() : 0));
 }
 
 void AnalyticsModule::SetAccount(const std::string &accountID, const std::string &accountName) {
@@ -124,19 +127,18 @@ void AnalyticsModule::EventWithData(const std::string &key, int val, bool versio
                                     bool heronow, bool vip, bool week) {
     nlohmann::json values = {{"value", val}};
     DataModule *data = (maxstar || heronow) ? DataModule::Instance() : nullptr;
-    auto &env = SdkEnvironment::Current();
     if (version)
         values["version"] = ConfigModule::AppVersion();
     if (practicelv)
-        values["practicelv"] = std::to_string(EnvOr(env.practiceLevel, 0));
+        values["practicelv"] = std::to_string(PracticeLevel());
     if (maxstar)
         values["star"] = std::to_string(data ? data->LevelStarMax() : 0);
     if (heronow)
         values["hero"] = std::to_string(data ? data->CurrentHero() : 0);
     if (vip)
-        values["vip"] = EnvOr(env.monthlyVipLeft, 0) > 0 ? "True" : "False";
+        values["vip"] = VipLeft<MonthlyModule>() > 0 ? "True" : "False";
     if (week)
-        values["week"] = EnvOr(env.weeklyVipLeft, 0) > 0 ? "True" : "False";
+        values["week"] = VipLeft<WeeklyModule>() > 0 ? "True" : "False";
     OnEvent(key, values);
 }
 

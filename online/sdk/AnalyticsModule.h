@@ -1,6 +1,7 @@
 #pragma once
 #include "core/registry/BaseModule.h"
 #include "host/scene/Component.h"
+#include "online/sdk/AnalyticsFacade.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,14 +10,15 @@
 
 namespace NuroGame {
 
-// The game's analytics facade over the build's SDK (SDKMap::Analytics). Every report passes through
-// AnalyticsFacade, whose forwarder this module installs while it lives; the funnels keep their last step
-// per process so only an unbroken run from step 0 is sent.
+// The game's analytics over the build's SDK (SDKMap::Analytics). Every report passes through
+// AnalyticsFacade, which hands it to the SDK while this module lives; the funnels keep their last step per
+// process so only an unbroken run from step 0 is sent.
 class AnalyticsModule : public host::Component, public BaseModule {
 public:
     static AnalyticsModule *Instance();
     void Init() override;
-    void OnDestroy() override;
+    // One recorded report, handed to the build's analytics SDK.
+    static void ToSdk(const AnalyticsFacade::Call &call);
 
     static constexpr const char *FirstLoginProcess = "FirstLoginProcess";
     static constexpr const char *LoginProcess = "LoginProcess";

@@ -1,7 +1,7 @@
 #include "online/sdk/SDK_Configs.h"
 
 #include "host/platform/Settings.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
 
 #include <map>
 
@@ -24,8 +24,7 @@ std::string WithSlash(std::string url) {
 }
 
 std::string GameServerUrl() {
-    auto &env = ServerEnvironment::Current();
-    return env.serverUrl ? WithSlash(env.serverUrl()) : "";
+    return WithSlash(ServerModule::ServerURL());
 }
 
 struct ChannelLinks {

@@ -1,10 +1,16 @@
 #include "online/server/ServerModule.h"
 
+#include "core/config/ConfigModule.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "host/scene/World.h"
+#include "online/account/AccountModule.h"
+#include "online/account/TolvekAccountModule.h"
+#include "online/sdk/AnalyticsModule.h"
 #include "online/server/AABB.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerReply.h"
+#include "online/startup/VersionModule.h"
 
 #include <exception>
 
@@ -17,8 +23,21 @@ std::string Q(const std::string &value) {
     return host::Http::UrlEncode(value);
 }
 
-template <class T> T Ask(const std::function<T()> &f, T fallback) {
-    return f ? f() : fallback;
+// A module through the registry, or null without a world: an answer that lands after the world is gone
+// must neither make a registry nor log about the missing one.
+template <class M> M *Live() {
+    return host::World::Current() ? M::Instance() : nullptr;
+}
+
+// A module only when the registry already holds it: asking must not create one.
+template <class M> M *Existing() {
+    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
+    return root && root->HasModule<M>() ? root->GetModule<M>() : nullptr;
+}
+
+int ChannelNumber() {
+    AccountModule *account = Live<AccountModule>();
+    return account ? account->ChannelID() : 0;
 }
 
 const char *ReachabilityName(host::Reachability r) {
@@ -45,7 +64,9 @@ void ServerModule::OnDestroy() {
 }
 
 std::string ServerModule::ServerURL() {
-    return Ask<std::string>(ServerEnvironment::Current().serverUrl, "");
+    if (VersionModule *version = Existing<VersionModule>(); version && !version->URL.empty())
+        return version->URL;
+    return LaunchURL;
 }
 
 std::string ServerModule::SafeUrl(const std::string &url) {
@@ -79,8 +100,8 @@ void ServerModule::Request(const std::shared_ptr<ConnectData> &data, int count, 
     if (data->fields) {
         request.form = *data->fields;
     }
-    const ServerEnvironment &env = ServerEnvironment::Current();
-    if (Ask<bool>(env.configInited, false) && Ask<bool>(env.unknownContinue, false)) {
+    ConfigModule *config = Live<ConfigModule>();
+    if (config && config->Inited() && config->unknown_continue()) {
         request.expectContinue = true;
     }
     host::Ref<ServerModule> self(this);
@@ -153,23 +174,24 @@ void ServerModule::OnTransportFailure(ServerModule *self, const std::shared_ptr<
     if (progress) {
         Report(self, ErrorType::Connect, std::to_string(response.errorCode) + message, json(), data);
     }
-    const ServerEnvironment &env = ServerEnvironment::Current();
-    bool inited = Ask<bool>(env.configInited, false);
-    int resend = Ask<int>(env.unknownResend, 0);
-    if (env.analyticsEvent) {
-        env.analyticsEvent("HTTPError", {{"url", SafeUrl(data->url)},
-                                         {"error", message},
-                                         {"stacktrace", ""},
-                                         {"HResult", std::to_string(response.errorCode)},
-                                         {"Source", "libcurl"},
-                                         {"HelpLink", ""},
-                                         {"reachability", ReachabilityName(host::Http::GetReachability())},
-                                         {"Inited", inited ? "True" : "False"},
-                                         {"resend", std::to_string(resend)},
-                                         {"retry", std::to_string(data->unknown_retry)},
-                                         {"version", Ask<std::string>(env.appVersion, "")},
-                                         {"channel", std::to_string(Ask<int>(env.channelId, 0))},
-                                         {"platform", "Linux"}});
+    ConfigModule *config = Live<ConfigModule>();
+    bool inited = config && config->Inited();
+    int resend = config ? config->unknown_resend() : 0;
+    if (AnalyticsModule *analytics = Live<AnalyticsModule>()) {
+        analytics->OnEvent(AnalyticsModule::HTTPError,
+                           nlohmann::json{{"url", SafeUrl(data->url)},
+                                          {"error", message},
+                                          {"stacktrace", ""},
+                                          {"HResult", std::to_string(response.errorCode)},
+                                          {"Source", "libcurl"},
+                                          {"HelpLink", ""},
+                                          {"reachability", ReachabilityName(host::Http::GetReachability())},
+                                          {"Inited", inited ? "True" : "False"},
+                                          {"resend", std::to_string(resend)},
+                                          {"retry", std::to_string(data->unknown_retry)},
+                                          {"version", ConfigModule::AppVersion()},
+                                          {"channel", std::to_string(ChannelNumber())},
+                                          {"platform", "Linux"}});
     }
     if (self && inited && resend > 0 && data->unknown_retry < resend) {
         self->StartRoutine(self->WaitThenRequest(data, 2.0f, 0, true));
@@ -217,7 +239,8 @@ void ServerModule::GetServerTime(Callback callback) {
 }
 
 void ServerModule::Login(const std::string &gid, const std::string &token, Callback callback) {
-    std::string invite = Ask<std::string>(ServerEnvironment::Current().inviteCode, "");
+    TolvekAccountModule *account = Existing<TolvekAccountModule>();
+    std::string invite = account ? account->InviteCode : "";
     std::string sealed = AABB::EncodeInterweaved(token + ":" + ProtocolVersion, gid, AABB::Secret());
     host::FormFields fields{{"gid", gid}, {"invite_code", invite}, {"token", token}, {"data", sealed}};
     Make(NetType::Post, ServerURL() + "user_login", std::move(fields), std::move(callback), 0, true);
@@ -232,13 +255,13 @@ void ServerModule::GetValue(const std::string &key, Callback callback) {
 }
 
 void ServerModule::GetActivity(Callback callback) {
-    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, 0)) + "@0";
+    std::string shared = std::to_string(ChannelNumber()) + "@0";
     Make(NetType::Get, ServerURL() + "user_get?gid=" + Q(shared) + "&name=activities&ticket=" + SharedTicket,
          std::nullopt, std::move(callback), 0, true);
 }
 
 void ServerModule::GetPublicPost(Callback callback) {
-    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, 0)) + "@0";
+    std::string shared = std::to_string(ChannelNumber()) + "@0";
     Make(NetType::Get, ServerURL() + "user_get?gid=" + Q(shared) + "&name=maillist&ticket=" + SharedTicket,
          std::nullopt, std::move(callback), 0, true);
 }
@@ -337,8 +360,9 @@ void ServerModule::SyncAndSet_KV(const std::string &key, std::function<void()> s
         }
         const json &value = reply.contains("value") ? reply["value"] : json("");
         std::string text = value.is_string() ? value.get<std::string>() : value.dump();
-        if (ServerEnvironment::Current().setData) {
-            ServerEnvironment::Current().setData(key, text);
+        // Stored unmarked: a value the server owns is not sent back to it.
+        if (DataModule *profile = Live<DataModule>()) {
+            profile->SetData(key, text);
         }
         if (success) {
             success();

@@ -53,6 +53,9 @@ public:
     static constexpr const char *SharedTicket = "731942";
     static constexpr const char *ProtocolVersion = "2.0.6";
 
+    // The game server the app was pointed at (--server, or the in-process local server), ending with "/".
+    // Set once at launch; the version record's URL takes over once it has been read.
+    static inline std::string LaunchURL;
     static std::string ServerURL();
 
     void GetServerTime(Callback callback);

@@ -1,11 +1,11 @@
 #include "online/startup/PatchModule.h"
 
+#include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "host/codec/Base64.h"
 #include "host/hotfix/Hotfix.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
-#include "online/account/AccountEnvironment.h"
 #include "online/account/AccountModule.h"
 #include "online/sdk/SDK_Configs.h"
 
@@ -30,7 +30,7 @@ void PatchModule::Init() {
     std::string root = SDK_Configs::OSSURL() + "patch/";
     AccountModule *account = AccountModule::Instance();
     std::string channel = std::to_string(account ? account->ChannelID() : 0);
-    std::string version = AccountEnvironment::AppVersion();
+    std::string version = ConfigModule::AppVersion();
     path = root + channel + "-" + version + ".patch.bytes";
     gluePath = root + channel + "-" + version + "-firstpass.patch.bytes";
     comPath = root + "000-" + version + ".patch.bytes";

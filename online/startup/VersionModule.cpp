@@ -5,12 +5,9 @@
 #include "core/startup/RootModule_Extern.h"
 #include "core/startup/StartupEnvironment.h"
 #include "host/log/Log.h"
-#include "online/account/AccountEnvironment.h"
 #include "online/account/AccountModule.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/sdk/SDK_Configs.h"
-#include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/PatchModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -36,16 +33,6 @@ VersionModule *Existing() {
     RootModule *root = RootModule::Instance();
     return root && root->HasModule<VersionModule>() ? root->GetModule<VersionModule>() : nullptr;
 }
-
-// The server link's base URL: the version record's once it is read, else what the app was given.
-struct VersionUrlSource {
-    std::function<std::string()> fallback;
-    std::string operator()() const {
-        if (VersionModule *version = Existing(); version && !version->URL.empty())
-            return version->URL;
-        return fallback ? fallback() : "";
-    }
-};
 
 std::vector<int> ParseVersion(const std::string &text) {
     std::vector<int> parts;
@@ -133,7 +120,7 @@ void VersionModule::OnVersionRecord(bool ok, const std::string &text) {
         return;
     }
     int channel = ChannelNumber();
-    std::string build = std::to_string(channel) + "@" + AccountEnvironment::AppVersion();
+    std::string build = std::to_string(channel) + "@" + ConfigModule::AppVersion();
     Review = build == record->ReviewChannelVersion;
     URL = Review ? record->ReviewURL : record->URL;
     LogURL = record->LogURL;
@@ -218,19 +205,6 @@ void VersionModule::ConnectEnvironments() {
         AccountModule *account = root.GetModule<AccountModule>();
         return account ? account->ChannelID() : 0;
     };
-
-    auto &server = ServerEnvironment::Current();
-    if (!server.serverUrl.target<VersionUrlSource>())
-        server.serverUrl = VersionUrlSource{server.serverUrl};
-    server.channelId = ChannelNumber;
-    server.inviteCode = [] {
-        RootModule *root = RootModule::Instance();
-        return root && root->HasModule<TolvekAccountModule>() ? root->GetModule<TolvekAccountModule>()->InviteCode
-                                                              : std::string();
-    };
-    if (!server.appVersion)
-        server.appVersion = [] { return std::string(AccountEnvironment::BuildVersion); };
-    SdkEnvironment::Current().channelId = ChannelNumber;
 
     ServerLogModule::LogIdSource = []() -> int64_t {
         VersionModule *version = Existing();

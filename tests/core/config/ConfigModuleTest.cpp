@@ -1,7 +1,6 @@
 #include "core/config/ConfigModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/ProfileEnvironment.h"
-#include "online/server/ServerEnvironment.h"
 #include "support/HostFixture.h"
 
 using namespace NuroGame;
@@ -195,20 +194,13 @@ TEST_F(ConfigModuleTest, HomeMapSuffixTakesOnlyLettersDigitsAndUnderscore) {
 }
 
 TEST_F(ConfigModuleTest, EnvironmentsAnswerFromTheLiveRecord) {
-    ServerEnvironment savedServer = ServerEnvironment::Current();
     ProfileEnvironment savedProfile = ProfileEnvironment::Current();
     ConfigModule::ConnectEnvironments();
-    ServerEnvironment &server = ServerEnvironment::Current();
-    EXPECT_FALSE(server.configInited());
     json data = Minimal();
     data.update({{"unknown_resend", 2}, {"unknown_continue", true}, {"FirstBuyReset", 7}});
     ASSERT_TRUE(Config().SetData(Reply(data)));
-    EXPECT_TRUE(server.configInited());
-    EXPECT_EQ(server.unknownResend(), 2);
-    EXPECT_TRUE(server.unknownContinue());
     EXPECT_EQ(ProfileEnvironment::Current().firstBuyReset(), 7);
     EXPECT_EQ(ProfileEnvironment::Current().ppStart(), 20);
-    ServerEnvironment::Current() = savedServer;
     ProfileEnvironment::Current() = savedProfile;
 }
 

@@ -2,7 +2,6 @@
 #include "core/registry/RootModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/GameServer.h"
@@ -21,8 +20,6 @@ protected:
     ProfileServerTest() : settings(host::Settings::Generate()) {
         host::Settings::SetCurrent(settings);
         StartServer(0);
-        savedUrl = ServerEnvironment::Current().serverUrl;
-        ServerEnvironment::Current().serverUrl = [this] { return base; };
         savedConfirm = DataModule::UploadConfirmSeconds;
         DataModule::UploadConfirmSeconds = 5;
         data = DataModule::Instance();
@@ -32,7 +29,7 @@ protected:
         host::Http::CancelAll();
         host::Http::CloseConnections();
         server.reset();
-        ServerEnvironment::Current().serverUrl = savedUrl;
+        ServerModule::LaunchURL.clear();
         DataModule::UploadConfirmSeconds = savedConfirm;
         host::Settings::SetCurrent(std::nullopt);
     }
@@ -42,6 +39,7 @@ protected:
         port = server->Start(wantedPort);
         ASSERT_GT(port, 0);
         base = server->BaseUrl();
+        ServerModule::LaunchURL = base;
     }
     void Login() {
         std::string token = GameServer::TokenFor(settings.ChannelKey(), "7");
@@ -84,7 +82,6 @@ protected:
     std::string base;
     int port = 0;
     std::string gid = "994@7";
-    std::function<std::string()> savedUrl;
     double savedConfirm = 0;
     DataModule *data = nullptr;
 };

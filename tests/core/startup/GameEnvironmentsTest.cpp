@@ -15,9 +15,7 @@
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessEnvironment.h"
-#include "online/account/AccountEnvironment.h"
-#include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/account/ChannelSDK.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
@@ -33,7 +31,6 @@ struct SavedEnvironments {
     StartupEnvironment startup = StartupEnvironment::Current();
     RoomEnvironment room = RoomEnvironment::Current();
     EconomyEnvironment economy = EconomyEnvironment::Current();
-    ServerEnvironment server = ServerEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
     GearEnvironment gear = GearEnvironment::Current();
@@ -41,8 +38,6 @@ struct SavedEnvironments {
     ItemEnvironment item = ItemEnvironment::Current();
     SoftdataEnvironment softdata = SoftdataEnvironment::Current();
     CreatureEnvironment creature = CreatureEnvironment::Current();
-    SdkEnvironment sdk = SdkEnvironment::Current();
-    AccountEnvironment account = AccountEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
@@ -53,7 +48,6 @@ struct SavedEnvironments {
         StartupEnvironment::Current() = startup;
         RoomEnvironment::Current() = room;
         EconomyEnvironment::Current() = economy;
-        ServerEnvironment::Current() = server;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
         GearEnvironment::Current() = gear;
@@ -61,8 +55,6 @@ struct SavedEnvironments {
         ItemEnvironment::Current() = item;
         SoftdataEnvironment::Current() = softdata;
         CreatureEnvironment::Current() = creature;
-        SdkEnvironment::Current() = sdk;
-        AccountEnvironment::Current() = account;
         ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;

@@ -5,7 +5,7 @@
 #include "core/time/TimeModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/GameServer.h"
 
@@ -22,9 +22,7 @@ TEST(TimeServerTest, DeviceClockBehindTheServerIsCorrected) {
     devserver::GameServer server(dir.Str(), settings);
     ASSERT_GT(server.Start(0), 0);
     server.SetClock([] { return int64_t{1700000000}; });
-    auto savedUrl = ServerEnvironment::Current().serverUrl;
-    std::string base = server.BaseUrl();
-    ServerEnvironment::Current().serverUrl = [base] { return base; };
+    ServerModule::LaunchURL = server.BaseUrl();
     DeviceClock::Pin(int64_t{1699990000} * 1000);
 
     int updates = 0;
@@ -42,7 +40,7 @@ TEST(TimeServerTest, DeviceClockBehindTheServerIsCorrected) {
     RootModule::DestroyInstance();
     host::Http::CloseConnections();
     DeviceClock::Unpin();
-    ServerEnvironment::Current().serverUrl = savedUrl;
+    ServerModule::LaunchURL.clear();
     host::Settings::SetCurrent(std::nullopt);
 }
 

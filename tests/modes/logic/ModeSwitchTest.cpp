@@ -8,7 +8,6 @@
 #include "modes/logic/ModeTools.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/results/ResultModule.h"
-#include "online/account/AccountEnvironment.h"
 #include "world/rooms/RoomEnvironment.h"
 
 using namespace modetest;
@@ -262,8 +261,6 @@ TEST_F(ModeSwitchTest, OtherSubsystemsReachTheModeThroughTheirHooks) {
     EXPECT_EQ(Logic().PType(), ProcessType::Normal);
 
     EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 1u);
-    AccountEnvironment::Current().logoutClose();
-    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 0u);
 }
 
 TEST_F(ModeSwitchTest, ArrivingInTheHomeCityPaysPendingRewardsAndResetsTheMainChest) {

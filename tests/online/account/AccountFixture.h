@@ -6,9 +6,8 @@
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
-#include "online/account/AccountEnvironment.h"
 #include "online/account/ChannelSDK.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
 #include "support/HostFixture.h"
@@ -45,8 +44,7 @@ protected:
         server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
         EXPECT_GT(server->Start(0), 0);
         base = server->BaseUrl();
-        NuroGame::ServerEnvironment::Current() = {};
-        NuroGame::ServerEnvironment::Current().serverUrl = [this] { return base; };
+        NuroGame::ServerModule::LaunchURL = base;
         NuroGame::VersionModule::ConnectEnvironments();
         NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::ChannelSDK::Instance().script.uid = "alice";
@@ -59,8 +57,7 @@ protected:
         host::Http::CancelAll();
         host::Http::CloseConnections();
         server.reset();
-        NuroGame::ServerEnvironment::Current() = {};
-        NuroGame::AccountEnvironment::Current() = {};
+        NuroGame::ServerModule::LaunchURL.clear();
         NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::RootModule::LoginData.clear();
         host::Settings::SetCurrent(std::nullopt);

@@ -7,6 +7,7 @@
 #include "online/account/AccountModule.h"
 #include "online/account/ChannelSDKModule.h"
 #include "online/account/TolvekAccountModule.h"
+#include "online/live/ActivityModule.h"
 #include "online/server/ServerModule.h"
 
 using namespace NuroGame;
@@ -306,6 +307,27 @@ TEST_F(LoginTest, RedeemedGiftGrantsItsDiamonds) {
     TolvekAccountModule::Instance()->RedeemGift("GIFT50");
     Settle();
     EXPECT_EQ(DataModule::Instance()->Diamond(), before + 50);
+}
+
+TEST_F(LoginTest, TheLoginEndsByAskingPricesAndMakingTheActivities) {
+    ChannelSDK::Instance().script.goodsInfo = R"({"gems_60":{"price":"6.00","currencyCode":"CNY"},
+        "card":{"price":12.5,"currencyCode":"USD"},"big":{"price":"1234.567","currencyCode":"CNY"}})";
+    Login();
+    auto *account = TolvekAccountModule::Instance();
+    EXPECT_EQ(ChannelSDK::Instance().calls.functions.size(), 1u);
+    EXPECT_TRUE(account->GoodsInfoInited);
+    EXPECT_EQ(account->GoodsInfoData, (std::map<std::string, std::string>{
+                                          {"big", "1234.57 CNY"}, {"card", "12.5 USD"}, {"gems_60", "6 CNY"}}));
+    EXPECT_TRUE(RootModule::Instance()->HasModule<ActivityModule>());
+
+    // An answer that does not read leaves the stored prices and the flag as they were.
+    account->GoodsInfoInited = false;
+    for (const char *bad : {R"({"x":{"price":"six","currencyCode":"CNY"}})", R"([])", "not json"}) {
+        account->HandleSDKFuncSuccess(bad);
+        EXPECT_FALSE(account->GoodsInfoInited) << bad;
+    }
+    EXPECT_EQ(account->GoodsInfoData.size(), 3u);
+    EXPECT_TRUE(log.HasError("商品价格"));
 }
 
 TEST_F(LoginTest, RoleRecordIsBuiltOnceFromTheChannel) {

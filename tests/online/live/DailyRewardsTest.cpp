@@ -5,6 +5,7 @@
 #include "online/live/MonthlyModule.h"
 #include "online/live/ReplenishmentModule.h"
 #include "online/live/WeeklyModule.h"
+#include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
 
 using namespace NuroGame;
@@ -102,48 +103,65 @@ TEST_F(DailyRewardsTest, WeeklyCardPicksFollowTheServerDay) {
     EXPECT_LT(weekly->VipLeft(), 0);
 }
 
+// Counts PopNext, the pop-up queue's "move on".
+struct PopCounter : host::Component {
+    int count = 0;
+    void OnEnable() override { NoticeUI::RegisterNotice(NoticeID::PopNext, NoticeCall::Of<&PopCounter::On>(this)); }
+    void OnDisable() override { NoticeUI::UnRegisterNotice(NoticeID::PopNext, NoticeCall::Of<&PopCounter::On>(this)); }
+    void On(NoticeID, Args *) { ++count; }
+};
+
 TEST_F(DailyRewardsTest, ReplenishmentDeliversTheServersRowOnce) {
-    std::vector<std::tuple<std::string, std::string, int>> delivered;
-    LiveEnvironment::Current().payReward = [&delivered](const std::string &goods, const std::string &name, int value) {
-        delivered.emplace_back(goods, name, value);
-    };
-    int popNext = 0;
-    auto *replenish = ReplenishmentModule::Instance();
+    ReplenishmentModule::Instance();
+    auto *pops = host::Object::Create("pops")->AddComponent<PopCounter>();
     Step();
-    struct Counter : host::Component {
-        int *count = nullptr;
-        void OnPop(NoticeID, Args *) { ++*count; }
-    };
-    auto *holder = host::Object::Create("counter");
-    auto *counter = holder->AddComponent<Counter>();
-    counter->count = &popNext;
-    NoticeUI::RegisterNotice(NoticeID::PopNext, NoticeCall::Of<&Counter::OnPop>(counter));
+    int diamonds = data->Diamond();
 
     NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
     Settle();
-    EXPECT_EQ(popNext, 1) << "nothing waiting: the pop-up queue moves on";
-    EXPECT_TRUE(delivered.empty());
+    EXPECT_EQ(pops->count, 1) << "nothing owed: the pop-up queue moves on";
+    EXPECT_TRUE(Reveals().empty());
 
+    // Row 12 sells the product "gems_60"; the first row selling it, 3, is what is delivered.
     Command({"replenish", "--gid", gid, "--row", "12"});
-    replenish->RequireReplenishment();
+    NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
     Settle();
-    ASSERT_EQ(delivered.size(), 1u);
-    EXPECT_EQ(delivered[0], std::make_tuple(std::string("gems_60"), std::string("gems_60-unit"), 120));
+    EXPECT_EQ(data->Diamond(), diamonds + 3);
+    ASSERT_EQ(Reveals().size(), 1u);
+    EXPECT_EQ(Reveals()[0].first, 2);
+    EXPECT_EQ(data->GetBoughtCount(3), 1);
+    EXPECT_EQ(data->GetBoughtCount(12), 0);
+    EXPECT_EQ(data->Replenishment(), 0);
+    EXPECT_EQ(pops->count, 1) << "a delivery sends no PopNext of its own";
+    StepSeconds(1.0);
+    Settle();
+    EXPECT_EQ(Stored("replenishment"), "0");
+    NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
+    Settle();
+    EXPECT_EQ(data->Diamond(), diamonds + 3) << "delivered once";
+    EXPECT_EQ(pops->count, 2);
+
+    // A row the store does not have delivers nothing, and is reset all the same.
+    Command({"replenish", "--gid", gid, "--row", "77"});
+    NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
+    Settle();
+    EXPECT_EQ(Reveals().size(), 1u);
     EXPECT_EQ(data->Replenishment(), 0);
     StepSeconds(1.0);
     Settle();
     EXPECT_EQ(Stored("replenishment"), "0");
-    replenish->RequireReplenishment();
-    Settle();
-    EXPECT_EQ(delivered.size(), 1u);
 
-    // A row the store does not have delivers nothing, and is reset all the same.
-    Command({"replenish", "--gid", gid, "--row", "77"});
-    replenish->RequireReplenishment();
+    // A read the server refuses does nothing: the row waits on the server for the next arrival.
+    Command({"replenish", "--gid", gid, "--row", "14"});
+    ServerModule::Instance()->Ticket = "stale";
+    int popsBefore = pops->count;
+    NoticeUI::Broadcast(NoticeID::CHECK_Replenishment);
     Settle();
-    EXPECT_EQ(delivered.size(), 1u);
+    EXPECT_EQ(pops->count, popsBefore);
+    EXPECT_EQ(Reveals().size(), 1u);
     EXPECT_EQ(data->Replenishment(), 0);
-    NoticeUI::UnRegisterNotice(NoticeID::PopNext, NoticeCall::Of<&Counter::OnPop>(counter));
+    EXPECT_EQ(Stored("replenishment"), "14");
+    EXPECT_FALSE(errors.empty());
 }
 
 } // namespace

@@ -1,22 +1,25 @@
 #pragma once
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
+#include "gear/items/ItemObj.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
-#include "online/live/LiveEnvironment.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/account/ChannelSDK.h"
+#include "online/account/TolvekAccountModule.h"
 #include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/economy/A_CheckinData.h"
+#include "tables/rows/economy/MainBoxData.h"
 #include "tables/rows/economy/StoreData.h"
 #include "tools/devserver/lib/Commands.h"
 #include "tools/devserver/lib/GameServer.h"
@@ -34,6 +37,55 @@ using json = nlohmann::json;
 // Unix seconds of noon of a day number (days since 2014-10-25 in the server's zone, +8).
 inline int64_t NoonOfDay(int day) {
     return int64_t{1414166400} + int64_t{day} * 86400 + 12 * 3600;
+}
+
+// The store rows: two rows sell product "gems_60" (the first one is what a confirmed payment of either
+// delivers), the chest and PP-cap level-ups, coin rows with first-purchase bonuses, a once-only row, an
+// ad row and one whose delivery type the store does not handle.
+inline std::vector<NuroGame::StoreData> StoreRows() {
+    struct Row {
+        int index;
+        const char *item, *cost;
+        int price;
+        const char *got;
+        int value;
+        bool firstEffect = false, accountFirst = false, onlyOnce = false;
+        const char *payName = "";
+    };
+    const Row rows[] = {
+        {3, "gems_60", "money", 6, "drop", 103},
+        {12, "gems_60", "money", 12, "drop", 109},
+        {14, "card", "money", 30, "drop", 205},
+        {20, "gold_pack", "diamond", 10, "drop", 202, true, true},
+        {21, "gem_pack", "gold", 50, "drop", 102, true},
+        {22, NuroGame::ConfigInGame::MainBoxLevelUpItemID, "diamond", 0, "mainboxlvup", 0},
+        {23, "com.game.vexalo.maxpp1", "diamond", 5, "ppmaxup", 0, false, false, false, "pay_PPMAX1"},
+        {24, "com.game.vexalo.maxpp2", "diamond", 7, "ppmaxup", 0, false, false, false, "pay_PPMAX2"},
+        {25, "starter", "diamond", 1, "drop", 201, false, false, true},
+        {26, "tv", "ad", 0, "drop", 104},
+        {27, "vip_pass", "diamond", 1, "vip", 0},
+    };
+    std::vector<NuroGame::StoreData> store;
+    for (const Row &r : rows) {
+        NuroGame::StoreData s;
+        s.storeIndex = r.index;
+        s.ItemID = r.item;
+        s.Page = NuroGame::Xint(r.index < 20 ? 1 : 2);
+        s.Title = std::string("title_") + r.item;
+        s.CostType = r.cost;
+        s.Cost = NuroGame::Xint(r.price);
+        s.GotType = r.got;
+        s.GetValue = NuroGame::Xint(r.value);
+        s.BoxQuality = NuroGame::Xint(2);
+        s.FirstRechargeEffect = NuroGame::Xbool(r.firstEffect);
+        s.FirstRechargeExtraDrop = NuroGame::Xint(r.firstEffect ? 101 : 0);
+        s.TotalFirstChargeEffect = NuroGame::Xbool(r.accountFirst);
+        s.OnlyOnce = NuroGame::Xbool(r.onlyOnce);
+        s.QuickPayItemName = r.payName;
+        s.QuickPayUnitName = std::string(r.item) + "-unit";
+        store.push_back(s);
+    }
+    return store;
 }
 
 // Drop groups the live features roll: 1xx diamonds, 2xx gold, the two cards' groups.
@@ -60,6 +112,7 @@ inline void WriteTables(const std::filesystem::path &root) {
     }
     group(90032, 0, 7);
     group(90034, 1, 3);
+    group(99004, 0, 50); // the account's first-purchase reward
     write(NuroGame::DropGroupNormalData::TableName(), NuroGame::DropGroupNormalData::Encode(normal));
     write(NuroGame::DropGroupSpecialData::TableName(), NuroGame::DropGroupSpecialData::Encode(special));
     std::vector<NuroGame::A_CheckinData> days;
@@ -74,17 +127,16 @@ inline void WriteTables(const std::filesystem::path &root) {
         days.push_back(d);
     }
     write(NuroGame::A_CheckinData::TableName(), NuroGame::A_CheckinData::Encode(days));
-    std::vector<NuroGame::StoreData> store;
-    for (auto [index, item] :
-         std::vector<std::pair<int, const char *>>{{3, "gems_60"}, {12, "gems_60"}, {14, "card"}}) {
-        NuroGame::StoreData s;
-        s.storeIndex = index;
-        s.ItemID = item;
-        s.QuickPayUnitName = std::string(item) + "-unit";
-        s.GetValue = index * 10;
-        store.push_back(s);
+    write(NuroGame::StoreData::TableName(), NuroGame::StoreData::Encode(StoreRows()));
+    std::vector<NuroGame::MainBoxData> boxes;
+    for (int level = 1; level <= 2; ++level) {
+        NuroGame::MainBoxData b;
+        b.Level = level;
+        b.Cost = NuroGame::Xint(40 * level);
+        b.DropGroupID = NuroGame::Xint(101);
+        boxes.push_back(b);
     }
-    write(NuroGame::StoreData::TableName(), NuroGame::StoreData::Encode(store));
+    write(NuroGame::MainBoxData::TableName(), NuroGame::MainBoxData::Encode(boxes));
     write(NuroGame::ModifyExcelData::TableName(), NuroGame::ModifyExcelData::Encode({}));
 }
 
@@ -111,18 +163,13 @@ protected:
         server->SetClock([this] { return serverNow; });
         EXPECT_GT(server->Start(0), 0);
         base = server->BaseUrl();
-        auto &env = NuroGame::ServerEnvironment::Current();
-        env = {};
-        env.serverUrl = [this] { return base; };
-        env.channelId = [] { return 994; };
-        env.setData = [](const std::string &key, const std::string &value) {
-            NuroGame::DataModule::Instance()->SetData(key, value);
-        };
+        NuroGame::ServerModule::LaunchURL = base;
+        NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer answer) {
             NuroGame::ServerModule::Instance()->GetServerTime(std::move(answer));
         };
-        NuroGame::LiveEnvironment::Reset();
-        NuroGame::LiveEnvironment::Current().appVersion = [] { return std::string("1.2.0"); };
+        // The account module answers refusals with dialogs; the tests read the refusals themselves.
+        NuroGame::TolvekAccountModule::Instance();
         NuroGame::ServerModule::Instance()->SetErrorHandler([this](NuroGame::ServerModule::ErrorType,
                                                                    const std::string &message, const json &reply,
                                                                    NuroGame::ServerModule::RetryAction) {
@@ -146,9 +193,9 @@ protected:
         host::Http::CloseConnections();
         NuroGame::RootModule::DestroyInstance();
         server.reset();
-        NuroGame::ServerEnvironment::Current() = {};
+        NuroGame::ServerModule::LaunchURL.clear();
         NuroGame::TimeEnvironment::Current().getServerTime = nullptr;
-        NuroGame::LiveEnvironment::Reset();
+        NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::DeviceClock::Unpin();
         host::Settings::SetCurrent(std::nullopt);
         host::KeyValueStore::Default().DeleteAll();

@@ -1,5 +1,6 @@
 #include "LiveFixture.h"
 
+#include "core/config/ConfigModule.h"
 #include "online/live/PostModule.h"
 
 using namespace NuroGame;
@@ -116,21 +117,20 @@ TEST_F(MailTest, AFailedReplyKeepsWhatWasKept) {
 }
 
 TEST(MailVersionTest, AttachmentAllowedByMinimumVersion) {
-    LiveEnvironment::Current().appVersion = [] { return std::string("1.2.0"); };
+    ASSERT_EQ(ConfigModule::AppVersion(), "1.9.5");
     struct Case {
         const char *extra;
         bool allowed;
     } cases[] = {
-        {"mailid:1,", true},          {"mailid:1,minversion:1.2,", true}, {"mailid:1,minversion:1.2.0.1,", false},
-        {"minversion:9.9.9,", false}, {"minversion:1.10.0,", false},      {"minversion:1.1.9,", true},
-        {"minversion:banana,", true}, // unreadable requirements lock nothing away
+        {"mailid:1,", true},          {"mailid:1,minversion:1.9,", true}, {"mailid:1,minversion:1.9.5.1,", false},
+        {"minversion:9.9.9,", false}, {"minversion:1.10.0,", false},      {"minversion:1.9.4,", true},
+        {"minversion:1.9.5,", true},  {"minversion:banana,", true}, // unreadable requirements lock nothing away
     };
     for (const Case &c : cases) {
         MailStruct mail;
         mail.extra = c.extra;
         EXPECT_EQ(PostModule::AllowAttchment(mail), c.allowed) << c.extra;
     }
-    LiveEnvironment::Reset();
 }
 
 } // namespace

@@ -3,26 +3,28 @@
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
+#include "core/time/DayModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "host/log/Log.h"
 #include "host/net/Http.h"
-#include "host/platform/AndroidBridge.h"
 #include "host/platform/AnalyticsService.h"
+#include "host/platform/AndroidBridge.h"
 #include "host/platform/CrashReportService.h"
 #include "host/platform/Permissions.h"
 #include "host/platform/RewardedAdService.h"
 #include "host/store/KeyValueStore.h"
+#include "online/account/ChannelSDK.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AdModuleLocal.h"
-#include "online/sdk/AndroidModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/AnalyticsSDKModule.h"
+#include "online/sdk/AndroidModule.h"
 #include "online/sdk/NuroExtern.h"
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/sdk/PermissionModule.h"
 #include "online/sdk/SDKMap.h"
 #include "online/sdk/SDK_Configs.h"
-#include "online/sdk/SdkEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
 
@@ -46,13 +48,12 @@ protected:
         host::AndroidBridge::Reset();
         AnalyticsFacade::Clear();
         SDKMap::SetAdProvider(SDKMap::AdProvider::Empty);
-        SdkEnvironment::Current() = {};
-        SdkEnvironment::Current().channelId = [] { return 994; };
+        ChannelSDK::Instance().Reset(); // the local channel, 994
         sink = AnalyticsService::AddSink([this](const AnalyticsService::Event &e) { sdkEvents.push_back(e); });
     }
     ~SdkTest() override {
         RootModule::DestroyInstance();
-        SdkEnvironment::Current() = {};
+        ChannelSDK::Instance().Reset();
         SDKMap::SetAdProvider(SDKMap::AdProvider::Empty);
         AnalyticsService::Reset();
         host::CrashReportService::Reset();
@@ -77,12 +78,13 @@ protected:
 };
 
 TEST_F(SdkTest, TheAnalyticsModuleStartsTheSdkWithTheChannel) {
+    ChannelSDK::Instance().script.channelType = 995;
     auto *analytics = AnalyticsModule::Instance();
     ASSERT_NE(analytics, nullptr);
     EXPECT_TRUE(AnalyticsService::Started());
     analytics->Event("home");
     ASSERT_EQ(sdkEvents.size(), 1u);
-    EXPECT_EQ(sdkEvents[0].channel, "994");
+    EXPECT_EQ(sdkEvents[0].channel, "995");
     EXPECT_EQ(sdkEvents[0].fields, nlohmann::json::object());
 }
 
@@ -141,15 +143,22 @@ TEST_F(SdkTest, FirstLoginStartsOnlyOncePerDevice) {
     EXPECT_TRUE(host::KeyValueStore::Default().HasKey("Analytics-FirstLoginProcess-giveup"));
 }
 
-TEST_F(SdkTest, EventsReachTheFacadeSinksAndTheSdk) {
-    std::vector<AnalyticsFacade::Call> watched;
-    int id = AnalyticsFacade::AddSink([&](const AnalyticsFacade::Call &c) { watched.push_back(c); });
+TEST_F(SdkTest, EventsReachTheFacadeAndTheSdk) {
     auto *analytics = AnalyticsModule::Instance();
-    int monthly = 0;
-    SdkEnvironment::Current().practiceLevel = [] { return 12; };
-    SdkEnvironment::Current().monthlyVipLeft = [&] { return monthly; };
-    SdkEnvironment::Current().weeklyVipLeft = [] { return 3; };
-    DataModule::Instance()->SetCurrentHero(6002);
+    // Reading the practice level makes no practice module.
+    analytics->EventWithData("probe", 0, false, true, false, false, false, false);
+    EXPECT_FALSE(RootModule::Instance()->HasModule<PlayerModule>());
+    ASSERT_EQ(sdkEvents.size(), 1u);
+    EXPECT_EQ(sdkEvents[0].fields["practicelv"], "0");
+    sdkEvents.clear();
+    AnalyticsFacade::Clear();
+
+    PlayerModule::Instance()->SetPractice(12);
+    DataModule *data = DataModule::Instance();
+    data->SetCurrentHero(6002);
+    int today = DayModule::Instance()->Days();
+    data->SetVipExpire(today + 5);
+    data->SetWeeklyVipExpire(today - 1); // the weekly card has lapsed
 
     analytics->EventWithData("StartBuy pack", 60, true, true, true, true, true, true);
     ASSERT_EQ(sdkEvents.size(), 1u);
@@ -158,12 +167,12 @@ TEST_F(SdkTest, EventsReachTheFacadeSinksAndTheSdk) {
     EXPECT_EQ(fields["value"], 60);
     EXPECT_EQ(fields["practicelv"], "12");
     EXPECT_EQ(fields["hero"], "6002");
-    EXPECT_EQ(fields["vip"], "False") << "no monthly card";
-    EXPECT_EQ(fields["week"], "True");
+    EXPECT_EQ(fields["vip"], "True");
+    EXPECT_EQ(fields["week"], "False");
     EXPECT_TRUE(fields["star"].is_string());
 
     analytics->Event("topstage", 10103);
-    // The profile reports through the facade directly; the module's forwarder takes it to the SDK.
+    // The profile reports through the facade directly, which hands it on to the SDK.
     AnalyticsFacade::Value("gold", "Shop", -30);
     AnalyticsFacade::OnReward(50, "Mail");
     analytics->OnPurchase("Relive", 1, 10);
@@ -178,8 +187,7 @@ TEST_F(SdkTest, EventsReachTheFacadeSinksAndTheSdk) {
     EXPECT_EQ(sdkEvents[5].kind, "mission_begin");
     EXPECT_EQ(sdkEvents[6].kind, "mission_failed");
     EXPECT_EQ(sdkEvents[6].name, "10102") << "the end names the stage that began";
-    EXPECT_EQ(watched.size(), 7u);
-    AnalyticsFacade::RemoveSink(id);
+    EXPECT_EQ(AnalyticsFacade::Calls().size(), 7u) << "the facade records what it hands on";
 
     // After a logout the facade keeps recording but nothing reaches the SDK until the module is back.
     RootModule::DestroyInstance();

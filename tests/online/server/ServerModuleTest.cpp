@@ -1,10 +1,13 @@
 #include "online/server/ServerModule.h"
+#include "core/config/ConfigModule.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "host/codec/Base64.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
+#include "online/account/ChannelSDK.h"
+#include "online/sdk/AnalyticsFacade.h"
 #include "online/server/AABB.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerReply.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/Commands.h"
@@ -36,14 +39,9 @@ protected:
         host::Settings::SetCurrent(settings);
         server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
         EXPECT_GT(server->Start(0), 0);
-        auto &env = NuroGame::ServerEnvironment::Current();
-        env = {};
-        base = server->BaseUrl();
-        env.serverUrl = [this] { return base; };
-        env.channelId = [] { return 994; };
-        env.analyticsEvent = [this](const std::string &name, const std::map<std::string, std::string> &params) {
-            events.push_back({name, params});
-        };
+        NuroGame::ChannelSDK::Instance().Reset();
+        NuroGame::AnalyticsFacade::Clear();
+        PointAt(server->BaseUrl());
         module = ServerModule::Instance();
         module->SetErrorHandler(
             [this](ErrorType type, const std::string &message, const json &reply, ServerModule::RetryAction retry) {
@@ -55,7 +53,8 @@ protected:
         host::Http::CloseConnections();
         NuroGame::RootModule::DestroyInstance();
         server.reset();
-        NuroGame::ServerEnvironment::Current() = {};
+        NuroGame::ServerModule::LaunchURL.clear();
+        NuroGame::AnalyticsFacade::Clear();
         host::Settings::SetCurrent(std::nullopt);
     }
 
@@ -82,6 +81,24 @@ protected:
             [&](devserver::Store &store) { return devserver::Commands::Run(store, settings, args, out, err); });
     }
     // Records every call of a callback.
+    // The server the app was started against.
+    void PointAt(const std::string &url) {
+        base = url;
+        ServerModule::LaunchURL = url;
+    }
+    // The analytics events the link reported, by name with their texts.
+    static std::vector<std::pair<std::string, std::map<std::string, std::string>>> Events() {
+        std::vector<std::pair<std::string, std::map<std::string, std::string>>> out;
+        for (const auto &call : NuroGame::AnalyticsFacade::Calls()) {
+            if (call.method != "OnEvent")
+                continue;
+            std::map<std::string, std::string> params;
+            for (const auto &[key, value] : call.params.items())
+                params[key] = value.is_string() ? value.get<std::string>() : value.dump();
+            out.emplace_back(call.text, params);
+        }
+        return out;
+    }
     ServerModule::Callback Into(std::vector<std::pair<bool, json>> &calls) {
         return [&calls](bool ok, const json &reply) { calls.emplace_back(ok, reply); };
     }
@@ -91,7 +108,6 @@ protected:
     std::string base;
     ServerModule *module = nullptr;
     std::vector<Reported> reports;
-    std::vector<std::pair<std::string, std::map<std::string, std::string>>> events;
 };
 
 TEST_F(ServerModuleTest, EveryOperationRoundTrips) {
@@ -153,16 +169,18 @@ TEST_F(ServerModuleTest, EveryOperationRoundTrips) {
     EXPECT_EQ(got["gift"].second["value"]["diamond"], 30);
     EXPECT_TRUE(reports.empty());
 
+    // A value the server owns lands in the profile as it stands, not marked to be sent back.
     bool synced = false;
-    std::string stored;
-    NuroGame::ServerEnvironment::Current().setData = [&](const std::string &k, const std::string &v) {
-        stored = k + "=" + v;
-    };
+    ASSERT_EQ(Command({"replenish", "--gid", "994@42", "--row", "12"}), 0);
     module->SyncAndSet_KV(
         "replenishment", [&] { synced = true; }, nullptr);
     Settle();
     EXPECT_TRUE(synced);
-    EXPECT_EQ(stored, "replenishment=0");
+    auto *profile = NuroGame::DataModule::Instance();
+    EXPECT_EQ(profile->Replenishment(), 12);
+    profile->UpdateNormalData();
+    Settle();
+    EXPECT_TRUE(reports.empty()) << "the server refuses writes of its own keys, so none was tried";
 }
 
 TEST_F(ServerModuleTest, LoginGateSendsNothing) {
@@ -297,7 +315,7 @@ TEST_F(ServerModuleTest, LadderRunsElevenRequestsAndEndsWithTheModule) {
 }
 
 TEST_F(ServerModuleTest, TransportFailuresResendAsTheConfigurationAllows) {
-    base = "http://127.0.0.1:1/"; // nothing listens on port 1
+    PointAt("http://127.0.0.1:1/"); // nothing listens on port 1
     std::vector<std::pair<bool, json>> calls;
     module->GetServerTime(Into(calls));
     Settle();
@@ -307,15 +325,15 @@ TEST_F(ServerModuleTest, TransportFailuresResendAsTheConfigurationAllows) {
     ASSERT_EQ(reports.size(), 1u) << "no resends before the configuration is loaded";
     EXPECT_EQ(reports[0].type, ErrorType::Connect);
     EXPECT_TRUE(reports[0].message.starts_with("7")) << reports[0].message; // CURLE_COULDNT_CONNECT
-    ASSERT_EQ(events.size(), 1u);
-    EXPECT_EQ(events[0].first, "HTTPError");
-    EXPECT_EQ(events[0].second.at("Inited"), "False");
+    ASSERT_EQ(Events().size(), 1u);
+    EXPECT_EQ(Events()[0].first, "HTTPError");
+    EXPECT_EQ(Events()[0].second.at("Inited"), "False");
 
-    auto &env = NuroGame::ServerEnvironment::Current();
-    env.configInited = [] { return true; };
-    env.unknownResend = [] { return 2; };
+    ASSERT_TRUE(NuroGame::ConfigModule::Instance()->SetData(json{
+        {"result", 1},
+        {"data", {{"uin", ""}, {"ioskey", ""}, {"androidkey", ""}, {"minversion", "1.0.0"}, {"unknown_resend", 2}}}}));
     reports.clear();
-    events.clear();
+    NuroGame::AnalyticsFacade::Clear();
     module->GetConfige(994, Into(calls));
     Settle();
     EXPECT_TRUE(reports.empty()) << "the first attempt of a configuration fetch shows no progress";
@@ -324,8 +342,8 @@ TEST_F(ServerModuleTest, TransportFailuresResendAsTheConfigurationAllows) {
         Settle();
     }
     EXPECT_EQ(reports.size(), 2u) << "resends run with the progress flag";
-    EXPECT_EQ(events.size(), 3u);
-    EXPECT_EQ(events.back().second.at("retry"), "2");
+    EXPECT_EQ(Events().size(), 3u);
+    EXPECT_EQ(Events().back().second.at("retry"), "2");
     ASSERT_EQ(calls.size(), 1u) << "once no resend is left the fetch hears false";
     EXPECT_FALSE(calls[0].first);
     EXPECT_TRUE(calls[0].second.is_null());
@@ -361,7 +379,7 @@ public:
 
 TEST_F(ServerModuleTest, HtmlPagesAndTimeOutsReachTheErrorHandler) {
     BrokenServer broken;
-    base = "http://127.0.0.1:" + std::to_string(broken.port) + "/";
+    PointAt("http://127.0.0.1:" + std::to_string(broken.port) + "/");
     module->RequestTimeoutSeconds = 0.2;
     std::vector<std::pair<bool, json>> calls;
     module->GetServerTime(Into(calls));
@@ -376,7 +394,7 @@ TEST_F(ServerModuleTest, HtmlPagesAndTimeOutsReachTheErrorHandler) {
     ASSERT_EQ(calls.size(), 1u) << "a fetch without progress still hears its failure";
     EXPECT_FALSE(calls[0].first);
     module->GetServerTime(Into(calls));
-    base = "http://127.0.0.1:" + std::to_string(broken.port) + "/config?";
+    PointAt("http://127.0.0.1:" + std::to_string(broken.port) + "/config?");
     module->GetServerTime(Into(calls));
     Settle();
     ASSERT_GE(reports.size(), 1u);
@@ -405,15 +423,15 @@ TEST_F(ServerModuleTest, TicketNeverReachesTheLog) {
     log.Clear();
     module->GetValue("bad-name", nullptr);           // refused: logged with its URL
     module->SetValue("maillist", "[]", "", nullptr); // refused
-    base = "http://127.0.0.1:1/";
+    PointAt("http://127.0.0.1:1/");
     module->GetAllValues(nullptr); // no answer: the URL goes to analytics
     Settle();
     EXPECT_TRUE(log.HasError("ticket="));
     for (const auto &line : log.errors) {
         EXPECT_EQ(line.find(ticket), std::string::npos) << line;
     }
-    ASSERT_FALSE(events.empty());
-    for (const auto &[name, params] : events) {
+    ASSERT_FALSE(Events().empty());
+    for (const auto &[name, params] : Events()) {
         for (const auto &[key, value] : params) {
             EXPECT_EQ(value.find(ticket), std::string::npos) << key;
         }

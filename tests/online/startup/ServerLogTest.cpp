@@ -4,7 +4,6 @@
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/GameServer.h"

@@ -16,6 +16,7 @@
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/texts/SoundData.h"
+#include "tables/rows/economy/StoreData.h"
 #include "tables/rows/weapons/PracticeData.h"
 #include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/layout/NuroScaleRoot.h"
@@ -52,6 +53,8 @@ inline void WriteSkills(const std::filesystem::path &root) {
     softfix::WriteTable(root, "TalentData", TalentData::Encode({}));
     softfix::WriteTable(root, "TalentLvData", TalentLvData::Encode({}));
     softfix::WriteTable(root, "LanguageData", LanguageData::Encode({}));
+    // The store map object asks the store, which reads its rows when made.
+    softfix::WriteTable(root, "StoreData", StoreData::Encode({}));
     // The two bars as the window manager builds them, with an "in" sound each (the shipped sounds' files).
     auto frame = [](int id, const char *name) {
         FrameTolvekData row;
