@@ -10,6 +10,7 @@
 #include "combat/skills/SkillOwner.h"
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
+#include "core/cost/CostReason.h"
 #include "core/tools/ToolsEnums.h"
 #include "gear/items/ItemObj.h"
 #include "host/scene/Math.h"
@@ -77,7 +78,8 @@ public:
     // skill_routine_list, pressed_skill_num and skillcontrolupdate are SkillOwner's; the steering-resume
     // routine is HitTarget's resumePathRoutine.
     bool use_ui_control = false;
-    std::vector<ItemObj> DropList;
+    // What this enemy drops on its death; the room sets it before the enemy enters. Empty: no drops.
+    ItemObjList DropList;
     bool stopupdate = false;
     host::Ref<BehaviorTreeLinker> btlinker;
     host::Ref<NuroPath> nuropath;
@@ -152,9 +154,12 @@ public:
     void UpdateAngle();
     void ShowAngle();
 
-    // ---- death (the step's death check)
+    // ---- death (the step's death check) and rewards
     void Die();
     void OnDieHandleBullet() { KillBullets(); }
+    // Grants every item and, over a head UI, shows them flying in. Enemy deaths use it with Ed; windows and
+    // services grant the player's rewards through ViewControlCreature with theirs.
+    void GetDropList(const ItemObjList &list, CostReason reason);
 
     // ---- behaviour-tree verbs
     void walk(float end) override;
@@ -216,10 +221,6 @@ public:
     // The hit circle met a bullet of the other side: the whole hit.
     void OnTriggerEnter(host::Collider2D &other) override;
 
-    // Fills the skill and hit hooks of CreatureEnvironment that nobody has filled yet with SkillActivation
-    // and HitHandling; every creature does it as it wakes, so the game needs no call of its own.
-    static void ConnectFightHooks();
-
     // ---- host callbacks
     void Awake() override;
     void OnEnable() override;
@@ -243,6 +244,8 @@ private:
     void StickStep(float dt);
     void FitHitCircle();
     void FindParts();
+    void GrantKillRewards();
+    void RecordKill();
 
     static host::Ref<Creature> s_viewControl;
 

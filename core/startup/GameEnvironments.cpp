@@ -5,7 +5,6 @@
 #include "combat/creature/CreatureStateInterface.h"
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
-#include "combat/skills/SkillModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
@@ -103,7 +102,6 @@ void GameEnvironments::ConnectAll() {
 void GameEnvironments::ConnectSubsystems() {
     ServerLogModule::ConnectEnvironments();
     ConfigModule::ConnectEnvironments();
-    SkillModule::ConnectEnvironments();
     GuideModule::ConnectEnvironments();
     SettingsEnvironment::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();

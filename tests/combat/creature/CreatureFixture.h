@@ -4,7 +4,6 @@
 // top bar and the head UI.
 #include "combat/attributes/SoftdataFixture.h"
 #include "combat/creature/Creature.h"
-#include "combat/creature/CreatureEnvironment.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/NuroPath.h"
 #include "combat/enemies/EnimyStruct.h"
@@ -12,6 +11,7 @@
 #include "combat/fire/FightFixture.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/ToolsEnums.h"
+#include "gear/items/Item.h"
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
 #include "host/behaviour/BehaviourTree.h"
@@ -21,6 +21,7 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/economy/ItemData.h"
 #include "tables/rows/texts/Configuration.h"
 
 #include <map>
@@ -34,6 +35,7 @@ using namespace NuroGame;
 constexpr int HeroID = softfix::Hero; // 1, in the hero index, weapon 900 (level 7, two weapon slots)
 constexpr int EnemyID = 1001;         // weapon 901 (level 3, one slot)
 constexpr int BossID = 1002;
+constexpr int EliteID = 1003;
 constexpr int PoolID = 10001; // 1001 or 1002
 constexpr int SwordID = 900, SpearID = 901, AxeID = 902;
 constexpr int BowID = 903;        // level 1; its short skill ShotSkill shoots one bolt
@@ -121,7 +123,7 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     softfix::WriteContent(root);
     softfix::WriteTable(root, "CreatureData",
                         CreatureData::Encode({Row(HeroID, 0, SwordID, 1.5f, 2), Row(EnemyID, 1, SpearID, 1, 3),
-                                              Row(BossID, 4, SpearID, 2, 5)}));
+                                              Row(BossID, 4, SpearID, 2, 5), Row(EliteID, 3, SpearID, 1, 3)}));
     softfix::WriteTable(root, "WeaponData",
                         WeaponData::Encode({WeaponRow(SwordID, 7, "double"), WeaponRow(SpearID, 3, "single"),
                                             WeaponRow(AxeID, 12, "double"), BowRow()}));
@@ -151,11 +153,22 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     pool.randomCreatureID = PoolID;
     pool.creatureIDArray = {Xint(EnemyID), Xint(BossID), Xint(0), Xint(HeroID)}; // the 0 ends the pool
     softfix::WriteTable(root, "ZZZ_RandomCreatureID", ZZZ_RandomCreatureID::Encode({pool}));
-    Configuration config; // the bag's heavy levels
+    Configuration config; // the bag's heavy levels and the profile's first hero
     config.ConfigureID = 2;
+    config.FirstHero = HeroID;
     config.BagWarning = 5;
     config.BagHeavy = 8;
     softfix::WriteTable(root, "Configuration", Configuration::Encode({config}));
+    // How the drops of a kill are drawn as they fly in.
+    std::vector<ItemData> items;
+    for (int type : {Item::Diamond, Item::Gold, Item::TalentExp}) {
+        ItemData item;
+        item.typeID = type;
+        item.Name = "item" + std::to_string(type);
+        item.IconArray = {"Images/items/" + std::to_string(type)};
+        items.push_back(item);
+    }
+    softfix::WriteTable(root, "ItemData", ItemData::Encode(items));
     std::filesystem::create_directories(root / "Armatures");
     std::ofstream(root / "Armatures" / "test_body_Data.json") << BodyArt();
     std::ofstream(root / "Armatures" / "test_weapon_Data.json") << WeaponArt();
@@ -233,17 +246,10 @@ protected:
         host::Physics::SetLayers(
             {"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall", "move"});
         host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
-        CreatureEnvironment &env = CreatureEnvironment::Current();
-        env.heroWeaponID = [this](int hero) {
-            auto it = heroWeapons.find(hero);
-            return it == heroWeapons.end() ? SwordID : it->second;
-        };
-        env.setHeroWeaponID = [this](int hero, int weapon) { heroWeapons[hero] = weapon; };
         room = host::Object::Create("room");
         uiLayer = host::Object::Create("ui", room);
         uiLayer->GetTransform().SetLocalPosition({0, 0, 0});
     }
-    ~CreatureTest() override { CreatureEnvironment::Reset(); }
 
     Creature *Spawn(int id, Group side, host::Vec2 at = {}, const std::string &bt = "", bool headUI = false) {
         host::Object *o = host::Templates::Instantiate("Prefabs/creature", room);
@@ -270,7 +276,6 @@ protected:
     static std::string Playing(Creature *c) { return c->body ? c->body->LastAnimationName() : ""; }
     static TestHeadUI *Head(Creature *c) { return c->creatureui ? c->creatureui->GetComponent<TestHeadUI>() : nullptr; }
 
-    std::map<int, int> heroWeapons;
     host::Object *room = nullptr;
     host::Object *uiLayer = nullptr;
     EnimyStruct lastRecord;

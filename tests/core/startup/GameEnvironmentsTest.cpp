@@ -46,8 +46,6 @@ struct SavedEnvironments {
     GearEnvironment gear = GearEnvironment::Current();
     WeaponEnvironment weapon = WeaponEnvironment::Current();
     ItemEnvironment item = ItemEnvironment::Current();
-    SoftdataEnvironment softdata = SoftdataEnvironment::Current();
-    CreatureEnvironment creature = CreatureEnvironment::Current();
     SdkEnvironment sdk = SdkEnvironment::Current();
     AccountEnvironment account = AccountEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
@@ -71,8 +69,6 @@ struct SavedEnvironments {
         GearEnvironment::Current() = gear;
         WeaponEnvironment::Current() = weapon;
         ItemEnvironment::Current() = item;
-        SoftdataEnvironment::Current() = softdata;
-        CreatureEnvironment::Current() = creature;
         SdkEnvironment::Current() = sdk;
         AccountEnvironment::Current() = account;
         ProcessEnvironment::Current() = process;
@@ -110,8 +106,6 @@ protected:
         // No account here: profile writes stay local instead of asking the server link.
         ProfileEnvironment::Current().setValue = nullptr;
         TimeEnvironment::Current().getServerTime = [](TimeEnvironment::TimeAnswer) {};
-        // The hero side of the attribute store keeps answering from the creature fixture.
-        SoftdataEnvironment::Current() = saved.softdata;
     }
     ~GameEnvironmentsTest() override {
         saved.Restore();
@@ -218,7 +212,6 @@ TEST_F(GameEnvironmentsTest, RefillsRaisePPUpToTheCap) {
 TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     GameEnvironments::ConnectAll();
     ProfileEnvironment::Current().setValue = nullptr;
-    SoftdataEnvironment::Current() = saved.softdata;
 
     DataModule &data = *DataModule::Instance();
     data.SetPP(5);
