@@ -892,6 +892,44 @@ void Creature::PlayHitAction(const std::string &action) {
         a->Play(action, 1);
 }
 
+namespace {
+
+bool IsBodyPart(const host::ArmatureSlot &slot) {
+    return slot.Name().compare(0, 5, "slot_") != 0;
+}
+
+} // namespace
+
+void Creature::SetNodeBlendColor(const host::Color &color, float scale, float) {
+    host::Armature *b = body.Get();
+    if (!b)
+        return;
+    if (!blendSaved_) {
+        for (const auto &slot : b->Slots())
+            if (IsBodyPart(*slot))
+                savedLooks_.push_back({slot->Name(), slot->Tint(), slot->Grey()});
+        blendSaved_ = true;
+    }
+    // Our drawing has one tint mode (the colour multiplies the part) and greys a part wholly or not at all,
+    // so the colour type changes nothing and a grey-scale amount of a half or more greys the part.
+    for (const auto &slot : b->Slots())
+        if (IsBodyPart(*slot)) {
+            slot->SetTint(color);
+            slot->SetGrey(scale >= 0.5f);
+        }
+}
+
+void Creature::RecoverNodeBlendColor() {
+    host::Armature *b = body.Get();
+    if (!b || !blendSaved_)
+        return;
+    for (const SlotLook &look : savedLooks_)
+        if (host::ArmatureSlot *slot = b->GetSlot(look.slot)) {
+            slot->SetTint(look.tint);
+            slot->SetGrey(look.grey);
+        }
+}
+
 // ---------------------------------------------------------------- skills and hits
 
 void Creature::PlayBodyAction(const std::string &action, int count) {

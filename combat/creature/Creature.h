@@ -196,6 +196,9 @@ public:
     void ActiveSkillByID(int skillId) override;
     void PlayStateAction(const std::string &action) override;
     void PlayHitAction(const std::string &action) override;
+    // The shown buff's look on the body's own parts; the "slot_" slots (weapon, effects, anchors) keep theirs.
+    void SetNodeBlendColor(const host::Color &color, float scale, float colorType) override;
+    void RecoverNodeBlendColor() override;
 
     // ---- skills (SkillOwner)
     FireCreature &SkillShooter() override { return *this; }
@@ -261,6 +264,14 @@ private:
     CreatureStateInterface *stateView_ = nullptr;
     host::Ref<host::Component> stateViewComponent_;
     bool stateViewWatched_ = false;
+    // Each body part's own look, saved by the first blend and put back when the buffs' look goes.
+    struct SlotLook {
+        std::string slot;
+        host::Color tint;
+        bool grey = false;
+    };
+    std::vector<SlotLook> savedLooks_;
+    bool blendSaved_ = false;
 };
 
 } // namespace NuroGame

@@ -165,7 +165,7 @@ inline void WriteContent(const std::filesystem::path &root) {
     BuffData haste = BuffRow(Haste, 2, {AtkSpeedUp});
     haste.MaxNum = 2;
     haste.ActiveTime = 3;
-    haste.BodyColor = "00FF0080";
+    haste.BodyColor = "FF00FF80"; // opaque green, half blue
     haste.ColorScale = 0.5f;
     haste.ColorType = 2;
     haste.StateAction = "fast";

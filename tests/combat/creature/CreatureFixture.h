@@ -42,10 +42,14 @@ constexpr int BowID = 903;        // level 1; its short skill ShotSkill shoots o
 constexpr int ShotSkill = 2301;   // fire ShotFire, no cooldown
 constexpr int ButtonSkill = 2101; // the hero's first skill button (slot 2): fire ShotFire, cooldown 0.5 s
 constexpr int ShotFire = 3001;    // one bolt at 5 units a second, attack ratio 2, never critical
+constexpr int BuffSkill = 4001;   // fired by the poison buff; fires nothing, cooldown 100 s
+constexpr int ShieldSkill = 4002; // fired by the shield buff; the same
 
 inline const char *BodyArt() {
-    return R"({ "name": "test_body", "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
+    return R"({ "name": "test_body", "images": { "torso": {} },
+      "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
       "slots": [
+        { "name": "torso", "parent": "root", "displays": [ { "image": "torso" } ] },
         { "name": "move_box", "parent": "root", "displays": [
           { "name": "move_box_1", "type": "empty", "transform": { "x": 10, "y": -30, "scaleX": 0.4, "scaleY": 0.4 } } ] },
         { "name": "hit_box", "parent": "root", "displays": [ { "name": "hit_box_1", "type": "empty" } ] },
@@ -77,11 +81,13 @@ inline const char *WeaponArt() {
           "animations": [ { "name": "normal1", "duration": 0.5, "playTimes": 0 } ] } ] })";
 }
 
+// The state and hit effects, with the animations of the fixture's buffs.
 inline const char *FxArt(const char *name) {
     static std::string text;
     text = std::string(R"({ "armatures": [ { "name": ")") + name +
            R"(", "bones": [ { "name": "root" } ], "slots": [],
-        "animations": [ { "name": "idle", "duration": 0.5, "playTimes": 0 } ] } ] })";
+        "animations": [ { "name": "idle", "duration": 0.5, "playTimes": 0 },
+          { "name": "fast1", "duration": 0.5, "playTimes": 0 }, { "name": "spark1", "duration": 0.2, "playTimes": 1 } ] } ] })";
     return text.c_str();
 }
 
@@ -127,9 +133,10 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     softfix::WriteTable(root, "WeaponData",
                         WeaponData::Encode({WeaponRow(SwordID, 7, "double"), WeaponRow(SpearID, 3, "single"),
                                             WeaponRow(AxeID, 12, "double"), BowRow()}));
-    // The attribute content's skills, with the shooting ones of the fight tests.
+    // The attribute content's skills, with the shooting ones of the fight tests and the two the buffs fire,
+    // whose long cooldown marks each time they went off.
     std::vector<SkillData> skills;
-    for (int id : {2001, 2002, 2101, 2102, 2103, ShotSkill}) {
+    for (int id : {2001, 2002, 2101, 2102, 2103, ShotSkill, BuffSkill, ShieldSkill}) {
         SkillData skill;
         skill.ID = id;
         skill.BuffIDLong = id == 2103 ? softfix::SkillLong : 0;
@@ -140,6 +147,8 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
             skill.CD = 0.5f;
             skill.CheckCD = true;
         }
+        if (id == BuffSkill || id == ShieldSkill)
+            skill.CD = 100.0f;
         skills.push_back(skill);
     }
     softfix::WriteTable(root, "SkillData", SkillData::Encode(skills));
