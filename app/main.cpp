@@ -10,7 +10,6 @@
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
-#include "combat/skills/SkillModule.h"
 #include "online/startup/VersionModule.h"
 #include "modes/logic/ProcessEnvironment.h"
 #include "tools/devserver/lib/InProcess.h"
@@ -88,8 +87,6 @@ int main(int argc, char** argv) {
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     // The server link and the profile read the configuration record through these hooks once it is fetched.
     NuroGame::ConfigModule::ConnectEnvironments();
-    // Weapons get their generated skills, and the attribute store their permanent buffs, from the skill module.
-    NuroGame::SkillModule::ConnectEnvironments();
     // The start-up chain, the login and the sync window's server links.
     NuroGame::VersionModule::ConnectEnvironments();
     // The mode switch answers the settings' give-up, the way home, the stage weapon level and the room's arrival.

@@ -102,6 +102,10 @@ public:
     CreatureSoftdata &Softdata() override { return soft; }
     void ChangeHp(float change, int) override { soft.ChangeHP(change); }
     void ActiveSkillByID(int) override {}
+    void SetNodeBlendColor(const host::Color &, float, float) override {}
+    void RecoverNodeBlendColor() override {}
+    void PlayStateAction(const std::string &) override {}
+    void PlayHitAction(const std::string &) override {}
 };
 
 struct Fight {

@@ -2,11 +2,16 @@
 
 #include "combat/attributes/AttributeTools.h"
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "combat/enemies/EnimyStruct.h"
+#include "combat/skills/SkillModule.h"
 #include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/heroes/HeroUpgradeModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
+#include "gear/weapons/WeaponModule.h"
 #include "host/loop/Time.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_RandomBuffGroupData.h"
@@ -35,6 +40,18 @@ int SpeciesCount() {
     return std::max(0, A_SpeciesData::GetNum());
 }
 
+bool IsHeroCreature(int creatureId) {
+    HeroUpgradeModule *heroes = HeroUpgradeModule::Instance();
+    return heroes && heroes->IsHero(creatureId);
+}
+
+// The permanent buff a skill in a button slot gives its owner; generated skills answer like table ones.
+int SkillBuffLong(int skillId) {
+    SkillModule *skills = SkillModule::Instance();
+    std::shared_ptr<const SkillData> skill = skills ? skills->GetSkill(skillId) : nullptr;
+    return skill ? static_cast<int>(skill->BuffIDLong) : 0;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- set-up and rebuilds
@@ -43,7 +60,7 @@ void CreatureSoftdata::InitDefault(const SoftdataRecord &record, BuffDisplayCall
     baseinfo = std::make_shared<BaseInfo>();
     baseinfo->creatureID = record.creatureID;
     buff_lr.Init(5, std::move(buffDisplay), false);
-    baseinfo->ishero = SoftdataEnvironment::Current().isHero(record.creatureID);
+    baseinfo->ishero = IsHeroCreature(record.creatureID);
     baseinfo->physicsIndex = record.physiqueIndex;
     baseinfo->level = record.lv;
     if (record.buffIDArray) {
@@ -70,21 +87,23 @@ void CreatureSoftdata::InitDefault(const EnimyStruct &spawn, BuffDisplayCall buf
 void CreatureSoftdata::UpdateBaseInfo() {
     if (!baseinfo)
         baseinfo = std::make_shared<BaseInfo>();
-    SoftdataEnvironment &env = SoftdataEnvironment::Current();
     basecached.clear();
     baseattrcached.clear();
     buffattrs.clear(); // a rebuild follows talent changes, which may patch buff and attribute rows
 
     BaseInfo &info = *baseinfo;
-    info.ishero = env.isHero(info.creatureID);
+    info.ishero = IsHeroCreature(info.creatureID);
     auto creature = CreatureData::GetData(info.creatureID);
     if (info.ishero) {
-        info.practicelv = env.practice();
-        info.weaponID = env.heroWeaponID(info.creatureID);
-        info.level = env.heroLevel(info.creatureID);
+        PlayerModule *player = PlayerModule::Instance();
+        HerosModule *heroes = HerosModule::Instance();
+        DataModule *data = DataModule::Instance();
+        info.practicelv = player ? player->Practice() : 1;
+        info.weaponID = heroes ? heroes->GetHeroWeaponID(info.creatureID) : 0;
+        info.level = heroes ? heroes->GetHeroLv(info.creatureID) : 1;
         std::vector<int> slots(4);
         for (int i = 0; i < 4; ++i)
-            slots[static_cast<size_t>(i)] = env.equipSlot(i);
+            slots[static_cast<size_t>(i)] = data ? data->GetEquipSlot(i) : 0;
         info.equipslots = std::move(slots);
     } else {
         info.practicelv = 1;
@@ -103,11 +122,10 @@ void CreatureSoftdata::UpdateBaseInfo() {
     }
     skillslot[13] = ClearSkillID;
     skillslot[14] = ClearSkillID;
-    std::optional<std::pair<int, int>> weaponSkills;
-    if (info.weaponID > 0)
-        weaponSkills = env.weaponSkills(info.weaponID);
-    skillslot[0] = weaponSkills ? weaponSkills->first : 0;
-    skillslot[1] = weaponSkills ? weaponSkills->second : 0;
+    WeaponModule *weapons = info.weaponID > 0 ? WeaponModule::Instance() : nullptr;
+    std::shared_ptr<WeaponStruct> weapon = weapons ? weapons->GetWeapon(info.weaponID) : nullptr;
+    skillslot[0] = weapon ? weapon->short_skillID : 0;
+    skillslot[1] = weapon ? weapon->long_skillID : 0;
 
     bool skillChanged = false;
     int lastChanged = 0;
@@ -133,7 +151,7 @@ void CreatureSoftdata::UpdateBaseInfo() {
     stabledbuffs.clear();
     for (int slot = 2; slot <= 4; ++slot)
         if (skillslot[static_cast<size_t>(slot)] > 0)
-            AddStabledBuff(env.skillBuffLong(skillslot[static_cast<size_t>(slot)]));
+            AddStabledBuff(SkillBuffLong(skillslot[static_cast<size_t>(slot)]));
     FightValueModule *values = FightValueModule::Instance();
     for (FFrom from : {FFrom::Equip, FFrom::Suit})
         for (int attr : values->GetAttrList(info, FType::BUFF, from, 0))

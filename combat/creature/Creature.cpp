@@ -2,12 +2,12 @@
 
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/buffs/BuffStep.h"
-#include "combat/creature/CreatureEnvironment.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/NuroPath.h"
 #include "combat/enemies/BehaviorTreeLinker.h"
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
+#include "combat/fight/FightModule.h"
 #include "combat/hits/HitHandling.h"
 #include "combat/hud/CreatureUI.h"
 #include "combat/hud/DropMove.h"
@@ -17,6 +17,8 @@
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
@@ -151,35 +153,7 @@ void Creature::FindParts() {
 }
 
 void Creature::Awake() {
-    ConnectFightHooks();
     FindParts();
-}
-
-void Creature::ConnectFightHooks() {
-    CreatureEnvironment &env = CreatureEnvironment::Current();
-    if (!env.activeSkillByIndex)
-        env.activeSkillByIndex = [](Creature &c, int slot) { return SkillActivation::ActiveSkillByIndex(c, slot); };
-    if (!env.canActiveSkillByIndex)
-        env.canActiveSkillByIndex = [](Creature &c, int slot) {
-            return SkillActivation::CanActiveSkillByIndex(c, slot);
-        };
-    if (!env.activeSkillByID)
-        env.activeSkillByID = [](Creature &c, int skillId) { SkillActivation::ActiveSkillByID(c, skillId); };
-    if (!env.skillButton)
-        env.skillButton = [](Creature &c, ControlAction action) {
-            SkillActivation::UIControlSkillNotice(c, static_cast<int>(action));
-        };
-    if (!env.levelUp)
-        env.levelUp = [](Creature &c) { SkillActivation::OnSkillEvent(c, NoticeID::VALUE_LV, nullptr); };
-    if (!env.enimyDead)
-        env.enimyDead = [](Creature &c, Args *args) { SkillActivation::OnSkillEvent(c, NoticeID::EnimyDead, args); };
-    if (!env.changeHp)
-        env.changeHp = [](Creature &c, float change, int flyType) {
-            // The four hit kinds carry "from the left" in their lowest bit; fire, poison and heal are plain.
-            bool hitKind = flyType >= 0 && flyType < static_cast<int>(FlyNumType::Fire);
-            auto kind = static_cast<FlyNumType>(hitKind ? flyType & ~1 : flyType);
-            HitHandling::ChangeHp(c, change, kind, hitKind && (flyType & 1) != 0);
-        };
 }
 
 void Creature::OnEnable() {
@@ -437,11 +411,6 @@ host::Routine Creature::RecoverTimescale(float delay) {
     host::Time::SetTimeScale(1);
 }
 
-void Creature::GetDropList(const ItemObjList &list, CostReason reason) {
-    ItemModule::GetDropItems(list, reason);
-    DropMove::Show(creatureui.Get(), list);
-}
-
 CreatureHeadUI *Creature::HeadUI() const {
     host::Object *o = creatureui.Get();
     return o ? o->GetComponent<CreatureHeadUI>() : nullptr;
@@ -517,10 +486,11 @@ void Creature::ChangeWeapon(NoticeID, Args *args) {
     if (!IsHero() || !softdata)
         return;
     int newWeapon = ArgsTool::Get<int>(args, 0);
-    CreatureEnvironment &env = CreatureEnvironment::Current();
-    int old = env.heroWeaponID ? env.heroWeaponID(creatureID) : 0;
-    if (env.setHeroWeaponID)
-        env.setHeroWeaponID(creatureID, newWeapon);
+    int old = 0;
+    if (HerosModule *heroes = HerosModule::Instance()) {
+        old = heroes->GetHeroWeaponID(creatureID);
+        heroes->SetHeroAWeaponID(creatureID, newWeapon);
+    }
     if (BagModule *bag = BagModule::Instance()) {
         bag->RemoveWeaponFromBag(newWeapon);
         bag->AddWeaponToBag(old);
@@ -539,8 +509,7 @@ void Creature::HandleLv(NoticeID, Args *) {
     if (!softdata)
         return;
     softdata->UpLv();
-    if (auto &hook = CreatureEnvironment::Current().levelUp)
-        hook(*this);
+    SkillActivation::OnSkillEvent(*this, NoticeID::VALUE_LV, nullptr);
 }
 
 void Creature::UIControlStickNotice(NoticeID, Args *args) {
@@ -559,8 +528,9 @@ void Creature::UIControlStickNotice(NoticeID, Args *args) {
 }
 
 void Creature::UIControlSkillNotice(NoticeID, Args *args) {
-    if (auto &hook = CreatureEnvironment::Current().skillButton)
-        hook(*this, static_cast<ControlAction>(ArgsTool::Get<int>(args, 0, static_cast<int>(ControlAction::Drag))));
+    if (softdata)
+        SkillActivation::UIControlSkillNotice(*this,
+                                              ArgsTool::Get<int>(args, 0, static_cast<int>(ControlAction::Drag)));
 }
 
 void Creature::UpdateData(NoticeID, Args *) {
@@ -633,8 +603,8 @@ void Creature::ChangeTalent(NoticeID, Args *) {
 }
 
 void Creature::OnHandleEnimyDie(NoticeID, Args *args) {
-    if (auto &hook = CreatureEnvironment::Current().enimyDead)
-        hook(*this, args);
+    if (softdata)
+        SkillActivation::OnSkillEvent(*this, NoticeID::EnimyDead, args);
 }
 
 // ---------------------------------------------------------------- body animation
@@ -746,14 +716,49 @@ void Creature::Die() {
         NoticeUI::Broadcast(NoticeID::EnimyDead, Self(this));
         NoticeUI::Broadcast(NoticeID::BATTLEEVENT_KILLENIMY, Args{});
         NoticeUI::Broadcast(NoticeID::CREATURE_EXIT_ENIMY, Self(this));
-        if (auto &hook = CreatureEnvironment::Current().enimyRewards)
-            hook(*this);
+        GrantKillRewards();
         RemoveCreature(d + 0.1f);
+        RecordKill();
     } else {
         NoticeUI::Broadcast(NoticeID::HeroDead, Self(this));
         NoticeUI::Broadcast(NoticeID::CREATURE_EXIT_HERO, Self(this));
     }
     OnDieHandleBullet();
+}
+
+void Creature::GetDropList(const ItemObjList &list, CostReason reason) {
+    ItemModule::GetDropItems(list, reason);
+    if (host::Object *ui = creatureui.Get())
+        DropMove::Show(ui, list);
+}
+
+void Creature::GrantKillRewards() {
+    FightModule *fight = FightModule::Instance();
+    if (!DropList.empty()) {
+        GetDropList(DropList, CostReason::Ed);
+        if (fight)
+            fight->RecordPickupItemList(DropList);
+    }
+    if (int exp = softdata->GetKilledExp(); exp > 0)
+        if (HerosModule *heroes = HerosModule::Instance())
+            heroes->GainExp(heroes->GetCurrentHero(), exp);
+    if (int talentExp = softdata->GetKilledTalentExp(); talentExp > 0) {
+        // Talent experience is granted as it is, without the fly-in, but the run's pickups list it.
+        ItemObjPtr item = MakeItem(Item::TalentExp, 0, talentExp);
+        if (fight)
+            fight->RecordPickupItem(item);
+        ItemModule::GetDropItems(ItemObjList{item}, CostReason::Dr);
+    }
+}
+
+void Creature::RecordKill() {
+    FightModule *fight = FightModule::Instance();
+    if (!fight)
+        return;
+    if (creatureType == CreatureType::PUPPY || creatureType == CreatureType::DISTANCE)
+        fight->PlusRecord("puppy", 1);
+    else if (creatureType == CreatureType::ELITE)
+        fight->PlusRecord("elite", 1);
 }
 
 // ---------------------------------------------------------------- verbs
@@ -825,20 +830,17 @@ float Creature::Speed() {
 }
 
 bool Creature::ActiveSkillByIndex(int slot) {
-    auto &hook = CreatureEnvironment::Current().activeSkillByIndex;
-    return hook && softdata ? hook(*this, slot) : false;
+    return softdata && SkillActivation::ActiveSkillByIndex(*this, slot);
 }
 
 bool Creature::CanActiveSkillByIndex(int slot) {
-    auto &hook = CreatureEnvironment::Current().canActiveSkillByIndex;
-    return hook && softdata ? hook(*this, slot) : false;
+    return softdata && SkillActivation::CanActiveSkillByIndex(*this, slot);
 }
 
 void Creature::ActiveSkillByID(int skillId) {
     if (dying || !softdata)
         return;
-    if (auto &hook = CreatureEnvironment::Current().activeSkillByID)
-        hook(*this, skillId);
+    SkillActivation::ActiveSkillByID(*this, skillId);
 }
 
 // ---------------------------------------------------------------- battle field
@@ -874,15 +876,10 @@ void Creature::RecoverHP(float amount) {
 void Creature::ChangeHp(float change, int flyType) {
     if (!softdata)
         return;
-    if (auto &hook = CreatureEnvironment::Current().changeHp) {
-        hook(*this, change, flyType);
-        return;
-    }
-    softdata->ChangeHP(change);
-    if (change < 0)
-        action_lr.Add("hurt", 1, 2);
-    if (creatureType == CreatureType::BOSS)
-        NoticeUI::Broadcast(NoticeID::VALUE_BOSSHP, Args{softdata->HP(), softdata->MaxHP()});
+    // The four hit kinds carry "from the left" in their lowest bit; fire, poison and heal are plain.
+    bool hitKind = flyType >= 0 && flyType < static_cast<int>(FlyNumType::Fire);
+    auto kind = static_cast<FlyNumType>(hitKind ? flyType & ~1 : flyType);
+    HitHandling::ChangeHp(*this, change, kind, hitKind && (flyType & 1) != 0);
 }
 
 void Creature::PlayStateAction(const std::string &action) {
@@ -893,6 +890,44 @@ void Creature::PlayStateAction(const std::string &action) {
 void Creature::PlayHitAction(const std::string &action) {
     if (host::Armature *a = hit.Get())
         a->Play(action, 1);
+}
+
+namespace {
+
+bool IsBodyPart(const host::ArmatureSlot &slot) {
+    return slot.Name().compare(0, 5, "slot_") != 0;
+}
+
+} // namespace
+
+void Creature::SetNodeBlendColor(const host::Color &color, float scale, float) {
+    host::Armature *b = body.Get();
+    if (!b)
+        return;
+    if (!blendSaved_) {
+        for (const auto &slot : b->Slots())
+            if (IsBodyPart(*slot))
+                savedLooks_.push_back({slot->Name(), slot->Tint(), slot->Grey()});
+        blendSaved_ = true;
+    }
+    // Our drawing has one tint mode (the colour multiplies the part) and greys a part wholly or not at all,
+    // so the colour type changes nothing and a grey-scale amount of a half or more greys the part.
+    for (const auto &slot : b->Slots())
+        if (IsBodyPart(*slot)) {
+            slot->SetTint(color);
+            slot->SetGrey(scale >= 0.5f);
+        }
+}
+
+void Creature::RecoverNodeBlendColor() {
+    host::Armature *b = body.Get();
+    if (!b || !blendSaved_)
+        return;
+    for (const SlotLook &look : savedLooks_)
+        if (host::ArmatureSlot *slot = b->GetSlot(look.slot)) {
+            slot->SetTint(look.tint);
+            slot->SetGrey(look.grey);
+        }
 }
 
 // ---------------------------------------------------------------- skills and hits

@@ -78,7 +78,8 @@ public:
     // skill_routine_list, pressed_skill_num and skillcontrolupdate are SkillOwner's; the steering-resume
     // routine is HitTarget's resumePathRoutine.
     bool use_ui_control = false;
-    std::vector<ItemObj> DropList;
+    // What this enemy drops on its death; the room sets it before the enemy enters. Empty: no drops.
+    ItemObjList DropList;
     bool stopupdate = false;
     host::Ref<BehaviorTreeLinker> btlinker;
     host::Ref<NuroPath> nuropath;
@@ -113,8 +114,6 @@ public:
     // ---- the player's hero
     static Creature *ViewControlCreature() { return s_viewControl.Get(); }
     void RegistToViewControlCreature();
-    // The reward grant: the item module grants the list, then it flies in over the head UI when there is one.
-    void GetDropList(const ItemObjList &list, CostReason reason);
     static void BindingCreatureWithViewControl(Control_Interface *panel);
     void BindingStateView(CreatureStateInterface *view);
     Control_Interface *UIControl() const;
@@ -155,9 +154,12 @@ public:
     void UpdateAngle();
     void ShowAngle();
 
-    // ---- death (the step's death check)
+    // ---- death (the step's death check) and rewards
     void Die();
     void OnDieHandleBullet() { KillBullets(); }
+    // Grants every item and, over a head UI, shows them flying in. Enemy deaths use it with Ed; windows and
+    // services grant the player's rewards through ViewControlCreature with theirs.
+    void GetDropList(const ItemObjList &list, CostReason reason);
 
     // ---- behaviour-tree verbs
     void walk(float end) override;
@@ -194,6 +196,9 @@ public:
     void ActiveSkillByID(int skillId) override;
     void PlayStateAction(const std::string &action) override;
     void PlayHitAction(const std::string &action) override;
+    // The shown buff's look on the body's own parts; the "slot_" slots (weapon, effects, anchors) keep theirs.
+    void SetNodeBlendColor(const host::Color &color, float scale, float colorType) override;
+    void RecoverNodeBlendColor() override;
 
     // ---- skills (SkillOwner)
     FireCreature &SkillShooter() override { return *this; }
@@ -219,10 +224,6 @@ public:
     // The hit circle met a bullet of the other side: the whole hit.
     void OnTriggerEnter(host::Collider2D &other) override;
 
-    // Fills the skill and hit hooks of CreatureEnvironment that nobody has filled yet with SkillActivation
-    // and HitHandling; every creature does it as it wakes, so the game needs no call of its own.
-    static void ConnectFightHooks();
-
     // ---- host callbacks
     void Awake() override;
     void OnEnable() override;
@@ -246,6 +247,8 @@ private:
     void StickStep(float dt);
     void FitHitCircle();
     void FindParts();
+    void GrantKillRewards();
+    void RecordKill();
 
     static host::Ref<Creature> s_viewControl;
 
@@ -261,6 +264,14 @@ private:
     CreatureStateInterface *stateView_ = nullptr;
     host::Ref<host::Component> stateViewComponent_;
     bool stateViewWatched_ = false;
+    // Each body part's own look, saved by the first blend and put back when the buffs' look goes.
+    struct SlotLook {
+        std::string slot;
+        host::Color tint;
+        bool grey = false;
+    };
+    std::vector<SlotLook> savedLooks_;
+    bool blendSaved_ = false;
 };
 
 } // namespace NuroGame

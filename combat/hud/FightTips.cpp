@@ -1,6 +1,6 @@
 #include "combat/hud/FightTips.h"
 
-#include "combat/hud/FightRecords.h"
+#include "combat/fight/FightModule.h"
 #include "combat/hud/UITips_weapon_item.h"
 #include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
@@ -115,9 +115,20 @@ void FightTips::OnGetItem(NoticeID, Args *args) {
     receive_weaponlist.push_back(*item);
 }
 
+namespace {
+
+// The stage's best values, which the result window shows.
+void RaiseRecord(const std::string &key, float value) {
+    FightModule *fight = FightModule::Instance();
+    if (fight && fight->GetRecord(key) < value)
+        fight->SetRecord(key, value);
+}
+
+} // namespace
+
 void FightTips::DpsText(bool shake) {
     dpsmax = std::max(dpsmax, dps);
-    FightRecords::Raise("maxdps", dps);
+    RaiseRecord("maxdps", dps);
     const std::string value = host::FormatNumber(host::FormatArg(dps), "N0");
     if (dps > 0.9f * dpsmax) {
         SetOn(dpsnormal_text, "");
@@ -134,8 +145,8 @@ void FightTips::StreakText() {
     SetOn(kill_text, host::Format(LocalModule::Local("{0}xkill", "{0}xkill"), General(kill_num)));
     float m = ExpMultiple(kill_num);
     SetOn(exp_text, "x" + General(m));
-    FightRecords::Raise("maxkillnum", kill_num);
-    FightRecords::Raise("maxexpcount", m);
+    RaiseRecord("maxkillnum", kill_num);
+    RaiseRecord("maxexpcount", m);
 }
 
 void FightTips::Update() {

@@ -63,9 +63,6 @@ public:
     // Registers a generated skill under its ID (the copy made by CopySkill).
     void AddGenerated(SkillData skill);
 
-    // Fills the weapon and attribute-store hooks that are the skill module's answers.
-    static void ConnectEnvironments();
-
 private:
     void InitBaseSkills();
     // A generated skill, changeable in place; null for table ids and unknown ids.

@@ -4,7 +4,6 @@
 #include "combat/creature/CreatureStateInterface.h"
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
-#include "combat/skills/SkillModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
@@ -93,7 +92,6 @@ void GameEnvironments::ConnectAll() {
 void GameEnvironments::ConnectSubsystems() {
     ServerLogModule::ConnectEnvironments();
     ConfigModule::ConnectEnvironments();
-    SkillModule::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();
     VersionModule::ConnectEnvironments();
     // Before the rooms below: their arrival steps extend the mode switch's.

@@ -1,6 +1,5 @@
 #include "gear/heroes/HeroUpgradeModule.h"
 
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "tables/rows/creatures/CreatureData.h"
@@ -19,10 +18,6 @@ void HeroUpgradeModule::Init() {
         if (auto row = HeroIndexCreatureID::GetData(index))
             hero_dict[row->CreatureID.Value()] = index;
     }
-    SoftdataEnvironment::Current().isHero = [](int creatureId) {
-        HeroUpgradeModule *upgrade = HeroUpgradeModule::Instance();
-        return upgrade && upgrade->IsHero(creatureId);
-    };
 }
 
 std::vector<int> HeroUpgradeModule::GetSkills(int creatureID) const {

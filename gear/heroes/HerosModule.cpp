@@ -1,7 +1,6 @@
 #include "gear/heroes/HerosModule.h"
 
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
@@ -94,15 +93,6 @@ void HerosModule::InstallGearHooks() {
         return heros ? heros->GetHeroWeaponID(hero) : 0;
     });
     FillHook(Env().analyticsEvent, &GearReports::Event);
-    SoftdataEnvironment &soft = SoftdataEnvironment::Current();
-    soft.heroWeaponID = [](int hero) {
-        HerosModule *heros = HerosModule::Instance();
-        return heros ? heros->GetHeroWeaponID(hero) : 0;
-    };
-    soft.heroLevel = [](int hero) {
-        HerosModule *heros = HerosModule::Instance();
-        return heros ? heros->GetHeroLv(hero) : 1;
-    };
 }
 
 void HerosModule::Init() {

@@ -1,7 +1,6 @@
 #include "gear/heroes/PlayerModule.h"
 
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
@@ -39,10 +38,6 @@ void PlayerModule::Init() {
             player->AddPractice(amount);
     });
     FillHook(GearEnvironment::Current().userLevel, &GearReports::UserLevel);
-    SoftdataEnvironment::Current().practice = [] {
-        PlayerModule *player = PlayerModule::Instance();
-        return player ? player->Practice() : 1;
-    };
 }
 
 void PlayerModule::SetPractice(int value) {

@@ -54,7 +54,7 @@ TEST_F(CreatureSoftdataTest, EnemyRecordGivesIdentitySlotsAndFullHp) {
 
 TEST_F(CreatureSoftdataTest, HeroSumsItsEquipmentAndItsPermanentBuffs) {
     Equip().items = {{11, {EquipHp, EquipBuff}}, {12, {EquipHpP}}};
-    equipped = {11, 0, 12, 0};
+    Wear({11, 0, 12, 0});
     Listener hp(NoticeID::VALUE_HP);
     CreatureSoftdata soft;
     Make(soft, Record(Hero));
@@ -94,7 +94,7 @@ TEST_F(CreatureSoftdataTest, LevelUpOpensTheNewSkillOnlyAfterCreation) {
     EXPECT_TRUE(changed.heard.empty());
 
     soft.SetHP(10);
-    heroLevel = 10;
+    HerosModule::Instance()->SetHeroLv(Hero, 10);
     soft.UpLv();
     EXPECT_EQ(soft.SkillID(4), 2103);
     ASSERT_EQ(changed.heard.size(), 1u);

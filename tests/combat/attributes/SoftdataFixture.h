@@ -4,9 +4,12 @@
 #include "combat/attributes/AttributeTools.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "host/scene/Resources.h"
+#include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -15,9 +18,17 @@
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/equipment/A_ModifyData.h"
+#include "tables/rows/equipment/A_SuitData.h"
 #include "tables/rows/fire/SkillData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/PracticeData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
@@ -154,7 +165,7 @@ inline void WriteContent(const std::filesystem::path &root) {
     BuffData haste = BuffRow(Haste, 2, {AtkSpeedUp});
     haste.MaxNum = 2;
     haste.ActiveTime = 3;
-    haste.BodyColor = "00FF0080";
+    haste.BodyColor = "FF00FF80"; // opaque green, half blue
     haste.ColorScale = 0.5f;
     haste.ColorType = 2;
     haste.StateAction = "fast";
@@ -212,6 +223,22 @@ inline void WriteContent(const std::filesystem::path &root) {
     index.HeroIndex = 0;
     index.CreatureID = Hero;
     WriteTable(root, "HeroIndexCreatureID", HeroIndexCreatureID::Encode({index}));
+    HeroData owned;
+    owned.CreatureID = Hero;
+    WriteTable(root, "HeroData", HeroData::Encode({owned}));
+    Configuration config; // the profile's first hero
+    config.ConfigureID = 2;
+    config.FirstHero = Hero;
+    WriteTable(root, "Configuration", Configuration::Encode({config}));
+    // The hero module's talents read these at its start; none of their rows matter here.
+    WriteTable(root, "TalentData", TalentData::Encode({}));
+    WriteTable(root, "TalentFightData", TalentFightData::Encode({}));
+    TalentLvData firstTalentLevel;
+    firstTalentLevel.ID = 10001;
+    WriteTable(root, "TalentLvData", TalentLvData::Encode({firstTalentLevel}));
+    WriteTable(root, "PracticeData", PracticeData::Encode({}));
+    WriteTable(root, "A_SuitData", A_SuitData::Encode({}));
+    WriteTable(root, "A_ModifyData", A_ModifyData::Encode({}));
 
     std::vector<SkillData> skills;
     for (int id : {2001, 2002, 2101, 2102, 2103}) {
@@ -226,8 +253,11 @@ inline void WriteContent(const std::filesystem::path &root) {
     weapon.ShortSkillID = 2001;
     weapon.LongSkillID = 2002;
     WriteTable(root, "WeaponData", WeaponData::Encode({weapon}));
-    // The weapon module reads these while it builds the table weapons; none of their rows matter here.
-    WriteTable(root, "WeaponStyleLevelData", WeaponStyleLevelData::Encode({}));
+    // The weapon module reads these while it builds the table weapons and the heroes' copies of them; none
+    // of their values matter here.
+    WeaponStyleLevelData styleLevel;
+    styleLevel.StyleID = "00";
+    WriteTable(root, "WeaponStyleLevelData", WeaponStyleLevelData::Encode({styleLevel}));
     WriteTable(root, "WeaponStyleData", WeaponStyleData::Encode({}));
     WriteTable(root, "WeaponQuality", WeaponQuality::Encode({}));
 
@@ -282,8 +312,9 @@ public:
     int calls = 0;
 };
 
-// The fixture: shared content, stand-in sources in every slot, and a hero whose level, weapon and
-// equipment the test sets through the store's environment.
+// The fixture: shared content, stand-in sources in every attribute slot, and the player's profile and hero
+// modules, which own hero 1 at level 9 with weapon 900 and practice level 3; a test changes them through
+// the modules themselves.
 class SoftdataTest : public nurotest::HostTest {
 protected:
     static void SetUpTestSuite() {
@@ -301,17 +332,18 @@ protected:
         HeroSource().values[{static_cast<int>(FType::HP), 0}] = 100;
         HeroSource().values[{static_cast<int>(FType::ATK), 0}] = 10;
         HeroSource().values[{static_cast<int>(FType::MSPEED), 0}] = 300;
-        SoftdataEnvironment &env = SoftdataEnvironment::Current();
-        // The hero side answers from the test, so the store is seen apart from the gear modules.
-        env.isHero = [](int id) { return id == softfix::Hero; };
-        env.heroWeaponID = [](int) { return Weapon; };
-        env.heroLevel = [this](int) { return heroLevel; };
-        env.practice = [] { return 3; };
-        env.equipSlot = [this](int slot) { return equipped[static_cast<size_t>(slot)]; };
+        host::KeyValueStore::Default().OpenInMemory();
+        DataModule &data = *DataModule::Instance();
+        data.SetHeroState(Hero, 1);
+        data.SetCurrentHero(Hero);
+        data.SetPractice(3);
+        HerosModule &heroes = *HerosModule::Instance();
+        heroes.SetHeroAWeaponID(Hero, Weapon);
+        heroes.SetHeroLv(Hero, 9);
     }
     ~SoftdataTest() override {
-        SoftdataEnvironment::Current() = SoftdataEnvironment::Defaults();
         RootModule::DestroyInstance();
+        host::KeyValueStore::Default().OpenInMemory();
         for (int i = 0; i < FFromSourceCount; ++i)
             FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));
         host::Resources::ResetRoots();
@@ -332,11 +364,15 @@ protected:
         return record;
     }
 
+    // The player wears these four equipment ids (0: an empty slot).
+    static void Wear(const std::array<int, 4> &equipped) {
+        for (int slot = 0; slot < 4; ++slot)
+            DataModule::Instance()->SetEquipSlot(slot, equipped[static_cast<size_t>(slot)]);
+    }
+
     static inline std::unique_ptr<nurotest::TempDir> root;
     StandInSource sources[FFromSourceCount];
     FightValueModule::SourceAccessor previous[FFromSourceCount];
-    int heroLevel = 9;
-    std::array<int, 4> equipped{0, 0, 0, 0};
     std::vector<int> shown; // buff ids the display rank announced
 };
 

@@ -4,7 +4,6 @@
 // top bar and the head UI.
 #include "combat/attributes/SoftdataFixture.h"
 #include "combat/creature/Creature.h"
-#include "combat/creature/CreatureEnvironment.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/NuroPath.h"
 #include "combat/enemies/EnimyStruct.h"
@@ -12,6 +11,7 @@
 #include "combat/fire/FightFixture.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/ToolsEnums.h"
+#include "gear/items/Item.h"
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
 #include "host/behaviour/BehaviourTree.h"
@@ -21,6 +21,7 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/economy/ItemData.h"
 #include "tables/rows/texts/Configuration.h"
 
 #include <map>
@@ -34,16 +35,21 @@ using namespace NuroGame;
 constexpr int HeroID = softfix::Hero; // 1, in the hero index, weapon 900 (level 7, two weapon slots)
 constexpr int EnemyID = 1001;         // weapon 901 (level 3, one slot)
 constexpr int BossID = 1002;
+constexpr int EliteID = 1003;
 constexpr int PoolID = 10001; // 1001 or 1002
 constexpr int SwordID = 900, SpearID = 901, AxeID = 902;
 constexpr int BowID = 903;        // level 1; its short skill ShotSkill shoots one bolt
 constexpr int ShotSkill = 2301;   // fire ShotFire, no cooldown
 constexpr int ButtonSkill = 2101; // the hero's first skill button (slot 2): fire ShotFire, cooldown 0.5 s
 constexpr int ShotFire = 3001;    // one bolt at 5 units a second, attack ratio 2, never critical
+constexpr int BuffSkill = 4001;   // fired by the poison buff; fires nothing, cooldown 100 s
+constexpr int ShieldSkill = 4002; // fired by the shield buff; the same
 
 inline const char *BodyArt() {
-    return R"({ "name": "test_body", "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
+    return R"({ "name": "test_body", "images": { "torso": {} },
+      "armatures": [ { "name": "body", "bones": [ { "name": "root" } ],
       "slots": [
+        { "name": "torso", "parent": "root", "displays": [ { "image": "torso" } ] },
         { "name": "move_box", "parent": "root", "displays": [
           { "name": "move_box_1", "type": "empty", "transform": { "x": 10, "y": -30, "scaleX": 0.4, "scaleY": 0.4 } } ] },
         { "name": "hit_box", "parent": "root", "displays": [ { "name": "hit_box_1", "type": "empty" } ] },
@@ -75,11 +81,13 @@ inline const char *WeaponArt() {
           "animations": [ { "name": "normal1", "duration": 0.5, "playTimes": 0 } ] } ] })";
 }
 
+// The state and hit effects, with the animations of the fixture's buffs.
 inline const char *FxArt(const char *name) {
     static std::string text;
     text = std::string(R"({ "armatures": [ { "name": ")") + name +
            R"(", "bones": [ { "name": "root" } ], "slots": [],
-        "animations": [ { "name": "idle", "duration": 0.5, "playTimes": 0 } ] } ] })";
+        "animations": [ { "name": "idle", "duration": 0.5, "playTimes": 0 },
+          { "name": "fast1", "duration": 0.5, "playTimes": 0 }, { "name": "spark1", "duration": 0.2, "playTimes": 1 } ] } ] })";
     return text.c_str();
 }
 
@@ -121,13 +129,14 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     softfix::WriteContent(root);
     softfix::WriteTable(root, "CreatureData",
                         CreatureData::Encode({Row(HeroID, 0, SwordID, 1.5f, 2), Row(EnemyID, 1, SpearID, 1, 3),
-                                              Row(BossID, 4, SpearID, 2, 5)}));
+                                              Row(BossID, 4, SpearID, 2, 5), Row(EliteID, 3, SpearID, 1, 3)}));
     softfix::WriteTable(root, "WeaponData",
                         WeaponData::Encode({WeaponRow(SwordID, 7, "double"), WeaponRow(SpearID, 3, "single"),
                                             WeaponRow(AxeID, 12, "double"), BowRow()}));
-    // The attribute content's skills, with the shooting ones of the fight tests.
+    // The attribute content's skills, with the shooting ones of the fight tests and the two the buffs fire,
+    // whose long cooldown marks each time they went off.
     std::vector<SkillData> skills;
-    for (int id : {2001, 2002, 2101, 2102, 2103, ShotSkill}) {
+    for (int id : {2001, 2002, 2101, 2102, 2103, ShotSkill, BuffSkill, ShieldSkill}) {
         SkillData skill;
         skill.ID = id;
         skill.BuffIDLong = id == 2103 ? softfix::SkillLong : 0;
@@ -138,6 +147,8 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
             skill.CD = 0.5f;
             skill.CheckCD = true;
         }
+        if (id == BuffSkill || id == ShieldSkill)
+            skill.CD = 100.0f;
         skills.push_back(skill);
     }
     softfix::WriteTable(root, "SkillData", SkillData::Encode(skills));
@@ -151,11 +162,22 @@ inline void WriteCreatureContent(const std::filesystem::path &root) {
     pool.randomCreatureID = PoolID;
     pool.creatureIDArray = {Xint(EnemyID), Xint(BossID), Xint(0), Xint(HeroID)}; // the 0 ends the pool
     softfix::WriteTable(root, "ZZZ_RandomCreatureID", ZZZ_RandomCreatureID::Encode({pool}));
-    Configuration config; // the bag's heavy levels
+    Configuration config; // the bag's heavy levels and the profile's first hero
     config.ConfigureID = 2;
+    config.FirstHero = HeroID;
     config.BagWarning = 5;
     config.BagHeavy = 8;
     softfix::WriteTable(root, "Configuration", Configuration::Encode({config}));
+    // How the drops of a kill are drawn as they fly in.
+    std::vector<ItemData> items;
+    for (int type : {Item::Diamond, Item::Gold, Item::TalentExp}) {
+        ItemData item;
+        item.typeID = type;
+        item.Name = "item" + std::to_string(type);
+        item.IconArray = {"Images/items/" + std::to_string(type)};
+        items.push_back(item);
+    }
+    softfix::WriteTable(root, "ItemData", ItemData::Encode(items));
     std::filesystem::create_directories(root / "Armatures");
     std::ofstream(root / "Armatures" / "test_body_Data.json") << BodyArt();
     std::ofstream(root / "Armatures" / "test_weapon_Data.json") << WeaponArt();
@@ -233,17 +255,10 @@ protected:
         host::Physics::SetLayers(
             {"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall", "move"});
         host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
-        CreatureEnvironment &env = CreatureEnvironment::Current();
-        env.heroWeaponID = [this](int hero) {
-            auto it = heroWeapons.find(hero);
-            return it == heroWeapons.end() ? SwordID : it->second;
-        };
-        env.setHeroWeaponID = [this](int hero, int weapon) { heroWeapons[hero] = weapon; };
         room = host::Object::Create("room");
         uiLayer = host::Object::Create("ui", room);
         uiLayer->GetTransform().SetLocalPosition({0, 0, 0});
     }
-    ~CreatureTest() override { CreatureEnvironment::Reset(); }
 
     Creature *Spawn(int id, Group side, host::Vec2 at = {}, const std::string &bt = "", bool headUI = false) {
         host::Object *o = host::Templates::Instantiate("Prefabs/creature", room);
@@ -270,7 +285,6 @@ protected:
     static std::string Playing(Creature *c) { return c->body ? c->body->LastAnimationName() : ""; }
     static TestHeadUI *Head(Creature *c) { return c->creatureui ? c->creatureui->GetComponent<TestHeadUI>() : nullptr; }
 
-    std::map<int, int> heroWeapons;
     host::Object *room = nullptr;
     host::Object *uiLayer = nullptr;
     EnimyStruct lastRecord;

@@ -197,7 +197,7 @@ TEST_F(CreatureTest, ChangingWeaponsSwapsTheBagAndKeepsOneWeaponObject) {
     bag->AddWeaponToBag(AxeID);
     NoticeLog *changed = Listen(NoticeID::ON_WEAPONDATA_CHANGED);
     NoticeUI::Broadcast(NoticeID::CHANGE_WEAPON, Args{AxeID});
-    EXPECT_EQ(heroWeapons[HeroID], AxeID);
+    EXPECT_EQ(HerosModule::Instance()->GetHeroWeaponID(HeroID), AxeID);
     EXPECT_TRUE(bag->HasWeapon(SwordID));
     EXPECT_FALSE(bag->HasWeapon(AxeID));
     EXPECT_EQ(hero->weapon->GetSlot("weapon_png")->ImageName(), "12");
@@ -205,7 +205,7 @@ TEST_F(CreatureTest, ChangingWeaponsSwapsTheBagAndKeepsOneWeaponObject) {
     NoticeUI::Broadcast(NoticeID::CHANGE_WEAPON, Args{SpearID});
     EXPECT_TRUE(bag->HasWeapon(AxeID));
     EXPECT_FALSE(bag->HasWeapon(SpearID));
-    EXPECT_EQ(heroWeapons[HeroID], SpearID);
+    EXPECT_EQ(HerosModule::Instance()->GetHeroWeaponID(HeroID), SpearID);
     Step(); // the old weapon objects go at the end of the frame
     EXPECT_EQ(hero->WeaponParent()->ChildCount(), 1u);
     EXPECT_EQ(hero->weapon->GetSlot("weapon_png")->ImageName(), "03");

@@ -225,14 +225,6 @@ TEST_F(CreatureMoveTest, ReadingVerbsAnswerFromTheCreaturesState) {
     EXPECT_TRUE(enemy->CanActiveSkillByIndex(0));
     EXPECT_FALSE(enemy->CanActiveSkillByIndex(5));
     EXPECT_FALSE(enemy->ActiveSkillByIndex(5));
-    // A hook another module filled is asked instead.
-    int asked = -1;
-    CreatureEnvironment::Current().canActiveSkillByIndex = [&](Creature &, int slot) {
-        asked = slot;
-        return true;
-    };
-    EXPECT_TRUE(enemy->CanActiveSkillByIndex(2));
-    EXPECT_EQ(asked, 2);
 }
 
 TEST_F(CreatureMoveTest, AMeleeTreeWalksItsEnemyAtATargetInSight) {

@@ -1,10 +1,10 @@
 #include "combat/hud/HudFixture.h"
 
+#include "combat/fight/FightModule.h"
 #include "combat/hud/BossDeadLogic.h"
 #include "combat/hud/CreatureUI.h"
 #include "combat/hud/DropMove.h"
 #include "combat/hud/DropMove_flow.h"
-#include "combat/hud/FightRecords.h"
 #include "combat/hud/FightTips.h"
 #include "combat/hud/HeadNumber.h"
 #include "combat/hud/SkillBtn.h"
@@ -35,8 +35,7 @@ const auto *g_tables = ::testing::AddGlobalTestEnvironment(new Tables);
 
 class HudTest : public uitest::WindowTest {
 protected:
-    HudTest() { FightRecords::Reset(); }
-    ~HudTest() override { FightRecords::Reset(); }
+    HudTest() { FightModule::Instance()->Reset(); }
 
     CreatureUI *MakeUI(int creatureID, int lv = 3) {
         Object *o = FrameTools::CreateTemplate(canvas, CreatureUI::TemplatePath);
@@ -390,7 +389,7 @@ TEST_F(FightTipsTest, ASingleHitShowsHighlightedThenExpiresToZeroAndThePanelHide
     StepSeconds(1.05);
     EXPECT_FALSE(tips->dps_show);
     EXPECT_EQ(Anim(tips->dps_bg), "out");
-    EXPECT_FLOAT_EQ(FightRecords::Get("maxdps"), 250);
+    EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxdps"), 250);
 }
 
 TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
@@ -411,7 +410,7 @@ TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
     EXPECT_EQ(TextOf(tips->dpsbig_text), "");
     EXPECT_NEAR(tips->dps, 5000, 500);
     EXPECT_EQ(TextOf(tips->dpsnormal_text), Dps(host::FormatNumber(host::FormatArg(tips->dps), "N0")));
-    EXPECT_FLOAT_EQ(FightRecords::Get("maxdps"), tips->dpsmax);
+    EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxdps"), tips->dpsmax);
 }
 
 TEST_F(FightTipsTest, TheFourthKillShowsTheStreakAndItEndsTenSecondsAfterTheLastDamage) {
@@ -431,8 +430,8 @@ TEST_F(FightTipsTest, TheFourthKillShowsTheStreakAndItEndsTenSecondsAfterTheLast
     EXPECT_EQ(Anim(tips->exp_bg), "in");
     Kill();
     EXPECT_EQ(TextOf(tips->exp_text), "x1.2");
-    EXPECT_FLOAT_EQ(FightRecords::Get("maxkillnum"), 5);
-    EXPECT_FLOAT_EQ(FightRecords::Get("maxexpcount"), 1.2f);
+    EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxkillnum"), 5);
+    EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxexpcount"), 1.2f);
     StepSeconds(9.8);
     EXPECT_TRUE(tips->exp_show);
     StepSeconds(0.3);

@@ -2,7 +2,6 @@
 // The content the skill tests share: tables load once per test program, so every suite here sees this set.
 #include "combat/attributes/AttributeTools.h"
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "combat/fire/FightFixture.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
@@ -288,7 +287,6 @@ protected:
     FightValueModule::SourceAccessor previous[FFromSourceCount];
     ~SkillTest() override {
         WeaponEnvironment::Reset();
-        SoftdataEnvironment::Current() = SoftdataEnvironment::Defaults();
         RootModule::DestroyInstance();
         for (int i = 0; i < FFromSourceCount; ++i)
             FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));

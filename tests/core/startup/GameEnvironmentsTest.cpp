@@ -36,8 +36,6 @@ struct SavedEnvironments {
     GearEnvironment gear = GearEnvironment::Current();
     WeaponEnvironment weapon = WeaponEnvironment::Current();
     ItemEnvironment item = ItemEnvironment::Current();
-    SoftdataEnvironment softdata = SoftdataEnvironment::Current();
-    CreatureEnvironment creature = CreatureEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
@@ -53,8 +51,6 @@ struct SavedEnvironments {
         GearEnvironment::Current() = gear;
         WeaponEnvironment::Current() = weapon;
         ItemEnvironment::Current() = item;
-        SoftdataEnvironment::Current() = softdata;
-        CreatureEnvironment::Current() = creature;
         ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;
@@ -87,8 +83,6 @@ protected:
         // No account here: profile writes stay local instead of asking the server link.
         ProfileEnvironment::Current().setValue = nullptr;
         TimeEnvironment::Current().getServerTime = [](TimeEnvironment::TimeAnswer) {};
-        // The hero side of the attribute store keeps answering from the creature fixture.
-        SoftdataEnvironment::Current() = saved.softdata;
     }
     ~GameEnvironmentsTest() override {
         saved.Restore();
@@ -188,7 +182,6 @@ TEST_F(GameEnvironmentsTest, RefillsRaisePPUpToTheCap) {
 TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     GameEnvironments::ConnectAll();
     ProfileEnvironment::Current().setValue = nullptr;
-    SoftdataEnvironment::Current() = saved.softdata;
 
     DataModule &data = *DataModule::Instance();
     data.SetPP(5);

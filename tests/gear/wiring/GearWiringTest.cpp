@@ -3,7 +3,6 @@
 // apart from the profile while a run is on.
 #include "../../tables/framework/TableAssets.h"
 #include "combat/attributes/FightValueModule.h"
-#include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
@@ -188,7 +187,6 @@ protected:
 
     GearWiringTest() {
         savedProfile = ProfileEnvironment::Current();
-        savedSoft = SoftdataEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current().setValue = nullptr; // no server link here
         ItemEnvironment::Reset();
@@ -204,7 +202,6 @@ protected:
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
         ProfileEnvironment::Current() = savedProfile;
-        SoftdataEnvironment::Current() = savedSoft;
     }
     void OnPractice(NoticeID, Args *) { ++practiceNotices; }
 
@@ -220,7 +217,6 @@ protected:
 
     static inline nurotest::TempDir *root = nullptr;
     ProfileEnvironment savedProfile;
-    SoftdataEnvironment savedSoft;
     int practiceNotices = 0;
 };
 
@@ -270,15 +266,6 @@ TEST_F(GearWiringTest, AHerosWeaponGivesTheHeroWindowItsStatsAndPracticeItsShare
     EXPECT_FLOAT_EQ(values.Calculate(info, FType::HP, FFrom::Practice, 0), 0);
     info.ishero = false;
     EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Practice, 0), 0);
-
-    // The creature store's questions now reach the modules rather than the tables.
-    SoftdataEnvironment &soft = SoftdataEnvironment::Current();
-    heros.SetHeroLv(Knight, 3);
-    EXPECT_EQ(soft.heroLevel(Knight), 3);
-    EXPECT_EQ(soft.heroWeaponID(Knight), info.weaponID);
-    EXPECT_EQ(soft.practice(), 4);
-    EXPECT_TRUE(soft.isHero(Ranger));
-    EXPECT_FALSE(soft.isHero(2001));
 }
 
 TEST_F(GearWiringTest, EquipmentFromADropIsOwnedAndARepeatPaysItsRepeatGroup) {

@@ -49,7 +49,6 @@ inline void WriteSkills(const std::filesystem::path &root) {
     }
     softfix::WriteTable(root, "PracticeData", PracticeData::Encode(practice));
     // The hero and talent modules start with the panel; nothing in their tables matters here.
-    softfix::WriteTable(root, "HeroData", HeroData::Encode({}));
     softfix::WriteTable(root, "TalentData", TalentData::Encode({}));
     softfix::WriteTable(root, "TalentLvData", TalentLvData::Encode({}));
     softfix::WriteTable(root, "LanguageData", LanguageData::Encode({}));
