@@ -7,7 +7,6 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponStruct.h"
 #include "gear/weapons/WeaponTools.h"
 #include "host/codec/Base64.h"
@@ -275,32 +274,6 @@ void SkillModule::SaveSkills(const SkillMap &map) {
 }
 
 void SkillModule::ConnectEnvironments() {
-    WeaponEnvironment &weapons = WeaponEnvironment::Current();
-    weapons.gainBaseSkills = [](int style, int element) {
-        SkillModule *skills = Instance();
-        return skills ? skills->GainBaseSkills(static_cast<WeaponStyle>(style), element) : std::pair<int, int>{0, 0};
-    };
-    weapons.copySkills = [](const WeaponStruct &weapon) {
-        SkillModule *skills = Instance();
-        return skills ? skills->CopySkills(weapon) : std::pair<int, int>{0, 0};
-    };
-    weapons.skillCD = [](int skillId) {
-        SkillModule *skills = Instance();
-        auto skill = skills ? skills->GetSkill(skillId) : nullptr;
-        return skill ? static_cast<float>(skill->CD) : 0.0f;
-    };
-    weapons.extraFireList = [](int skillId) {
-        SkillModule *skills = Instance();
-        return skills ? skills->GetExtraFireList(skillId) : std::vector<int>{};
-    };
-    weapons.appendExtra = [](WeaponStruct &weapon, int fireId) {
-        if (SkillModule *skills = Instance())
-            skills->AppendExtra(weapon, fireId);
-    };
-    weapons.splitExtra = [](int skillId) {
-        if (SkillModule *skills = Instance())
-            skills->SplitExtra(skillId);
-    };
     // Generated skills carry the permanent buff of the table skill they were copied from.
     SoftdataEnvironment::Current().skillBuffLong = [](int skillId) {
         SkillModule *skills = Instance();

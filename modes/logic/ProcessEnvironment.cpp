@@ -2,8 +2,6 @@
 
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
-#include "gear/items/ItemEnvironment.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
 #include "modes/economy/EconomyEnvironment.h"
@@ -92,15 +90,6 @@ void ProcessEnvironment::ConnectEnvironments() {
         RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
         if (root && root->HasModule<LogicModule>())
             root->GetModule<LogicModule>()->LogoutClose();
-    };
-
-    ItemEnvironment::Current().dropWeaponLevel = [] {
-        LevelModule *level = Level();
-        return level ? level->DropWeaponLevel() : 1;
-    };
-    WeaponEnvironment::Current().inStageMode = [] {
-        LogicModule *logic = Logic();
-        return logic && logic->PType() == ProcessType::Level;
     };
 
     RoomEnvironment &rooms = RoomEnvironment::Current();

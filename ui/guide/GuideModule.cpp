@@ -6,9 +6,7 @@
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageModule.h"
 #include "gear/equipment/EquipModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/World.h"
 #include "tables/rows/windows/GuideData.h"
 #include "ui/guide/GuideEnvironment.h"
@@ -107,15 +105,6 @@ std::string GuideModule::Note(int guideID) const {
 
 void GuideModule::ConnectEnvironments() {
     // With no world (or a registry being torn down) nothing is asked and nothing is written.
-    auto guide = []() -> GuideModule * { return host::World::Current() ? Instance() : nullptr; };
-    GearEnvironment::Current().equipObtained = [guide] {
-        if (GuideModule *g = guide())
-            g->ChangeDictValue(GuideConditionType::MORETHAN_1_EQUIP, 1);
-    };
-    WeaponEnvironment::Current().guideCondition = [guide](const std::string &condition, bool value) {
-        if (GuideModule *g = guide())
-            g->ChangeDictValue(condition, value ? 1 : 0);
-    };
     GuideEnvironment &env = GuideEnvironment::Current();
     env.ownsEquipment = [] {
         EquipModule *equip = host::World::Current() ? EquipModule::Instance() : nullptr;

@@ -6,7 +6,6 @@
 #include "combat/fire/FightFixture.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
 #include "host/physics/Physics.h"
@@ -287,7 +286,6 @@ protected:
     StandInSource sources[FFromSourceCount];
     FightValueModule::SourceAccessor previous[FFromSourceCount];
     ~SkillTest() override {
-        WeaponEnvironment::Reset();
         SoftdataEnvironment::Current() = SoftdataEnvironment::Defaults();
         RootModule::DestroyInstance();
         for (int i = 0; i < FFromSourceCount; ++i)

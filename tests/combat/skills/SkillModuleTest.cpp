@@ -2,7 +2,6 @@
 
 #include "combat/attributes/SoftdataEnvironment.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponStruct.h"
 #include "host/store/KeyValueStore.h"
 
@@ -73,23 +72,23 @@ TEST_F(SkillModuleTest, NewIdsFillTheFirstGap) {
 
 TEST_F(SkillModuleTest, GeneratedWeaponsGetIndependentCopies) {
     SkillModule::ConnectEnvironments();
-    auto [shortId, longId] = WeaponEnvironment::Current().gainBaseSkills(static_cast<int>(WeaponStyle::SWORD), 0);
+    auto [shortId, longId] = skills->GainBaseSkills(WeaponStyle::SWORD, 0);
     EXPECT_EQ(shortId, SkillModule::NoneSheetID_start);
     EXPECT_EQ(longId, SkillModule::NoneSheetID_start + 1);
     EXPECT_EQ(Ints(skills->GetSkill(longId)->FireArray), Ints(SkillData::GetData(Chain)->FireArray));
-    EXPECT_FLOAT_EQ(WeaponEnvironment::Current().skillCD(shortId), 0.5f);
+    EXPECT_FLOAT_EQ(skills->GetSkill(shortId)->CD, 0.5f);
     EXPECT_EQ(SoftdataEnvironment::Current().skillBuffLong(shortId), 77); // the copied permanent buff
 
     WeaponStruct weapon;
     weapon.style = WeaponStyle::BOW; // the long skill is the main one
     weapon.short_skillID = longId;
     weapon.long_skillID = shortId;
-    auto [copyShort, copyLong] = WeaponEnvironment::Current().copySkills(weapon);
+    auto [copyShort, copyLong] = skills->CopySkills(weapon);
     EXPECT_EQ(copyShort, SkillModule::NoneSheetID_start + 2);
     EXPECT_EQ(copyLong, SkillModule::NoneSheetID_start + 3);
     weapon.long_skillID = copyLong;
-    WeaponEnvironment::Current().appendExtra(weapon, 601);
-    EXPECT_EQ(WeaponEnvironment::Current().extraFireList(copyLong), (std::vector<int>{601}));
+    skills->AppendExtra(weapon, 601);
+    EXPECT_EQ(skills->GetExtraFireList(copyLong), (std::vector<int>{601}));
     // The copy changed; its source and the table row did not.
     EXPECT_TRUE(skills->GetExtraFireList(shortId).empty());
     EXPECT_TRUE(skills->GetExtraFireList(Plain).empty());

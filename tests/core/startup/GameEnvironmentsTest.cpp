@@ -8,9 +8,6 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeEnvironment.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/items/ItemEnvironment.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
@@ -43,9 +40,6 @@ struct SavedEnvironments {
     ProfileEnvironment profile = ProfileEnvironment::Current();
     SettingsEnvironment settings = SettingsEnvironment::Current();
     GuideEnvironment guide = GuideEnvironment::Current();
-    GearEnvironment gear = GearEnvironment::Current();
-    WeaponEnvironment weapon = WeaponEnvironment::Current();
-    ItemEnvironment item = ItemEnvironment::Current();
     SoftdataEnvironment softdata = SoftdataEnvironment::Current();
     CreatureEnvironment creature = CreatureEnvironment::Current();
     SdkEnvironment sdk = SdkEnvironment::Current();
@@ -68,9 +62,6 @@ struct SavedEnvironments {
         ProfileEnvironment::Current() = profile;
         SettingsEnvironment::Current() = settings;
         GuideEnvironment::Current() = guide;
-        GearEnvironment::Current() = gear;
-        WeaponEnvironment::Current() = weapon;
-        ItemEnvironment::Current() = item;
         SoftdataEnvironment::Current() = softdata;
         CreatureEnvironment::Current() = creature;
         SdkEnvironment::Current() = sdk;

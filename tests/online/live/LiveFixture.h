@@ -18,6 +18,7 @@
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/economy/A_CheckinData.h"
 #include "tables/rows/economy/StoreData.h"
+#include "tables/rows/texts/Configuration.h"
 #include "tools/devserver/lib/Commands.h"
 #include "tools/devserver/lib/GameServer.h"
 
@@ -86,6 +87,8 @@ inline void WriteTables(const std::filesystem::path &root) {
     }
     write(NuroGame::StoreData::TableName(), NuroGame::StoreData::Encode(store));
     write(NuroGame::ModifyExcelData::TableName(), NuroGame::ModifyExcelData::Encode({}));
+    // The stage progress that gives a roll its weapon level when the caller names none.
+    write(NuroGame::Configuration::TableName(), NuroGame::Configuration::Encode({}));
 }
 
 // The live features against the real local server on loopback, logged in, on a pinned clock; the tables
