@@ -9,32 +9,20 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "gear/equipment/EquipTools.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
+#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 
 namespace NuroGame {
 
 namespace {
-
-GearEnvironment &Env() {
-    return GearEnvironment::Current();
-}
-
-void PushRecord(std::vector<int> record) {
-    if (Env().pushRecord)
-        Env().pushRecord(record);
-}
 
 // A garbled profile text reads as the neutral value: the equipment screens must stay usable.
 template <class F, class T> T Guarded(F read, T fallback) {
@@ -84,20 +72,6 @@ EquipModule *EquipModule::Instance() {
 }
 
 void EquipModule::Init() {
-    ItemEnvironment &items = ItemEnvironment::Current();
-    FillHook(items.lightEquip, [](int equipId) {
-        if (EquipModule *equip = EquipModule::Instance())
-            equip->Light(equipId);
-    });
-    FillHook(items.haveEquip, [](int equipId) {
-        EquipModule *equip = EquipModule::Instance();
-        return equip && equip->Have(equipId);
-    });
-    FillHook(Env().pushRecord, &GearReports::Record);
-    FillHook(items.getEquipList, [](int group, int count) { return EquipTools::GetEquipList(group, count); });
-    // An owned piece found again pays out its repeat drop group through the item module.
-    if (!Env().grantDropGroup)
-        ItemModule::Instance();
     scoreattrdict.clear();
     for (int id : A_AttributeData::GetKeys()) {
         auto row = A_AttributeData::GetData(id);
@@ -279,15 +253,15 @@ void EquipModule::Light(int equipID) {
     // New or repeat is decided now, so a list that rolled one new piece twice lights it once.
     if (!Have(equipID)) {
         data->SetEquipHave(equipID, true);
-        PushRecord({8, 1, equipID, 1});
+        GearReports::Record({8, 1, equipID, 1});
     } else {
-        auto row = A_EquipData::GetData(equipID);
-        if (row && Env().grantDropGroup)
-            Env().grantDropGroup(row->RepeatDropGroupID.Value(), CostReason::Er);
-        PushRecord({8, 1, equipID, 2});
+        // A repeat copy pays out one fresh roll of its repeat group.
+        if (auto row = A_EquipData::GetData(equipID))
+            ItemModule::GetDropItems(ItemModule::GetDrops(row->RepeatDropGroupID.Value(), -1), CostReason::Er);
+        GearReports::Record({8, 1, equipID, 2});
     }
-    if (Env().equipObtained)
-        Env().equipObtained();
+    if (GuideModule *guide = GuideModule::Instance())
+        guide->ChangeDictValue(GuideConditionType::MORETHAN_1_EQUIP, 1);
 }
 
 void EquipModule::EquipIt(int equipID) {
@@ -306,7 +280,7 @@ void EquipModule::EquipIt(int equipID) {
     UpdateSuitScores();
     NoticeUI::Broadcast(NoticeID::EQUIPIT);
     NoticeUI::Broadcast(NoticeID::EQUIPANIM, Args{equipID});
-    PushRecord({8, 4, equipID});
+    GearReports::Record({8, 4, equipID});
 }
 
 void EquipModule::DownEquip(int slot) {
@@ -326,7 +300,7 @@ void EquipModule::UpLv(int equipID) {
         return;
     data->SetEquipLv(equipID, next);
     UpdateSuitScores();
-    PushRecord({8, 3, equipID, next});
+    GearReports::Record({8, 3, equipID, next});
 }
 
 void EquipModule::UpStar(int equipID) {
@@ -342,7 +316,7 @@ void EquipModule::UpStar(int equipID) {
         StorageModule::SaveStruct(StorageKey::HaveEquipStar3, true);
     data->SetEquipStar(equipID, next);
     UpdateSuitScores();
-    PushRecord({8, 2, equipID, next});
+    GearReports::Record({8, 2, equipID, next});
 }
 
 int EquipModule::UpLvCostID(int equipID) const {

@@ -8,20 +8,17 @@
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
-#include "gear/items/ItemEnvironment.h"
+#include "gear/heroes/PlayerModule.h"
 #include "gear/talents/TalentFightModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponModule.h"
-#include "host/scene/Resources.h"
+#include "online/account/TolvekAccountModule.h"
+#include "online/live/StoreModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/texts/Configuration.h"
-#include "tables/rows/weapons/WeaponData.h"
 
 #include <algorithm>
 
@@ -30,15 +27,6 @@ namespace NuroGame {
 namespace {
 
 using HeroMap = tsl::ordered_map<int, HeroStruct>;
-
-GearEnvironment &Env() {
-    return GearEnvironment::Current();
-}
-
-void Event(const std::string &name, int value) {
-    if (Env().analyticsEvent)
-        Env().analyticsEvent(name, value);
-}
 
 // A garbled profile text reads as the neutral value here: the hero screens must stay usable.
 template <class F, class T> T Guarded(F read, T fallback) {
@@ -70,38 +58,11 @@ void HerosModule::InstallProfileHooks() {
 }
 
 void HerosModule::InstallGearHooks() {
-    ItemEnvironment &items = ItemEnvironment::Current();
-    FillHook(items.currentHero, [] {
-        HerosModule *heros = HerosModule::Instance();
-        return heros ? heros->GetCurrentHero() : 0;
-    });
-    FillHook(items.gainExp, [](int hero, int amount) {
-        if (HerosModule *heros = HerosModule::Instance())
-            heros->GainExp(hero, amount);
-    });
-    FillHook(items.buyHero, [](int creatureId) {
-        if (HerosModule *heros = HerosModule::Instance())
-            heros->buy_hero(creatureId);
-    });
-    WeaponEnvironment &weapons = WeaponEnvironment::Current();
-    FillHook(weapons.heroIDs, [] {
-        HerosModule *heros = HerosModule::Instance();
-        return heros ? heros->GetHeroIDs() : std::vector<int>{};
-    });
-    FillHook(weapons.heroWeaponID, [](int hero) {
-        HerosModule *heros = HerosModule::Instance();
-        return heros ? heros->GetHeroWeaponID(hero) : 0;
-    });
-    FillHook(Env().analyticsEvent, &GearReports::Event);
 }
 
 void HerosModule::Init() {
     InstallProfileHooks();
     InstallGearHooks();
-    // Fresh hero records take copies of their weapons, so the weapon module has to be there first (combat
-    // creates the hero source before the weapon source). A set of tables without weapons has nothing to copy.
-    if (!Env().copyWeapon && host::Resources::Find("data/" + std::string(WeaponData::TableName())))
-        WeaponModule::Instance();
     int current = GetCurrentHero();
     UsedHero(current);
     if (TalentFightModule *talents = TalentFightModule::Instance()) {
@@ -115,8 +76,9 @@ void HerosModule::Init() {
         for (int id : GetHeroIDs())
             herodata[id] = getdefault(id);
     }
-    if (Env().useHero)
-        Env().useHero(current);
+    // The channel hears that the role's hero entered the game.
+    if (TolvekAccountModule *account = TolvekAccountModule::Instance())
+        account->UseHero();
 }
 
 int HerosModule::GetCurrentHero() const {
@@ -270,7 +232,7 @@ void HerosModule::SetHeroAWeaponID(int heroID, int weapID) {
 }
 
 void HerosModule::BuyHero(int creatureID) {
-    Event("trybuyhero", creatureID);
+    GearReports::Event("trybuyhero", creatureID);
     auto row = NuroGame::HeroData::GetData(creatureID);
     DataModule *data = DataModule::Instance();
     if (!row || !data)
@@ -300,8 +262,8 @@ void HerosModule::BuyHero(int creatureID) {
     }
     case HeroCostType::BuyImmediately:
         // The store delivers the hero as an item, and that grant comes back here through buy_hero.
-        if (Env().storeBuyItem)
-            Env().storeBuyItem(row->Value.Value());
+        if (StoreModule *store = StoreModule::Instance())
+            store->BuyItem(row->Value.Value());
         return;
     default:
         return;
@@ -315,7 +277,7 @@ void HerosModule::buy_hero(int heroID) {
         data->SetHeroState(heroID, 1);
     herodata[heroID] = getdefault(heroID);
     NoticeUI::Broadcast(NoticeID::UPDATE_HEROS);
-    Event("boughthero", heroID);
+    GearReports::Event("boughthero", heroID);
 }
 
 HeroStruct HerosModule::getdefault(int creatureID) const {
@@ -323,8 +285,11 @@ HeroStruct HerosModule::getdefault(int creatureID) const {
     record.creatureID = creatureID;
     auto row = CreatureData::GetData(creatureID);
     int weapon = row ? row->DefaultWeaponID.Value() : 0;
-    // Every fresh record holds a copy of its own, so run changes to one hero's weapon touch no other.
-    record.weaponID = Env().copyWeapon ? Env().copyWeapon(weapon) : weapon;
+    // Every fresh record holds a copy of its own, so run changes to one hero's weapon touch no other. A
+    // weapon that cannot be copied (logged by the weapon module) leaves the hero its table weapon.
+    WeaponModule *weapons = WeaponModule::Instance();
+    int copy = weapons ? weapons->CopyWeapon(weapon) : -1;
+    record.weaponID = copy >= 0 ? copy : weapon;
     return record;
 }
 
@@ -356,8 +321,9 @@ HeroFightDataUI HerosModule::GetHeroFightDataUI(int heroID) {
     info.creatureID = heroID;
     info.physicsIndex = PhysiqueIndexOf(heroID);
     info.level = GetHeroLv(heroID);
-    DataModule *data = DataModule::Instance();
-    info.practicelv = data ? Guarded([data] { return data->Practice(); }, 1) : 1;
+    // The working copy: in a run the profile catches up only at the run's save points.
+    PlayerModule *player = PlayerModule::Instance();
+    info.practicelv = player ? player->Practice() : 1;
     info.weaponID = GetHeroWeaponID(heroID);
     info.ishero = true;
 
@@ -367,19 +333,19 @@ HeroFightDataUI HerosModule::GetHeroFightDataUI(int heroID) {
         talentHp = talents->Calculate(info, GearFType::HP, 0);
     }
     auto p = LevelHasRow(info.level) ? PhysiqueData::GetData(info.physicsIndex, info.level) : nullptr;
-    WeaponSummary weapon;
-    if (Env().weaponInfo) {
-        if (auto found = Env().weaponInfo(info.weaponID))
-            weapon = *found;
-    }
+    WeaponModule *weapons = WeaponModule::Instance();
+    std::shared_ptr<WeaponStruct> weapon =
+        weapons && info.weaponID > 0 && weapons->HasWeapon(info.weaponID) ? weapons->GetWeapon(info.weaponID) : nullptr;
+    float weaponAtk = weapon ? static_cast<float>(weapon->atk) : 0.f;
+    float mainSkillCD = weapon ? weapons->GetMainSkillCD(info.weaponID) : 0.f;
     ui.CreatureAtk = talentAtk + (p ? static_cast<float>(p->Atk) : 0.f);
-    ui.WeaponAtk = weapon.atk;
-    ui.PracticeAtk = static_cast<float>(info.practicelv) * 0.01f * weapon.atk;
+    ui.WeaponAtk = weaponAtk;
+    ui.PracticeAtk = static_cast<float>(info.practicelv) * 0.01f * weaponAtk;
     ui.CreatureHp = talentHp + (p ? static_cast<float>(p->Hp) : 0.f);
-    ui.WeaponHp = weapon.hp;
-    ui.AtkSpeed = weapon.mainSkillCD > 0 ? 1.f / weapon.mainSkillCD : 0.f;
+    ui.WeaponHp = weapon ? static_cast<float>(weapon->hp) : 0.f;
+    ui.AtkSpeed = mainSkillCD > 0 ? 1.f / mainSkillCD : 0.f;
     ui.MoveSpeed = p ? static_cast<float>(p->Speed) : 0.f;
-    ui.AtkRange = std::max(weapon.rangeShort, weapon.rangeLong);
+    ui.AtkRange = weapon ? std::max(weapon->range_short, weapon->range_long) : 0.f;
     return ui;
 }
 

@@ -6,10 +6,9 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
-#include "gear/items/ItemEnvironment.h"
+#include "modes/logic/LogicModule.h"
 #include "tables/rows/weapons/PracticeData.h"
 
 namespace NuroGame {
@@ -32,12 +31,6 @@ void PlayerModule::Init() {
             DebugTool::LogError(e.what());
         }
     }
-    // Practice item grants and the creatures' practice level read this module from now on.
-    FillHook(ItemEnvironment::Current().addPractice, [](int amount) {
-        if (PlayerModule *player = PlayerModule::Instance())
-            player->AddPractice(amount);
-    });
-    FillHook(GearEnvironment::Current().userLevel, &GearReports::UserLevel);
 }
 
 void PlayerModule::SetPractice(int value) {
@@ -59,21 +52,22 @@ int PlayerModule::PracticeExpMax() const {
 }
 
 bool PlayerModule::AddPractice(int v) {
-    GearEnvironment &env = GearEnvironment::Current();
     SetPracticeExp(PracticeExp() + v);
     bool gained = false;
     for (int need = PracticeExpMax(); need != 0 && PracticeExp() >= need; need = PracticeExpMax()) {
         SetPracticeExp(PracticeExp() - need);
         SetPractice(Practice() + 1);
         gained = true;
-        if (env.userLevel)
-            env.userLevel(Practice());
+        GearReports::UserLevel(Practice());
         // A row asking for no experience (or less) would level forever; the table is wrong, stop here.
         if (need < 0)
             break;
     }
     NoticeUI::Broadcast(NoticeID::VALUE_PRACTICE, Args{});
-    if (!env.inHomeCity || env.inHomeCity())
+    // Only the home city writes through: in any other mode the run's save point or its result copies
+    // practice into the profile, so a run given up keeps nothing it did not save.
+    LogicModule *logic = LogicModule::Instance();
+    if (logic && logic->PType() == ProcessType::Normal)
         SyncPracticeAndExp();
     return gained;
 }

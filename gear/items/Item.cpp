@@ -3,13 +3,81 @@
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "gear/items/ItemEnvironment.h"
+#include "gear/equipment/EquipTools.h"
 #include "gear/items/ItemObj.h"
+#include "gear/weapons/WeaponModule.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "tables/rows/economy/ItemData.h"
+#include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/equipment/A_EquipFightIconData.h"
+#include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
 namespace NuroGame {
+
+namespace {
+
+void SetPicture(host::Image *image, const std::string &path) {
+    if (image)
+        image->SetSprite(path);
+}
+
+// The localised name, with "x" and the count when there is more than one, in the quality's text style.
+void NameWithCount(host::Text *text, const std::string &nameKey, int count, int quality) {
+    if (!text)
+        return;
+    std::string name = LocalModule::Local(nameKey);
+    text->SetText(count > 1 ? name + "x" + std::to_string(count) : name);
+    FrameTools::SetTextStyle(text, quality);
+}
+
+// A weapon: its small picture by style and quality, and its quality-prefixed name.
+void WeaponItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
+    WeaponModule *weapons = WeaponModule::Instance();
+    std::shared_ptr<WeaponStruct> weapon = weapons ? weapons->GetWeapon(item.itemID) : nullptr;
+    if (!weapon)
+        return;
+    SetPicture(image, Tools::GetWeaponSmallIconName(static_cast<int>(weapon->style), weapon->quality));
+    if (text) {
+        WeaponModule::SetWeaponName(*weapon, text);
+        FrameTools::SetTextStyle(text, weapon->quality);
+    }
+}
+
+void MaterialItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
+    std::shared_ptr<const MaterialData> row = MaterialData::GetData(item.itemID);
+    if (!row)
+        return;
+    SetPicture(image, row->icon);
+    NameWithCount(text, row->Name, item.itemValue, row->Quality.Value());
+}
+
+// A piece of equipment: the compact picture of its slot and quality; the text widget translates the key.
+void EquipItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
+    std::shared_ptr<const A_EquipData> row = A_EquipData::GetData(item.itemID);
+    if (!row)
+        return;
+    if (image) {
+        int key = EquipTools::EquipFightIconID(row->Localation.Value(), row->Quality.Value());
+        if (std::shared_ptr<const A_EquipFightIconData> icon = A_EquipFightIconData::GetData(key))
+            image->SetSprite(icon->Image);
+    }
+    if (text) {
+        text->SetText(row->Name);
+        FrameTools::SetTextStyle(text, row->Quality.Value());
+    }
+}
+
+void ScrollItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
+    std::shared_ptr<const Roguelike_ScrollData> row = Roguelike_ScrollData::GetData(item.itemID);
+    if (!row)
+        return;
+    SetPicture(image, row->icon);
+    NameWithCount(text, row->Name, item.itemValue, row->Quality.Value());
+}
+
+} // namespace
 
 bool Item::NormalType(int type) {
     return type != Weapon && type != Equip && type != Material && type != Scroll;
@@ -20,13 +88,23 @@ void Item::IconUI(const ItemObj &item, host::Image *image, host::Text *text, int
         NormalIcon(item, image, text, slot, false);
         return;
     }
-    ItemEnvironment &env = ItemEnvironment::Current();
-    const auto *hook = item.itemType == Weapon     ? &env.weaponIcon
-                       : item.itemType == Material ? &env.materialIcon
-                       : item.itemType == Equip    ? &env.equipIcon
-                                                   : &env.scrollIcon;
-    if (*hook)
-        (*hook)(item, image, text, slot);
+    // The object types draw the same in every slot.
+    switch (item.itemType) {
+    case Weapon:
+        WeaponItemIcon(item, image, text);
+        return;
+    case Material:
+        MaterialItemIcon(item, image, text);
+        return;
+    case Equip:
+        EquipItemIcon(item, image, text);
+        return;
+    case Scroll:
+        ScrollItemIcon(item, image, text);
+        return;
+    default:
+        return;
+    }
 }
 
 void Item::NormalIcon(const ItemObj &item, host::Image *image, host::Text *text, int slot, bool nativeSize) {

@@ -5,12 +5,17 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/heroes/GearHooks.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/equipment/EquipTools.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
+#include "host/codec/Random.h"
+#include "modes/economy/PPModule.h"
+#include "modes/scrolls/ScrollModule.h"
+#include "modes/stages/LevelModule.h"
 #include "online/server/ServerModule.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
@@ -26,18 +31,31 @@ ItemModule *ItemModule::Instance() {
     return root ? root->GetModule<ItemModule>() : nullptr;
 }
 
-void ItemModule::Init() {
-    FillHook(GearEnvironment::Current().grantDropGroup, [](int dropGroupId, CostReason reason) {
-        ItemObjList list = GetDrops(dropGroupId, -1);
-        GetDropItems(list, reason);
-    });
-}
+void ItemModule::Init() {}
 
 namespace {
 
+// The draws come from the game's generator, so a seeded run rolls the same drops.
 // Min to Max - 1 both included; Min when they are equal.
-int DrawCount(ItemEnvironment &env, int min, int max) {
-    return min == max ? min : env.RandomInt(min, max);
+int DrawCount(int min, int max) {
+    return min == max ? min : host::Random::Range(min, max);
+}
+
+// The sum of the weights times a uniform number in [0, 1), then the first index whose weight is not below
+// what is left.
+int DrawWeighted(const std::vector<float> &weights) {
+    float sum = 0;
+    for (float w : weights)
+        sum += w;
+    float r = sum * static_cast<float>(host::Random::Generator().NextDouble());
+    for (size_t i = 0; i < weights.size(); ++i) {
+        if (r > weights[i])
+            r -= weights[i];
+        else
+            return static_cast<int>(i);
+    }
+    // Only rounding gets here; the caller indexes with the answer, so it stays inside the array.
+    return weights.empty() ? 0 : static_cast<int>(weights.size() - 1);
 }
 
 std::vector<float> Weights(const std::vector<Xfloat> &values) {
@@ -63,9 +81,10 @@ ItemObjList ItemModule::GetDrops(int dropGroupId, int weaponLevel) {
         if (!normal || !special)
             return list;
     }
-    ItemEnvironment &env = ItemEnvironment::Current();
-    if (weaponLevel <= 0)
-        weaponLevel = env.dropWeaponLevel ? env.dropWeaponLevel() : 0;
+    if (weaponLevel <= 0) {
+        LevelModule *level = LevelModule::Instance();
+        weaponLevel = level ? level->DropWeaponLevel() : 0;
+    }
     // No stage progress yet (or none running): the weapons of the first level, which every style has.
     if (weaponLevel <= 0)
         weaponLevel = 1;
@@ -81,10 +100,10 @@ ItemObjList ItemModule::GetDrops(int dropGroupId, int weaponLevel) {
         if (!row)
             return {};
         std::vector<float> weights = Weights(row->QualityArray);
-        int count = DrawCount(env, row->Min.Value(), row->Max.Value());
+        int count = DrawCount(row->Min.Value(), row->Max.Value());
         WeaponModule *weapons = WeaponModule::Instance();
         for (int n = 0; n < count && weapons; ++n) {
-            int quality = env.RandPick(weights);
+            int quality = DrawWeighted(weights);
             int id = weapons->DropWeaponByLevelQuality(weaponLevel, quality);
             // Ids ran out: the weapon module has said so; a weapon that does not exist is not offered.
             if (id >= 0)
@@ -97,10 +116,11 @@ ItemObjList ItemModule::GetDrops(int dropGroupId, int weaponLevel) {
         {special->EquipDropGroupID1.Value(), special->EquipNum1.Value()},
     };
     for (const auto &draw : equipDraws) {
-        if (draw.first <= 0 || !env.getEquipList)
+        if (draw.first <= 0)
             continue;
-        for (int equipId : env.getEquipList(draw.first, draw.second)) {
-            bool owned = env.haveEquip && env.haveEquip(equipId);
+        for (int equipId : EquipTools::GetEquipList(draw.first, draw.second)) {
+            EquipModule *equip = EquipModule::Instance();
+            bool owned = equip && equip->Have(equipId);
             list.push_back(MakeItem(Item::Equip, equipId, owned ? 1 : 0));
         }
     }
@@ -110,15 +130,15 @@ ItemObjList ItemModule::GetDrops(int dropGroupId, int weaponLevel) {
         if (!row)
             return {};
         std::vector<float> weights = Weights(row->MaterialPArray);
-        int count = DrawCount(env, row->Min.Value(), row->Max.Value());
+        int count = DrawCount(row->Min.Value(), row->Max.Value());
         for (int n = 0; n < count && !weights.empty(); ++n) {
-            int index = env.RandPick(weights);
+            int index = DrawWeighted(weights);
             std::shared_ptr<const DropMaterialIndexID> material = DropMaterialIndexID::GetData(index);
             if (!material)
                 continue;
             int materialId = material->MaterialID.Value();
-            if (env.finalMaterialID)
-                materialId = env.finalMaterialID(materialId);
+            if (ScrollModule *scrolls = ScrollModule::Instance())
+                materialId = scrolls->GetFinalMaterialID(materialId);
             list.push_back(MakeItem(Item::Material, materialId, 1));
         }
     }
@@ -141,7 +161,6 @@ void ItemModule::GetDropItems(const ItemObjList *list, CostReason reason) {
 
 void ItemModule::GrantOne(const ItemObj &item, CostReason reason) {
     DataModule *data = DataModule::Instance();
-    ItemEnvironment &env = ItemEnvironment::Current();
     const int amount = item.itemValue;
     const int type = item.itemType;
     if (!data)
@@ -154,12 +173,12 @@ void ItemModule::GrantOne(const ItemObj &item, CostReason reason) {
         data->ChangeGold(amount, reason);
         return;
     case Item::Exp:
-        if (env.gainExp && env.currentHero)
-            env.gainExp(env.currentHero(), amount);
+        if (HerosModule *heros = HerosModule::Instance())
+            heros->GainExp(heros->GetCurrentHero(), amount);
         return;
     case Item::WeaponExp:
-        if (env.addPractice)
-            env.addPractice(amount);
+        if (PlayerModule *player = PlayerModule::Instance())
+            player->AddPractice(amount);
         return;
     case Item::AD:
         data->SetAdNumber(data->AdNumber() + amount);
@@ -174,8 +193,9 @@ void ItemModule::GrantOne(const ItemObj &item, CostReason reason) {
         data->SetRed(data->Red() + amount);
         return;
     case Item::PP:
-        if (env.addPP)
-            env.addPP(amount);
+        // A reward may lift the stamina over its maximum.
+        if (PPModule *pp = PPModule::Instance())
+            pp->AddOnePP(amount, true);
         return;
     case Item::Dice:
         data->SetDice(data->Dice() + amount);
@@ -187,8 +207,8 @@ void ItemModule::GrantOne(const ItemObj &item, CostReason reason) {
         data->SetNoad(data->Noad() + amount);
         return;
     case Item::TalentExp:
-        if (env.currentHero) {
-            int hero = env.currentHero();
+        if (HerosModule *heros = HerosModule::Instance()) {
+            int hero = heros->GetCurrentHero();
             data->SetPlayerTalentExp(hero, data->GetPlayerTalentExp(hero) + amount);
         }
         return;
@@ -201,24 +221,25 @@ void ItemModule::GrantOne(const ItemObj &item, CostReason reason) {
             bag->AddWeaponToBag(item.itemID);
         return;
     case Item::Equip:
-        if (env.lightEquip)
-            env.lightEquip(item.itemID);
+        if (EquipModule *equip = EquipModule::Instance())
+            equip->Light(item.itemID);
         return;
     case Item::Material:
         if (BagModule *bag = BagModule::Instance())
             bag->AddMaterialToBag(item.itemID, amount);
-        if (env.scrollToEnergy)
-            env.scrollToEnergy(item.itemID, amount);
+        if (ScrollModule *scrolls = ScrollModule::Instance())
+            scrolls->ToEnergy(item.itemID, amount);
         return;
     case Item::Scroll:
-        if (env.scrollPushed)
-            env.scrollPushed(item.itemID);
+        if (ScrollModule *scrolls = ScrollModule::Instance())
+            scrolls->GetScrollPushed(item.itemID);
         return;
     default:
         if (Item::IsHeroType(type)) {
             std::shared_ptr<const HeroIndexCreatureID> row = HeroIndexCreatureID::GetData(type - Item::Hero0);
-            if (row && env.buyHero)
-                env.buyHero(row->CreatureID.Value());
+            HerosModule *heros = HerosModule::Instance();
+            if (row && heros)
+                heros->buy_hero(row->CreatureID.Value());
         }
         return;
     }

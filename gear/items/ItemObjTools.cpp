@@ -1,8 +1,8 @@
 #include "gear/items/ItemObjTools.h"
 
 #include "gear/items/Item.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponModule.h"
+#include "host/codec/Random.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
@@ -83,12 +83,11 @@ void ItemObjTools::Sort(ItemObjList &list, bool bigfront) {
 
 std::map<int, ItemObjList> ItemObjTools::Part(const ItemObjList &list, int num) {
     std::map<int, ItemObjList> shares;
-    ItemEnvironment &env = ItemEnvironment::Current();
     for (const ItemObjPtr &item : list) {
         if (!item)
             continue;
         if (!Item::NormalType(item->itemType)) {
-            shares[env.RandomInt(0, num)].push_back(item);
+            shares[host::Random::Range(0, num)].push_back(item);
             continue;
         }
         if (num <= 0)

@@ -4,10 +4,10 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 
@@ -140,9 +140,8 @@ void BagModule::SortMaterials() {
 }
 
 void BagModule::UpdateGuide() {
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (env.guideCondition)
-        env.guideCondition("MORETHAN_1_MATERIAL", !materialbag.empty());
+    if (GuideModule *guide = GuideModule::Instance())
+        guide->ChangeDictValue(GuideConditionType::MORETHAN_1_MATERIAL, materialbag.empty() ? 0 : 1);
 }
 
 int BagModule::GetBagHeavyLevel() const {

@@ -1,17 +1,17 @@
 #include "gear/weapons/WeaponModule.h"
 
 #include "combat/attributes/FightValueModule.h"
+#include "combat/skills/SkillModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
+#include "gear/heroes/HerosModule.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponTools.h"
 #include "host/widgets/Text.h"
+#include "modes/logic/LogicModule.h"
 #include "tables/rows/drops/BoxQualityDrop.h"
 #include "tables/rows/drops/DropData.h"
 #include "tables/rows/economy/MaterialData.h"
@@ -32,26 +32,12 @@ WeaponModule *WeaponModule::Instance() {
 
 void WeaponModule::Init() {
     LoadDatasheetWeapons(_weapondict);
-    FillHook(WeaponEnvironment::Current().pushCountLog, &GearReports::CountRecord);
-    GearEnvironment &gear = GearEnvironment::Current();
-    FillHook(gear.copyWeapon, [](int weaponId) {
-        WeaponModule *weapons = WeaponModule::Instance();
-        return weapons ? weapons->CopyWeapon(weaponId) : weaponId;
-    });
-    FillHook(gear.weaponInfo, [](int weaponId) -> std::optional<WeaponSummary> {
-        WeaponModule *weapons = WeaponModule::Instance();
-        if (!weapons || weaponId <= 0 || !weapons->HasWeapon(weaponId))
-            return std::nullopt;
-        std::shared_ptr<WeaponStruct> weapon = weapons->GetWeapon(weaponId);
-        WeaponSummary summary;
-        summary.atk = static_cast<float>(weapon->atk);
-        summary.hp = static_cast<float>(weapon->hp);
-        summary.rangeShort = weapon->range_short;
-        summary.rangeLong = weapon->range_long;
-        WeaponEnvironment &env = WeaponEnvironment::Current();
-        summary.mainSkillCD = env.skillCD ? env.skillCD(weapons->GetMainSkillID(weaponId)) : 0.0f;
-        return summary;
-    });
+}
+
+float WeaponModule::GetMainSkillCD(int weaponId) {
+    SkillModule *skills = SkillModule::Instance();
+    std::shared_ptr<const SkillData> skill = skills ? skills->GetSkill(GetMainSkillID(weaponId)) : nullptr;
+    return skill ? static_cast<float>(skill->CD) : 0.0f;
 }
 
 std::shared_ptr<WeaponStruct> WeaponModule::GetWeapon(int weaponId) {
@@ -135,10 +121,12 @@ void WeaponModule::SaveWeaponData() {
         for (int i = 0; i < bag->GetWeaponBagNumber(); ++i)
             keep(bag->GetWeaponIDByIndex(i));
     }
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (env.heroIDs && env.heroWeaponID) {
-        for (int hero : env.heroIDs())
-            keep(env.heroWeaponID(hero));
+    // Only a running hero module has records; making one here would register fresh weapon copies mid-save.
+    RootModule *root = RootModule::Instance();
+    if (root && root->HasModule<HerosModule>()) {
+        HerosModule *heros = root->GetModule<HerosModule>();
+        for (int hero : heros->GetHeroIDs())
+            keep(heros->GetHeroWeaponID(hero));
     }
     host::nrbf::List<WeaponStruct> stored;
     for (const auto &[id, weapon] : kept)
@@ -232,8 +220,8 @@ int WeaponModule::CopyWeapon(int templateId) {
     std::shared_ptr<WeaponStruct> from = GetWeapon(templateId);
     if (!from)
         return -1;
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    std::pair<int, int> skills = env.copySkills ? env.copySkills(*from) : std::pair<int, int>{0, 0};
+    SkillModule *skillModule = SkillModule::Instance();
+    std::pair<int, int> skills = skillModule ? skillModule->CopySkills(*from) : std::pair<int, int>{0, 0};
     int id = GetNewID();
     if (id < 0)
         return -1;
@@ -319,19 +307,18 @@ void WeaponModule::AppendFire(int weaponId, int materialId) {
     std::shared_ptr<const MaterialData> row = MaterialData::GetData(materialId);
     if (!weapon || !row)
         return;
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (env.appendExtra)
-        env.appendExtra(*weapon, row->FireID.Value());
-    if (env.inStageMode && env.inStageMode() && env.pushCountLog)
-        env.pushCountLog("[2-8]", {2, 8, materialId});
+    if (SkillModule *skills = SkillModule::Instance())
+        skills->AppendExtra(*weapon, row->FireID.Value());
+    LogicModule *logic = LogicModule::Instance();
+    if (logic && logic->PType() == ProcessType::Level)
+        GearReports::CountRecord("[2-8]", {2, 8, materialId});
 }
 
 void WeaponModule::SplitFire(int weaponId) {
     if (!GetWeapon(weaponId))
         return;
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (env.splitExtra)
-        env.splitExtra(GetMainSkillID(weaponId));
+    if (SkillModule *skills = SkillModule::Instance())
+        skills->SplitExtra(GetMainSkillID(weaponId));
 }
 
 float WeaponModule::Calculate(int weaponId, int ftype, int) {
@@ -344,8 +331,7 @@ float WeaponModule::Calculate(int weaponId, int ftype, int) {
     case FType_ATK:
         return static_cast<float>(weapon->atk);
     case FType_FSPEED: {
-        WeaponEnvironment &env = WeaponEnvironment::Current();
-        float cd = env.skillCD ? env.skillCD(GetMainSkillID(weaponId)) : 0.0f;
+        float cd = GetMainSkillCD(weaponId);
         return cd > 0 ? 1.0f / cd : 0.0f;
     }
     case FType_HP:

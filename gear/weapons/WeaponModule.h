@@ -36,6 +36,8 @@ public:
     bool HasWeapon(int weaponId) const { return _weapondict.count(weaponId) != 0; }
     // The long skill when the style's row says the long skill is the main one, else the short skill.
     int GetMainSkillID(int weaponId);
+    // The cooldown of the weapon's main skill in seconds; 0 when the skill is unknown.
+    float GetMainSkillCD(int weaponId);
     // The quality's name followed by the weapon's name, each through the texts.
     static void SetWeaponName(const WeaponStruct &weapon, host::Text *text);
 

@@ -1,8 +1,8 @@
 #include "gear/weapons/WeaponStruct.h"
 
+#include "combat/skills/SkillModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponTools.h"
 #include "tables/rows/drops/DropData.h"
 #include "tables/rows/weapons/WeaponStyleLevelData.h"
@@ -23,10 +23,8 @@ std::shared_ptr<WeaponStruct> NewDrawn(int id, int level) {
     weapon->level = level;
     weapon->style = Tools::RandomFromList(kStyles, WeaponStyle::SWORD);
     weapon->attrib = AttribType::ATTRIB_NONE;
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (env.gainBaseSkills) {
-        auto [shortSkill, longSkill] =
-            env.gainBaseSkills(static_cast<int>(weapon->style), static_cast<int>(weapon->attrib));
+    if (SkillModule *skills = SkillModule::Instance()) {
+        auto [shortSkill, longSkill] = skills->GainBaseSkills(weapon->style, static_cast<int>(weapon->attrib));
         weapon->short_skillID = shortSkill;
         weapon->long_skillID = longSkill;
     }
@@ -104,13 +102,13 @@ std::shared_ptr<WeaponStruct> WeaponStruct::Upgrade(int id, const WeaponStruct &
         weapon->long_skillID =
             Tools::RandomFromList(std::vector<int>{first.long_skillID, second.long_skillID}, first.long_skillID);
     }
-    WeaponEnvironment &env = WeaponEnvironment::Current();
-    if (!env.extraFireList)
+    SkillModule *skills = SkillModule::Instance();
+    if (!skills)
         return weapon;
     std::vector<int> pool;
     size_t rounds = 0;
     for (int skill : {first.short_skillID, first.long_skillID, second.short_skillID, second.long_skillID}) {
-        std::vector<int> fires = env.extraFireList(skill);
+        std::vector<int> fires = skills->GetExtraFireList(skill);
         rounds = std::max(rounds, fires.size());
         pool.insert(pool.end(), fires.begin(), fires.end());
     }
@@ -118,8 +116,7 @@ std::shared_ptr<WeaponStruct> WeaponStruct::Upgrade(int id, const WeaponStruct &
         size_t at = static_cast<size_t>(FrameTools::GetRandomInt(0, static_cast<int>(pool.size())));
         int fire = pool[at];
         pool.erase(pool.begin() + static_cast<std::ptrdiff_t>(at));
-        if (env.appendExtra)
-            env.appendExtra(*weapon, fire);
+        skills->AppendExtra(*weapon, fire);
     }
     return weapon;
 }

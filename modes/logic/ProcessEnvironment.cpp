@@ -2,8 +2,6 @@
 
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
-#include "gear/items/ItemEnvironment.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
 #include "modes/economy/EconomyEnvironment.h"
@@ -78,15 +76,6 @@ void EnterHome() {
 
 void ProcessEnvironment::ConnectEnvironments() {
     EconomyEnvironment::Current().enterHome = EnterHome;
-
-    ItemEnvironment::Current().dropWeaponLevel = [] {
-        LevelModule *level = Level();
-        return level ? level->DropWeaponLevel() : 1;
-    };
-    WeaponEnvironment::Current().inStageMode = [] {
-        LogicModule *logic = Logic();
-        return logic && logic->PType() == ProcessType::Level;
-    };
 
     RoomEnvironment &rooms = RoomEnvironment::Current();
     rooms.enterMap = [](int level) {

@@ -1,6 +1,8 @@
 #pragma once
 // The weapon tables the item and weapon tests share: six styles at levels 1, 3 and 5 with one flat attack span,
-// four quality bands, the style table (BOW is the main style) and two table weapons, 5001 and 5002.
+// four quality bands, the style table (BOW is the main style), two table weapons, 5001 and 5002, and the two
+// skills of 5001: 11 (short, cooldown 0.25 s) and 12 (long, 0.5 s, one fire in slot 0).
+#include "tables/rows/fire/SkillData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
@@ -81,6 +83,14 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
     drawn.Style = 1;
     drawn.Level = 3;
     Write<WeaponData>(p, {special, drawn});
+    SkillData shortSkill, longSkill;
+    shortSkill.ID = 11;
+    shortSkill.CD = 0.25f;
+    shortSkill.FireArray = {Xint(0), Xint(0), Xint(0)};
+    longSkill.ID = 12;
+    longSkill.CD = 0.5f;
+    longSkill.FireArray = {Xint(501), Xint(0), Xint(0)};
+    Write<SkillData>(p, {shortSkill, longSkill});
 }
 
 } // namespace geartest

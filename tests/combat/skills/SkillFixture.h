@@ -5,7 +5,6 @@
 #include "combat/fire/FightFixture.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/RootModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
 #include "host/physics/Physics.h"
@@ -286,7 +285,6 @@ protected:
     StandInSource sources[FFromSourceCount];
     FightValueModule::SourceAccessor previous[FFromSourceCount];
     ~SkillTest() override {
-        WeaponEnvironment::Reset();
         RootModule::DestroyInstance();
         for (int i = 0; i < FFromSourceCount; ++i)
             FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));

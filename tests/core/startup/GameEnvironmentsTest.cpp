@@ -7,9 +7,6 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeEnvironment.h"
-#include "gear/heroes/GearEnvironment.h"
-#include "gear/items/ItemEnvironment.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
@@ -33,9 +30,6 @@ struct SavedEnvironments {
     EconomyEnvironment economy = EconomyEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
-    GearEnvironment gear = GearEnvironment::Current();
-    WeaponEnvironment weapon = WeaponEnvironment::Current();
-    ItemEnvironment item = ItemEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
@@ -48,9 +42,6 @@ struct SavedEnvironments {
         EconomyEnvironment::Current() = economy;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
-        GearEnvironment::Current() = gear;
-        WeaponEnvironment::Current() = weapon;
-        ItemEnvironment::Current() = item;
         ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;

@@ -6,18 +6,15 @@
 #include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
 #include "gear/heroes/PracticeFrame.h"
 #include "gear/heroes/PracticeNewFrame.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "gear/talents/SingleHeroTalent.h"
 #include "gear/talents/TalentTool.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponModule.h"
 #include "gear/weapons/WeaponTools.h"
 #include "host/armature/Armature.h"
@@ -28,6 +25,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "modes/stages/LevelModule.h"
 #include "support/HostFixture.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -300,17 +298,11 @@ protected:
         savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current().setValue = nullptr;
-        ItemEnvironment::Reset();
-        WeaponEnvironment::Reset();
-        GearEnvironment::Reset();
         host::Random::InitState(7);
     }
     ~GearDropsTest() override {
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ItemEnvironment::Reset();
-        WeaponEnvironment::Reset();
-        GearEnvironment::Reset();
         ProfileEnvironment::Current() = savedProfile;
     }
     ProfileEnvironment savedProfile;
@@ -326,6 +318,9 @@ TEST_F(GearDropsTest, StageAndChestDropsGrantCleanlyAndFillTheBagAndTheEquipment
     EXPECT_GT(start.CreatureHp, 0);
     EXPECT_GT(start.AtkRange, 0);
 
+    // The shipped settings start the stage progress at stage 3, but no stage rows are authored yet, and the
+    // progress logs the missing row at every drop level it is asked for: start from no stage passed.
+    LevelModule::Instance()->SetMaxpassed(0);
     int gold = DataModule::Instance()->Gold();
     for (int round = 0; round < 10; ++round) {
         for (int group : {1001, 1002, 1003, 2001, 2002, 2003}) {

@@ -8,18 +8,22 @@
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/equipment/SuitModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "host/codec/SeededRandom.h"
 #include "host/store/KeyValueStore.h"
+#include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/drops/A_EquipDropGroupData.h"
+#include "tables/rows/drops/DropGroupNormalData.h"
+#include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/economy/A_CostData.h"
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "ui/guide/GuideModule.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,15 @@ protected:
         costs[1].CostID = 8;
         costs[1].CostArray = Ints({5}); // diamonds
         assets.Write(costs);
+        // The repeat rewards of piece 101: three diamonds.
+        DropGroupNormalData repeat;
+        repeat.dropGroupID = 1001;
+        repeat.NormalArray = Ints({3});
+        assets.Write(std::vector<DropGroupNormalData>{repeat});
+        DropGroupSpecialData repeatSpecial;
+        repeatSpecial.dropGroupID = 1001;
+        assets.Write(std::vector<DropGroupSpecialData>{repeatSpecial});
+        assets.Write(std::vector<Configuration>{}); // the stage progress behind the repeat roll's weapon level
         assets.Write(std::vector<ModifyExcelData>{});
         assets.Use();
     }
@@ -132,17 +145,10 @@ protected:
 
     EquipTest() {
         savedProfile = ProfileEnvironment::Current();
-        savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
-        GearEnvironment &env = GearEnvironment::Current();
-        env = GearEnvironment{};
-        env.pushRecord = [this](const std::vector<int> &r) { records.push_back(r); };
-        env.grantDropGroup = [this](int group, CostReason reason) {
-            EXPECT_EQ(reason, CostReason::Er);
-            grants.push_back(group);
-        };
-        env.equipObtained = [this] { ++guides; };
+        serverLog = ServerLogModule::Instance();
+        EXPECT_TRUE(serverLog->Report());
         for (NoticeID id : Watched)
             NoticeUI::RegisterNotice(id, NoticeCall::Of<&EquipTest::OnNotice>(this));
     }
@@ -152,15 +158,18 @@ protected:
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current() = savedProfile;
-        GearEnvironment::Current() = savedGear;
     }
     void OnNotice(NoticeID id, Args *args) {
+        if (id == NoticeID::GUIDE_UPDATE) {
+            ++guides;
+            return;
+        }
         notices.push_back(id);
         if (id == NoticeID::ADD_FRAME && args && !args->empty())
             frames.push_back(*args);
     }
-    static inline const NoticeID Watched[] = {NoticeID::EQUIPIT, NoticeID::EQUIPANIM, NoticeID::EQUIPUPDATE,
-                                              NoticeID::ADD_FRAME, NoticeID::VALUE_DICE};
+    static inline const NoticeID Watched[] = {NoticeID::EQUIPIT,   NoticeID::EQUIPANIM,  NoticeID::EQUIPUPDATE,
+                                              NoticeID::ADD_FRAME, NoticeID::VALUE_DICE, NoticeID::GUIDE_UPDATE};
 
     EquipModule &Equips() { return *EquipModule::Instance(); }
     DataModule &Data() { return *DataModule::Instance(); }
@@ -173,11 +182,22 @@ protected:
         return std::vector<int>(s.begin(), s.end());
     }
 
+    // The equipment's client-log records since the last ClearRecords.
+    std::vector<std::string> Records() const {
+        std::vector<std::string> out;
+        const std::vector<std::string> &queue = serverLog->Queue();
+        for (size_t i = recordMark; i < queue.size(); ++i) {
+            if (queue[i].rfind("[8-", 0) == 0)
+                out.push_back(queue[i]);
+        }
+        return out;
+    }
+    void ClearRecords() { recordMark = serverLog->Queue().size(); }
+
     static inline nurotest::TempDir *root = nullptr;
     ProfileEnvironment savedProfile;
-    GearEnvironment savedGear;
-    std::vector<std::vector<int>> records;
-    std::vector<int> grants;
+    ServerLogModule *serverLog = nullptr;
+    size_t recordMark = 0;
     int guides = 0;
     std::vector<NoticeID> notices;
     std::vector<Args> frames;
@@ -207,10 +227,16 @@ TEST_F(EquipTest, ObtainingNewPiecesAndRepeatCopies) {
     EquipModule &equips = Equips();
     equips.Light(101);
     EXPECT_TRUE(equips.Have(101));
+    EXPECT_EQ(Data().Diamond(), 0);
     equips.Light(101);
-    EXPECT_EQ(grants, std::vector<int>{1001});
-    EXPECT_EQ(records, (std::vector<std::vector<int>>{{8, 1, 101, 1}, {8, 1, 101, 2}}));
-    EXPECT_EQ(guides, 2);
+    // The repeat copy pays one roll of its repeat group, with the repeat reason.
+    EXPECT_EQ(Data().Diamond(), 3);
+    ASSERT_FALSE(Data().PendingDiamondReasons().empty());
+    EXPECT_EQ(Data().PendingDiamondReasons().back(), "Er3");
+    EXPECT_EQ(Records(), (std::vector<std::string>{"[8-1-101-1]", "[8-1-101-2]"}));
+    // The guide module is made by the first grant and reads the owned piece at once, then each grant sets the flag.
+    EXPECT_EQ(guides, 3);
+    EXPECT_EQ(GuideModule::Instance()->GetDictValue(GuideConditionType::MORETHAN_1_EQUIP), 1);
     EXPECT_TRUE(notices.empty());
     EXPECT_EQ(equips.GetEquiplist({true, true, true, true}, true), std::vector<int>{101});
     EXPECT_EQ(equips.GetEquiplist({true, false, false, false}, false), (std::vector<int>{101, 105, 106}));
@@ -227,18 +253,18 @@ TEST_F(EquipTest, WearingInFourSlots) {
         equips.EquipIt(id);
     EXPECT_EQ(Slots(), (std::vector<int>{101, 102, 103, 104}));
     notices.clear();
-    records.clear();
+    ClearRecords();
     equips.EquipIt(105); // replaces 101 in slot 0
     EXPECT_EQ(Slots(), (std::vector<int>{105, 102, 103, 104}));
     EXPECT_EQ(notices, (std::vector<NoticeID>{NoticeID::EQUIPIT, NoticeID::EQUIPANIM}));
-    EXPECT_EQ(records, (std::vector<std::vector<int>>{{8, 4, 105}}));
+    EXPECT_EQ(Records(), std::vector<std::string>{"[8-4-105]"});
     notices.clear();
-    records.clear();
+    ClearRecords();
     equips.DownEquip(2);
     equips.DownEquip(2); // already empty: still stored and announced
     EXPECT_EQ(Slots(), (std::vector<int>{105, 102, 0, 104}));
     EXPECT_EQ(notices, (std::vector<NoticeID>{NoticeID::EQUIPIT, NoticeID::EQUIPIT}));
-    EXPECT_TRUE(records.empty());
+    EXPECT_TRUE(Records().empty());
 
     // The equipment source sums the given slots only; other creatures carry none.
     std::vector<int> slots = Slots();
@@ -269,7 +295,7 @@ TEST_F(EquipTest, LevelAndStarStepsStopAtTheTableLengthAndStarThreeIsRemembered)
     EXPECT_TRUE(StorageModule::LoadStruct<bool>(StorageKey::HaveEquipStar3));
     equips.UpStar(101);
     EXPECT_EQ(Data().GetEquipStar(101), 3);
-    EXPECT_EQ(records, (std::vector<std::vector<int>>{{8, 3, 101, 2}, {8, 3, 101, 3}, {8, 2, 101, 2}, {8, 2, 101, 3}}));
+    EXPECT_EQ(Records(), (std::vector<std::string>{"[8-3-101-2]", "[8-3-101-3]", "[8-2-101-2]", "[8-2-101-3]"}));
     EXPECT_TRUE(notices.empty());
 }
 

@@ -1,3 +1,4 @@
+#include "tables/rows/economy/StoreData.h"
 #include "gear/heroes/HerosModule.h"
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
@@ -6,9 +7,14 @@
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HeroUpgradeModule.h"
+#include "gear/heroes/PlayerModule.h"
+#include "gear/weapons/WeaponModule.h"
 #include "host/store/KeyValueStore.h"
+#include "online/account/ChannelSDK.h"
+#include "online/live/StoreModule.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/AnalyticsModule.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -16,10 +22,14 @@
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/fire/SkillData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/PracticeData.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +54,7 @@ HeroData Hero(int id, int physique, HeroCostType cost, int value, int banAd = 0)
     return h;
 }
 
-// Records what the gear reaches outside itself and what the bus carries.
+// Records what the analytics and the bus carry.
 class HeroTest : public nurotest::HostTest {
 protected:
     static void SetUpTestSuite() {
@@ -70,6 +80,31 @@ protected:
             creatures.push_back(c);
         }
         assets.Write(creatures);
+        // Each hero's default weapon, id + 10000; the starting hero's is a sword whose main skill takes 0.5 s.
+        std::vector<WeaponData> weapons;
+        for (int id : {6001, 6002, 6003, 6004, 6005, 6006, 6007, 6009, 500}) {
+            WeaponData w;
+            w.ID = id + 10000;
+            w.Style = Xint(1);
+            w.Special = Xbool(true);
+            w.Atk = Xint(id == 6001 ? 50 : 1);
+            w.HP = Xint(id == 6001 ? 70 : 1);
+            w.ShortRangeMax = Xint(3);
+            w.LongRangeMax = Xint(8);
+            w.ShortSkillID = Xint(21);
+            w.LongSkillID = Xint(22);
+            weapons.push_back(w);
+        }
+        assets.Write(weapons);
+        WeaponStyleData sword;
+        sword.StyleName = "SWORD";
+        assets.Write(std::vector<WeaponStyleData>{sword});
+        SkillData mainSkill, otherSkill;
+        mainSkill.ID = 21;
+        mainSkill.CD = Xfloat(0.5f);
+        otherSkill.ID = 22;
+        otherSkill.CD = Xfloat(2.0f);
+        assets.Write(std::vector<SkillData>{mainSkill, otherSkill});
         std::vector<PhysiqueLevelData> levels;
         int needs[] = {50, 80, 100, 120, 200};
         for (int lv = 1; lv <= 5; ++lv) {
@@ -91,11 +126,14 @@ protected:
         index[1].CreatureID = Xint(6002);
         assets.Write(index);
         // Tables the hero module touches through the talents; empty here.
+        // Heroes sold in the store are bought through it; its rows are read when it is made.
+        assets.Write(std::vector<StoreData>{});
         assets.Write(std::vector<TalentData>{});
         assets.Write(std::vector<TalentFightData>{});
         assets.Write(std::vector<TalentLvData>{});
         assets.Write(std::vector<A_AttributeData>{});
         assets.Write(std::vector<ModifyExcelData>{});
+        assets.Write(std::vector<PracticeData>{});
         assets.Use();
     }
     static void TearDownTestSuite() {
@@ -105,14 +143,11 @@ protected:
 
     HeroTest() {
         savedProfile = ProfileEnvironment::Current();
-        savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
-        GearEnvironment &env = GearEnvironment::Current();
-        env = GearEnvironment{};
-        env.copyWeapon = [this](int weapon) { return weapon * 10 + (++copies); };
-        env.analyticsEvent = [this](const std::string &name, int value) { events.push_back({name, value}); };
-        env.storeBuyItem = [this](int row) { storeRows.push_back(row); };
+        ChannelSDK::Instance().Reset();
+        AnalyticsModule::Instance();
+        AnalyticsFacade::Clear();
         for (NoticeID id : {NoticeID::VALUE_LV, NoticeID::VALUE_EXP, NoticeID::UPDATE_HEROS, NoticeID::ADD_FRAME})
             NoticeUI::RegisterNotice(id, NoticeCall::Of<&HeroTest::OnNotice>(this));
     }
@@ -122,7 +157,8 @@ protected:
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current() = savedProfile;
-        GearEnvironment::Current() = savedGear;
+        AnalyticsFacade::Clear();
+        ChannelSDK::Instance().Reset();
     }
     void OnNotice(NoticeID id, Args *args) {
         notices.push_back(id);
@@ -132,13 +168,18 @@ protected:
 
     DataModule &Data() { return *DataModule::Instance(); }
     HerosModule &Heros() { return *HerosModule::Instance(); }
+    // The analytics events sent since the last clear, with their values.
+    static std::vector<std::pair<std::string, int>> Events() {
+        std::vector<std::pair<std::string, int>> out;
+        for (const AnalyticsFacade::Call &call : AnalyticsFacade::Calls()) {
+            if (call.method == "OnEvent")
+                out.emplace_back(call.text, call.params.value("value", 0));
+        }
+        return out;
+    }
 
     static inline nurotest::TempDir *root = nullptr;
     ProfileEnvironment savedProfile;
-    GearEnvironment savedGear;
-    int copies = 0;
-    std::vector<std::pair<std::string, int>> events;
-    std::vector<int> storeRows;
     std::vector<NoticeID> notices;
     std::vector<std::string> tips;
 };
@@ -152,7 +193,11 @@ TEST_F(HeroTest, TheStartingHeroIsOwnedCurrentUsedAndHoldsItsOwnWeaponCopy) {
     EXPECT_EQ(heros.GetHeroIDs(), std::vector<int>{6001});
     EXPECT_EQ(heros.GetHeroLv(6001), 1);
     EXPECT_EQ(heros.GetHeroExp(6001), 0);
-    EXPECT_EQ(heros.GetHeroWeaponID(6001), 160011); // the first copy of weapon 16001
+    // A generated copy of weapon 16001, not the table weapon itself.
+    int held = heros.GetHeroWeaponID(6001);
+    EXPECT_GE(held, WeaponModule::NoneSheetID_start);
+    ASSERT_TRUE(WeaponModule::Instance()->HasWeapon(held));
+    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(held)->atk, 50);
     // A hero without a record answers from its creature row.
     EXPECT_EQ(heros.GetHeroLv(500), 7);
     EXPECT_EQ(heros.GetHeroWeaponID(500), 10500);
@@ -165,6 +210,15 @@ TEST_F(HeroTest, TheStartingHeroIsOwnedCurrentUsedAndHoldsItsOwnWeaponCopy) {
     // The profile now asks the module about ownership.
     ASSERT_TRUE(ProfileEnvironment::Current().hasHero);
     EXPECT_TRUE(ProfileEnvironment::Current().hasHero(6001));
+}
+
+TEST_F(HeroTest, TheChannelHearsOnceThatTheHeroEnteredTheGameWhenTheModuleStarts) {
+    ASSERT_EQ(ChannelSDK::Instance().calls.enterGame, 0);
+    Heros();
+    EXPECT_EQ(ChannelSDK::Instance().calls.enterGame, 1);
+    EXPECT_FALSE(ChannelSDK::Instance().calls.lastRole.empty());
+    Heros().BuyHero(6002);
+    EXPECT_EQ(ChannelSDK::Instance().calls.enterGame, 1);
 }
 
 TEST_F(HeroTest, ExperienceRaisesAtMostOneLevelAndOnlyWhenAboveTheNeed) {
@@ -224,13 +278,14 @@ TEST_F(HeroTest, BuyingByCostType) {
         SCOPED_TRACE(c.hero);
         data.ChangeGold(c.gold - data.Gold(), CostReason::GM);
         data.ChangeDiamond(c.diamonds - data.Diamond(), CostReason::GM);
-        events.clear();
+        AnalyticsFacade::Clear();
         tips.clear();
         heros.BuyHero(c.hero);
         EXPECT_EQ(heros.HasHero(c.hero), c.owned);
         EXPECT_EQ(data.Gold(), c.goldAfter);
         EXPECT_EQ(data.Diamond(), c.diamondsAfter);
         EXPECT_EQ(tips, c.tip.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.tip});
+        std::vector<std::pair<std::string, int>> events = Events();
         ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0], std::make_pair(std::string("trybuyhero"), c.hero));
         bool bought = c.owned && c.hero != 6001;
@@ -247,19 +302,23 @@ TEST_F(HeroTest, BuyingByCostType) {
 
 TEST_F(HeroTest, StorePurchaseGoesThroughTheStoreAndOwnedHeroesAreNotGrantedTwice) {
     HerosModule &heros = Heros();
+    ASSERT_FALSE(RootModule::Instance()->HasModule<StoreModule>());
+    int gold = Data().Gold(), diamonds = Data().Diamond();
     heros.BuyHero(6006);
-    EXPECT_EQ(storeRows, std::vector<int>{39});
+    EXPECT_TRUE(RootModule::Instance()->HasModule<StoreModule>());
     EXPECT_FALSE(heros.HasHero(6006));
+    EXPECT_EQ(Data().Gold(), gold);
+    EXPECT_EQ(Data().Diamond(), diamonds);
     notices.clear();
     heros.buy_hero(6006); // the store's delivery
     EXPECT_TRUE(heros.HasHero(6006));
     EXPECT_EQ(notices, std::vector<NoticeID>{NoticeID::UPDATE_HEROS});
     heros.SetHeroLv(6006, 4);
     notices.clear();
-    events.clear();
+    AnalyticsFacade::Clear();
     heros.buy_hero(6006);
     EXPECT_TRUE(notices.empty());
-    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(Events().empty());
     EXPECT_EQ(heros.GetHeroLv(6006), 4);
 }
 
@@ -296,15 +355,17 @@ TEST_F(HeroTest, RunRecordsSurviveARestartOnlyWhileARunIsSaved) {
     EXPECT_EQ(Heros().GetHeroWeaponID(6002), 777);
 
     // The run's end: fresh records with new weapon copies, and the save is gone.
-    int oldWeapon = Heros().GetHeroWeaponID(6001);
     Heros().RemoveHeroData();
     EXPECT_FALSE(StorageModule::HasStruct(StorageKey::Heros));
     for (int id : {6001, 6002}) {
         EXPECT_EQ(Heros().GetHeroLv(id), 1);
         EXPECT_EQ(Heros().GetHeroExp(id), 0);
     }
-    EXPECT_NE(Heros().GetHeroWeaponID(6001), oldWeapon);
-    EXPECT_NE(Heros().GetHeroWeaponID(6001), Heros().GetHeroWeaponID(6002));
+    // The run's weapons went with it (the weapon module starts over here), so the copy may reuse an id.
+    int fresh = Heros().GetHeroWeaponID(6001);
+    ASSERT_TRUE(WeaponModule::Instance()->HasWeapon(fresh));
+    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(fresh)->atk, 50);
+    EXPECT_NE(fresh, Heros().GetHeroWeaponID(6002));
 
     // Without a saved run a restart starts fresh.
     Heros().SetHeroLv(6001, 3);
@@ -336,16 +397,7 @@ TEST_F(HeroTest, PhysiqueSourceAnswersEveryCreature) {
 }
 
 TEST_F(HeroTest, FightSummaryCombinesPhysiqueWeaponAndPractice) {
-    GearEnvironment::Current().weaponInfo = [](int) {
-        WeaponSummary w;
-        w.atk = 50;
-        w.hp = 70;
-        w.rangeShort = 3;
-        w.rangeLong = 8;
-        w.mainSkillCD = 0.5f;
-        return std::optional<WeaponSummary>(w);
-    };
-    Data().SetPractice(10);
+    PlayerModule::Instance()->SetPractice(10);
     Heros().SetHeroLv(6001, 2);
     HeroFightDataUI ui = Heros().GetHeroFightDataUI(6001);
     EXPECT_FLOAT_EQ(ui.CreatureAtk, 20);

@@ -2,20 +2,34 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
+#include "core/tools/Tools.h"
+#include "gear/WeaponTables.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
-#include "host/codec/SeededRandom.h"
+#include "host/codec/Random.h"
+#include "host/scene/Object.h"
 #include "host/scene/Resources.h"
-#include "gear/WeaponTables.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "modes/scrolls/ScrollModule.h"
+#include "modes/stages/LevelModule.h"
 #include "support/HostFixture.h"
 
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/framework/TableRow.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_GenusData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/drops/A_EquipDropGroupData.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/drops/DropMaterialData.h"
@@ -23,8 +37,18 @@
 #include "tables/rows/drops/ZZZ_DropWeaponData.h"
 #include "tables/rows/economy/ItemData.h"
 #include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/equipment/A_EquipFightIconData.h"
+#include "tables/rows/equipment/A_ModifyData.h"
+#include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/PracticeData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
@@ -58,11 +82,12 @@ DropGroupSpecialData Special(int id, int weapon = 0, int material = 0, int scrol
     return row;
 }
 
+// Two draws from the equipment pool 60, then one of the piece 4001 itself.
 DropGroupSpecialData Equipment(int id) {
     DropGroupSpecialData row = Special(id);
     row.EquipDropGroupID0 = 60;
     row.EquipNum0 = 2;
-    row.EquipDropGroupID1 = 61;
+    row.EquipDropGroupID1 = 4001;
     row.EquipNum1 = 1;
     return row;
 }
@@ -146,6 +171,8 @@ protected:
         for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}, {500, 1}, {501, 0}}) {
             MaterialData m;
             m.MaterialID = id;
+            m.Name = "m" + std::to_string(id);
+            m.icon = "icon/m" + std::to_string(id);
             m.Quality = quality;
             m.FireID = 900 + id;
             m.Num = 3;
@@ -153,9 +180,80 @@ protected:
             materials.push_back(m);
         }
         Write<MaterialData>(p, materials);
+        // Scroll 3001 is charged by material 7 and unlocks material 501, which drops as 500 until then.
         Roguelike_ScrollData scroll;
+        scroll.ScrollID = 3001;
+        scroll.Name = "scroll3001";
+        scroll.icon = "icon/scroll3001";
         scroll.Quality = 1;
-        Write<Roguelike_ScrollData>(p, {});
+        scroll.EnergyMaterialID = 7;
+        scroll.UnlockMaterialID = 501;
+        scroll.StartShow = 2;
+        scroll.FullEnergy = 10;
+        Write<Roguelike_ScrollData>(p, {scroll});
+        Roguelike_DefaultMaterial fallback;
+        fallback.MaterialID = 501;
+        fallback.DefaultMaterialID = 500;
+        Write<Roguelike_DefaultMaterial>(p, {fallback});
+        A_EquipDropGroupData pool;
+        pool.EquipDropGroupData = 60;
+        pool.EquipArray = {Xint(4002)};
+        pool.ProbobilityArray = {Xfloat(1.0f)};
+        Write<A_EquipDropGroupData>(p, {pool});
+        std::vector<A_EquipData> pieces;
+        for (int id : {40, 4001, 4002}) {
+            A_EquipData piece;
+            piece.EquipID = id;
+            piece.Name = "equip" + std::to_string(id);
+            piece.Localation = 2;
+            piece.Quality = 3;
+            pieces.push_back(piece);
+        }
+        Write<A_EquipData>(p, pieces);
+        A_EquipFightIconData equipIcon;
+        equipIcon.EquipFightIconID = 2 + 3 * 10;
+        equipIcon.Image = "icon/equip-slot2-quality3";
+        Write<A_EquipFightIconData>(p, {equipIcon});
+        // The tables the equipment and talents read at their start; empty here.
+        Write<A_AttributeData>(p, {});
+        Write<A_GenusData>(p, {});
+        Write<A_ModifyData>(p, {});
+        Write<A_SuitData>(p, {});
+        Write<TalentData>(p, {});
+        Write<TalentFightData>(p, {});
+        Write<TalentLvData>(p, {});
+        // Heroes 1002 and 1003 (the starting hero); stage 4 passed drops level 5 weapons.
+        std::vector<HeroData> heroRows;
+        std::vector<CreatureData> creatures;
+        for (int id : {1002, 1003}) {
+            HeroData h;
+            h.CreatureID = id;
+            heroRows.push_back(h);
+            CreatureData c;
+            c.creatureID = id;
+            c.DefaultWeaponID = 5001;
+            c.Lv = 1;
+            creatures.push_back(c);
+        }
+        Write<HeroData>(p, heroRows);
+        Write<CreatureData>(p, creatures);
+        PhysiqueLevelData level1;
+        level1.Lv = 1;
+        level1.Exp = Xint(100);
+        level1.Atk = {Xint(1)};
+        level1.Hp = {Xint(1)};
+        level1.Speed = {Xint(1)};
+        Write<PhysiqueLevelData>(p, {level1});
+        std::vector<PracticeData> practice(2);
+        practice[0].PracticeLv = 1;
+        practice[0].NeexPracticeExp = 10;
+        practice[1].PracticeLv = 2;
+        practice[1].NeexPracticeExp = 10;
+        Write<PracticeData>(p, practice);
+        ZZZ_StageNewData stage;
+        stage.stageID = 4;
+        stage.DropWeaponLevel = 5;
+        Write<ZZZ_StageNewData>(p, {stage});
         std::vector<ItemData> items;
         for (int type : {0, 1, 11, 17}) {
             ItemData item;
@@ -170,6 +268,7 @@ protected:
         config.ConfigureID = 2;
         config.BagWarning = 5;
         config.BagHeavy = 8;
+        config.FirstHero = 1003;
         Write<Configuration>(p, {config});
         Write<ModifyExcelData>(p, {});
     }
@@ -177,20 +276,13 @@ protected:
         delete root;
         root = nullptr;
     }
-    ItemsTest() {
-        host::Resources::SetRoots({root->Path()});
-        ItemEnvironment::Reset();
-    }
+    ItemsTest() { host::Resources::SetRoots({root->Path()}); }
     ~ItemsTest() override {
-        ItemEnvironment::Reset();
         RootModule::DestroyInstance();
         host::Resources::ResetRoots();
     }
-    // Counts and picks from one seeded generator, so a roll is the same on every run.
-    void Seed(int seed) {
-        auto rng = std::make_shared<host::SeededRandom>(seed);
-        ItemEnvironment::Current().randomInt = [rng](int min, int max) { return rng->Next(min, max); };
-    }
+    // Counts and picks come from the game's generator, so a seeded roll is the same on every run.
+    void Seed(int seed) { host::Random::InitState(seed); }
     static inline nurotest::TempDir *root = nullptr;
 };
 
@@ -260,7 +352,11 @@ TEST_F(ItemsTest, ShownRollStillRegistersWeapons) {
 }
 
 TEST_F(ItemsTest, WeaponLevelZeroOrLessUsesStageProgress) {
-    ItemEnvironment::Current().dropWeaponLevel = [] { return 5; };
+    // Without stage progress the drops are first-level weapons rather than none.
+    ItemObjList first = ItemModule::GetDrops(5, 0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(first[0]->itemID)->level, 1);
+    LevelModule::Instance()->SetMaxpassed(4);
     for (int level : {0, -1}) {
         ItemObjList list = ItemModule::GetDrops(5, level);
         ASSERT_FALSE(list.empty());
@@ -268,33 +364,19 @@ TEST_F(ItemsTest, WeaponLevelZeroOrLessUsesStageProgress) {
     }
     ItemObjList given = ItemModule::GetDrops(5, 3);
     EXPECT_EQ(WeaponModule::Instance()->GetWeapon(given[0]->itemID)->level, 3);
-    // Without stage progress the drops are first-level weapons rather than none.
-    ItemEnvironment::Current().dropWeaponLevel = nullptr;
-    ItemObjList first = ItemModule::GetDrops(5, 0);
-    ASSERT_FALSE(first.empty());
-    EXPECT_EQ(WeaponModule::Instance()->GetWeapon(first[0]->itemID)->level, 1);
 }
 
 TEST_F(ItemsTest, MaterialsByWeightUnmergedThroughTheScrollChain) {
-    EXPECT_EQ(Triples(ItemModule::GetDrops(7, 1)), (T3{{103, 501, 1}, {103, 501, 1}, {103, 501, 1}}));
     // Until its scroll is pushed a material gives way to its default one.
-    ItemEnvironment::Current().finalMaterialID = [](int id) { return id == 501 ? 500 : id; };
     EXPECT_EQ(Triples(ItemModule::GetDrops(7, 1)), (T3{{103, 500, 1}, {103, 500, 1}, {103, 500, 1}}));
+    ScrollModule::Instance()->GetScrollPushed(3001);
+    EXPECT_EQ(Triples(ItemModule::GetDrops(7, 1)), (T3{{103, 501, 1}, {103, 501, 1}, {103, 501, 1}}));
 }
 
 TEST_F(ItemsTest, EquipmentDrawsCarryOwnership) {
-    std::vector<std::pair<int, int>> asked;
-    auto &env = ItemEnvironment::Current();
-    env.getEquipList = [&](int group, int count) {
-        asked.emplace_back(group, count);
-        return group == 60 ? std::vector<int>{4001, 4002} : std::vector<int>{4003};
-    };
-    env.haveEquip = [](int id) { return id == 4002; };
-    EXPECT_EQ(Triples(ItemModule::GetDrops(11, 1)), (T3{{102, 4001, 0}, {102, 4002, 1}, {102, 4003, 0}}));
-    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{60, 2}, {61, 1}}));
-    asked.clear();
-    ItemModule::GetDrops(1, 1); // no equipment in the group: nothing asked
-    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(Triples(ItemModule::GetDrops(11, 1)), (T3{{102, 4002, 0}, {102, 4002, 0}, {102, 4001, 0}}));
+    EquipModule::Instance()->Light(4002);
+    EXPECT_EQ(Triples(ItemModule::GetDrops(11, 1)), (T3{{102, 4002, 1}, {102, 4002, 1}, {102, 4001, 0}}));
 }
 
 TEST_F(ItemsTest, MissingRowsGiveAnEmptyListAndALogLine) {
@@ -310,20 +392,9 @@ TEST_F(ItemsTest, MissingRowsGiveAnEmptyListAndALogLine) {
 
 TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
     DataModule *data = DataModule::Instance();
-    std::vector<std::string> calls;
-    auto &env = ItemEnvironment::Current();
-    env.currentHero = [] { return 1003; };
-    env.gainExp = [&](int hero, int amount) {
-        calls.push_back("exp " + std::to_string(hero) + " " + std::to_string(amount));
-    };
-    env.addPractice = [&](int amount) { calls.push_back("practice " + std::to_string(amount)); };
-    env.addPP = [&](int amount) { calls.push_back("pp " + std::to_string(amount)); };
-    env.buyHero = [&](int creature) { calls.push_back("hero " + std::to_string(creature)); };
-    env.lightEquip = [&](int id) { calls.push_back("equip " + std::to_string(id)); };
-    env.scrollPushed = [&](int id) { calls.push_back("scroll " + std::to_string(id)); };
-    env.scrollToEnergy = [&](int id, int amount) {
-        calls.push_back("energy " + std::to_string(id) + " " + std::to_string(amount));
-    };
+    HerosModule &heros = *HerosModule::Instance();
+    ASSERT_EQ(heros.GetCurrentHero(), 1003);
+    const int pp = data->PP();
     std::vector<NoticeID> heard;
     int token = 0;
     auto listen = [&](NoticeID id) {
@@ -341,6 +412,7 @@ TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
     list.push_back(MakeItem(Item::Weapon, 5001, 1));
     list.push_back(MakeItem(Item::Equip, 40, 0));
     list.push_back(MakeItem(Item::Material, 7, 4));
+    list.push_back(MakeItem(Item::Material, 7, 3));
     list.push_back(MakeItem(Item::Scroll, 3001, 1));
     list.push_back(MakeItem(55, 0, 3)); // unknown: skipped
     ItemModule::GetDropItems(list, CostReason::Ed);
@@ -357,11 +429,17 @@ TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
     EXPECT_EQ(data->GetPlayerTalentExp(1003), 15);
     ASSERT_FALSE(data->PendingDiamondReasons().empty());
     EXPECT_EQ(data->PendingDiamondReasons().back(), "Ed1");
-    EXPECT_EQ(calls, (std::vector<std::string>{"exp 1003 3", "practice 4", "pp 11", "hero 1002", "equip 40",
-                                               "energy 7 4", "scroll 3001"}));
+    EXPECT_EQ(heros.GetHeroExp(1003), 3);
+    EXPECT_EQ(PlayerModule::Instance()->PracticeExp(), 4);
+    EXPECT_EQ(data->PP(), pp + 11);
+    EXPECT_TRUE(heros.HasHero(1002));
+    EXPECT_TRUE(EquipModule::Instance()->Have(40));
+    // The materials charged the scroll to 7 before the scroll item pushed it.
+    EXPECT_TRUE(data->GetScrollPushed(3001));
+    EXPECT_EQ(data->GetScrollEnergy(3001), -1);
     BagModule *bag = BagModule::Instance();
     EXPECT_TRUE(bag->HasWeapon(5001));
-    EXPECT_EQ(bag->GetMaterialNum(7), 4);
+    EXPECT_EQ(bag->GetMaterialNum(7), 7);
     for (NoticeID id : {NoticeID::VALUE_DIAMOND, NoticeID::VALUE_GOLD, NoticeID::VALUE_CRYSTAL, NoticeID::VALUE_DICE})
         EXPECT_NE(std::find(heard.begin(), heard.end(), id), heard.end());
 
@@ -369,7 +447,9 @@ TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
     ItemModule::GetDropItems(list, CostReason::Dr);
     EXPECT_EQ(data->Diamond(), 2);
     EXPECT_EQ(data->Dice(), 24);
-    EXPECT_EQ(bag->GetMaterialNum(7), 8);
+    EXPECT_EQ(heros.GetHeroExp(1003), 6);
+    EXPECT_EQ(bag->GetMaterialNum(7), 14);
+    EXPECT_EQ(data->GetScrollEnergy(3001), -1); // a pushed scroll takes no charge
     EXPECT_EQ(bag->GetWeaponBagNumber(), 1);
     EXPECT_EQ(data->PendingDiamondReasons().back(), "Dr1");
     for (NoticeID id : {NoticeID::VALUE_DIAMOND, NoticeID::VALUE_GOLD, NoticeID::VALUE_CRYSTAL, NoticeID::VALUE_DICE,
@@ -377,12 +457,10 @@ TEST_F(ItemsTest, GrantingEveryAmountTypeWithItsReasonAndNotices) {
         NoticeUI::UnRegisterNotice(id, NoticeCall::Bind(&token, &heard, nullptr));
 }
 
-TEST_F(ItemsTest, GrantWithoutHooksOrListIsNeutral) {
+TEST_F(ItemsTest, ANullListGrantsNothingAndOnlyDiamondsAreStoreGoods) {
+    int gold = DataModule::Instance()->Gold();
     ItemModule::GetDropItems(nullptr, CostReason::Dr);
-    ItemObjList list{MakeItem(Item::Exp, 0, 5), MakeItem(Item::Hero0, 0, 1), MakeItem(Item::Equip, 3, 0),
-                     MakeItem(Item::Scroll, 3, 1), MakeItem(Item::TalentExp, 0, 4)};
-    ItemModule::GetDropItems(list, CostReason::Dr);
-    EXPECT_FALSE(log.HasError("Exception"));
+    EXPECT_EQ(DataModule::Instance()->Gold(), gold);
     EXPECT_EQ(ItemModule::StoreGot("diamond", 30)->itemValue, 30);
     EXPECT_EQ(ItemModule::StoreGot("gold", 30), nullptr);
 }
@@ -476,6 +554,35 @@ TEST_F(ItemsTest, TypesAndTexts) {
     ItemObj dice(11, 0, 3);
     EXPECT_EQ(Item::Text(dice, {"icon", "value", " x ", "name"}), "<i11>3 x item11");
     EXPECT_EQ(Item::ItemTypeToStr(1), "<i1>");
+}
+
+TEST_F(ItemsTest, ObjectItemsDrawTheirOwnPictureAndName) {
+    auto *image = host::Object::Create("icon")->AddComponent<host::Image>();
+    auto *text = host::Object::Create("label")->AddComponent<host::Text>();
+    struct Case {
+        ItemObj item;
+        std::string picture, name;
+    };
+    for (const Case &c : std::vector<Case>{
+             {ItemObj(Item::Weapon, 5001, 1), Tools::GetWeaponSmallIconName(3, 1), "Q1 Bow of tables"},
+             {ItemObj(Item::Material, 501, 3), "icon/m501", "m501x3"},
+             {ItemObj(Item::Material, 500, 1), "icon/m500", "m500"},
+             {ItemObj(Item::Equip, 4001, 0), "icon/equip-slot2-quality3", "equip4001"},
+             {ItemObj(Item::Scroll, 3001, 1), "icon/scroll3001", "scroll3001"},
+         }) {
+        for (int slot : {0, 1}) {
+            image->SetSprite("");
+            text->SetText("");
+            Item::IconUI(c.item, image, text, slot);
+            EXPECT_EQ(image->SpritePath(), c.picture) << c.item.itemType << " slot " << slot;
+            EXPECT_EQ(text->GetText(), c.name) << c.item.itemType << " slot " << slot;
+        }
+    }
+    // Without a text only the picture changes; a weapon nobody has draws nothing.
+    Item::IconUI(ItemObj(Item::Scroll, 3001, 2), image, nullptr, 0);
+    EXPECT_EQ(image->SpritePath(), "icon/scroll3001");
+    Item::IconUI(ItemObj(Item::Weapon, 42, 1), image, text, 0);
+    EXPECT_EQ(image->SpritePath(), "icon/scroll3001");
 }
 
 TEST_F(ItemsTest, SavedItemListRoundTrips) {

@@ -3,7 +3,6 @@
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/talents/TalentFightModule.h"
 #include "gear/talents/TalentModule.h"
@@ -21,6 +20,7 @@
 #include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
 
 #include <gtest/gtest.h>
 
@@ -147,6 +147,7 @@ protected:
         assets.Write(overrides);
         assets.Write(std::vector<CreatureData>{});
         assets.Write(std::vector<PhysiqueLevelData>{});
+        assets.Write(std::vector<WeaponData>{}); // heroes' records ask the weapon module for copies
         assets.Use();
     }
     static void TearDownTestSuite() {

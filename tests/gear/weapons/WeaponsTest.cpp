@@ -1,22 +1,37 @@
+#include "tables/rows/equipment/A_EquipData.h"
 #include "combat/attributes/BaseInfo.h"
 #include "combat/attributes/FType.h"
+#include "combat/skills/SkillModule.h"
 #include "core/bus/NoticeUI.h"
+#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
+#include "gear/WeaponTables.h"
+#include "gear/heroes/HerosModule.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponLockModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "gear/weapons/WeaponTools.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
-#include "gear/WeaponTables.h"
 #include "support/HostFixture.h"
+#include "ui/guide/GuideModule.h"
 
+#include "modes/logic/LogicModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/drops/BoxQualityDrop.h"
 #include "tables/rows/drops/DropData.h"
+#include "tables/rows/economy/FireToMaterial.h"
 #include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
@@ -70,8 +85,30 @@ protected:
         config.ConfigureID = 2;
         config.BagWarning = 5;
         config.BagHeavy = 8;
+        config.FirstHero = Xint(1001);
         Write<Configuration>(p, {config});
+        HeroData hero;
+        hero.CreatureID = 1001;
+        Write<HeroData>(p, {hero});
+        CreatureData creature;
+        creature.creatureID = 1001;
+        creature.DefaultWeaponID = Xint(5001);
+        creature.Lv = Xint(1);
+        Write<CreatureData>(p, {creature});
+        // What the hero module and a stage run read at their start; empty here.
+        Write<PhysiqueLevelData>(p, {});
+        Write<TalentData>(p, {});
+        Write<TalentFightData>(p, {});
+        Write<TalentLvData>(p, {});
+        Write<A_AttributeData>(p, {});
+        Write<ZZZ_StageNewData>(p, {});
+        FireToMaterial back;
+        back.FireID = 907;
+        back.MaterialID = 7;
+        Write<FireToMaterial>(p, {back});
         Write<ModifyExcelData>(p, {});
+        // A material gained sets a guide flag, and the guide module asks the equipment module when made.
+        Write<A_EquipData>(p, {});
     }
     static void TearDownTestSuite() {
         delete root;
@@ -79,7 +116,8 @@ protected:
     }
     WeaponsTest() {
         host::Resources::SetRoots({root->Path()});
-        WeaponEnvironment::Reset();
+        savedProfile = ProfileEnvironment::Current();
+        ProfileEnvironment::Current().setValue = nullptr; // no server link here
         weapons = WeaponModule::Instance();
         bag = BagModule::Instance();
         NoticeUI::RegisterNotice(NoticeID::UPDATE_HEAVY,
@@ -87,8 +125,8 @@ protected:
     }
     ~WeaponsTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::UPDATE_HEAVY, NoticeCall::Bind(this, &heavyNotices, nullptr));
-        WeaponEnvironment::Reset();
         RootModule::DestroyInstance();
+        ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
     // A generated weapon of the given level and quality.
@@ -101,6 +139,7 @@ protected:
     WeaponModule *weapons = nullptr;
     BagModule *bag = nullptr;
     int heavyNotices = 0;
+    ProfileEnvironment savedProfile;
 };
 
 TEST_F(WeaponsTest, TableIdSpaces) {
@@ -169,19 +208,19 @@ TEST_F(WeaponsTest, OpenBoxGivesTiersInOrder) {
 }
 
 TEST_F(WeaponsTest, CopyKeepsRollsButNotSkills) {
-    int next = 500;
-    WeaponEnvironment::Current().copySkills = [&](const WeaponStruct &) {
-        next += 2;
-        return std::pair<int, int>{next, next + 1};
-    };
     int copy = weapons->CopyWeapon(5001);
     auto a = weapons->GetWeapon(5001), b = weapons->GetWeapon(copy);
     EXPECT_EQ(b->atk, a->atk);
     EXPECT_EQ(b->hp, a->hp);
     EXPECT_EQ(b->name, a->name);
-    EXPECT_NE(b->short_skillID, a->short_skillID);
-    EXPECT_NE(b->long_skillID, a->long_skillID);
     EXPECT_NE(b, a);
+    // The copy holds generated copies of the table skills, so the forge can change them for this weapon only.
+    SkillModule &skills = *SkillModule::Instance();
+    EXPECT_EQ(b->short_skillID, SkillModule::NoneSheetID_start);
+    EXPECT_EQ(b->long_skillID, SkillModule::NoneSheetID_start + 1);
+    EXPECT_FLOAT_EQ(skills.GetSkill(b->short_skillID)->CD, 0.25f);
+    EXPECT_FLOAT_EQ(skills.GetSkill(b->long_skillID)->CD, 0.5f);
+    EXPECT_EQ(weapons->CopyWeapon(42), -1);
 }
 
 TEST_F(WeaponsTest, ForgeChanceAndCost) {
@@ -197,20 +236,37 @@ TEST_F(WeaponsTest, ForgeChanceAndCost) {
         weapons->CostMaterial(5001, 7);
         EXPECT_EQ(bag->GetMaterialNum(7), c.left) << c.held;
     }
-    std::vector<std::vector<int>> logged;
-    auto &env = WeaponEnvironment::Current();
-    env.appendExtra = [](WeaponStruct &, int) {};
-    env.pushCountLog = [&](const std::string &, const std::vector<int> &r) { logged.push_back(r); };
-    env.inStageMode = [] { return false; };
+}
+
+TEST_F(WeaponsTest, TheForgeHangsTheMaterialsFireOnTheWeaponsOwnSkillAndLogsItInStages) {
+    ServerLogModule &serverLog = *ServerLogModule::Instance();
+    ASSERT_TRUE(serverLog.Report());
+    SkillModule &skills = *SkillModule::Instance();
+    int copy = weapons->CopyWeapon(5001);
+    int mainSkill = weapons->GetMainSkillID(copy);
+    LogicModule::Instance()->EnterNext(ProcessType::Normal, 0);
+    weapons->AppendFire(copy, 7);
+    EXPECT_EQ(skills.GetExtraFireList(mainSkill), std::vector<int>{907});
+    for (const std::string &record : serverLog.Queue())
+        EXPECT_NE(record.rfind("[2-8-", 0), 0u) << record;
+
+    LogicModule::Instance()->EnterNext(ProcessType::Level, 1);
+    weapons->AppendFire(copy, 7);
+    EXPECT_EQ(skills.GetExtraFireList(mainSkill), (std::vector<int>{907, 907}));
+    ASSERT_FALSE(serverLog.Queue().empty());
+    EXPECT_EQ(serverLog.Queue().back(), "[2-8-7-1]");
+    // The table skill is shared by every weapon naming it: never changed.
     weapons->AppendFire(5001, 7);
-    EXPECT_TRUE(logged.empty());
-    env.inStageMode = [] { return true; };
-    weapons->AppendFire(5001, 7);
-    EXPECT_EQ(logged, (std::vector<std::vector<int>>{{2, 8, 7}}));
+    EXPECT_TRUE(skills.GetExtraFireList(12).empty());
+
+    // Splitting gives one material back for each extra fire.
+    int held = bag->GetMaterialNum(7);
+    weapons->SplitFire(copy);
+    EXPECT_TRUE(skills.GetExtraFireList(mainSkill).empty());
+    EXPECT_EQ(bag->GetMaterialNum(7), held + 2);
 }
 
 TEST_F(WeaponsTest, AttributeSource) {
-    WeaponEnvironment::Current().skillCD = [](int skill) { return skill == 12 ? 0.5f : 0.0f; };
     EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_ATK, 0), 321);
     EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_HP, 0), 45);
     EXPECT_FLOAT_EQ(weapons->Calculate(5001, WeaponModule::FType_FSPEED, 0), 2);
@@ -234,9 +290,7 @@ TEST_F(WeaponsTest, RunWeaponsRoundTripThroughTheStore) {
     int loose = Make(1, 0);
     bag->AddWeaponToBag(inBag);
     bag->AddWeaponToBag(5001); // table ids are never stored
-    auto &env = WeaponEnvironment::Current();
-    env.heroIDs = [] { return std::vector<int>{1001, 1002}; };
-    env.heroWeaponID = [held](int hero) { return hero == 1001 ? held : 0; };
+    HerosModule::Instance()->SetHeroAWeaponID(1001, held);
     WeaponStruct bagCopy = *weapons->GetWeapon(inBag);
     WeaponStruct heldCopy = *weapons->GetWeapon(held);
     weapons->SaveWeaponData();
@@ -324,9 +378,9 @@ TEST_F(WeaponsTest, BagOrderAndNewMarks) {
     bag->ClearWeaponNew();
     EXPECT_FALSE(bag->IsWeaponNew(l5q0));
 
-    std::vector<std::pair<std::string, bool>> guide;
-    WeaponEnvironment::Current().guideCondition = [&](const std::string &c, bool v) { guide.emplace_back(c, v); };
+    GuideModule &guide = *GuideModule::Instance();
     bag->AddMaterialToBag(5, 2);
+    EXPECT_EQ(guide.GetDictValue(GuideConditionType::MORETHAN_1_MATERIAL), 1);
     bag->AddMaterialToBag(5, 3);
     bag->AddMaterialToBag(7, 1);
     bag->AddMaterialToBag(3, 1);
@@ -346,9 +400,7 @@ TEST_F(WeaponsTest, BagOrderAndNewMarks) {
     EXPECT_TRUE(log.HasError("未找到材料99"));
     bag->RemoveMateralFromBag(7, 1);
     bag->RemoveMateralFromBag(3, 1);
-    ASSERT_FALSE(guide.empty());
-    EXPECT_EQ(guide.front(), (std::pair<std::string, bool>{"MORETHAN_1_MATERIAL", true}));
-    EXPECT_EQ(guide.back(), (std::pair<std::string, bool>{"MORETHAN_1_MATERIAL", false}));
+    EXPECT_EQ(guide.GetDictValue(GuideConditionType::MORETHAN_1_MATERIAL), 0);
 }
 
 TEST_F(WeaponsTest, SavedBagReloadsWithoutNewMarks) {

@@ -9,20 +9,18 @@
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
-#include "gear/heroes/GearEnvironment.h"
 #include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
 #include "gear/heroes/PracticeFrame.h"
 #include "gear/heroes/PracticeNewFrame.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "gear/weapons/BagModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "gear/weapons/WeaponLockModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/store/KeyValueStore.h"
+#include "modes/logic/LogicModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -40,6 +38,10 @@
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/fire/SkillData.h"
+#include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
+#include "tables/rows/scrolls/Roguelike_ScrollData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/talents/TalentLvData.h"
@@ -178,6 +180,10 @@ protected:
         assets.Write(std::vector<TalentFightData>{});
         assets.Write(std::vector<TalentLvData>{});
         assets.Write(std::vector<ModifyExcelData>{});
+        assets.Write(std::vector<SkillData>{});
+        assets.Write(std::vector<Roguelike_ScrollData>{});
+        assets.Write(std::vector<Roguelike_DefaultMaterial>{});
+        assets.Write(std::vector<ZZZ_StageNewData>{});
         assets.Use();
     }
     static void TearDownTestSuite() {
@@ -189,18 +195,12 @@ protected:
         savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
         ProfileEnvironment::Current().setValue = nullptr; // no server link here
-        ItemEnvironment::Reset();
-        WeaponEnvironment::Reset();
-        GearEnvironment::Reset();
         NoticeUI::RegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
     }
     ~GearWiringTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ItemEnvironment::Reset();
-        WeaponEnvironment::Reset();
-        GearEnvironment::Reset();
         ProfileEnvironment::Current() = savedProfile;
     }
     void OnPractice(NoticeID, Args *) { ++practiceNotices; }
@@ -214,6 +214,8 @@ protected:
         ASSERT_NE(PlayerModule::Instance(), nullptr);
     }
     void Grant(int group) { ItemModule::GetDropItems(ItemModule::GetDrops(group, -1), CostReason::Dr); }
+    // The mode switch's current mode, as the home city or a stage run sets it.
+    static void Mode(ProcessType type) { LogicModule::Instance()->EnterNext(type, type == ProcessType::Level ? 1 : 0); }
 
     static inline nurotest::TempDir *root = nullptr;
     ProfileEnvironment savedProfile;
@@ -289,6 +291,7 @@ TEST_F(GearWiringTest, EquipmentFromADropIsOwnedAndARepeatPaysItsRepeatGroup) {
 
 TEST_F(GearWiringTest, ExperienceAndPracticeItemsReachTheCurrentHeroAndPractice) {
     StartGear();
+    Mode(ProcessType::Normal);
     Grant(GrowthDropGroup);
     EXPECT_EQ(HerosModule::Instance()->GetHeroLv(Knight), 2);
     EXPECT_EQ(HerosModule::Instance()->GetHeroExp(Knight), 2);
@@ -335,29 +338,43 @@ TEST_F(GearWiringTest, ReportsReachAnalyticsAndTheClientLogOnlyWhileTheyRun) {
     AnalyticsFacade::Clear();
 }
 
-TEST_F(GearWiringTest, WithoutTheirModulesTheHooksStayNeutral) {
-    // Only the item module: nothing owned, no hero, equipment drops draw nothing.
+TEST_F(GearWiringTest, AGrantReachesTheModulesItNeedsWhenNothingStartedThemBefore) {
+    // Only the item module runs: equipment is drawn and lit, the hero bought, practice raised all the same.
     ASSERT_NE(ItemModule::Instance(), nullptr);
-    ItemEnvironment &items = ItemEnvironment::Current();
-    EXPECT_FALSE(items.buyHero);
-    EXPECT_FALSE(items.addPractice);
-    EXPECT_FALSE(items.getEquipList);
-    EXPECT_TRUE(ItemModule::GetDrops(EquipDropGroup, -1).empty());
-    EXPECT_TRUE(GearEnvironment::Current().grantDropGroup);
+    ItemObjList drops = ItemModule::GetDrops(EquipDropGroup, -1);
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0]->itemID, Helmet);
+    ItemModule::GetDropItems(drops, CostReason::Dr);
+    EXPECT_TRUE(EquipModule::Instance()->Have(Helmet));
+    RootModule::DestroyInstance();
+    Grant(HeroDropGroup);
+    EXPECT_TRUE(HerosModule::Instance()->HasHero(Ranger));
+    RootModule::DestroyInstance();
+    Grant(GrowthDropGroup);
+    EXPECT_EQ(PlayerModule::Instance()->Practice(), 3);
 }
 
 // ---- practice
 
+// In the home city, with analytics running.
 class PracticeTest : public GearWiringTest {
 protected:
     PlayerModule &Player() { return *PlayerModule::Instance(); }
-    std::vector<int> userLevels;
-    bool home = true;
-    void SetUp() override {
-        GearEnvironment &env = GearEnvironment::Current();
-        env.userLevel = [this](int level) { userLevels.push_back(level); };
-        env.inHomeCity = [this] { return home; };
+    // The practice levels reported to analytics as the player's level.
+    static std::vector<int> UserLevels() {
+        std::vector<int> out;
+        for (const AnalyticsFacade::Call &call : AnalyticsFacade::Calls()) {
+            if (call.method == "UserLevel")
+                out.push_back(call.value);
+        }
+        return out;
     }
+    void SetUp() override {
+        AnalyticsModule::Instance();
+        AnalyticsFacade::Clear();
+        Mode(ProcessType::Normal);
+    }
+    void TearDown() override { AnalyticsFacade::Clear(); }
 };
 
 TEST_F(PracticeTest, ExperienceRaisesAsManyLevelsAsItCoversAndReportsEach) {
@@ -368,7 +385,7 @@ TEST_F(PracticeTest, ExperienceRaisesAsManyLevelsAsItCoversAndReportsEach) {
     EXPECT_TRUE(Player().AddPractice(34));
     EXPECT_EQ(Player().Practice(), 4);
     EXPECT_EQ(Player().PracticeExp(), 4);
-    EXPECT_EQ(userLevels, (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(UserLevels(), (std::vector<int>{2, 3, 4}));
     EXPECT_GT(practiceNotices, 0);
     EXPECT_FALSE(Player().AddPractice(5));
     // Exactly the need is enough.
@@ -385,7 +402,7 @@ TEST_F(PracticeTest, ExperienceRaisesAsManyLevelsAsItCoversAndReportsEach) {
 }
 
 TEST_F(PracticeTest, InARunTheProfileWaitsForTheSavePoint) {
-    home = false;
+    Mode(ProcessType::Level);
     EXPECT_TRUE(Player().AddPractice(12));
     EXPECT_EQ(Player().Practice(), 2);
     EXPECT_EQ(DataModule::Instance()->Practice(), 1);
@@ -393,6 +410,10 @@ TEST_F(PracticeTest, InARunTheProfileWaitsForTheSavePoint) {
     Player().SyncPracticeAndExp();
     EXPECT_EQ(DataModule::Instance()->Practice(), 2);
     EXPECT_EQ(DataModule::Instance()->PracticeExp(), 2);
+    // Back home, the next gain writes through.
+    Mode(ProcessType::Normal);
+    Player().AddPractice(3);
+    EXPECT_EQ(DataModule::Instance()->PracticeExp(), 5);
 }
 
 TEST_F(PracticeTest, AStoredLevelOfAHundredOrMoreReadsAsNinetyNine) {

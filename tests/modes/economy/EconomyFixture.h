@@ -6,7 +6,6 @@
 #include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
-#include "gear/items/ItemEnvironment.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
@@ -44,7 +43,6 @@ protected:
         savedTime = NuroGame::TimeEnvironment::Current();
         savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
-        NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
         NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer) {};
         NuroGame::ProfileEnvironment::Current().setValue = nullptr;
@@ -60,7 +58,6 @@ protected:
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
         NuroGame::TimeEnvironment::Current() = savedTime;
         NuroGame::ProfileEnvironment::Current() = savedProfile;
-        NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
         host::Resources::ResetRoots();
     }

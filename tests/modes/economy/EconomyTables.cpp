@@ -9,6 +9,8 @@
 #include "tables/rows/economy/A_TimeOnlineData.h"
 #include "tables/rows/economy/EverydayCountData.h"
 #include "tables/rows/economy/MainBoxData.h"
+#include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
+#include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
 using namespace NuroGame;
 
@@ -85,6 +87,9 @@ public:
             materials.push_back(m);
         }
         economytest::Write(p, materials);
+        // No scrolls: the rolled materials drop as they are.
+        economytest::Write(p, std::vector<Roguelike_ScrollData>{});
+        economytest::Write(p, std::vector<Roguelike_DefaultMaterial>{});
     }
 };
 

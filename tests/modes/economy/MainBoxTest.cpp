@@ -5,13 +5,11 @@
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
+#include "host/codec/Random.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Button.h"
 #include "modes/economy/MainBoxLogic.h"
 #include "modes/economy/MainBoxModule.h"
-
-#include <deque>
-#include <memory>
 
 using namespace NuroGame;
 using economytest::EconomyTest;
@@ -38,16 +36,8 @@ protected:
         NoticeUI::RegisterNotice(NoticeID::ADD_FRAME, frameCall);
     }
     ~MainBoxTest() override { NoticeUI::UnRegisterNotice(NoticeID::ADD_FRAME, frameCall); }
-    // The material picks of the roll come from this script, one index per pick.
-    void Script(std::vector<int> picks) {
-        auto queue = std::make_shared<std::deque<int>>(picks.begin(), picks.end());
-        ItemEnvironment::Current().randPick = [queue](const std::vector<float> &) {
-            int next = queue->empty() ? 0 : queue->front();
-            if (!queue->empty())
-                queue->pop_front();
-            return next;
-        };
-    }
+    // The roll's draws come from the game's generator: the seed fixes the material picks.
+    static void Seed(int seed) { host::Random::InitState(seed); }
     MainBoxModule *box = nullptr;
     std::vector<Args> frames;
     NoticeCall frameCall;
@@ -111,10 +101,10 @@ TEST_F(MainBoxTest, FirstChestRollsTheFirstTimeGroupThenTheLevelsOwn) {
     EXPECT_EQ(Triples(box->GetMainBoxDrop()), (T3{{Item::Gold, 0, 100}}));
     EXPECT_EQ(Data().MainBoxTimes(), 2);
     // A reroll of that first chest already rolls the level's group.
-    Script({1, 0});
+    Seed(8); // picks 701, then 700
     EXPECT_EQ(Triples(box->GetMainBoxDrop()),
               (T3{{Item::Gold, 0, 50}, {Item::Material, 701, 1}, {Item::Material, 700, 1}}));
-    Script({1, 1});
+    Seed(5); // picks 701 twice
     EXPECT_EQ(Triples(box->GetMainBoxDrop()),
               (T3{{Item::Gold, 0, 50}, {Item::Material, 701, 1}, {Item::Material, 701, 1}}));
 }
@@ -258,7 +248,7 @@ TEST_F(MainBoxWindowTest, RerollForDiamondsAsksFirstThenRollsTheLevelsGroup) {
     EXPECT_EQ(Data().Diamond(), 40);
     EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_TIPS}));
 
-    Script({0, 0});
+    Seed(1); // picks 700 twice
     yes->action();
     EXPECT_EQ(Data().Diamond(), 10);
     EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"MainboxDiamond", 30}}));

@@ -6,7 +6,6 @@
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
-#include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
@@ -250,7 +249,6 @@ protected:
         host::Resources::SetRoots(roots);
         savedProfile = ProfileEnvironment::Current();
         ProfileEnvironment::Current().setValue = nullptr;
-        ItemEnvironment::Reset();
         EconomyEnvironment::Reset();
         ProcessEnvironment::Reset();
         ProcessEnvironment::ConnectEnvironments();
@@ -286,7 +284,6 @@ protected:
         host::KeyValueStore::Default().OpenInMemory();
         ProcessEnvironment::Reset();
         EconomyEnvironment::Reset();
-        ItemEnvironment::Reset();
         ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }

@@ -1,7 +1,6 @@
 #include "ModeFixture.h"
 
 #include "core/storage/StorageModule.h"
-#include "gear/weapons/WeaponEnvironment.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
 #include "modes/economy/MainBoxModule.h"
@@ -245,14 +244,13 @@ TEST_F(ModeSwitchTest, RemovingTheSavedRunDeletesItsKeysAndResetsTheRelives) {
 
 TEST_F(ModeSwitchTest, OtherSubsystemsReachTheModeThroughTheirHooks) {
     Enter(ProcessType::Level, 1);
-    EXPECT_TRUE(WeaponEnvironment::Current().inStageMode());
+    EXPECT_EQ(Logic().PType(), ProcessType::Level);
     Level().SetMaxpassed(7);
-    EXPECT_EQ(ItemEnvironment::Current().dropWeaponLevel(), 5);
+    EXPECT_EQ(Level().DropWeaponLevel(), 5);
 
     EconomyEnvironment::Current().enterHome();
     EXPECT_EQ(Logic().PType(), ProcessType::Normal);
     EXPECT_EQ(Logic().Value(), 0);
-    EXPECT_FALSE(WeaponEnvironment::Current().inStageMode());
 
     Level().SetCurrentRoom(2);
     RoomEnvironment::Current().enterMap(4);

@@ -21,6 +21,7 @@
 #include "tables/rows/economy/A_CheckinData.h"
 #include "tables/rows/economy/MainBoxData.h"
 #include "tables/rows/economy/StoreData.h"
+#include "tables/rows/texts/Configuration.h"
 #include "tools/devserver/lib/Commands.h"
 #include "tools/devserver/lib/GameServer.h"
 
@@ -138,6 +139,8 @@ inline void WriteTables(const std::filesystem::path &root) {
     }
     write(NuroGame::MainBoxData::TableName(), NuroGame::MainBoxData::Encode(boxes));
     write(NuroGame::ModifyExcelData::TableName(), NuroGame::ModifyExcelData::Encode({}));
+    // The stage progress that gives a roll its weapon level when the caller names none.
+    write(NuroGame::Configuration::TableName(), NuroGame::Configuration::Encode({}));
 }
 
 // The live features against the real local server on loopback, logged in, on a pinned clock; the tables
