@@ -10,12 +10,14 @@
 #include "combat/enemies/EnimyStruct.h"
 #include "combat/hits/HitHandling.h"
 #include "combat/hud/CreatureUI.h"
+#include "combat/hud/DropMove.h"
 #include "combat/skills/SkillActivation.h"
 #include "core/bus/NoticeUI.h"
 #include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/items/ItemModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/armature/Armature.h"
@@ -428,6 +430,11 @@ void Creature::RemoveCreature(float delay) {
     }
     creatureui.Reset();
     host::Object::Destroy(GetObject(), delay);
+}
+
+void Creature::GetDropList(const ItemObjList &list, CostReason reason) {
+    ItemModule::GetDropItems(list, reason);
+    DropMove::Show(creatureui.Get(), list);
 }
 
 host::Routine Creature::RecoverTimescale(float delay) {

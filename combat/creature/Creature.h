@@ -10,6 +10,7 @@
 #include "combat/skills/SkillOwner.h"
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
+#include "core/cost/CostReason.h"
 #include "core/tools/ToolsEnums.h"
 #include "gear/items/ItemObj.h"
 #include "host/scene/Math.h"
@@ -98,6 +99,9 @@ public:
     void RemoveCreature(float delay);
     host::Routine RecoverTimescale(float delay);
     void AppendWeapon(int weaponID);
+    // The reward grant of the player's windows and of kills: the item module grants the list, then the items
+    // fly in from the head display (none without one).
+    void GetDropList(const ItemObjList &list, CostReason reason);
 
     bool IsHero() const { return creatureType == CreatureType::HERO; }
     bool IsALive() const { return !dying; }

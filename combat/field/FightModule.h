@@ -1,0 +1,41 @@
+#pragma once
+#include "core/registry/BaseModule.h"
+#include "gear/items/ItemObj.h"
+#include "host/scene/Component.h"
+
+#include <map>
+#include <string>
+
+namespace NuroGame {
+
+// What the current stage has produced so far: named float records (start and finish times, kill counts, the
+// fight tips' bests) and the items picked up. The mode controllers reset it when a stage opens; in a
+// roguelike run the pickups travel with the saved run.
+class FightModule : public host::Component, public BaseModule {
+public:
+    static FightModule *Instance();
+    void Init() override { Reset(); }
+
+    // Empties the records and the pickups; the pickup list stays the same object.
+    void Reset();
+    void SetRecord(const std::string &name, float value);
+    // 0 for a name never set.
+    float GetRecord(const std::string &name) const;
+    void PlusRecord(const std::string &name, float amount);
+
+    // The items are shared with the caller's list, not copied.
+    void RecordPickupItemList(const ItemObjList &list);
+    void RecordPickupItem(const ItemObjPtr &item);
+    // The live list: the result windows take items out of it.
+    ItemObjList &GetPickupItemList() { return pickuplist; }
+
+    void SavePickupData();
+    // Without a stored list the current one stays as it is.
+    void LoadPickupData();
+    void RemovePickupData();
+
+    std::map<std::string, float> battlerecord;
+    ItemObjList pickuplist;
+};
+
+} // namespace NuroGame
