@@ -9,7 +9,6 @@
 #include "online/server/ServerEnvironment.h"
 #include "combat/skills/SkillModule.h"
 #include "online/startup/VersionModule.h"
-#include "modes/logic/ProcessEnvironment.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -87,8 +86,6 @@ int main(int argc, char** argv) {
     NuroGame::SkillModule::ConnectEnvironments();
     // The start-up chain, the login and the sync window's server links.
     NuroGame::VersionModule::ConnectEnvironments();
-    // The mode switch answers the settings' give-up, the way home, the stage weapon level and the room's arrival.
-    NuroGame::ProcessEnvironment::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty();

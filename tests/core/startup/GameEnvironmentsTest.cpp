@@ -1,6 +1,6 @@
-// After ConnectAll, each hook reaches the module on its other side: rooms make real creatures from their rows,
-// the hero's safe state drives the tutorial's pause, refills raise PP, and the rate window opens the channel's
-// store page. Every environment is process-wide, so the fixture puts back what it found.
+// After ConnectAll, each hook reaches the module on its other side: the hero's safe state drives the
+// tutorial's pause, refills raise PP, and the rate window opens the channel's store page; and rooms make real
+// creatures from their rows. Every environment is process-wide, so the fixture puts back what it found.
 #include "core/startup/GameEnvironments.h"
 #include "combat/creature/CreatureFixture.h"
 #include "core/config/ConfigModule.h"
@@ -8,14 +8,13 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeEnvironment.h"
+#include "core/tools/ToolsInGame.h"
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
-#include "modes/logic/ProcessEnvironment.h"
 #include "online/account/AccountEnvironment.h"
 #include "online/sdk/SdkEnvironment.h"
 #include "online/server/ServerEnvironment.h"
@@ -26,7 +25,7 @@
 #include "ui/guide/TutorialFrame.h"
 #include "ui/settings/SettingsEnvironment.h"
 #include "ui/windows/RateFrame.h"
-#include "world/rooms/RoomEnvironment.h"
+#include "world/rooms/RoomBase.h"
 
 namespace {
 
@@ -36,8 +35,6 @@ using namespace creaturefix;
 // Everything ConnectAll writes, as it was before the test.
 struct SavedEnvironments {
     StartupEnvironment startup = StartupEnvironment::Current();
-    RoomEnvironment room = RoomEnvironment::Current();
-    EconomyEnvironment economy = EconomyEnvironment::Current();
     ServerEnvironment server = ServerEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
@@ -50,7 +47,6 @@ struct SavedEnvironments {
     CreatureEnvironment creature = CreatureEnvironment::Current();
     SdkEnvironment sdk = SdkEnvironment::Current();
     AccountEnvironment account = AccountEnvironment::Current();
-    ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
     std::function<bool()> heroUnsafe = TutorialFrame::HeroUnsafe;
@@ -61,8 +57,6 @@ struct SavedEnvironments {
 
     void Restore() {
         StartupEnvironment::Current() = startup;
-        RoomEnvironment::Current() = room;
-        EconomyEnvironment::Current() = economy;
         ServerEnvironment::Current() = server;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
@@ -75,7 +69,6 @@ struct SavedEnvironments {
         CreatureEnvironment::Current() = creature;
         SdkEnvironment::Current() = sdk;
         AccountEnvironment::Current() = account;
-        ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;
         TutorialFrame::HeroUnsafe = heroUnsafe;
@@ -122,7 +115,8 @@ protected:
 
     host::Object *CreateInRoom(int id, Group side, host::Vec3 at = {}) {
         EnimyStruct record(id, 2, 3, "", nullptr);
-        return RoomEnvironment::Current().createCreature(side, record, room, uiLayer, nullptr, at);
+        Creature *creature = ToolsInGame::CreateCreature(side, record, room, uiLayer, nullptr, at);
+        return creature ? creature->GetObject() : nullptr;
     }
 
     SavedEnvironments saved;
@@ -168,14 +162,13 @@ TEST_F(GameEnvironmentsTest, AnUnknownCreatureIsReportedAndLeftUnloaded) {
     EXPECT_TRUE(log.HasError("4242"));
 }
 
-TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
-    RoomEnvironment &env = RoomEnvironment::Current();
+TEST_F(GameEnvironmentsTest, TheRoomsHeroRegistersBindsIsMadeSafeAndGoes) {
     host::Object *hero = CreateInRoom(HeroID, Group::Hero);
     ASSERT_NE(hero, nullptr);
     auto *creature = hero->GetComponent<Creature>();
     EXPECT_FALSE(TutorialFrame::HeroUnsafe()) << "no registered hero yet";
 
-    env.registerHero(hero);
+    creature->RegistToViewControlCreature();
     EXPECT_EQ(Creature::ViewControlCreature(), creature);
 
     // The top bar is a view somewhere inside its shell, possibly still switched off.
@@ -183,24 +176,25 @@ TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
     host::Object *bar = host::Object::Create("Topbar", shell);
     auto *view = bar->AddComponent<TestTopBar>();
     bar->SetActive(false);
-    env.bindTopbar(shell, hero);
+    RoomBase::BindTopbar(shell, creature);
     EXPECT_EQ(view->softdata, creature->softdata);
     ASSERT_FALSE(view->events.empty());
     EXPECT_EQ(view->events.front().first, CreatureStateEvent::Birth);
-    env.bindTopbar(shell, nullptr); // no hero: nothing to bind
-    env.bindTopbar(nullptr, hero);
+    RoomBase::BindTopbar(shell, nullptr); // no hero: nothing to bind
+    RoomBase::BindTopbar(nullptr, creature);
 
     // The tutorial pauses exactly while the hero is out of a safe area.
     creature->softdata->SetSafe(false);
     EXPECT_TRUE(TutorialFrame::HeroUnsafe());
-    env.setSafe(hero);
+    Args safe{true};
+    creature->SetSafe(NoticeID::SAFE_OR_NOT, &safe);
     EXPECT_TRUE(creature->softdata->Safe());
     EXPECT_FALSE(TutorialFrame::HeroUnsafe());
     creature->softdata->SetSafe(false);
     EXPECT_TRUE(TutorialFrame::HeroUnsafe());
 
     host::Ref<host::Object> ref(hero);
-    env.removeCreature(hero);
+    creature->RemoveCreature(0);
     Step();
     EXPECT_FALSE(ref);
     EXPECT_FALSE(TutorialFrame::HeroUnsafe()) << "a removed hero no longer holds the game";
@@ -225,12 +219,6 @@ TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     StartupEnvironment::Current().addOnePP(1);
     EXPECT_EQ(data.PP(), 6);
 
-    ServerLogModule &serverLog = *ServerLogModule::Instance();
-    const size_t queued = serverLog.Queue().size();
-    RoomEnvironment::Current().pushRecord({2, 2, 7});
-    ASSERT_EQ(serverLog.Queue().size(), queued + 1);
-    EXPECT_EQ(serverLog.Queue().back(), "[2-2-7]");
-
     host::Object *o = CreateInRoom(EnemyID, Group::Enimy);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->GetComponent<Creature>()->Loaded());
@@ -250,19 +238,6 @@ TEST_F(GameEnvironmentsTest, RateWindowOpensTheChannelsStorePage) {
     RateFrame::OpenURL("https://store.nuro.invalid/app/nuro");
     ASSERT_EQ(host::AndroidBridge::Calls().size(), 1u);
     EXPECT_EQ(host::AndroidBridge::Calls()[0].argument, "https://store.nuro.invalid/app/nuro");
-}
-
-TEST_F(GameEnvironmentsTest, HooksLeaveEmptyAnswersWhenNothingIsThere) {
-    RoomEnvironment &env = RoomEnvironment::Current();
-    env.registerHero(nullptr);
-    env.setSafe(nullptr);
-    env.removeCreature(nullptr);
-    host::Object *plain = host::Object::Create("not a creature");
-    host::Ref<host::Object> ref(plain);
-    env.registerHero(plain);
-    env.removeCreature(plain); // still goes away, as the room's own removal would
-    EXPECT_FALSE(ref);
-    EXPECT_EQ(Creature::ViewControlCreature(), nullptr);
 }
 
 } // namespace

@@ -7,9 +7,12 @@
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "gear/items/ItemEnvironment.h"
+#include "host/platform/RewardedAdService.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/SDKMap.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
@@ -28,8 +31,8 @@ constexpr int64_t kStart = 1700000000; // device and server clock at the start o
 constexpr int kInterval = 100;         // seconds per PP and per main chest in the fixture tables
 
 // A world whose device clock is pinned to the manual clock, the server clock at the device's (no answer
-// ever comes), no uploads, the refills checking, and the economy's hooks connected to the fixture tables
-// written by the test program's suite set-up under Root().
+// ever comes), no uploads, the refills checking on the fixture tables written by the test program's suite
+// set-up under Root(), and the analytics calls recorded afresh.
 class EconomyTest : public nurotest::HostTest {
 public:
     // The fixture tables' folder, filled once per program.
@@ -45,7 +48,7 @@ protected:
         savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
         NuroGame::ItemEnvironment::Reset();
-        NuroGame::EconomyEnvironment::Reset();
+        NuroGame::AnalyticsFacade::Clear();
         NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer) {};
         NuroGame::ProfileEnvironment::Current().setValue = nullptr;
         NuroGame::EconomyEnvironment::ConnectEnvironments();
@@ -61,7 +64,9 @@ protected:
         NuroGame::TimeEnvironment::Current() = savedTime;
         NuroGame::ProfileEnvironment::Current() = savedProfile;
         NuroGame::ItemEnvironment::Reset();
-        NuroGame::EconomyEnvironment::Reset();
+        NuroGame::AnalyticsFacade::Clear();
+        NuroGame::SDKMap::SetAdProvider(NuroGame::SDKMap::AdProvider::Empty);
+        host::RewardedAdService::Reset();
         host::Resources::ResetRoots();
     }
     NuroGame::DataModule &Data() { return *NuroGame::DataModule::Instance(); }

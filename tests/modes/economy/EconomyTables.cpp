@@ -9,6 +9,7 @@
 #include "tables/rows/economy/A_TimeOnlineData.h"
 #include "tables/rows/economy/EverydayCountData.h"
 #include "tables/rows/economy/MainBoxData.h"
+#include "tables/rows/economy/MaterialData.h"
 
 using namespace NuroGame;
 
@@ -85,6 +86,15 @@ public:
             materials.push_back(m);
         }
         economytest::Write(p, materials);
+        // What the bag reads when the main chest's materials are granted.
+        std::vector<MaterialData> kinds;
+        for (int id : {700, 701}) {
+            MaterialData m;
+            m.MaterialID = id;
+            m.Quality = Xint(1);
+            kinds.push_back(m);
+        }
+        economytest::Write(p, kinds);
     }
 };
 
