@@ -11,7 +11,6 @@
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/VersionModule.h"
-#include "modes/logic/ProcessEnvironment.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -89,8 +88,6 @@ int main(int argc, char** argv) {
     NuroGame::ConfigModule::ConnectEnvironments();
     // The start-up chain, the login and the sync window's server links.
     NuroGame::VersionModule::ConnectEnvironments();
-    // The mode switch answers the settings' give-up, the way home, the stage weapon level and the room's arrival.
-    NuroGame::ProcessEnvironment::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();

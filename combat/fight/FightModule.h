@@ -33,6 +33,7 @@ public:
     // Replaces the pickups with the stored list; without one (or with an unreadable one) they stay.
     void LoadPickupData();
     static void RemovePickupData();
+    bool HasRecord(const std::string &name) const { return battlerecord.count(name) > 0; }
 
 private:
     std::unordered_map<std::string, float> battlerecord;

@@ -22,14 +22,12 @@
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/economy/PPModule.h"
-#include "modes/logic/ProcessEnvironment.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "world/rooms/RoomBase.h"
-#include "world/rooms/RoomEnvironment.h"
 
 #include <algorithm>
 
@@ -51,41 +49,11 @@ template <class M> M *Existing() {
     return root && root->HasModule<M>() ? root->GetModule<M>() : nullptr;
 }
 
-Creature *CreatureOf(host::Object *object) {
-    return object ? object->GetComponent<Creature>() : nullptr;
-}
-
-host::Object *CreateCreature(Group group, const EnimyStruct &cs, host::Object *objParent, host::Object *uiParent,
-                             host::TmxMap *map, host::Vec3 pos) {
-    host::Object *o = FrameTools::CreateTemplate(
-        objParent, Tools::GetString(StrUnit::Creature, StrType::Template_PathName, cs.creatureID));
-    if (!o)
-        return nullptr;
-    o->GetTransform().SetLocalPosition(pos);
-    // The head display is drawn by the fight HUD; until its template exists the creature goes without one.
-    host::Object *ui = nullptr;
-    if (host::Templates::Exists(RoomBase::CreatureUITemplate))
-        ui = FrameTools::CreateTemplate(uiParent, RoomBase::CreatureUITemplate);
-    if (ui)
-        ui->GetTransform().SetLocalPosition(pos);
-    Creature *creature = CreatureOf(o);
-    if (!creature) {
-        DebugTool::LogError("CreateCreature: 模板没有 Creature " + std::to_string(cs.creatureID));
-        return o;
-    }
-    // The creature writes the drawn id of a random pool back into its record; the room keeps its own copy.
-    EnimyStruct record = cs;
-    creature->LoadWithStructData(static_cast<int>(group), record, map ? map->GetObject() : nullptr, ui);
-    return o;
-}
-
 } // namespace
 
 void GameEnvironments::ConnectAll() {
     ConnectSubsystems();
     ConnectStartup();
-    ConnectRooms();
-    ConnectEconomy();
     ConnectServices();
 }
 
@@ -94,8 +62,6 @@ void GameEnvironments::ConnectSubsystems() {
     ConfigModule::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();
     VersionModule::ConnectEnvironments();
-    // Before the rooms below: their arrival steps extend the mode switch's.
-    ProcessEnvironment::ConnectEnvironments();
     // The profile's starting hero and hero check are needed before anything asks the hero module to start.
     HerosModule::InstallProfileHooks();
 }
@@ -111,109 +77,6 @@ void GameEnvironments::ConnectStartup() {
     env.addOneMainBox = [](int n) {
         if (MainBoxModule *box = Live<MainBoxModule>())
             box->AddOne(n);
-    };
-}
-
-void GameEnvironments::ConnectRooms() {
-    RoomEnvironment &env = RoomEnvironment::Current();
-    env.createCreature = &CreateCreature;
-    env.registerHero = [](host::Object *hero) {
-        if (Creature *c = CreatureOf(hero))
-            c->RegistToViewControlCreature();
-    };
-    env.bindTopbar = [](host::Object *topbarShell, host::Object *hero) {
-        Creature *c = CreatureOf(hero);
-        if (!c || !topbarShell)
-            return;
-        // The top bar may still be sliding in, switched off: bind it all the same.
-        if (auto *view = topbarShell->GetComponentInChildren<CreatureStateInterface>(true))
-            c->BindingStateView(view);
-    };
-    env.setSafe = [](host::Object *hero) {
-        if (Creature *c = CreatureOf(hero)) {
-            Args args{true};
-            c->SetSafe(NoticeID::SAFE_OR_NOT, &args);
-        }
-    };
-    env.removeCreature = [](host::Object *creature) {
-        if (Creature *c = CreatureOf(creature))
-            c->RemoveCreature(0);
-        else if (creature)
-            host::Object::DestroyImmediate(creature);
-    };
-    env.currentHero = [] {
-        HerosModule *heros = Live<HerosModule>();
-        return heros ? heros->GetCurrentHero() : 0;
-    };
-    env.heroLevel = [](int hero) {
-        HerosModule *heros = Live<HerosModule>();
-        return heros ? heros->GetHeroLv(hero) : 1;
-    };
-    env.pushRecord = [](const std::vector<int> &record) {
-        if (ServerLogModule *log = Live<ServerLogModule>())
-            log->PushRecord(record);
-    };
-    env.pushError = [](const std::string &text) {
-        if (ServerLogModule *log = Live<ServerLogModule>())
-            log->PushError(text);
-    };
-    // Mail and activity refreshes join these once their modules are in the game.
-    env.prepareMaincity = [] {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->Step(true, AnalyticsModule::FirstLoginProcess, 17);
-        if (TimeModule *clock = Live<TimeModule>())
-            clock->SyncTime();
-    };
-    // The mode switch grants the interrupted run's rewards and resets the main chest; the login funnels end
-    // here. Wrapped afresh on every ConnectAll, since the mode switch's connector runs just before.
-    env.arrivalResets = [resets = env.arrivalResets] {
-        if (resets)
-            resets();
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>()) {
-            analytics->Step(true, AnalyticsModule::FirstLoginProcess, 18);
-            analytics->Step(false, AnalyticsModule::LoginProcess, 12);
-        }
-    };
-    env.equipWorn = [] {
-        EquipModule *equip = Live<EquipModule>();
-        if (!equip)
-            return false;
-        auto slots = equip->GetCurrentSlots();
-        return std::any_of(slots.begin(), slots.end(), [](int id) { return id > 0; });
-    };
-    env.equipOwned = [] {
-        EquipModule *equip = Live<EquipModule>();
-        return equip ? static_cast<int>(equip->GetEquiplist({true, true, true, true}, true).size()) : 0;
-    };
-}
-
-void GameEnvironments::ConnectEconomy() {
-    EconomyEnvironment &env = EconomyEnvironment::Current();
-    env.analyticsEvent = [](const std::string &key, int value) {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->Event(key, value);
-    };
-    env.analyticsEventWithData = [](const std::string &key, int value) {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->EventWithData(key, value, true, true, true, true, true, true);
-    };
-    env.adReady = [](int reason) {
-        AdModule *ads = Live<AdModule>();
-        return ads && ads->ReadyReward(static_cast<AdModule::AdReason>(reason));
-    };
-    env.showAd = [](int reason, std::function<void(bool)> done) {
-        AdModule *ads = Live<AdModule>();
-        if (!ads) {
-            // No ad service: the offer ends unwatched rather than leaving its window waiting.
-            if (done)
-                done(false);
-            return;
-        }
-        ads->ShowRewardBasedVideo(static_cast<AdModule::AdReason>(reason),
-                                  [done = std::move(done)](AdModule::AdReason, bool success) {
-                                      if (done)
-                                          done(success);
-                                  });
     };
 }
 

@@ -12,8 +12,6 @@ struct GameEnvironments {
 private:
     static void ConnectSubsystems();
     static void ConnectStartup();
-    static void ConnectRooms();
-    static void ConnectEconomy();
     static void ConnectServices();
 };
 

@@ -1,5 +1,7 @@
 #include "core/tools/ToolsInGame.h"
 
+#include "combat/creature/Creature.h"
+#include "combat/enemies/EnimyStruct.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
@@ -8,6 +10,8 @@
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
 #include "host/scene/Object.h"
+#include "host/scene/Templates.h"
+#include "host/tmx/TmxMap.h"
 #include "world/objects/NPCFactory.h"
 
 namespace NuroGame {
@@ -70,6 +74,31 @@ host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Transform 
 
 host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Object *parent, host::TmxMap *map) {
     return NPCFactory::Create(key, parent, map);
+}
+
+Creature *ToolsInGame::CreateCreature(Group group, const EnimyStruct &cs, host::Object *objParent,
+                                      host::Object *uiParent, host::TmxMap *map, host::Vec3 pos) {
+    host::Object *o = FrameTools::CreateTemplate(
+        objParent, Tools::GetString(StrUnit::Creature, StrType::Template_PathName, cs.creatureID));
+    if (!o)
+        return nullptr;
+    o->GetTransform().SetLocalPosition(pos);
+    Creature *creature = o->GetComponent<Creature>();
+    if (!creature) {
+        DebugTool::LogError("CreateCreature: 模板没有 Creature " + std::to_string(cs.creatureID));
+        host::Object::DestroyImmediate(o);
+        return nullptr;
+    }
+    // The head display is drawn by the fight HUD; without its template the creature goes without one.
+    host::Object *ui = nullptr;
+    if (host::Templates::Exists(CreatureUITemplate))
+        ui = FrameTools::CreateTemplate(uiParent, CreatureUITemplate);
+    if (ui)
+        ui->GetTransform().SetLocalPosition(pos);
+    // The creature writes the drawn id of a random pool back into its record; the caller keeps its own copy.
+    EnimyStruct record = cs;
+    creature->LoadWithStructData(static_cast<int>(group), record, map ? map->GetObject() : nullptr, ui);
+    return creature;
 }
 
 void ToolsInGame::SetRenderOrder(host::Object *object, int order) {

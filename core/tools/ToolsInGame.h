@@ -1,6 +1,7 @@
 #pragma once
 #include "core/tools/ToolsEnums.h"
 #include "core/values/Xint.h"
+#include "host/scene/Math.h"
 
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@ class Transform;
 } // namespace host
 
 namespace NuroGame {
+
+class Creature;
+struct EnimyStruct;
 
 // Helpers the fight and the live features share: units, picks from table id arrays, key-value records.
 class ToolsInGame {
@@ -48,6 +52,12 @@ public:
     // made. The caller positions it.
     static host::Object *CreateNPCNEW(const std::string &key, host::Transform *parent, host::TmxMap *map);
     static host::Object *CreateNPCNEW(const std::string &key, host::Object *parent, host::TmxMap *map);
+    // The one creature factory of rooms: the creature template of cs.creatureID under objParent and the head
+    // display "creature_ui" under uiParent, both at the local position, loaded from the record. Null when the
+    // template could not be made or carries no Creature (logged).
+    static Creature *CreateCreature(Group group, const EnimyStruct &cs, host::Object *objParent, host::Object *uiParent,
+                                    host::TmxMap *map, host::Vec3 pos);
+    static constexpr const char *CreatureUITemplate = "Prefabs/creature_ui";
     // The sorting order of the armature of each direct child that has one; grandchildren are left alone.
     static void SetRenderOrder(host::Object *object, int order);
 };

@@ -3,7 +3,7 @@
 #include "core/registry/DebugTool.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DeviceClock.h"
-#include "modes/economy/EconomyEnvironment.h"
+#include "online/sdk/AnalyticsModule.h"
 
 #include <cstdint>
 #include <exception>
@@ -35,7 +35,7 @@ int DailyEntryCounter::LeftCount() {
 
 void DailyEntryCounter::Enter() {
     leftcount = LeftCount() - 1;
-    EconomyEnvironment::Current().Event(eventName, DailyCount - leftcount);
+    AnalyticsModule::Instance()->Event(eventName, DailyCount - leftcount);
     StorageModule::SaveStruct(dateKey, TodayTicks());
     StorageModule::SaveStruct(countKey, leftcount);
 }

@@ -1,5 +1,6 @@
 #include "modes/economy/MainBoxLogic.h"
 
+#include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/tools/ButtonData.h"
@@ -10,8 +11,10 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/MainBoxModule.h"
+#include "modes/logic/ModeTools.h"
+#include "online/sdk/AdModule.h"
+#include "online/sdk/AnalyticsModule.h"
 #include "ui/frame/FrameParts.h"
 
 #include <memory>
@@ -114,10 +117,8 @@ void MainBoxLogic::OnSkip() {
 }
 
 void MainBoxLogic::OnOK() {
-    const EconomyEnvironment &env = EconomyEnvironment::Current();
-    env.Grant(itemlist, CostReason::Mb);
-    if (env.recordPickup)
-        env.recordPickup(itemlist);
+    ModeTools::GrantToHero(itemlist, CostReason::Mb);
+    FightModule::Instance()->RecordPickupItemList(itemlist);
     CloseFrame(Tools::FRAME_ID_ITEMLIST_FRAME);
     CloseFrame(frameID);
 }
@@ -135,7 +136,7 @@ void MainBoxLogic::OnMoneyRepick() {
         if (!window)
             return;
         CostTool::PayCost(ResetCostID, CostReason::MbR);
-        EconomyEnvironment::Current().EventWithData("MainboxDiamond", 30);
+        AnalyticsModule::Instance()->EventWithData("MainboxDiamond", 30, true, true, true, true, true, true);
         window->ResetBox();
         CloseFrame(Tools::FRAME_ID_TIPS);
     });
@@ -144,22 +145,21 @@ void MainBoxLogic::OnMoneyRepick() {
 }
 
 void MainBoxLogic::OnAdRepick() {
-    const EconomyEnvironment &env = EconomyEnvironment::Current();
-    if (!env.adReady || !env.showAd || !env.adReady(EconomyEnvironment::AdReasonMainBox)) {
+    if (!AdModule::Instance()->ReadyReward(AdModule::AdReason::MainBox)) {
         Tools::ShowTipsFrame("tips", "Ad_not_yet");
         return;
     }
     host::Ref<MainBoxLogic> self(this);
     auto ok = std::make_shared<ButtonData>("OK", [self] {
         CloseFrame(Tools::FRAME_ID_TIPS);
-        const EconomyEnvironment &e = EconomyEnvironment::Current();
-        e.showAd(EconomyEnvironment::AdReasonMainBox, [self](bool success) {
-            MainBoxLogic *window = self.Get();
-            if (!success || !window)
-                return;
-            EconomyEnvironment::Current().EventWithData("MainboxAD", 1);
-            window->ResetBox();
-        });
+        AdModule::Instance()->ShowRewardBasedVideo(
+            AdModule::AdReason::MainBox, [self](AdModule::AdReason, bool success) {
+                MainBoxLogic *window = self.Get();
+                if (!success || !window)
+                    return;
+                AnalyticsModule::Instance()->EventWithData("MainboxAD", 1, true, true, true, true, true, true);
+                window->ResetBox();
+            });
     });
     auto close = std::make_shared<ButtonData>("close", [] { CloseFrame(Tools::FRAME_ID_TIPS); });
     Tools::ShowTipsFrame("tips", "money_reset_mainbox", ok, close);

@@ -11,8 +11,9 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
+#include "modes/logic/ModeTools.h"
+#include "online/sdk/AdModule.h"
 #include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
@@ -23,7 +24,7 @@ void Deliver() {
     ItemObjList list{MakeItem(Item::PP, 0, ConfigInGame::PPAdGet)};
     Args reveal{Tools::FRAME_ID_NEW_BOX_FRAME, 6, list};
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, &reveal);
-    EconomyEnvironment::Current().Grant(list, CostReason::Dr);
+    ModeTools::GrantToHero(list, CostReason::Dr);
     if (TimeLeftCountModule *counters = TimeLeftCountModule::Instance())
         counters->Eat(TimeLeftCountModule::GET5PP);
 }
@@ -87,12 +88,12 @@ void PPAddFrame::OnBuy() {
 }
 
 void PPAddFrame::OnAd() {
-    const EconomyEnvironment &env = EconomyEnvironment::Current();
+    AdModule *ads = AdModule::Instance();
     if (lefttimes <= 0) {
         Tools::ShowTipsFrame("tips", "today_finish");
-    } else if (env.adReady && env.showAd && env.adReady(EconomyEnvironment::AdReasonPP)) {
+    } else if (ads->ReadyReward(AdModule::AdReason::PP)) {
         // The window is gone before the video reports: the reward must not need it.
-        env.showAd(EconomyEnvironment::AdReasonPP, [](bool success) {
+        ads->ShowRewardBasedVideo(AdModule::AdReason::PP, [](AdModule::AdReason, bool success) {
             if (success)
                 Deliver();
         });

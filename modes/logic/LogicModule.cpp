@@ -1,5 +1,7 @@
 #include "modes/logic/LogicModule.h"
 
+#include "combat/fight/FightModule.h"
+#include "combat/skills/SkillModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
@@ -94,13 +96,12 @@ void LogicModule::RemoveRoguelikeData() {
         bag->RemoveBagData();
     if (WeaponModule *weapons = WeaponModule::Instance())
         weapons->RemoveWeaponData();
-    ProcessEnvironment &env = ProcessEnvironment::Current();
-    if (env.removeSkillData)
-        env.removeSkillData();
+    if (SkillModule *skills = SkillModule::Instance())
+        skills->RemoveSkillData();
     if (HerosModule *heros = HerosModule::Instance())
         heros->RemoveHeroData();
-    if (env.removePickupData)
-        env.removePickupData();
+    if (FightModule *fight = FightModule::Instance())
+        fight->RemovePickupData();
     if (MainBoxModule *mainBox = MainBoxModule::Instance())
         mainBox->RemoveOpenedRecord();
     StorageModule::RemoveStorage(StorageKey::RoguelikeCurrentTaskID);

@@ -1,6 +1,7 @@
 #include "modes/logic/ProcessBase.h"
 
 #include "combat/enemies/EnimyModule.h"
+#include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/registry/DebugTool.h"
@@ -9,11 +10,12 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
+#include "world/rooms/RoomBase.h"
 
 #include <cmath>
 
@@ -62,20 +64,17 @@ void ProcessBase::OpenStage(int value) {
     for (NoticeID id : kRoomNotices)
         NoticeUI::RegisterNotice(id, NoticeCall::Of<&ProcessBase::HandleNotice>(this));
     subscribed = true;
-    if (auto &reset = ProcessEnvironment::Current().fightReset)
-        reset();
+    FightModule::Instance()->Reset();
     StartStage();
 }
 
 void ProcessBase::StartStage() {
-    if (auto &record = ProcessEnvironment::Current().setRecord)
-        record("start", RealTime());
+    FightModule::Instance()->SetRecord("start", RealTime());
 }
 
 void ProcessBase::ChangeScene(const std::string &, const std::string &) {
     auto keep = shared_from_this(); // InRoom may switch mode, which drops this controller
-    auto &create = ProcessEnvironment::Current().createRoomObject;
-    host::Object *room = create ? create() : nullptr;
+    host::Object *room = RoomBase::CreateRoomObject();
     if (!room) {
         DebugTool::LogError("房间模板没有载入 stage:" + std::to_string(stageID));
         return;
@@ -110,17 +109,14 @@ void ProcessBase::OutRoom(int) {
 }
 
 void ProcessBase::CompleteStage() {
-    if (auto &record = ProcessEnvironment::Current().setRecord)
-        record("finish", RealTime());
+    FightModule::Instance()->SetRecord("finish", RealTime());
     if (!finaldrops)
         return;
     ItemObjList amounts = ItemObjTools::SplitItems(finaldrops.get(), {1, 2, 0, 3});
     if (amounts.empty())
         return;
-    EconomyEnvironment &economy = EconomyEnvironment::Current();
-    economy.Grant(amounts, CostReason::Dr);
-    if (economy.recordPickup)
-        economy.recordPickup(amounts);
+    ModeTools::GrantToHero(amounts, CostReason::Dr);
+    FightModule::Instance()->RecordPickupItemList(amounts);
 }
 
 void ProcessBase::CloseResult() {
@@ -177,16 +173,6 @@ int ProcessBase::RoomID() const {
         return -1;
     }
     return current_room_ID;
-}
-
-RoomBase *ProcessBase::AttachRoom(host::Object *room, RoomKind kind) {
-    auto &attach = ProcessEnvironment::Current().attachRoom;
-    return attach && room ? attach(room, kind) : nullptr;
-}
-
-void ProcessBase::InitRoom(RoomBase &room, int themeID, int mapID, int titleID, int transformID, int birthIndex) {
-    if (auto &init = ProcessEnvironment::Current().initRoom)
-        init(room, themeID, mapID, titleID, transformID, birthIndex);
 }
 
 void ProcessBase::StartTimedResult(float seconds, std::function<void()> action) {

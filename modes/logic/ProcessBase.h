@@ -3,7 +3,6 @@
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
 #include "gear/items/ItemObj.h"
-#include "modes/logic/ProcessEnvironment.h"
 
 #include <memory>
 #include <string>
@@ -13,8 +12,6 @@ class Object;
 }
 
 namespace NuroGame {
-
-class RoomBase;
 
 // A mode controller: opens its mode, builds every room when a fresh "scene_new" becomes active, answers the
 // room notices and closes again. Plain object; LogicModule holds the live one, a timed result routine may hold
@@ -58,9 +55,6 @@ public:
     static float RealTime();
 
 protected:
-    // The room behaviour of the kind on the room object, through the environment.
-    static RoomBase *AttachRoom(host::Object *room, RoomKind kind);
-    static void InitRoom(RoomBase &room, int themeID, int mapID, int titleID, int transformID, int birthIndex);
     // Runs the action once after that many seconds of scaled time, on LogicModule, holding this controller.
     void StartTimedResult(float seconds, std::function<void()> action);
 

@@ -4,7 +4,8 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
-#include "modes/economy/EconomyEnvironment.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/logic/ModeTools.h"
 
 #include <exception>
 
@@ -79,8 +80,7 @@ void ResultModule::Handler(NoticeID, Args *) {
         return;
     if (framenotices.empty()) {
         listening = false;
-        if (const auto &home = EconomyEnvironment::Current().enterHome)
-            home();
+        LogicModule::Instance()->EnterNext(ProcessType::Normal, 0);
         return;
     }
     auto [tag, args] = std::move(framenotices.front());
@@ -95,7 +95,7 @@ void ResultModule::RepaireReward() {
     // Granting may reach code that changes the pending lists; walk a copy.
     tsl::ordered_map<int, ItemObjList> pending = togetitems;
     for (const auto &[tag, list] : pending)
-        EconomyEnvironment::Current().Grant(list, CostReason::Dr);
+        ModeTools::GrantToHero(list, CostReason::Dr);
     togetitems.clear();
     StorageModule::RemoveStorage(StorageKey::TogetItemDict);
 }

@@ -11,17 +11,18 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
+#include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
 
 namespace {
 
 void Record(const std::vector<int> &record) {
-    if (auto &push = ProcessEnvironment::Current().pushRecord)
-        push(record);
+    ServerLogModule::Instance()->PushRecord(record);
 }
 
 // The first-start funnel counts the three rooms of the first stage.
@@ -47,12 +48,9 @@ std::shared_ptr<const ZZZ_StageNewData> ProcessLevel::Stage() const {
 void ProcessLevel::OpenStage(int value) {
     Record({1, 19});
     ProcessBase::OpenStage(value);
-    ProcessEnvironment &env = ProcessEnvironment::Current();
-    LevelModule *level = LevelModule::Instance();
-    if (env.startStage)
-        env.startStage(value);
-    if (env.event)
-        env.event("multi_" + std::to_string(level ? level->Levelmultiple() : 1), value);
+    AnalyticsModule *analytics = AnalyticsModule::Instance();
+    analytics->StartStage(value);
+    analytics->Event("multi_" + std::to_string(LevelModule::Instance()->Levelmultiple()), value);
     // Rolled now, so the reward is fixed before the first room is even built.
     auto stage = Stage();
     if (stage && static_cast<int>(stage->DropGroupID) > 0)
@@ -61,7 +59,7 @@ void ProcessLevel::OpenStage(int value) {
 
 void ProcessLevel::InRoom(host::Object *roomObject) {
     ProcessBase::InRoom(roomObject);
-    RoomBase *room = AttachRoom(roomObject, RoomKind::Fight);
+    RoomFight *room = roomObject->AddComponent<RoomFight>();
     auto stage = Stage();
     if (!stage)
         return;
@@ -70,14 +68,13 @@ void ProcessLevel::InRoom(host::Object *roomObject) {
         return;
     }
     const int roomID = stage->RoomIDArray[roomIndex];
-    ProcessEnvironment &env = ProcessEnvironment::Current();
-    if (int step = FunnelStep(roomID); step > 0 && env.step)
-        env.step(true, AnalyticsModule::FirstLoginProcess, step);
+    if (int step = FunnelStep(roomID); step > 0)
+        AnalyticsModule::Instance()->Step(true, AnalyticsModule::FirstLoginProcess, step);
     current_room_ID = roomID;
     auto row = ZZZ_RoomData::GetData(roomID);
-    if (!row || !room)
+    if (!row)
         return;
-    InitRoom(*room, row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
+    room->InitRoom(row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
 
     int count = 0;
     if (static_cast<int>(row->EnimyID) > 0) {
@@ -86,11 +83,10 @@ void ProcessLevel::InRoom(host::Object *roomObject) {
         const int offset = level && stageID <= level->Maxpassed() ? ConfigInGame::lowlevel : 0;
         EnimyWaves waves;
         count = PrepareEnimies(row->EnimyID, offset, waves, -1, 0, false);
-        if (env.setEnimies)
-            env.setEnimies(*room, count, waves);
+        room->SetEnimies(count, waves);
     }
-    if (static_cast<int>(row->DropGroupID) > 0 && env.setDrops)
-        env.setDrops(*room, ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, stage->DropWeaponLevel), count));
+    if (static_cast<int>(row->DropGroupID) > 0)
+        room->SetDrops(ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, stage->DropWeaponLevel), count));
 }
 
 void ProcessLevel::ClearRoom() {
@@ -117,14 +113,11 @@ void ProcessLevel::OutRoom(int door) {
 }
 
 void ProcessLevel::CompleteStage() {
-    ProcessEnvironment &env = ProcessEnvironment::Current();
-    if (env.endStage)
-        env.endStage(true);
+    AnalyticsModule::Instance()->EndStage(true);
     ProcessBase::CompleteStage();
-    if (LevelModule *level = LevelModule::Instance(); level && level->Maxpassed() < stageID) {
+    if (LevelModule *level = LevelModule::Instance(); level->Maxpassed() < stageID) {
         level->SetMaxpassed(stageID);
-        if (env.event)
-            env.event(AnalyticsModule::TopStage, stageID);
+        AnalyticsModule::Instance()->Event(AnalyticsModule::TopStage, stageID);
     }
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();

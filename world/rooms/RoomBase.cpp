@@ -2,6 +2,8 @@
 
 #include "combat/bullets/BulletPool.h"
 #include "combat/camera/FollowTarget.h"
+#include "combat/creature/Creature.h"
+#include "combat/creature/CreatureStateInterface.h"
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "core/audio/AudioModule.h"
@@ -11,9 +13,13 @@
 #include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/storage/StorageModule.h"
+#include "core/time/DayModule.h"
+#include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/heroes/HerosModule.h"
 #include "host/physics/Collider2D.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/ComponentFactory.h"
@@ -22,6 +28,18 @@
 #include "host/tmx/TmxImporter.h"
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
+#include "modes/economy/MainBoxModule.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/results/ResultModule.h"
+#include "modes/scrolls/ScrollModule.h"
+#include "modes/stages/LevelModule.h"
+#include "online/live/ActivityModule.h"
+#include "online/live/CheckinModule.h"
+#include "online/live/MonthlyModule.h"
+#include "online/live/PostModule.h"
+#include "online/live/WeeklyModule.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/maps/MainCityTemplatesData.h"
 #include "tables/rows/maps/ZZZ_MapData.h"
@@ -32,27 +50,15 @@
 #include "ui/frame/NuroFrameManager.h"
 #include "ui/popup/PopNoticeModule.h"
 #include "world/map/TransformLogic.h"
-#include "world/rooms/RoomEnvironment.h"
 #include "world/rooms/RoomLoader.h"
 #include "world/rooms/RoomPhysics.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace NuroGame {
 
 namespace {
-
-host::Object *DefaultCreateCreature(Group, const EnimyStruct &cs, host::Object *objParent, host::Object *uiParent,
-                                    host::TmxMap *, host::Vec3 pos) {
-    host::Object *o = FrameTools::CreateTemplate(
-        objParent, Tools::GetString(StrUnit::Creature, StrType::Template_PathName, cs.creatureID));
-    if (!o)
-        return nullptr;
-    o->GetTransform().SetLocalPosition(pos);
-    if (host::Object *ui = FrameTools::CreateTemplate(uiParent, RoomBase::CreatureUITemplate))
-        ui->GetTransform().SetLocalPosition(pos);
-    return o;
-}
 
 std::shared_ptr<const Configuration> Config() {
     return Configuration::GetData(2);
@@ -144,20 +150,18 @@ bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int bi
         delay = 0.3f;
     }
     StartRoutine(BigDataAfter(delay));
-    if (auto &push = RoomEnvironment::Current().pushRecord)
-        push({2, 2, mapID});
+    ServerLogModule::Instance()->PushRecord(std::vector<int>{2, 2, mapID});
     return true;
 }
 
-host::Object *RoomBase::create_hero() {
+Creature *RoomBase::create_hero() {
     host::TmxMap *m = map.Get();
     const std::string birthName = "event/birth" + std::to_string(birthIndex);
     host::Object *birth = m ? m->GetObject()->Find(birthName) : nullptr;
     if (!birth) {
         const std::string mapName = m ? m->GetObject()->Name() : std::string();
         DebugTool::LogError("hero找不到出生点" + mapName + " " + std::to_string(birthIndex));
-        if (auto &push = RoomEnvironment::Current().pushError)
-            push("err_creature_hero" + mapName);
+        ServerLogModule::Instance()->PushError("err_creature_hero" + mapName);
         DebugTool::LogError(mapName);
         return nullptr;
     }
@@ -167,29 +171,35 @@ host::Object *RoomBase::create_hero() {
     return CreateHeroAt({p.x, p.y, 0});
 }
 
-host::Object *RoomBase::CreateHeroAt(host::Vec3 localPosition) {
-    RoomEnvironment &env = RoomEnvironment::Current();
-    const int creatureID = env.currentHero ? env.currentHero() : 0;
+Creature *RoomBase::CreateHeroAt(host::Vec3 localPosition) {
+    HerosModule *heros = HerosModule::Instance();
+    const int creatureID = heros->GetCurrentHero();
     auto heroRow = HeroData::GetData(creatureID);
     const int physique = heroRow ? static_cast<int>(heroRow->PhysiqueIndex) : 0;
-    const int lv = env.heroLevel ? env.heroLevel(creatureID) : 1;
-    EnimyStruct cs(creatureID, physique, lv, HeroTree, nullptr);
-    auto create = env.createCreature ? env.createCreature : DefaultCreateCreature;
-    host::Object *created = create(Group::Hero, cs, unitsobjlayer.Get(), unitsuilayer.Get(), map.Get(), localPosition);
+    EnimyStruct cs(creatureID, physique, heros->GetHeroLv(creatureID), HeroTree, nullptr);
+    Creature *created =
+        ToolsInGame::CreateCreature(Group::Hero, cs, unitsobjlayer.Get(), unitsuilayer.Get(), map.Get(), localPosition);
     if (created)
-        StartRoutine(HeroReady(host::Ref<host::Object>(created)));
+        StartRoutine(HeroReady(host::Ref<Creature>(created)));
     return created;
 }
 
-host::Routine RoomBase::HeroReady(host::Ref<host::Object> created) {
+host::Routine RoomBase::HeroReady(host::Ref<Creature> created) {
     co_await host::EndOfFrame{};
-    host::Object *h = created.Get();
+    Creature *h = created.Get();
     if (!h)
         co_return;
-    if (auto &reg = RoomEnvironment::Current().registerHero)
-        reg(h);
+    h->RegistToViewControlCreature();
     FollowTarget::GlobalSetTarget(&h->GetTransform());
     after_setcamera_target();
+}
+
+void RoomBase::BindTopbar(host::Object *topbarShell, Creature *creature) {
+    if (!topbarShell || !creature)
+        return;
+    // The top bar may still be sliding in, switched off: bind it all the same.
+    if (auto *view = topbarShell->GetComponentInChildren<CreatureStateInterface>(true))
+        creature->BindingStateView(view);
 }
 
 void RoomBase::after_setcamera_target() {
@@ -265,8 +275,7 @@ void RoomBase::load_ui() {
     }
     NuroFrame *topbar = manager->GetTopbar();
     if (topbar) {
-        if (auto &bind = RoomEnvironment::Current().bindTopbar)
-            bind(topbar->GetObject(), hero.Get());
+        BindTopbar(topbar->GetObject(), hero.Get());
         topbar->MoveIn();
     }
     NuroFrame *bottom = manager->GetBottom();
@@ -296,46 +305,55 @@ void RoomBase::load_npc() {
 }
 
 void RoomBase::OnEventHandler(int noticeID, Args *args) {
-    RoomEnvironment &env = RoomEnvironment::Current();
     if (noticeID == static_cast<int>(NoticeID::CHANGE_HERO)) {
-        host::Object *old = hero.Get();
+        Creature *old = hero.Get();
         host::Vec3 at = old ? old->GetTransform().LocalPosition() : host::Vec3{};
-        host::Object *fresh = CreateHeroAt({at.x, at.y, 0});
+        Creature *fresh = CreateHeroAt({at.x, at.y, 0});
         hero = fresh;
-        if (fresh && env.setSafe)
-            env.setSafe(fresh);
+        if (fresh) {
+            Args safe{true};
+            fresh->SetSafe(NoticeID::SAFE_OR_NOT, &safe);
+        }
         if (NuroFrameManager *manager = NuroFrameManager::GetShared())
-            if (NuroFrame *topbar = manager->GetTopbar(); topbar && env.bindTopbar)
-                env.bindTopbar(topbar->GetObject(), fresh);
+            if (NuroFrame *topbar = manager->GetTopbar())
+                BindTopbar(topbar->GetObject(), fresh);
         if (old) {
-            if (env.removeCreature)
-                env.removeCreature(old);
-            else
-                host::Object::DestroyImmediate(old);
+            host::Ref<host::Object> oldUI = old->creatureui;
+            old->RemoveCreature(0);
+            // Gone at once, not at the end of the frame: the old hero's leaving clears the registered hero,
+            // which must come before the new one registers at the end of this frame.
+            host::Object::DestroyImmediate(oldUI.Get());
+            host::Object::DestroyImmediate(old->GetObject());
         }
     } else if (noticeID == static_cast<int>(NoticeID::EnterMapID)) {
         map = nullptr;
-        if (env.enterMap)
-            env.enterMap(ArgsTool::Get<int>(args, 0, 0));
+        LevelModule *level = LevelModule::Instance();
+        level->SetCurrentLevel(ArgsTool::Get<int>(args, 0, 0));
+        level->SetCurrentRoom(0);
+        LogicModule::Instance()->EnterNext(ProcessType::Normal, 0);
     }
 }
 
 void RoomBase::OnPrepareMaincity() {
-    if (auto &prepare = RoomEnvironment::Current().prepareMaincity)
-        prepare();
+    AnalyticsModule::Instance()->Step(true, AnalyticsModule::FirstLoginProcess, 17);
+    DayModule::Instance()->Init();
+    PostModule::Instance()->RequireMails();
+    TimeModule::Instance()->SyncTime();
+    ActivityModule::Instance()->RequireActivity();
 }
 
 int RoomBase::ChooseMaincityTutorial() {
-    RoomEnvironment &env = RoomEnvironment::Current();
     DataModule *data = DataModule::Instance();
-    auto done = [data](TutorialIDEnum id) { return data && data->GetTutorialRecord(static_cast<int>(id)); };
-    const bool worn = env.equipWorn && env.equipWorn();
-    const int owned = env.equipOwned ? env.equipOwned() : 0;
+    EquipModule *equip = EquipModule::Instance();
+    auto done = [data](TutorialIDEnum id) { return data->GetTutorialRecord(static_cast<int>(id)); };
+    auto slots = equip->GetCurrentSlots();
+    const bool worn = std::any_of(slots.begin(), slots.end(), [](int id) { return id > 0; });
+    const int owned = static_cast<int>(equip->GetEquiplist({true, true, true, true}, true).size());
     if (!done(TutorialIDEnum::Box))
         return static_cast<int>(TutorialIDEnum::Box);
-    if (!done(TutorialIDEnum::Tupo) && env.hasScrollCanPush && env.hasScrollCanPush())
+    if (!done(TutorialIDEnum::Tupo) && ScrollModule::Instance()->HasScrollCanPush())
         return static_cast<int>(TutorialIDEnum::Tupo);
-    if (!done(TutorialIDEnum::EquipFrame) && !worn && owned >= 1 && data && data->LevelStarMax() >= 3)
+    if (!done(TutorialIDEnum::EquipFrame) && !worn && owned >= 1 && data->LevelStarMax() >= 3)
         return static_cast<int>(TutorialIDEnum::EquipFrame);
     if (!done(TutorialIDEnum::EquipRandAttr) && StorageModule::HasStruct(StorageKey::HaveEquipStar3))
         return static_cast<int>(TutorialIDEnum::EquipRandAttr);
@@ -344,29 +362,41 @@ int RoomBase::ChooseMaincityTutorial() {
     return 0;
 }
 
-void RoomBase::OnLoadedMaincity() {
-    RoomEnvironment &env = RoomEnvironment::Current();
+void RoomBase::QueueArrivalPopups() {
     PopNoticeModule *pop = PopNoticeModule::Instance();
-    if (env.queueArrivalPopups)
-        env.queueArrivalPopups();
-    if (int tutorial = ChooseMaincityTutorial(); tutorial > 0 && pop)
+    if (CheckinModule::Instance()->CanGet())
+        pop->AddFrameNotice(Pop(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_CHECKIN_FRAME}));
+    if (MonthlyModule::Instance()->CanGet())
+        pop->AddFrameNotice(Pop(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_MONTHLY_FRAME}));
+    if (WeeklyModule::Instance()->CanGet())
+        pop->AddFrameNotice(Pop(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WEEKLY_FRAME}));
+    ActivityModule *activities = ActivityModule::Instance();
+    if (activities->HaveActivity())
+        activities->ActivityAddFrame();
+}
+
+void RoomBase::OnLoadedMaincity() {
+    PopNoticeModule *pop = PopNoticeModule::Instance();
+    QueueArrivalPopups();
+    if (int tutorial = ChooseMaincityTutorial(); tutorial > 0)
         pop->AddFrameNotice(Pop(NoticeID::MAINCITY_TUTORIAL_SHOW, Args{tutorial}));
-    if (pop) {
-        pop->AddFrameNotice(Pop(NoticeID::CHECK_Replenishment, Args{}));
-        pop->AddFrameNotice(Pop(NoticeID::CHECK_ORDERS, Args{}));
-    }
-    if (BulletPool *bullets = BulletPool::Instance())
-        bullets->Clear();
-    if (templatePoolModule *pool = templatePoolModule::Instance())
-        pool->Clear();
-    if (BehaviorTreeModule *trees = BehaviorTreeModule::Instance())
-        trees->Clear();
-    if (env.arrivalResets)
-        env.arrivalResets();
+    pop->AddFrameNotice(Pop(NoticeID::CHECK_Replenishment, Args{}));
+    pop->AddFrameNotice(Pop(NoticeID::CHECK_ORDERS, Args{}));
+    // The rewards of windows an interrupted run never showed are granted before the run's pools go.
+    ResultModule::Instance()->RepaireReward();
+    BulletPool::Instance()->Clear();
+    templatePoolModule::Instance()->Clear();
+    BehaviorTreeModule::Instance()->Clear();
+    MainBoxModule *mainBox = MainBoxModule::Instance();
+    mainBox->RemoveOpenedRecord();
+    mainBox->CheckMainBox();
     StartRoutine(FrameTools::DelayCallback(1.0f, [] {
         if (PopNoticeModule *p = PopNoticeModule::Instance())
             p->StartShowFrames();
     }));
+    AnalyticsModule *analytics = AnalyticsModule::Instance();
+    analytics->Step(true, AnalyticsModule::FirstLoginProcess, 18);
+    analytics->Step(false, AnalyticsModule::LoginProcess, 12);
 }
 
 float RoomBase::TutorialDelay(int id) {

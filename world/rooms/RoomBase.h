@@ -15,6 +15,8 @@ class TmxMap;
 
 namespace NuroGame {
 
+class Creature;
+
 // The room behaviour's base: builds a room from its map when the mode controller calls InitRoom right after
 // adding it to the object made from the room template "Room" (RoomBase::CreateRoomObject). It loads the map,
 // places the hero on its birth point, re-skins the ground with the theme, then (at the end of the frame, or
@@ -25,12 +27,11 @@ class RoomBase : public host::Component {
 public:
     static constexpr int MainCityMapID = 11;
     static constexpr const char *HeroTree = "Bt/bt1";
-    static constexpr const char *CreatureUITemplate = "Prefabs/creature_ui";
 
     host::Ref<host::Object> unitsobjlayer;
     host::Ref<host::Object> unitsuilayer;
     host::Ref<host::TmxMap> map;
-    host::Ref<host::Object> hero;
+    host::Ref<Creature> hero;
     int themeID = 0;
     int mapID = 0;
     int titleID = 0;
@@ -59,6 +60,10 @@ public:
     static bool MapExists(const std::string &path);
     // The tutorial the home-city arrival queues (a TutorialIDEnum value), 0 for none.
     static int ChooseMaincityTutorial();
+    // The window pop-ups of the arrival, queued in their order ahead of the tutorial.
+    static void QueueArrivalPopups();
+    // Binds the top bar inside the shell to the hero as its state view, even while the bar is switched off.
+    static void BindTopbar(host::Object *topbarShell, Creature *creature);
     // Real seconds before a tutorial asked for by MAINCITY_TUTORIAL_SHOW opens; negative: ignored.
     static float TutorialDelay(int tutorialID);
     // The render queue of a re-skinned layer by its parent's name; -1 when the parent is not a ground layer.
@@ -68,14 +73,14 @@ public:
     void OnDisable() override;
 
 protected:
-    host::Object *create_hero();
-    host::Object *CreateHeroAt(host::Vec3 localPosition);
+    Creature *create_hero();
+    Creature *CreateHeroAt(host::Vec3 localPosition);
     void repaire();
     void load_ui();
     void load_npc();
 
 private:
-    host::Routine HeroReady(host::Ref<host::Object> created);
+    host::Routine HeroReady(host::Ref<Creature> created);
     host::Routine FinishAtEndOfFrame();
     host::Routine BigDataAfter(float seconds);
 };

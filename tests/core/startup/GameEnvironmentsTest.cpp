@@ -1,5 +1,6 @@
-// After ConnectAll, each hook reaches the module on its other side: rooms make real creatures from their rows
-// and refills raise PP. Every environment is process-wide, so the fixture puts back what it found.
+// After ConnectAll, each hook reaches the module on its other side: the hero's safe state drives the
+// tutorial's pause, refills raise PP, and the rate window opens the channel's store page; and rooms make real
+// creatures from their rows. Every environment is process-wide, so the fixture puts back what it found.
 #include "core/startup/GameEnvironments.h"
 #include "combat/creature/CreatureFixture.h"
 #include "core/config/ConfigModule.h"
@@ -7,16 +8,14 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeEnvironment.h"
+#include "core/tools/ToolsInGame.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/economy/PPModule.h"
-#include "modes/logic/ProcessEnvironment.h"
-#include "online/account/ChannelSDK.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
-#include "world/rooms/RoomEnvironment.h"
+#include "world/rooms/RoomBase.h"
 
 namespace {
 
@@ -26,11 +25,8 @@ using namespace creaturefix;
 // Everything ConnectAll writes, as it was before the test.
 struct SavedEnvironments {
     StartupEnvironment startup = StartupEnvironment::Current();
-    RoomEnvironment room = RoomEnvironment::Current();
-    EconomyEnvironment economy = EconomyEnvironment::Current();
     TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
-    ProcessEnvironment process = ProcessEnvironment::Current();
     std::function<int64_t()> logId = ServerLogModule::LogIdSource;
     std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
     std::function<int()> days = TableIdRules::DaysSource;
@@ -38,11 +34,8 @@ struct SavedEnvironments {
 
     void Restore() {
         StartupEnvironment::Current() = startup;
-        RoomEnvironment::Current() = room;
-        EconomyEnvironment::Current() = economy;
         TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
-        ProcessEnvironment::Current() = process;
         ServerLogModule::LogIdSource = logId;
         ServerLogModule::LogUrlSource = logUrl;
         TableIdRules::DaysSource = days;
@@ -74,6 +67,7 @@ protected:
         // No account here: profile writes stay local instead of asking the server link.
         ProfileEnvironment::Current().setValue = nullptr;
         TimeEnvironment::Current().getServerTime = [](TimeEnvironment::TimeAnswer) {};
+        // The hero side of the attribute store keeps answering from the creature fixture.
     }
     ~GameEnvironmentsTest() override {
         saved.Restore();
@@ -84,7 +78,8 @@ protected:
 
     host::Object *CreateInRoom(int id, Group side, host::Vec3 at = {}) {
         EnimyStruct record(id, 2, 3, "", nullptr);
-        return RoomEnvironment::Current().createCreature(side, record, room, uiLayer, nullptr, at);
+        Creature *creature = ToolsInGame::CreateCreature(side, record, room, uiLayer, nullptr, at);
+        return creature ? creature->GetObject() : nullptr;
     }
 
     SavedEnvironments saved;
@@ -130,13 +125,12 @@ TEST_F(GameEnvironmentsTest, AnUnknownCreatureIsReportedAndLeftUnloaded) {
     EXPECT_TRUE(log.HasError("4242"));
 }
 
-TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
-    RoomEnvironment &env = RoomEnvironment::Current();
+TEST_F(GameEnvironmentsTest, TheRoomsHeroRegistersBindsIsMadeSafeAndGoes) {
     host::Object *hero = CreateInRoom(HeroID, Group::Hero);
     ASSERT_NE(hero, nullptr);
     auto *creature = hero->GetComponent<Creature>();
 
-    env.registerHero(hero);
+    creature->RegistToViewControlCreature();
     EXPECT_EQ(Creature::ViewControlCreature(), creature);
 
     // The top bar is a view somewhere inside its shell, possibly still switched off.
@@ -144,19 +138,22 @@ TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
     host::Object *bar = host::Object::Create("Topbar", shell);
     auto *view = bar->AddComponent<TestTopBar>();
     bar->SetActive(false);
-    env.bindTopbar(shell, hero);
+    RoomBase::BindTopbar(shell, creature);
     EXPECT_EQ(view->softdata, creature->softdata);
     ASSERT_FALSE(view->events.empty());
     EXPECT_EQ(view->events.front().first, CreatureStateEvent::Birth);
-    env.bindTopbar(shell, nullptr); // no hero: nothing to bind
-    env.bindTopbar(nullptr, hero);
+    RoomBase::BindTopbar(shell, nullptr); // no hero: nothing to bind
+    RoomBase::BindTopbar(nullptr, creature);
 
+    // The tutorial pauses exactly while the hero is out of a safe area.
     creature->softdata->SetSafe(false);
-    env.setSafe(hero);
+    Args safe{true};
+    creature->SetSafe(NoticeID::SAFE_OR_NOT, &safe);
     EXPECT_TRUE(creature->softdata->Safe());
+    creature->softdata->SetSafe(false);
 
     host::Ref<host::Object> ref(hero);
-    env.removeCreature(hero);
+    creature->RemoveCreature(0);
     Step();
     EXPECT_FALSE(ref);
 }
@@ -179,28 +176,10 @@ TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     StartupEnvironment::Current().addOnePP(1);
     EXPECT_EQ(data.PP(), 6);
 
-    ServerLogModule &serverLog = *ServerLogModule::Instance();
-    const size_t queued = serverLog.Queue().size();
-    RoomEnvironment::Current().pushRecord({2, 2, 7});
-    ASSERT_EQ(serverLog.Queue().size(), queued + 1);
-    EXPECT_EQ(serverLog.Queue().back(), "[2-2-7]");
-
     host::Object *o = CreateInRoom(EnemyID, Group::Enimy);
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->GetComponent<Creature>()->Loaded());
 }
 
-TEST_F(GameEnvironmentsTest, HooksLeaveEmptyAnswersWhenNothingIsThere) {
-    RoomEnvironment &env = RoomEnvironment::Current();
-    env.registerHero(nullptr);
-    env.setSafe(nullptr);
-    env.removeCreature(nullptr);
-    host::Object *plain = host::Object::Create("not a creature");
-    host::Ref<host::Object> ref(plain);
-    env.registerHero(plain);
-    env.removeCreature(plain); // still goes away, as the room's own removal would
-    EXPECT_FALSE(ref);
-    EXPECT_EQ(Creature::ViewControlCreature(), nullptr);
-}
-
 } // namespace
+

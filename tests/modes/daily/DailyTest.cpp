@@ -9,7 +9,7 @@
 #include "modes/daily/StageMoneyModule.h"
 #include "modes/daily/StageTowerModule.h"
 #include "modes/daily/TimerLogic_StageMoney.h"
-#include "modes/economy/EconomyEnvironment.h"
+#include "online/sdk/AnalyticsFacade.h"
 #include "support/HostFixture.h"
 
 using namespace NuroGame;
@@ -25,10 +25,7 @@ class DailyTest : public nurotest::HostTest {
 protected:
     DailyTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        EconomyEnvironment::Reset();
-        EconomyEnvironment::Current().analyticsEvent = [this](const std::string &key, int value) {
-            events.emplace_back(key, value);
-        };
+        AnalyticsFacade::Clear();
         host::DateTime::SetLocalOffsetOverride(0);
         DeviceClock::Pin(Ms(2024, 3, 9, 12, 0, 0));
     }
@@ -37,7 +34,7 @@ protected:
         RootModule::DestroyInstance();
         DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        EconomyEnvironment::Reset();
+        AnalyticsFacade::Clear();
     }
     // A new module, as after a logout or a restart.
     template <class M> M *Fresh() {
@@ -45,7 +42,14 @@ protected:
         return M::Instance();
     }
     static int64_t Midnight(int y, int mo, int d) { return host::DateTime(y, mo, d).Ticks(); }
-    std::vector<std::pair<std::string, int>> events;
+    // The analytics events sent, with their values.
+    static std::vector<std::pair<std::string, int>> Events() {
+        std::vector<std::pair<std::string, int>> out;
+        for (const AnalyticsFacade::Call &c : AnalyticsFacade::Calls())
+            if (c.method == "OnEvent" && c.params.contains("value"))
+                out.emplace_back(c.text, c.params["value"].get<int>());
+        return out;
+    }
 };
 
 } // namespace
@@ -66,7 +70,7 @@ TEST_F(DailyTest, FirstEntriesOfTheDayAreStoredWithTodaysDate) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.event);
-        events.clear();
+        AnalyticsFacade::Clear();
         DailyEntryCounter *counter = c.module();
         EXPECT_EQ(counter->leftcount, -1);
         EXPECT_EQ(counter->LeftCount(), 2);
@@ -77,7 +81,7 @@ TEST_F(DailyTest, FirstEntriesOfTheDayAreStoredWithTodaysDate) {
         EXPECT_EQ(StorageModule::LoadStruct<int>(c.count), 1);
         counter->Enter();
         EXPECT_EQ(counter->LeftCount(), 0);
-        EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{c.event, 1}, {c.event, 2}}));
+        EXPECT_EQ(Events(), (std::vector<std::pair<std::string, int>>{{c.event, 1}, {c.event, 2}}));
     }
     // The twins keep their own pairs.
     EXPECT_EQ(Fresh<StageMoneyModule>()->LeftCount(), 0);

@@ -6,9 +6,12 @@
 #include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
+#include "host/platform/RewardedAdService.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/SDKMap.h"
 #include "support/HostFixture.h"
 
 #include <filesystem>
@@ -27,8 +30,8 @@ constexpr int64_t kStart = 1700000000; // device and server clock at the start o
 constexpr int kInterval = 100;         // seconds per PP and per main chest in the fixture tables
 
 // A world whose device clock is pinned to the manual clock, the server clock at the device's (no answer
-// ever comes), no uploads, the refills checking, and the economy's hooks connected to the fixture tables
-// written by the test program's suite set-up under Root().
+// ever comes), no uploads, the refills checking on the fixture tables written by the test program's suite
+// set-up under Root(), and the analytics calls recorded afresh.
 class EconomyTest : public nurotest::HostTest {
 public:
     // The fixture tables' folder, filled once per program.
@@ -43,7 +46,7 @@ protected:
         savedTime = NuroGame::TimeEnvironment::Current();
         savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
-        NuroGame::EconomyEnvironment::Reset();
+        NuroGame::AnalyticsFacade::Clear();
         NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer) {};
         NuroGame::ProfileEnvironment::Current().setValue = nullptr;
         NuroGame::EconomyEnvironment::ConnectEnvironments();
@@ -58,7 +61,9 @@ protected:
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
         NuroGame::TimeEnvironment::Current() = savedTime;
         NuroGame::ProfileEnvironment::Current() = savedProfile;
-        NuroGame::EconomyEnvironment::Reset();
+        NuroGame::AnalyticsFacade::Clear();
+        NuroGame::SDKMap::SetAdProvider(NuroGame::SDKMap::AdProvider::Empty);
+        host::RewardedAdService::Reset();
         host::Resources::ResetRoots();
     }
     NuroGame::DataModule &Data() { return *NuroGame::DataModule::Instance(); }

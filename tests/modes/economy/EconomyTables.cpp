@@ -1,3 +1,6 @@
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/windows/ColorData.h"
+#include "tables/rows/buffs/A_AttributeData.h"
 #include "EconomyFixture.h"
 
 #include "tables/framework/ModifyExcelData.h"
@@ -11,6 +14,7 @@
 #include "tables/rows/economy/MainBoxData.h"
 #include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
+#include "tables/rows/economy/MaterialData.h"
 
 using namespace NuroGame;
 
@@ -89,7 +93,20 @@ public:
         economytest::Write(p, materials);
         // No scrolls: the rolled materials drop as they are.
         economytest::Write(p, std::vector<Roguelike_ScrollData>{});
+        // Granting through the hero reads the attribute rows of what is granted.
+        economytest::Write(p, std::vector<A_AttributeData>{});
+        economytest::Write(p, std::vector<A_EquipData>{});
+        economytest::Write(p, std::vector<ColorData>{});
         economytest::Write(p, std::vector<Roguelike_DefaultMaterial>{});
+        // What the bag reads when the main chest's materials are granted.
+        std::vector<MaterialData> kinds;
+        for (int id : {700, 701}) {
+            MaterialData m;
+            m.MaterialID = id;
+            m.Quality = Xint(1);
+            kinds.push_back(m);
+        }
+        economytest::Write(p, kinds);
     }
 };
 

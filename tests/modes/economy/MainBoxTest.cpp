@@ -1,5 +1,6 @@
 #include "EconomyFixture.h"
 
+#include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
@@ -10,6 +11,7 @@
 #include "host/widgets/Button.h"
 #include "modes/economy/MainBoxLogic.h"
 #include "modes/economy/MainBoxModule.h"
+#include "online/sdk/AdModule.h"
 
 using namespace NuroGame;
 using economytest::EconomyTest;
@@ -166,12 +168,6 @@ namespace {
 class MainBoxWindowTest : public MainBoxTest {
 protected:
     MainBoxWindowTest() {
-        EconomyEnvironment &env = EconomyEnvironment::Current();
-        env.heroGrant = [this](const ItemObjList &list, CostReason reason) {
-            grants.emplace_back(Triples(list), reason);
-        };
-        env.recordPickup = [this](const ItemObjList &list) { pickups.push_back(Triples(list)); };
-        env.analyticsEventWithData = [this](const std::string &key, int value) { events.emplace_back(key, value); };
         static const char key = 0;
         closeCall =
             NoticeCall::Bind(this, &key, [this](NoticeID, Args *a) { closed.push_back(ArgsTool::Get<int>(a, 0)); });
@@ -202,9 +198,23 @@ protected:
         return nullptr;
     }
     host::Object *ok = nullptr;
-    std::vector<std::pair<T3, CostReason>> grants;
-    std::vector<T3> pickups;
-    std::vector<std::pair<std::string, int>> events;
+    // The gold the grants paid, by reason, as the profile reported it.
+    static std::vector<std::pair<std::string, int>> GoldGrants() {
+        std::vector<std::pair<std::string, int>> out;
+        for (const AnalyticsFacade::Call &c : AnalyticsFacade::Calls())
+            if (c.method == "Value" && c.text == "gold")
+                out.emplace_back(c.reason, c.value);
+        return out;
+    }
+    static T3 Pickups() { return Triples(FightModule::Instance()->GetPickupItemList()); }
+    // The analytics events that carry a value.
+    static std::vector<std::pair<std::string, int>> Events() {
+        std::vector<std::pair<std::string, int>> out;
+        for (const AnalyticsFacade::Call &c : AnalyticsFacade::Calls())
+            if (c.method == "OnEvent" && c.params.contains("value"))
+                out.emplace_back(c.text, c.params["value"].get<int>());
+        return out;
+    }
     std::vector<int> closed;
     NoticeCall closeCall;
 };
@@ -220,11 +230,12 @@ TEST_F(MainBoxWindowTest, ContentsAreShownThenGrantedOnOK) {
     EXPECT_FALSE(ok->ActiveSelf());
     StepFrames(20, 0.02);
     EXPECT_TRUE(ok->ActiveSelf());
-    EXPECT_TRUE(grants.empty()); // nothing until OK
+    EXPECT_TRUE(GoldGrants().empty()); // nothing until OK
 
     window->OnOK();
-    EXPECT_EQ(grants, (std::vector<std::pair<T3, CostReason>>{{{{Item::Gold, 0, 100}}, CostReason::Mb}}));
-    EXPECT_EQ(pickups, (std::vector<T3>{{{Item::Gold, 0, 100}}}));
+    EXPECT_EQ(GoldGrants(), (std::vector<std::pair<std::string, int>>{{"Mb", 100}}));
+    EXPECT_EQ(Data().Gold(), 100);
+    EXPECT_EQ(Pickups(), (T3{{Item::Gold, 0, 100}}));
     EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_ITEMLIST_FRAME, Tools::FRAME_ID_MAINBOX_FRAME}));
 }
 
@@ -251,11 +262,46 @@ TEST_F(MainBoxWindowTest, RerollForDiamondsAsksFirstThenRollsTheLevelsGroup) {
     Seed(1); // picks 700 twice
     yes->action();
     EXPECT_EQ(Data().Diamond(), 10);
-    EXPECT_EQ(events, (std::vector<std::pair<std::string, int>>{{"MainboxDiamond", 30}}));
+    EXPECT_EQ(Events(), (std::vector<std::pair<std::string, int>>{{"MainboxDiamond", 30}}));
     EXPECT_EQ(closed, (std::vector<int>{Tools::FRAME_ID_TIPS, Tools::FRAME_ID_ITEMLIST_FRAME, Tools::FRAME_ID_TIPS}));
     EXPECT_EQ(Lists(), (std::vector<T3>{{{Item::Gold, 0, 100}},
                                         {{Item::Gold, 0, 50}, {Item::Material, 700, 1}, {Item::Material, 700, 1}}}));
     window->OnOK();
-    ASSERT_EQ(grants.size(), 1u);
-    EXPECT_EQ(grants[0].first.size(), 3u); // the reroll's contents, not the first roll's
+    // The reroll's contents, not the first roll's.
+    EXPECT_EQ(GoldGrants(), (std::vector<std::pair<std::string, int>>{{"Mb", 50}}));
+    EXPECT_EQ(Pickups().size(), 3u);
+}
+
+TEST_F(MainBoxWindowTest, RerollForAVideoAsksFirstAndRollsOnlyWhenTheVideoIsWatched) {
+    MainBoxLogic *window = Open();
+    window->OnAdRepick(); // no video loaded
+    ASSERT_NE(LastTips(), nullptr);
+    EXPECT_EQ(ArgsTool::Get<std::string>(LastTips(), 2), "Ad_not_yet");
+
+    SDKMap::SetAdProvider(SDKMap::AdProvider::Local);
+    host::RewardedAdService::SetTiming({0.5, 1.0, 5.0});
+    host::RewardedAdService::ScriptShows(
+        {host::RewardedAdService::Outcome::Closed, host::RewardedAdService::Outcome::Complete});
+    AdModule::Instance()->InitSDK();
+    Play(2);
+
+    // The first video is closed early: the chest keeps its contents.
+    Seed(1); // picks 700 twice
+    window->OnAdRepick();
+    auto yes = ArgsTool::GetRecord<ButtonData>(LastTips(), 3);
+    ASSERT_TRUE(yes);
+    yes->action();
+    EXPECT_EQ(host::RewardedAdService::LastPlacement(), static_cast<int>(AdModule::AdReason::MainBox));
+    Play(6);
+    EXPECT_EQ(Lists().size(), 1u);
+    EXPECT_TRUE(Events().empty());
+
+    // The second is watched to the end: a new roll of the level's group.
+    Play(2);
+    window->OnAdRepick();
+    ArgsTool::GetRecord<ButtonData>(LastTips(), 3)->action();
+    Play(6);
+    EXPECT_EQ(Events(), (std::vector<std::pair<std::string, int>>{{"MainboxAD", 1}}));
+    EXPECT_EQ(Lists().back(), (T3{{Item::Gold, 0, 50}, {Item::Material, 700, 1}, {Item::Material, 700, 1}}));
+    EXPECT_EQ(Data().Diamond(), 0) << "a video costs nothing";
 }

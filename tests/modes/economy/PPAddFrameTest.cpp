@@ -4,10 +4,12 @@
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
+#include "gear/items/ItemObj.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
 #include "modes/economy/PPAddFrame.h"
 #include "modes/economy/PPModule.h"
+#include "online/sdk/AdModule.h"
 
 using namespace NuroGame;
 using economytest::EconomyTest;
@@ -15,7 +17,7 @@ using economytest::EconomyTest;
 namespace {
 
 // The window without its template (no widgets): its buttons are pressed by calling their handlers. Window
-// openings and closes are recorded; grants go through the plain item grant.
+// openings and closes are recorded; with no hero in play, grants go through the plain item grant.
 class PPAddFrameTest : public EconomyTest {
 protected:
     PPAddFrameTest() {
@@ -91,28 +93,31 @@ TEST_F(PPAddFrameTest, RefusalsChargeNothingSpendNoUseAndStillClose) {
 }
 
 TEST_F(PPAddFrameTest, VideoRewardArrivesAfterTheWindowHasClosed) {
-    std::function<void(bool)> report;
-    bool ready = false;
-    EconomyEnvironment::Current().adReady = [&](int reason) {
-        return ready && reason == EconomyEnvironment::AdReasonPP;
-    };
-    EconomyEnvironment::Current().showAd = [&](int, std::function<void(bool)> done) { report = std::move(done); };
-
+    // No video loaded yet: the window only says so.
+    SDKMap::SetAdProvider(SDKMap::AdProvider::Local);
+    host::RewardedAdService::SetTiming({0.5, 1.0, 5.0});
+    host::RewardedAdService::ScriptShows(
+        {host::RewardedAdService::Outcome::Complete, host::RewardedAdService::Outcome::Closed});
+    AdModule::Instance()->InitSDK();
     Open()->OnAd();
     EXPECT_EQ(Tips(), (std::vector<std::string>{"no_tv_ad"}));
+    EXPECT_EQ(host::RewardedAdService::ShowCount(), 0);
 
-    ready = true;
+    Play(2);
     Open()->OnAd();
     EXPECT_EQ(closed.size(), 2u);
-    ASSERT_TRUE(report);
-    EXPECT_EQ(Data().PP(), 20);
-    report(true);
+    EXPECT_EQ(host::RewardedAdService::ShowCount(), 1);
+    EXPECT_EQ(host::RewardedAdService::LastPlacement(), static_cast<int>(AdModule::AdReason::PP));
+    EXPECT_EQ(Data().PP(), 20) << "nothing before the end of the video";
+    Play(6);
     EXPECT_EQ(Data().PP(), 25);
     EXPECT_EQ(Left(), 1);
 
-    // A video that failed gives nothing.
+    // A video closed before its end gives nothing.
+    Play(2);
     Open()->OnAd();
-    report(false);
+    EXPECT_EQ(host::RewardedAdService::ShowCount(), 2);
+    Play(6);
     EXPECT_EQ(Data().PP(), 25);
     EXPECT_EQ(Left(), 1);
 }

@@ -1,25 +1,27 @@
 #pragma once
-// The mode tests' world: fixture tables, a recorder behind every hook the controllers call outside their own
-// folders, and probes on the notices they send. Shared by the switch and the stage programs.
+// The mode tests' world: fixture stages, rooms and rosters in front of the shipped tables (so rooms are built
+// from real maps with the game's own hero and enemies, in the real "scene_new" with its window root), the
+// client log kept offline, analytics calls recorded, and probes on the notices the controllers send. Shared
+// by the switch and the stage programs.
 #include "../../tables/framework/TableAssets.h"
+#include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/items/ItemModule.h"
+#include "host/net/Http.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/logic/ProcessEnvironment.h"
 #include "modes/stages/LevelModule.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
-#include "tables/rows/creatures/CreatureData.h"
-#include "tables/rows/creatures/HeroData.h"
-#include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"
 #include "tables/rows/drops/BoxQualityDrop.h"
 #include "tables/rows/drops/DropData.h"
@@ -29,18 +31,17 @@
 #include "tables/rows/drops/DropMaterialIndexID.h"
 #include "tables/rows/economy/FireToMaterial.h"
 #include "tables/rows/economy/MaterialData.h"
-#include "tables/rows/fire/SkillData.h"
+#include "tables/rows/maps/ZZZ_MapData.h"
 #include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/maps/ZZZ_RandomMapID.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/texts/Subtitle2Data.h"
-#include "tables/rows/weapons/WeaponData.h"
-#include "tables/rows/weapons/WeaponQuality.h"
-#include "tables/rows/weapons/WeaponStyleData.h"
 #include "world/rooms/RoomBase.h"
+#include "world/rooms/RoomFight.h"
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -50,6 +51,7 @@ namespace modetest {
 using namespace NuroGame;
 
 // Home city: portal 0 -> room 1100 (map 11); portal 6 -> room 1106, whose map is the random-map row 10050.
+// Maps 21 and 22 (the pool), 101..103 and 171..173 are the shipped room maps, 11 the shipped home city.
 // Stage 1: rooms 10101..10103 with roster 1001 in the first and boss roster 1002 in the last, no reward.
 // Stage 7: rooms 10701..10703, reward group 900 (40 gold, 3 diamonds, two materials 5001), room drops 901 in
 // the first room (12 gold), drop weapon level 5. Stage 3: rooms of stage 7 again, weapon level 2.
@@ -57,18 +59,21 @@ using namespace NuroGame;
 inline void WriteTables(const std::filesystem::path &root) {
     nurotest::TableAssets assets(root);
     assets.Write(std::vector<ModifyExcelData>{});
-    // Removing a saved run reaches the weapon, hero and skill modules, which read their tables when made.
-    assets.Write(std::vector<WeaponData>{});
-    assets.Write(std::vector<HeroData>{});
-    assets.Write(std::vector<SkillData>{});
-    assets.Write(std::vector<WeaponStyleData>{});
-    assets.Write(std::vector<WeaponQuality>{});
+    // The rewards below are exactly the fixture's groups: no shipped drops join them.
     assets.Write(std::vector<BoxQualityDrop>{});
     assets.Write(std::vector<DropData>{});
     assets.Write(std::vector<FireToMaterial>{});
     assets.Write(std::vector<MaterialData>{});
-    assets.Write(std::vector<CreatureData>{});
-    assets.Write(std::vector<PhysiqueLevelData>{});
+    auto map = [](int id, std::string path) {
+        ZZZ_MapData m;
+        m.mapID = id;
+        m.Template = std::move(path);
+        return m;
+    };
+    assets.Write(std::vector<ZZZ_MapData>{map(11, "Maps/maincity"), map(21, "Maps/room_101"), map(22, "Maps/room_102"),
+                                          map(101, "Maps/room_101"), map(102, "Maps/room_102"),
+                                          map(103, "Maps/room_103"), map(171, "Maps/room_101"),
+                                          map(172, "Maps/room_102"), map(173, "Maps/room_103")});
     auto portal = [](int id, int room, int birth, int transform) {
         ZZZ_PortalData p;
         p.portalID = id;
@@ -77,7 +82,7 @@ inline void WriteTables(const std::filesystem::path &root) {
         p.TransformID = transform;
         return p;
     };
-    assets.Write(std::vector<ZZZ_PortalData>{portal(0, 1100, 0, 1), portal(6, 1106, 2, 3)});
+    assets.Write(std::vector<ZZZ_PortalData>{portal(0, 1100, 0, 1), portal(6, 1106, 6, 3)});
     auto room = [](int id, int theme, int map, int title, int transform, int enimy, int drop) {
         ZZZ_RoomData r;
         r.RoomID = id;
@@ -218,11 +223,13 @@ public:
     std::vector<Heard> heard;
 };
 
-// The arguments one InitRoom got.
+// What one room was built with.
 struct RoomInit {
-    int theme, map, title, transform, birth;
+    int theme, map, title, birth;
     bool operator==(const RoomInit &) const = default;
 };
+
+constexpr int Hero = 6001; // the shipped first hero
 
 class ModeTest : public nurotest::HostTest {
 public:
@@ -241,7 +248,7 @@ protected:
 
     ModeTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        // The fixture tables first; the gear modules that removing a saved run wakes read the shipped ones.
+        // The fixture tables first, then the shipped ones.
         host::Resources::ResetRoots();
         std::vector<std::filesystem::path> roots{Root().Path()};
         for (const auto &root : host::Resources::Roots())
@@ -249,41 +256,18 @@ protected:
         host::Resources::SetRoots(roots);
         savedProfile = ProfileEnvironment::Current();
         ProfileEnvironment::Current().setValue = nullptr;
-        EconomyEnvironment::Reset();
-        ProcessEnvironment::Reset();
-        ProcessEnvironment::ConnectEnvironments();
-        ProcessEnvironment &env = ProcessEnvironment::Current();
-        env.createRoomObject = [] { return host::Object::Create("Room"); };
-        env.initRoom = [this](RoomBase &, int theme, int map, int title, int transform, int birth) {
-            inits.push_back({theme, map, title, transform, birth});
-        };
-        env.setEnimies = [this](RoomBase &, int count, const EnimyWaves &waves) {
-            enimyCounts.push_back(count);
-            lastWaves = waves;
-        };
-        env.setDrops = [this](RoomBase &, const std::map<int, ItemObjList> &drops) { roomDrops.push_back(drops); };
-        env.fightReset = [this] { ++fightResets; };
-        env.setRecord = [this](const std::string &name, float value) { records[name] = value; };
-        env.startStage = [this](int stage) { events.push_back("start:" + std::to_string(stage)); };
-        env.endStage = [this](bool success) { events.push_back(success ? "end:won" : "end:lost"); };
-        env.event = [this](const std::string &key, int value) { events.push_back(key + "=" + std::to_string(value)); };
-        env.step = [this](bool, const std::string &name, int step) {
-            events.push_back(name + "#" + std::to_string(step));
-        };
-        env.pushRecord = [this](const std::vector<int> &record) { clientLog.push_back(record); };
-        EconomyEnvironment::Current().heroGrant = [this](const ItemObjList &list, CostReason reason) {
-            grants.push_back(list);
-            ItemModule::GetDropItems(list, reason);
-        };
-        EconomyEnvironment::Current().recordPickup = [this](const ItemObjList &list) {
-            pickups.insert(pickups.end(), list.begin(), list.end());
-        };
+        // Offline the client log keeps its queue, so the records can be read.
+        host::Http::SetReachabilityOverride(host::Reachability::NotReachable);
+        AnalyticsFacade::Clear();
+        Data().SetCurrentHero(Hero);
+        // Rooms are built at the end of a frame; the next frame's start (or a query) writes them down.
+        World().AddHook(host::Phase::Input, [this] { CaptureRoom(); });
     }
     ~ModeTest() override {
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProcessEnvironment::Reset();
-        EconomyEnvironment::Reset();
+        host::Http::SetReachabilityOverride(std::nullopt);
+        AnalyticsFacade::Clear();
         ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
@@ -291,13 +275,88 @@ protected:
     LogicModule &Logic() { return *LogicModule::Instance(); }
     LevelModule &Level() { return *LevelModule::Instance(); }
     DataModule &Data() { return *DataModule::Instance(); }
+    FightModule &Fight() { return *FightModule::Instance(); }
     // Switches mode and steps one frame: the scene load happens at its end, and the room with it.
     void Enter(ProcessType type, int value) {
         Logic().EnterNext(type, value);
         Step();
     }
     void Send(NoticeID id, Args args = {}) { NoticeUI::Broadcast(id, &args); }
-    int RoomsBuilt() const { return static_cast<int>(inits.size()); }
+
+    // The room in the scene now, null before the first one.
+    RoomBase *Room() {
+        for (host::Object *root : World().AllRoots())
+            if (auto *room = root->GetComponent<RoomBase>())
+                return room;
+        return nullptr;
+    }
+    RoomFight *FightRoom() { return dynamic_cast<RoomFight *>(Room()); }
+    void CaptureRoom() {
+        RoomBase *room = Room();
+        if (!room || room == lastRoom.Get())
+            return;
+        lastRoom = host::Ref<RoomBase>(room);
+        inits.push_back({room->themeID, room->mapID, room->titleID, room->birthIndex});
+        if (auto *fight = dynamic_cast<RoomFight *>(room)) {
+            if (fight->enimies) {
+                enimyCounts.push_back(fight->allnum);
+                lastWaves = *fight->enimies;
+            }
+            if (fight->drops)
+                roomDrops.push_back(*fight->drops);
+        }
+    }
+    const std::vector<RoomInit> &Inits() {
+        CaptureRoom();
+        return inits;
+    }
+    int RoomsBuilt() { return static_cast<int>(Inits().size()); }
+    // What the fight rooms built so far were handed: their enemy counts, the last waves, their drops.
+    const std::vector<int> &EnimyCounts() {
+        CaptureRoom();
+        return enimyCounts;
+    }
+    const EnimyWaves &LastWaves() {
+        CaptureRoom();
+        return lastWaves;
+    }
+    const std::vector<std::map<int, ItemObjList>> &RoomDrops() {
+        CaptureRoom();
+        return roomDrops;
+    }
+
+    // The client log's records, as queued ("[2-2-11]").
+    static const std::vector<std::string> &ClientLog() { return ServerLogModule::Instance()->Queue(); }
+    static bool Logged(const std::string &record) {
+        const auto &log = ClientLog();
+        return std::find(log.begin(), log.end(), record) != log.end();
+    }
+    // Analytics as the SDK got it: "start:7", "end:won", "key=value" for a valued event, else the key.
+    static std::vector<std::string> Events() {
+        std::vector<std::string> out;
+        for (const AnalyticsFacade::Call &c : AnalyticsFacade::Calls()) {
+            if (c.method == "StartStage")
+                out.push_back("start:" + std::to_string(c.value));
+            else if (c.method == "EndStage")
+                out.push_back(c.value ? "end:won" : "end:lost");
+            else if (c.method == "OnEvent" && c.params.contains("value"))
+                out.push_back(c.text + "=" + std::to_string(c.params["value"].get<int>()));
+            else if (c.method == "OnEvent")
+                out.push_back(c.text);
+        }
+        return out;
+    }
+    static bool Sent(const std::string &event) {
+        auto events = Events();
+        return std::find(events.begin(), events.end(), event) != events.end();
+    }
+    // Walks an analytics funnel up to its step `last`, as the earlier screens of a session would, and
+    // forgets those calls.
+    static void Funnel(const char *name, int last) {
+        for (int step = 0; step <= last; ++step)
+            AnalyticsModule::Instance()->Step(true, name, step);
+        AnalyticsFacade::Clear();
+    }
 
     ProfileEnvironment savedProfile;
     NoticeProbe probe;
@@ -305,12 +364,7 @@ protected:
     std::vector<int> enimyCounts;
     EnimyWaves lastWaves;
     std::vector<std::map<int, ItemObjList>> roomDrops;
-    int fightResets = 0;
-    std::map<std::string, float> records;
-    std::vector<std::string> events;
-    std::vector<std::vector<int>> clientLog;
-    std::vector<ItemObjList> grants;
-    ItemObjList pickups;
+    host::Ref<RoomBase> lastRoom;
 };
 
 } // namespace modetest

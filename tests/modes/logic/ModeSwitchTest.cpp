@@ -1,13 +1,19 @@
 #include "ModeFixture.h"
 
+#include "combat/creature/Creature.h"
 #include "core/storage/StorageModule.h"
+#include "core/tools/Tools.h"
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
+#include "host/widgets/Canvas.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ModeTools.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/results/ResultModule.h"
-#include "world/rooms/RoomEnvironment.h"
+#include "ui/frame/NuroFrame.h"
+#include "ui/frame/NuroFrameManager.h"
+#include "ui/popup/PopNoticeModule.h"
+#include "ui/topbar/Topbar.h"
 
 using namespace modetest;
 
@@ -41,34 +47,85 @@ protected:
 };
 
 TEST_F(ModeSwitchTest, EnteringTheHomeCityBuildsItsRoomOnceTheFreshSceneIsActive) {
+    // The last stage's records go when a mode opens.
+    Fight().SetRecord("puppy", 4);
     Logic().EnterNext(ProcessType::Normal, 0);
     EXPECT_EQ(Logic().PType(), ProcessType::Normal);
     EXPECT_EQ(Logic().Value(), 0);
-    EXPECT_EQ(fightResets, 1);
-    EXPECT_TRUE(records.count("start"));
+    EXPECT_FALSE(Fight().HasRecord("puppy"));
+    EXPECT_TRUE(Fight().HasRecord("start"));
     // The room comes with the scene, on a later frame.
     EXPECT_EQ(RoomsBuilt(), 0);
     Step();
     EXPECT_EQ(ActiveScene(), ProcessBase::RoomScene);
     ASSERT_EQ(RoomsBuilt(), 1);
     // Theme, map and title from the room row; transition and birth point from the portal row.
-    EXPECT_EQ(inits[0], (RoomInit{1, 11, 0, 1, 0}));
+    EXPECT_EQ(Inits()[0], (RoomInit{1, 11, 0, 0}));
+    EXPECT_EQ(probe.Frames(), (std::vector<int>{Tools::FRAME_ID_Transform}));
+    EXPECT_EQ(ArgsTool::Get<int>(&probe.Of(NoticeID::ADD_FRAME)[0]->args, 1), 1);
     EXPECT_EQ(Logic().RoomID(), 1100);
-    host::Object *room = World().FindObject("Room");
-    ASSERT_NE(room, nullptr);
-    EXPECT_NE(room->GetComponent<RoomBase>(), nullptr);
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_EQ(FightRoom(), nullptr) << "the home city fights nothing";
+    EXPECT_TRUE(Logged("[2-2-11]"));
+}
+
+TEST_F(ModeSwitchTest, TheRoomSceneCarriesTheWindowRootSoTheHomeCityOpensItsBarsAndArrivesBehindItsTransition) {
+    Enter(ProcessType::Normal, 0);
+    NuroFrameManager *manager = NuroFrameManager::GetShared();
+    ASSERT_NE(manager, nullptr) << "the scene brings the window manager";
+    ASSERT_NE(Room(), nullptr);
+    EXPECT_EQ(manager->GetObject()->GetScene(), Room()->GetObject()->GetScene());
+    ASSERT_NE(manager->GetObject()->Parent(), nullptr);
+    EXPECT_NE(manager->GetObject()->Parent()->GetComponent<host::Canvas>(), nullptr) << "on a screen canvas";
+    // The transition window covers the build; the bars wait behind it.
+    EXPECT_EQ(manager->FramesOf(Tools::FRAME_ID_Transform).size(), 1u);
+    EXPECT_FALSE(manager->topbarframe);
+
+    // Behind the cover the map is finished: the top bar (bound to the hero) and the control panel beneath
+    // every other window, and the fight tips.
+    for (int i = 0; i < 600 && !manager->topbarframe; ++i)
+        Step();
+    NuroFrame *topbar = manager->topbarframe.Get();
+    NuroFrame *bottom = manager->bottomframe.Get();
+    ASSERT_NE(topbar, nullptr);
+    ASSERT_NE(bottom, nullptr);
+    EXPECT_EQ(topbar->GetObject()->SiblingIndex(), 0);
+    EXPECT_EQ(bottom->GetObject()->SiblingIndex(), 1);
+    auto *bar = topbar->GetObject()->GetComponentInChildren<Topbar>(true);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(Room()->hero.Get(), nullptr);
+    EXPECT_EQ(bar->Softdata(), Room()->hero->softdata);
+    EXPECT_EQ(Creature::ViewControlCreature(), Room()->hero.Get());
+    EXPECT_EQ(manager->FramesOf(Tools::FRAME_ID_FightTips).size(), 1u);
+    EXPECT_FALSE(log.HasError("NuroFrameManager not ready"));
+    EXPECT_FALSE(log.HasError("Uninited ScaleRoot")) << "the bars are placed on the scaled canvas";
+
+    // The transition closes and the arrival runs: its pop-ups start a second later, the first-time tutorial
+    // among them, and the tutorial window opens three seconds after its turn.
+    for (int i = 0; i < 600 && !manager->FramesOf(Tools::FRAME_ID_Transform).empty(); ++i)
+        Step();
+    EXPECT_TRUE(manager->FramesOf(Tools::FRAME_ID_Transform).empty());
+    EXPECT_GT(PopNoticeModule::Instance()->Count(), 0u);
+    StepSeconds(1.1);
+    EXPECT_TRUE(PopNoticeModule::Instance()->Listening());
+    for (int i = 0; i < 10 && PopNoticeModule::Instance()->Count() > 0; ++i)
+        NoticeUI::Broadcast(NoticeID::PopNext);
+    StepSeconds(3.1);
+    EXPECT_EQ(manager->FramesOf(Tools::FRAME_ID_TUTORIAL).size(), 1u);
 }
 
 TEST_F(ModeSwitchTest, APortalGivesItsOwnTransitionAndBirthPointAndARandomMapFromThePool) {
     for (int i = 0; i < 6; ++i) {
         Enter(ProcessType::Normal, 6);
         ASSERT_EQ(RoomsBuilt(), i + 1);
-        const RoomInit &init = inits.back();
+        const RoomInit &init = Inits().back();
         EXPECT_EQ(init.theme, 2);
         EXPECT_EQ(init.title, 5);
-        EXPECT_EQ(init.transform, 3);
-        EXPECT_EQ(init.birth, 2);
+        EXPECT_EQ(init.birth, 6);
         EXPECT_TRUE(init.map == 21 || init.map == 22) << init.map;
+        const Heard *transition = probe.Of(NoticeID::ADD_FRAME).back();
+        EXPECT_EQ(ArgsTool::Get<int>(&transition->args, 0), Tools::FRAME_ID_Transform);
+        EXPECT_EQ(ArgsTool::Get<int>(&transition->args, 1), 3);
     }
     // Only the live controller hears the room notices.
     EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 1u);
@@ -156,12 +213,13 @@ TEST_F(ModeSwitchTest, LogoutCloseStopsTheControllerHearingRoomsAndScenes) {
 
 TEST_F(ModeSwitchTest, TheLegacyModeLoadsTheOldSceneAndSubscribesToNothing) {
     Level().SetCurrentRoom(2);
+    Fight().SetRecord("puppy", 4);
     Enter(ProcessType::Old, 5);
     EXPECT_EQ(Level().CurrentLevel(), 5);
     EXPECT_EQ(Level().CurrentRoom(), 0);
     EXPECT_EQ(ActiveScene(), ProcessBase::OldScene);
     EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 0u);
-    EXPECT_EQ(fightResets, 0);
+    EXPECT_EQ(Fight().GetRecord("puppy"), 4) << "no stage opened";
     EXPECT_EQ(RoomsBuilt(), 0);
 }
 
@@ -192,14 +250,14 @@ TEST_F(ModeSwitchTest, StageEndRewardPaysAmountsAtCompletionAndChestsTheRestAfte
     process.finaldrops = std::make_shared<ItemObjList>(ItemObjList{
         MakeItem(1, 0, 30), MakeItem(101, 77, 1), MakeItem(0, 0, 2), MakeItem(103, 5001, 1), MakeItem(4, 0, 9)});
     process.CompleteStage();
-    EXPECT_TRUE(records.count("finish"));
-    ASSERT_EQ(grants.size(), 1u);
-    ASSERT_EQ(grants[0].size(), 2u);
-    EXPECT_EQ(*grants[0][0], ItemObj(1, 0, 30));
-    EXPECT_EQ(*grants[0][1], ItemObj(0, 0, 2));
+    EXPECT_TRUE(Fight().HasRecord("finish"));
     EXPECT_EQ(Data().Gold(), 30);
     EXPECT_EQ(Data().Diamond(), 2);
-    EXPECT_EQ(pickups.size(), 2u);
+    // The amounts join the run's pickups in list order.
+    const ItemObjList &pickups = Fight().GetPickupItemList();
+    ASSERT_EQ(pickups.size(), 2u);
+    EXPECT_EQ(*pickups[0], ItemObj(1, 0, 30));
+    EXPECT_EQ(*pickups[1], ItemObj(0, 0, 2));
     EXPECT_TRUE(probe.Of(NoticeID::SHOW_BOX).empty());
 
     process.CloseResult();
@@ -223,7 +281,8 @@ TEST_F(ModeSwitchTest, ARewardWithoutWeaponsOrMaterialsSendsNoChest) {
     none.CompleteStage();
     none.CloseResult();
     EXPECT_TRUE(probe.Of(NoticeID::SHOW_BOX).empty());
-    EXPECT_EQ(grants.size(), 1u);
+    EXPECT_EQ(Data().Gold(), 5);
+    EXPECT_EQ(Fight().GetPickupItemList().size(), 1u);
 }
 
 TEST_F(ModeSwitchTest, RemovingTheSavedRunDeletesItsKeysAndResetsTheRelives) {
@@ -242,34 +301,14 @@ TEST_F(ModeSwitchTest, RemovingTheSavedRunDeletesItsKeysAndResetsTheRelives) {
     EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
 }
 
-TEST_F(ModeSwitchTest, OtherSubsystemsReachTheModeThroughTheirHooks) {
-    Enter(ProcessType::Level, 1);
-    EXPECT_EQ(Logic().PType(), ProcessType::Level);
-    Level().SetMaxpassed(7);
-    EXPECT_EQ(Level().DropWeaponLevel(), 5);
-
-    EconomyEnvironment::Current().enterHome();
-    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
-    EXPECT_EQ(Logic().Value(), 0);
-
-    Level().SetCurrentRoom(2);
-    RoomEnvironment::Current().enterMap(4);
-    EXPECT_EQ(Level().CurrentLevel(), 4);
-    EXPECT_EQ(Level().CurrentRoom(), 0);
-    EXPECT_EQ(Logic().PType(), ProcessType::Normal);
-
-    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 1u);
-}
-
 TEST_F(ModeSwitchTest, ArrivingInTheHomeCityPaysPendingRewardsAndResetsTheMainChest) {
     ResultModule::Instance()->AddTagItemlist(46, ItemObjList{MakeItem(1, 0, 25)});
     MainBoxModule::Instance()->opened = true;
     MainBoxModule::Instance()->SaveMainBox();
     Enter(ProcessType::Normal, 0);
-    host::Object *room = World().FindObject("Room");
-    ASSERT_NE(room, nullptr);
+    ASSERT_NE(Room(), nullptr);
     // The arrival the room runs once the home map is in.
-    room->GetComponent<RoomBase>()->OnLoadedMaincity();
+    Room()->OnLoadedMaincity();
     EXPECT_EQ(Data().Gold(), 25);
     EXPECT_TRUE(ResultModule::Instance()->Pending().empty());
     EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());

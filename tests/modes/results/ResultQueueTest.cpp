@@ -1,11 +1,12 @@
 #include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
 #include "host/scene/Object.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/economy/EconomyEnvironment.h"
+#include "modes/logic/LogicModule.h"
 #include "modes/results/ResultCloseNext.h"
 #include "modes/results/ResultModule.h"
 #include "support/HostFixture.h"
@@ -29,16 +30,12 @@ constexpr int kDice = Tools::FRAME_ID_TIPSDICE_FRAME;
 constexpr int kConversion = Tools::FRAME_ID_TIPSWEAPONCONVERSION_FRAME;
 
 // Windows stand in as objects carrying the marker: ADD_FRAME makes one, Close destroys the oldest, as the
-// window manager does after the close animation. Grants and the way home are recorded.
+// window manager does after the close animation. With no hero in play the grants land in the profile; the
+// way home is the mode switch's home city.
 class ResultQueueTest : public nurotest::HostTest {
 protected:
     ResultQueueTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        EconomyEnvironment::Reset();
-        EconomyEnvironment::Current().heroGrant = [this](const ItemObjList &list, CostReason reason) {
-            grants.emplace_back(Triples(list), reason);
-        };
-        EconomyEnvironment::Current().enterHome = [this] { ++homes; };
         static const char key = 0;
         frameCall = NoticeCall::Bind(this, &key, [this](NoticeID, Args *args) {
             opened.push_back(ArgsTool::Get<int>(args, 0));
@@ -55,7 +52,6 @@ protected:
         for (host::Object *w : windows)
             host::Object::DestroyImmediate(w);
         RootModule::DestroyInstance();
-        EconomyEnvironment::Reset();
     }
     void Close() {
         ASSERT_FALSE(windows.empty());
@@ -84,8 +80,15 @@ protected:
         return tags;
     }
 
-    std::vector<std::pair<T3, CostReason>> grants;
-    int homes = 0;
+    // The controller the mode switch runs, null before any mode was entered (no module is made to ask).
+    static ProcessBase *Home() {
+        RootModule *root = RootModule::Instance();
+        if (!root->HasModule<LogicModule>())
+            return nullptr;
+        LogicModule *logic = LogicModule::Instance();
+        return logic->PType() == ProcessType::Normal && logic->Value() == 0 ? logic->Process() : nullptr;
+    }
+    DataModule &Data() { return *DataModule::Instance(); }
     std::vector<int> opened;
     std::vector<Args> openedArgs;
     std::vector<host::Object *> windows;
@@ -115,21 +118,24 @@ TEST_F(ResultQueueTest, WindowsOpenOneAfterAnotherAsEachIsDestroyed) {
     EXPECT_EQ(opened, (std::vector<int>{kResult, kStone, kDice, kConversion}));
     // The last list leaves the save by removing the key, not by storing an empty map.
     EXPECT_FALSE(StorageModule::HasStruct(StorageKey::TogetItemDict));
-    EXPECT_EQ(homes, 0);
+    EXPECT_EQ(Home(), nullptr);
     Close();
-    EXPECT_EQ(homes, 1);
+    ProcessBase *home = Home();
+    EXPECT_NE(home, nullptr);
     EXPECT_FALSE(results->Listening());
-    EXPECT_TRUE(grants.empty()); // the windows pay; the queue only keeps the unseen lists
+    // The windows pay; the queue only keeps the unseen lists.
+    EXPECT_EQ(Data().Stone(), 0);
+    EXPECT_EQ(Data().Dice(), 0);
 
     // A marked window destroyed outside a chain changes nothing.
     NoticeUI::Broadcast(NoticeID::ResultFrameNext);
-    EXPECT_EQ(homes, 1);
+    EXPECT_EQ(Home(), home) << "no second way home";
     EXPECT_EQ(opened.size(), 4u);
 }
 
 TEST_F(ResultQueueTest, StartingAnEmptyQueueGoesHomeAtOnce) {
     ResultModule::Instance()->StartShowFrames();
-    EXPECT_EQ(homes, 1);
+    EXPECT_NE(Home(), nullptr);
     EXPECT_TRUE(opened.empty());
     EXPECT_FALSE(ResultModule::Instance()->Listening());
 }
@@ -145,14 +151,14 @@ TEST_F(ResultQueueTest, ListsOfWindowsNeverShownArePaidAtTheNextArrivalHome) {
     EXPECT_EQ(results->Queued(), 0u);
     EXPECT_EQ(results->Pending().size(), 2u);
     results->RepaireReward();
-    EXPECT_EQ(grants, (std::vector<std::pair<T3, CostReason>>{{{{Item::Dice, 0, 2}}, CostReason::Dr},
-                                                              {{{Item::WeaponExp, 0, 15}}, CostReason::Dr}}));
+    EXPECT_EQ(Data().Dice(), 2);
+    EXPECT_EQ(Data().Stone(), 0) << "the stone window was shown, it paid its own";
     EXPECT_TRUE(results->Pending().empty());
     EXPECT_FALSE(StorageModule::HasStruct(StorageKey::TogetItemDict));
 
     // Arriving again pays nothing twice.
     results->RepaireReward();
-    EXPECT_EQ(grants.size(), 2u);
+    EXPECT_EQ(Data().Dice(), 2);
 }
 
 TEST_F(ResultQueueTest, ArrivalHomeStopsAChainStillListening) {
@@ -161,10 +167,12 @@ TEST_F(ResultQueueTest, ArrivalHomeStopsAChainStillListening) {
     results->StartShowFrames();
     results->RepaireReward();
     EXPECT_FALSE(results->Listening());
-    EXPECT_EQ(grants.size(), 3u); // stone, dice and practice were all still unseen
+    // Stone, dice and practice were all still unseen.
+    EXPECT_EQ(Data().Stone(), 3);
+    EXPECT_EQ(Data().Dice(), 2);
     Close();
     EXPECT_EQ(opened.size(), 1u); // the result window's destruction opens nothing more
-    EXPECT_EQ(homes, 0);
+    EXPECT_EQ(Home(), nullptr);
 }
 
 TEST_F(ResultQueueTest, DeletingAbsentTagsAndDamagedSavesChangeNothingStored) {

@@ -33,15 +33,23 @@ protected:
                 return true;
         return false;
     }
+    // The windows the stage itself opened (the rooms add their transition, fight tips and title cards).
+    std::vector<int> StageFrames() const {
+        std::vector<int> out;
+        for (int id : probe.Frames())
+            if (id != Tools::FRAME_ID_Transform && id != Tools::FRAME_ID_FightTips && id != Tools::FRAME_ID_ANALYSIS)
+                out.push_back(id);
+        return out;
+    }
 };
 
 TEST_F(StageTest, OpeningAStageLogsReportsAndRollsTheRewardBeforeTheFirstRoom) {
     Level().SetLevelmultiple(3);
     Logic().EnterNext(ProcessType::Level, 7);
     ASSERT_NE(Stage(), nullptr);
-    ASSERT_FALSE(clientLog.empty());
-    EXPECT_EQ(clientLog[0], (std::vector<int>{1, 19}));
-    EXPECT_EQ(events, (std::vector<std::string>{"start:7", "multi_3=7"}));
+    ASSERT_FALSE(ClientLog().empty());
+    EXPECT_EQ(ClientLog()[0], "[1-19]");
+    EXPECT_EQ(Events(), (std::vector<std::string>{"start:7", "multi_3=7"}));
     ASSERT_NE(Stage()->finaldrops, nullptr);
     ItemObjList &reward = *Stage()->finaldrops;
     ASSERT_EQ(reward.size(), 4u);
@@ -52,12 +60,13 @@ TEST_F(StageTest, OpeningAStageLogsReportsAndRollsTheRewardBeforeTheFirstRoom) {
 
     Step();
     ASSERT_EQ(RoomsBuilt(), 1);
-    EXPECT_EQ(inits[0], (RoomInit{4, 171, 0, 0, 0}));
+    EXPECT_EQ(Inits()[0], (RoomInit{4, 171, 0, 0}));
+    ASSERT_NE(FightRoom(), nullptr) << "a stage room fights";
     EXPECT_EQ(Logic().RoomID(), 10701);
-    ASSERT_EQ(enimyCounts, (std::vector<int>{4}));
-    ASSERT_EQ(roomDrops.size(), 1u);
+    ASSERT_EQ(EnimyCounts(), (std::vector<int>{4}));
+    ASSERT_EQ(RoomDrops().size(), 1u);
     int gold = 0;
-    for (const auto &[order, items] : roomDrops[0])
+    for (const auto &[order, items] : RoomDrops()[0])
         for (const ItemObjPtr &item : items)
             gold += item->itemType == 1 ? item->itemValue : 0;
     EXPECT_EQ(gold, 12);
@@ -68,29 +77,30 @@ TEST_F(StageTest, ThreeRoomsEachAFreshSceneThenTheRewardOnceAndTheResultAfterThr
     Enter(ProcessType::Level, 7);
     EXPECT_EQ(Logic().ReliveTime(), 2);
 
+    const size_t doorsOpenedByRooms = probe.Of(NoticeID::DOOR_EVENT).size();
     Send(NoticeID::CLEAR_ROOM);
-    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), 1u);
-    EXPECT_EQ(probe.Frames(), (std::vector<int>{Tools::FRAME_ID_ROOM_CLEAR}));
+    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), doorsOpenedByRooms + 1);
+    EXPECT_EQ(StageFrames(), (std::vector<int>{Tools::FRAME_ID_ROOM_CLEAR}));
     Send(NoticeID::FINISH_ROOM, Args{2});
     EXPECT_EQ(Stage()->roomIndex, 1);
     EXPECT_EQ(RoomsBuilt(), 1); // the next room waits for its scene
     Step();
     ASSERT_EQ(RoomsBuilt(), 2);
-    EXPECT_EQ(inits[1].map, 172);
-    EXPECT_EQ(enimyCounts.size(), 1u); // room 10702 has no roster
+    EXPECT_EQ(Inits()[1].map, 172);
+    EXPECT_EQ(EnimyCounts().size(), 1u); // room 10702 has no roster
     ClearAndLeave();
     ASSERT_EQ(RoomsBuilt(), 3);
     EXPECT_EQ(Logic().RoomID(), 10703);
-    EXPECT_TRUE(grants.empty());
+    EXPECT_EQ(Data().Gold(), 0);
 
+    const size_t doorsBeforeLastClear = probe.Of(NoticeID::DOOR_EVENT).size();
     Send(NoticeID::CLEAR_ROOM);
-    EXPECT_EQ(probe.Frames().back(), Tools::FRAME_ID_BOSS_DEAD);
-    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), 2u); // the last room opens no doors
-    ASSERT_EQ(grants.size(), 1u);
+    EXPECT_EQ(StageFrames().back(), Tools::FRAME_ID_BOSS_DEAD);
+    EXPECT_EQ(probe.Of(NoticeID::DOOR_EVENT).size(), doorsBeforeLastClear); // the last room opens no doors
     EXPECT_EQ(Data().Gold(), 40);
     EXPECT_EQ(Data().Diamond(), 3);
-    EXPECT_TRUE(records.count("finish"));
-    EXPECT_EQ(events.back(), "topstage=7");
+    EXPECT_TRUE(Fight().HasRecord("finish"));
+    EXPECT_EQ(Events().back(), "topstage=7");
 
     StepSeconds(3.4);
     EXPECT_FALSE(ResultShown());
@@ -112,12 +122,12 @@ TEST_F(StageTest, ThreeRoomsEachAFreshSceneThenTheRewardOnceAndTheResultAfterThr
     EXPECT_EQ(Data().Gold(), 40);
 
     Send(NoticeID::FINISH_ROOM, Args{0});
-    EXPECT_EQ(clientLog.back(), (std::vector<int>{2, 11}));
+    EXPECT_EQ(ClientLog().back(), "[2-11]");
     EXPECT_EQ(Logic().PType(), ProcessType::Normal);
     EXPECT_EQ(Logic().Value(), 0);
     Step();
-    EXPECT_EQ(inits.back(), (RoomInit{1, 11, 0, 1, 0}));
-    EXPECT_EQ(grants.size(), 1u);
+    EXPECT_EQ(Inits().back(), (RoomInit{1, 11, 0, 0}));
+    EXPECT_EQ(Data().Gold(), 40);
 }
 
 TEST_F(StageTest, TheResultWaitsWhileTheGameIsPausedAndOutlivesTheMode) {
@@ -137,7 +147,7 @@ TEST_F(StageTest, LeavingARoomDoesNotAskWhetherItWasCleared) {
     Send(NoticeID::FINISH_ROOM, Args{4});
     Step();
     EXPECT_EQ(Logic().RoomID(), 10702);
-    EXPECT_TRUE(probe.Frames().empty());
+    EXPECT_TRUE(StageFrames().empty());
 }
 
 TEST_F(StageTest, HighestPassedStageOnlyGrows) {
@@ -147,11 +157,10 @@ TEST_F(StageTest, HighestPassedStageOnlyGrows) {
     };
     for (const Case &c : {Case{6, 7, 7, true}, Case{7, 3, 7, false}}) {
         Level().SetMaxpassed(c.before);
-        events.clear();
+        AnalyticsFacade::Clear();
         PlayThrough(c.stage);
         EXPECT_EQ(Level().Maxpassed(), c.after);
-        EXPECT_EQ(std::find(events.begin(), events.end(), "topstage=" + std::to_string(c.stage)) != events.end(),
-                  c.reported);
+        EXPECT_EQ(Sent("topstage=" + std::to_string(c.stage)), c.reported);
     }
 }
 
@@ -159,19 +168,22 @@ TEST_F(StageTest, AReplayedStageFightsWithTheReplayLevelOffset) {
     const int saved = ConfigInGame::lowlevel;
     ConfigInGame::lowlevel = -1; // the shipped offset is 0, which would hide the rule
     Enter(ProcessType::Level, 3);
-    ASSERT_EQ(lastWaves.size(), 2u);
-    EXPECT_EQ(lastWaves[0][0].lv, 4); // not passed yet
+    ASSERT_EQ(LastWaves().size(), 2u);
+    EXPECT_EQ(LastWaves()[0][0].lv, 4); // not passed yet
     Level().SetMaxpassed(7);
     Enter(ProcessType::Level, 3);
-    EXPECT_EQ(lastWaves[0][0].lv, 3);
-    EXPECT_EQ(lastWaves[1][0].lv, 1);
+    EXPECT_EQ(LastWaves()[0][0].lv, 3);
+    EXPECT_EQ(LastWaves()[1][0].lv, 1);
     ConfigInGame::lowlevel = saved;
 }
 
 TEST_F(StageTest, TheFirstClearOfStageOnePlaysTheSecondStoryOnce) {
+    // The first session's funnel has reached the first stage.
+    Funnel(AnalyticsModule::FirstLoginProcess, 13);
     PlayThrough(1);
-    EXPECT_EQ(events[2], "FirstLoginProcess#14");
-    EXPECT_NE(std::find(events.begin(), events.end(), "FirstLoginProcess#16"), events.end());
+    EXPECT_EQ(Events()[2], "FirstLoginProcess14");
+    EXPECT_TRUE(Sent("FirstLoginProcess15"));
+    EXPECT_TRUE(Sent("FirstLoginProcess16"));
     auto videos = probe.Of(NoticeID::PLAY_VIDEO);
     ASSERT_EQ(videos.size(), 1u);
     EXPECT_EQ(ArgsTool::Get<std::string>(&videos[0]->args, 0), "Videos/video2");
@@ -181,7 +193,7 @@ TEST_F(StageTest, TheFirstClearOfStageOnePlaysTheSecondStoryOnce) {
     EXPECT_EQ(lines[1].start, 4.5f);
     EXPECT_EQ(ArgsTool::Get<int>(&videos[0]->args, 2), 1);
     EXPECT_TRUE(Data().V1());
-    EXPECT_NE(std::find(clientLog.begin(), clientLog.end(), std::vector<int>{2, 10}), clientLog.end());
+    EXPECT_TRUE(Logged("[2-10]"));
 
     Send(NoticeID::FINISH_ROOM);
     PlayThrough(1);

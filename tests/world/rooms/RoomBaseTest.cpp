@@ -1,24 +1,46 @@
 #include "world/rooms/RoomBase.h"
 #include "../WorldFixture.h"
+#include "combat/attributes/CreatureSoftdata.h"
+#include "combat/bullets/BulletPool.h"
 #include "combat/camera/FollowTarget.h"
+#include "combat/creature/Creature.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "core/profile/DataModule.h"
+#include "core/resources/templatePoolModule.h"
+#include "core/storage/StorageModule.h"
+#include "core/time/DayModule.h"
 #include "core/tools/Tools.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "host/net/Http.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
 #include "host/tmx/TmxMap.h"
+#include "modes/economy/MainBoxModule.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/results/ResultModule.h"
+#include "modes/stages/LevelModule.h"
+#include "online/live/ActivityModule.h"
+#include "online/live/PostModule.h"
+#include "online/sdk/AnalyticsFacade.h"
+#include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/economy/A_CheckinData.h"
 #include "tables/rows/maps/MainCityTemplatesData.h"
 #include "tables/rows/maps/ZZZ_MapData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "tables/rows/npc/NPCData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "ui/popup/PopNoticeModule.h"
 #include "world/map/TransformLogic.h"
 #include "world/objects/NPC_Door.h"
-#include "world/rooms/RoomEnvironment.h"
+#include "world/rooms/RoomFight.h"
 #include "world/rooms/RoomLoader.h"
+
+#include <algorithm>
 
 using namespace NuroGame;
 using nurotest::NoticeLog;
@@ -76,12 +98,11 @@ public:
     void after_load() override { ++afterLoad; }
 };
 
-struct Spawned {
-    Group group;
-    EnimyStruct cs;
-    host::Vec3 pos;
-};
+constexpr int Hero = 6001; // the shipped first hero, physique 4
 
+// The fixture's maps, ground art, map objects and title in front of the shipped tables, so the hero is the
+// game's own creature; the hero module answers from a profile whose current hero is set; the client log keeps
+// its queue (offline) so the records can be read.
 class RoomBaseTest : public nurotest::WorldTest {
 protected:
     static void SetUpTestSuite() {
@@ -112,12 +133,13 @@ protected:
         config.ConfigureID = 2;
         config.DoorOpen = Xbool(true);
         config.AnalysisOpen = Xbool(true);
+        config.FirstHero = Xint(Hero);
         assets.Write(std::vector<Configuration>{config});
-        HeroData hero;
-        hero.CreatureID = 1001;
-        hero.PhysiqueIndex = Xint(4);
-        assets.Write(std::vector<HeroData>{hero});
         assets.Write(std::vector<ModifyExcelData>{});
+        A_CheckinData day;
+        day.CheckinID = 0;
+        day.DropID = 101;
+        assets.Write(std::vector<A_CheckinData>{day});
         nurotest::WriteText(root->Path() / "Maps/test_room.tmx", RoomMap);
         nurotest::WriteText(root->Path() / "Images/theme3/ground.png",
                             std::string(reinterpret_cast<const char *>(OnePixelPng), sizeof(OnePixelPng)));
@@ -125,28 +147,21 @@ protected:
     static void TearDownTestSuite() { DropRoot(); }
 
     RoomBaseTest() {
-        RoomEnvironment &env = RoomEnvironment::Current();
-        env = RoomEnvironment{};
-        env.currentHero = [] { return 1001; };
-        env.heroLevel = [](int) { return 7; };
-        env.createCreature = [this](Group g, const EnimyStruct &cs, host::Object *parent, host::Object *,
-                                    host::TmxMap *, host::Vec3 pos) {
-            spawned.push_back({g, cs, pos});
-            host::Object *o = host::Object::Create("hero" + std::to_string(spawned.size()), parent);
-            o->GetTransform().SetLocalPosition(pos);
-            return o;
-        };
-        env.registerHero = [this](host::Object *h) { registered.push_back(h->Name()); };
-        env.pushRecord = [this](const std::vector<int> &r) { records.push_back(r); };
-        env.pushError = [this](const std::string &e) { errors.push_back(e); };
-        env.setSafe = [this](host::Object *h) { safe.push_back(h->Name()); };
-        env.enterMap = [this](int n) { entered.push_back(n); };
+        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_RESOURCE_DIR),
+                                   std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
+        host::KeyValueStore::Default().Open(dataDir.Str());
+        host::Http::SetReachabilityOverride(host::Reachability::NotReachable);
+        AnalyticsFacade::Clear();
+        DataModule::Instance()->SetCurrentHero(Hero);
         for (auto id : {NoticeID::ADD_FRAME, NoticeID::SAFE_OR_NOT, NoticeID::DOOR_EVENT})
             notices.Watch(id);
     }
     ~RoomBaseTest() override {
-        RoomEnvironment::Current() = RoomEnvironment{};
         FollowTarget::playerTransform = nullptr;
+        RootModule::DestroyInstance();
+        host::KeyValueStore::Default().OpenInMemory();
+        host::Http::SetReachabilityOverride(std::nullopt);
+        AnalyticsFacade::Clear();
     }
 
     CountingRoom *MakeRoom() {
@@ -154,11 +169,28 @@ protected:
         EXPECT_NE(o, nullptr);
         return o ? o->AddComponent<CountingRoom>() : nullptr;
     }
+    static const std::vector<std::string> &ClientLog() { return ServerLogModule::Instance()->Queue(); }
+    static bool Logged(const std::string &record) {
+        return std::find(ClientLog().begin(), ClientLog().end(), record) != ClientLog().end();
+    }
+    // The analytics events sent so far, by key.
+    static std::vector<std::string> Sent() {
+        std::vector<std::string> keys;
+        for (const AnalyticsFacade::Call &c : AnalyticsFacade::Calls())
+            if (c.method == "OnEvent")
+                keys.push_back(c.text);
+        return keys;
+    }
+    static bool WasSent(const std::string &key) {
+        std::vector<std::string> keys = Sent();
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    }
+    // Walks an analytics funnel up to its step `last`, as the earlier screens of a session would.
+    static void Funnel(const char *name, int last) {
+        for (int step = 0; step <= last; ++step)
+            AnalyticsModule::Instance()->Step(true, name, step);
+    }
 
-    std::vector<Spawned> spawned;
-    std::vector<std::string> registered, errors, safe;
-    std::vector<std::vector<int>> records;
-    std::vector<int> entered;
     NoticeLog notices;
 };
 
@@ -167,27 +199,27 @@ TEST_F(RoomBaseTest, ARoomIsBuiltFromItsMapWithHeroObjectsUiAndTitle) {
     ASSERT_TRUE(room->InitRoom(3, 5, 8, 0, 0));
     ASSERT_NE(room->map.Get(), nullptr);
     EXPECT_EQ(room->map->GetObject()->Parent(), room->GetObject());
-    EXPECT_EQ(records, (std::vector<std::vector<int>>{{2, 2, 5}}));
+    EXPECT_TRUE(Logged("[2-2-5]"));
 
-    // The hero stands on the bottom-left corner of birth 0, made as a one-creature spawn entry.
-    ASSERT_EQ(spawned.size(), 1u);
-    EXPECT_EQ(spawned[0].group, Group::Hero);
-    EXPECT_EQ(spawned[0].cs.creatureID, 1001);
-    EXPECT_EQ(spawned[0].cs.physiqueIndex, 4);
-    EXPECT_EQ(spawned[0].cs.lv, 7);
-    EXPECT_EQ(spawned[0].cs.btname, "Bt/bt1");
-    EXPECT_EQ(spawned[0].cs.num, 1);
-    EXPECT_FLOAT_EQ(spawned[0].pos.x, 1.0f);
-    EXPECT_FLOAT_EQ(spawned[0].pos.y, -2.32f);
+    // The current hero, loaded, stands on the bottom-left corner of birth 0.
+    Creature *hero = room->hero.Get();
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(hero->Loaded());
+    EXPECT_EQ(hero->creatureID, Hero);
+    EXPECT_EQ(hero->group, Group::Hero);
+    EXPECT_FLOAT_EQ(hero->GetTransform().LocalPosition().x, 1.0f);
+    EXPECT_FLOAT_EQ(hero->GetTransform().LocalPosition().y, -2.32f);
     host::Object *units = room->GetObject()->Find("Units");
-    EXPECT_EQ(room->hero->Parent(), units);
+    EXPECT_EQ(hero->GetObject()->Parent(), units);
+    ASSERT_TRUE(hero->creatureui);
+    EXPECT_EQ(hero->creatureui->Parent(), room->GetObject()->Find("UnitsUI"));
 
     // Nothing is finished before the end of the frame.
-    EXPECT_TRUE(registered.empty());
+    EXPECT_EQ(Creature::ViewControlCreature(), nullptr);
     EXPECT_EQ(notices.Count(NoticeID::SAFE_OR_NOT), 0u);
     Step();
-    EXPECT_EQ(registered, (std::vector<std::string>{"hero1"}));
-    EXPECT_EQ(FollowTarget::playerTransform.Get(), room->hero.Get());
+    EXPECT_EQ(Creature::ViewControlCreature(), hero);
+    EXPECT_EQ(FollowTarget::playerTransform.Get(), hero->GetObject());
 
     // No window manager in this scene: the bars and their windows are skipped, the rest goes on.
     EXPECT_TRUE(log.HasError("NuroFrameManager not ready"));
@@ -248,10 +280,10 @@ TEST_F(RoomBaseTest, AMissingBirthPointOrMapStopsTheRoom) {
     CountingRoom *room = MakeRoom();
     EXPECT_FALSE(room->InitRoom(3, 5, 0, 0, 9));
     EXPECT_TRUE(log.HasError("hero找不到出生点"));
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].rfind("err_creature_hero", 0), 0u);
-    EXPECT_TRUE(spawned.empty());
-    EXPECT_TRUE(records.empty());
+    ASSERT_EQ(ClientLog().size(), 1u);
+    EXPECT_EQ(ClientLog()[0].rfind("err_creature_hero", 0), 0u);
+    EXPECT_FALSE(room->hero);
+    EXPECT_TRUE(room->GetObject()->Find("Units")->ChildCount() == 0) << "no creature was made";
     StepSeconds(0.2);
     EXPECT_EQ(room->bigdata, 0);
     EXPECT_EQ(notices.Count(NoticeID::SAFE_OR_NOT), 0u);
@@ -266,50 +298,345 @@ TEST_F(RoomBaseTest, ChangingHeroKeepsThePlaceAndEnteringAMapLeavesTheRoom) {
     ASSERT_TRUE(room->InitRoom(3, 5, 0, 0, 0));
     Step();
     room->hero->GetTransform().SetLocalPosition({2.5f, -1.5f, 0});
-    host::Ref<host::Object> old = room->hero;
+    host::Ref<Creature> old = room->hero;
+    host::Ref<host::Object> oldUI = old->creatureui;
+    old->softdata->SetSafe(false);
 
     NoticeUI::Broadcast(NoticeID::CHANGE_HERO);
     EXPECT_FALSE(old) << "the old hero goes at once";
-    ASSERT_EQ(spawned.size(), 2u);
-    EXPECT_FLOAT_EQ(spawned[1].pos.x, 2.5f);
-    EXPECT_FLOAT_EQ(spawned[1].pos.y, -1.5f);
-    EXPECT_EQ(safe, (std::vector<std::string>{"hero2"}));
+    EXPECT_FALSE(oldUI) << "and its head display with it";
+    Creature *fresh = room->hero.Get();
+    ASSERT_NE(fresh, nullptr);
+    ASSERT_NE(fresh, old.Get());
+    EXPECT_EQ(fresh->creatureID, Hero);
+    EXPECT_FLOAT_EQ(fresh->GetTransform().LocalPosition().x, 2.5f);
+    EXPECT_FLOAT_EQ(fresh->GetTransform().LocalPosition().y, -1.5f);
+    EXPECT_TRUE(fresh->softdata->Safe()) << "made safe at once, not at the next SAFE_OR_NOT";
     Step();
-    EXPECT_EQ(registered.back(), "hero2");
+    EXPECT_EQ(Creature::ViewControlCreature(), fresh) << "the old hero's leaving does not undo the new one";
 
+    // The hero's map trigger: the stage progress moves to that map and the home city is entered.
+    LevelModule::Instance()->SetCurrentRoom(2);
     NoticeUI::Broadcast(NoticeID::EnterMapID, Args{12});
-    EXPECT_EQ(entered, (std::vector<int>{12}));
     EXPECT_EQ(room->map.Get(), nullptr);
+    EXPECT_EQ(LevelModule::Instance()->CurrentLevel(), 12);
+    EXPECT_EQ(LevelModule::Instance()->CurrentRoom(), 0);
+    EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Normal);
+    EXPECT_EQ(LogicModule::Instance()->Value(), 0);
 
     // A disabled room hears nothing.
     room->SetEnabled(false);
     NoticeUI::Broadcast(NoticeID::EnterMapID, Args{13});
-    EXPECT_EQ(entered.size(), 1u);
+    EXPECT_EQ(LevelModule::Instance()->CurrentLevel(), 12);
 }
 
 TEST_F(RoomBaseTest, TheHomeCityTutorialFollowsWhatIsDoneOwnedAndWorn) {
-    RoomEnvironment &env = RoomEnvironment::Current();
     DataModule *data = DataModule::Instance();
-    bool scroll = false, worn = false;
-    int owned = 0;
-    env.hasScrollCanPush = [&] { return scroll; };
-    env.equipWorn = [&] { return worn; };
-    env.equipOwned = [&] { return owned; };
+    EquipModule *equip = EquipModule::Instance();
     EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), static_cast<int>(TutorialIDEnum::Box));
     data->SetTutorialRecord(static_cast<int>(TutorialIDEnum::Box), true);
     data->SetTutorialRecord(static_cast<int>(TutorialIDEnum::Tupo), true);
     EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), 0);
-    owned = 3;
+
+    // Three pieces owned, none worn, at star 3: the equipment window.
+    for (int id : {101, 102, 103})
+        equip->Light(id);
+    data->SetLevelStarMax(2);
+    EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), 0);
     data->SetLevelStarMax(3);
     EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), static_cast<int>(TutorialIDEnum::EquipFrame));
-    worn = true;
+    equip->EquipIt(101);
     EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), 0);
-    owned = 6;
+
+    // A third star seen on a piece: the random attributes.
+    StorageModule::SaveStruct(StorageKey::HaveEquipStar3, true);
+    EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), static_cast<int>(TutorialIDEnum::EquipRandAttr));
+    data->SetTutorialRecord(static_cast<int>(TutorialIDEnum::EquipRandAttr), true);
+
+    // Six pieces owned: levelling.
+    for (int id : {104, 201})
+        equip->Light(id);
+    EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), 0);
+    equip->Light(202);
     EXPECT_EQ(RoomBase::ChooseMaincityTutorial(), static_cast<int>(TutorialIDEnum::EquipLv));
 
     EXPECT_FLOAT_EQ(RoomBase::TutorialDelay(static_cast<int>(TutorialIDEnum::Fight)), 1.0f);
     EXPECT_FLOAT_EQ(RoomBase::TutorialDelay(static_cast<int>(TutorialIDEnum::EquipLv)), 3.0f);
     EXPECT_LT(RoomBase::TutorialDelay(static_cast<int>(TutorialIDEnum::Next)), 0.0f);
+}
+
+// Every notice the pop-up queue sends, in order, with its first int argument (-1 when it has none).
+class PopLog {
+public:
+    static constexpr NoticeID Ids[] = {NoticeID::ADD_FRAME, NoticeID::MAINCITY_TUTORIAL_SHOW,
+                                       NoticeID::CHECK_Replenishment, NoticeID::CHECK_ORDERS};
+    PopLog() {
+        for (NoticeID id : Ids)
+            NoticeUI::RegisterNotice(id, NoticeCall::Of<&PopLog::On>(this));
+    }
+    ~PopLog() {
+        for (NoticeID id : Ids)
+            NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&PopLog::On>(this));
+    }
+    void On(NoticeID id, Args *args) { sent.emplace_back(id, ArgsTool::Get<int>(args, 0, -1)); }
+    std::vector<std::pair<NoticeID, int>> sent;
+};
+
+TEST_F(RoomBaseTest, ArrivingHomeQueuesThePopUpsInOrderAndShowsThemASecondLater) {
+    DataModule *data = DataModule::Instance();
+    // A check-in day waiting and a monthly card with a day to collect; the weekly card has nothing.
+    data->SetLoginDays(1);
+    const int today = DayModule::Instance()->Days();
+    data->SetVipExpire(today + 5);
+    data->SetVipPick(today - 1);
+    CountingRoom *room = MakeRoom();
+    ASSERT_TRUE(room->InitRoom(3, 5, 0, 0, 0));
+    Step();
+
+    PopLog pops;
+    room->OnLoadedMaincity();
+    EXPECT_EQ(PopNoticeModule::Instance()->Count(), 5u);
+    EXPECT_TRUE(pops.sent.empty()) << "queued, not shown";
+    StepSeconds(0.9);
+    EXPECT_TRUE(pops.sent.empty());
+    StepSeconds(0.2);
+    // Each window's close asks for the next one.
+    for (int i = 0; i < 5; ++i)
+        NoticeUI::Broadcast(NoticeID::PopNext);
+    EXPECT_EQ(pops.sent, (std::vector<std::pair<NoticeID, int>>{
+                             {NoticeID::ADD_FRAME, Tools::FRAME_ID_CHECKIN_FRAME},
+                             {NoticeID::ADD_FRAME, Tools::FRAME_ID_MONTHLY_FRAME},
+                             {NoticeID::MAINCITY_TUTORIAL_SHOW, static_cast<int>(TutorialIDEnum::Box)},
+                             {NoticeID::CHECK_Replenishment, -1},
+                             {NoticeID::CHECK_ORDERS, -1},
+                         }));
+}
+
+TEST_F(RoomBaseTest, ArrivingHomeGrantsTheInterruptedRunBeforeItsPoolsAreEmptied) {
+    // What a run left behind: a reward window it never showed, a parked head number, a parked bullet and the
+    // main chest's opened mark.
+    ResultModule::Instance()->AddTagItemlist(46, ItemObjList{MakeItem(1, 0, 25)});
+    templatePoolModule *pool = templatePoolModule::Instance();
+    host::Object *number = pool->Spawn(true, "Prefabs/HeadNumber");
+    ASSERT_NE(number, nullptr);
+    pool->Recycle("Prefabs/HeadNumber", number);
+    ASSERT_EQ(pool->ParkedCount("Prefabs/HeadNumber"), 1u);
+    MainBoxModule::Instance()->opened = true;
+    MainBoxModule::Instance()->SaveMainBox();
+    Funnel(AnalyticsModule::FirstLoginProcess, 17);
+    Funnel(AnalyticsModule::LoginProcess, 11);
+
+    CountingRoom *room = MakeRoom();
+    ASSERT_TRUE(room->InitRoom(3, 5, 0, 0, 0));
+    Step();
+    // The reward's grant still sees the run's pools: they are emptied after it.
+    std::vector<size_t> parkedAtGrant;
+    static const char key = 0;
+    NoticeCall probe = NoticeCall::Bind(
+        this, &key, [&](NoticeID, Args *) { parkedAtGrant.push_back(pool->ParkedCount("Prefabs/HeadNumber")); });
+    NoticeUI::RegisterNotice(NoticeID::VALUE_GOLD, probe);
+    room->OnLoadedMaincity();
+    NoticeUI::UnRegisterNotice(NoticeID::VALUE_GOLD, probe);
+
+    EXPECT_EQ(parkedAtGrant, (std::vector<size_t>{1u}));
+    EXPECT_EQ(DataModule::Instance()->Gold(), 25);
+    EXPECT_TRUE(ResultModule::Instance()->Pending().empty());
+    EXPECT_EQ(pool->ParkedCount("Prefabs/HeadNumber"), 0u);
+    EXPECT_FALSE(MainBoxModule::Instance()->IsOpend());
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::MainBoxOpened));
+    EXPECT_TRUE(WasSent("FirstLoginProcess18"));
+    EXPECT_TRUE(WasSent("LoginProcess12"));
+}
+
+TEST_F(RoomBaseTest, TheHomeCityIsPreparedOnlyWhenItComesWithATransition) {
+    Funnel(AnalyticsModule::FirstLoginProcess, 16);
+    RootModule *registry = RootModule::Instance();
+
+    // Without a transition: no preparation and no arrival.
+    CountingRoom *plain = MakeRoom();
+    ASSERT_TRUE(plain->InitRoom(3, RoomBase::MainCityMapID, 0, 0, 0));
+    StepSeconds(1.5);
+    EXPECT_FALSE(registry->HasModule<DayModule>());
+    EXPECT_FALSE(WasSent("FirstLoginProcess17"));
+    EXPECT_EQ(PopNoticeModule::Instance()->Count(), 0u);
+
+    // With one: the day count, the mail, the clock and the activities are refreshed before it opens, and the
+    // arrival is its final action.
+    CountingRoom *room = MakeRoom();
+    ASSERT_TRUE(room->InitRoom(3, RoomBase::MainCityMapID, 0, 4, 0));
+    EXPECT_TRUE(WasSent("FirstLoginProcess17"));
+    EXPECT_TRUE(registry->HasModule<DayModule>());
+    EXPECT_TRUE(registry->HasModule<PostModule>());
+    EXPECT_TRUE(registry->HasModule<ActivityModule>());
+    const NoticeLog::Entry *open = notices.Last(NoticeID::ADD_FRAME);
+    ASSERT_NE(open, nullptr);
+    TransformLogic::Action arrival = TransformLogic::ActionAt(&open->args, 3);
+    ASSERT_TRUE(arrival);
+    // The day module now counts the login day at the clock's next answer.
+    EXPECT_EQ(DataModule::Instance()->LastDay(), 0);
+    NoticeUI::Broadcast(NoticeID::SERVER_TIME_UPDATE);
+    EXPECT_EQ(DataModule::Instance()->LastDay(), DayModule::Instance()->Days());
+
+    arrival();
+    EXPECT_GT(PopNoticeModule::Instance()->Count(), 0u);
+}
+
+// A stage room of the fixture map with the shipped creatures: 2001 and 2002 are common enemies, 2101 a boss.
+class RoomFightTest : public RoomBaseTest {
+protected:
+    static constexpr int A = 2001, B = 2002, Boss = 2101;
+
+    RoomFightTest() {
+        for (auto id : {NoticeID::CLEAR_ROOM, NoticeID::TOWER_SAFE, NoticeID::TOWER_START_PASS, NoticeID::TOWER_BATTLE,
+                        NoticeID::SETTING_GIVEUP})
+            notices.Watch(id);
+    }
+    static EnimyStruct Entry(int id, int num, int birth = 0) {
+        EnimyStruct e(id, 1, 2, "Bt/bt_melee", nullptr);
+        e.num = num;
+        e.birthIndex = birth;
+        return e;
+    }
+    static ItemObjList Gold(int amount) { return {MakeItem(1, 0, amount)}; }
+    // Builds the room, hands it its waves as a controller does in the same frame, and runs the preload.
+    RoomFight *Build(const EnimyWaves &waves, std::optional<std::map<int, ItemObjList>> drops = std::nullopt,
+                     std::optional<ItemObjList> bossDrops = std::nullopt) {
+        host::Object *o = RoomBase::CreateRoomObject();
+        auto *room = o->AddComponent<RoomFight>();
+        EXPECT_TRUE(room->InitRoom(3, 5, 0, 0, 0));
+        int count = 0;
+        for (const auto &wave : waves)
+            for (const EnimyStruct &e : wave)
+                count += e.num;
+        room->SetEnimies(count, waves);
+        if (drops)
+            room->SetDrops(*drops);
+        if (bossDrops)
+            room->SetBossDrops(*bossDrops);
+        StepSeconds(0.15);
+        return room;
+    }
+    static bool Shown(const host::Ref<Creature> &c) { return c && c->GetObject()->ActiveSelf(); }
+    static std::vector<int> Golds(const Creature &c) {
+        std::vector<int> out;
+        for (const ItemObjPtr &item : c.DropList)
+            out.push_back(item->itemValue);
+        return out;
+    }
+    void KillOne() { NoticeUI::Broadcast(NoticeID::EnimyDead); }
+};
+
+TEST_F(RoomFightTest, WavesArePreloadedHiddenAndShownOneAfterAnotherAsTheLastEnemyOfEachDies) {
+    RoomFight *room =
+        Build({{Entry(A, 2)}, {Entry(B, 1, 1)}}, std::map<int, ItemObjList>{{0, Gold(10)}, {2, Gold(30)}});
+    ASSERT_EQ(room->enimiesobj.size(), 2u);
+    ASSERT_EQ(room->enimiesobj[0].size(), 2u);
+    ASSERT_EQ(room->enimiesobj[1].size(), 1u);
+    EXPECT_EQ(room->cameout_num, 3);
+    EXPECT_EQ(room->allnum, 3);
+    // Drops follow the spawn order over the whole room.
+    EXPECT_EQ(Golds(*room->enimiesobj[0][0]), (std::vector<int>{10}));
+    EXPECT_TRUE(room->enimiesobj[0][1]->DropList.empty());
+    EXPECT_EQ(Golds(*room->enimiesobj[1][0]), (std::vector<int>{30}));
+    EXPECT_EQ(room->enimiesobj[1][0]->creatureID, B);
+    for (auto &wave : room->enimiesobj)
+        for (auto &enemy : wave)
+            EXPECT_FALSE(Shown(enemy)) << "preloaded out of sight";
+    EXPECT_EQ(notices.Count(NoticeID::CLEAR_ROOM), 0u);
+
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    EXPECT_TRUE(room->hasactived);
+    EXPECT_EQ(notices.Ints(NoticeID::TOWER_START_PASS), (std::vector<std::vector<int>>{{0}}));
+    EXPECT_EQ(notices.Last(NoticeID::SAFE_OR_NOT)->args.size(), 1u);
+    EXPECT_FALSE(ArgsTool::Get<bool>(&notices.Last(NoticeID::SAFE_OR_NOT)->args, 0, true)) << "in battle";
+    EXPECT_EQ(room->enimy_num, 1) << "the second enemy of the wave waits 7 frames";
+    StepFrames(RoomFight::FramesBetweenEnemies);
+    EXPECT_EQ(room->enimy_num, 2);
+    // Each enters a second after its birth mark.
+    EXPECT_FALSE(Shown(room->enimiesobj[0][0]));
+    StepSeconds(1.2);
+    EXPECT_TRUE(Shown(room->enimiesobj[0][0]));
+    EXPECT_TRUE(Shown(room->enimiesobj[0][1]));
+    EXPECT_FALSE(Shown(room->enimiesobj[1][0]));
+
+    // A second activation changes nothing.
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    EXPECT_EQ(notices.Count(NoticeID::TOWER_START_PASS), 1u);
+
+    KillOne();
+    StepSeconds(1.2);
+    EXPECT_FALSE(Shown(room->enimiesobj[1][0])) << "the next wave waits for the whole wave";
+    KillOne();
+    EXPECT_EQ(room->fightIndex, 1);
+    StepSeconds(1.2);
+    EXPECT_TRUE(Shown(room->enimiesobj[1][0]));
+    EXPECT_EQ(notices.Count(NoticeID::CLEAR_ROOM), 0u);
+    KillOne();
+    EXPECT_EQ(notices.Count(NoticeID::CLEAR_ROOM), 1u);
+    EXPECT_EQ(notices.Count(NoticeID::TOWER_SAFE), 1u);
+    EXPECT_TRUE(ArgsTool::Get<bool>(&notices.Last(NoticeID::SAFE_OR_NOT)->args, 0, false));
+}
+
+TEST_F(RoomFightTest, AnEmptyWaveEndsTheRoomAndBossesCarryTheBossDrops) {
+    RoomFight *room = Build({{Entry(A, 1)}, {}, {Entry(Boss, 1), Entry(Boss, 1)}},
+                            std::map<int, ItemObjList>{{1, Gold(5)}}, Gold(99));
+    ASSERT_EQ(room->enimiesobj.size(), 3u);
+    ASSERT_EQ(room->enimiesobj[2].size(), 2u);
+    // A boss with its own entry drops it and the boss drops; one without drops exactly the boss drops.
+    EXPECT_EQ(Golds(*room->enimiesobj[2][0]), (std::vector<int>{5, 99}));
+    EXPECT_EQ(Golds(*room->enimiesobj[2][1]), (std::vector<int>{99}));
+    EXPECT_TRUE(room->enimiesobj[0][0]->DropList.empty());
+
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    StepSeconds(1.2);
+    KillOne();
+    EXPECT_EQ(notices.Count(NoticeID::CLEAR_ROOM), 1u) << "the empty wave ends the room";
+    StepSeconds(1.2);
+    EXPECT_FALSE(Shown(room->enimiesobj[2][0]));
+}
+
+TEST_F(RoomFightTest, ARoomWithoutWavesNeverActivatesAndAMissingBirthPointStopsThePreload) {
+    host::Object *o = RoomBase::CreateRoomObject();
+    auto *plain = o->AddComponent<RoomFight>();
+    ASSERT_TRUE(plain->InitRoom(3, 5, 0, 0, 0));
+    StepSeconds(0.15);
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    EXPECT_FALSE(plain->hasactived);
+    EXPECT_EQ(notices.Count(NoticeID::CLEAR_ROOM), 0u);
+    host::Object::DestroyImmediate(o);
+
+    RoomFight *room = Build({{Entry(A, 1), Entry(B, 1, 9)}, {Entry(A, 1)}});
+    EXPECT_TRUE(log.HasError("enimy找不到出生点9"));
+    ASSERT_EQ(room->enimiesobj.size(), 1u) << "the preload stops at the missing point";
+    EXPECT_EQ(room->enimiesobj[0].size(), 1u);
+}
+
+TEST_F(RoomFightTest, TheHerosDeathOffersAReliveWhileOneIsLeftElseTheLostResult) {
+    struct Case {
+        int relives;
+        int frame;
+    };
+    for (const Case &c : {Case{1, Tools::FRAME_ID_RELIVE}, Case{0, Tools::FRAME_ID_RESULT}}) {
+        SCOPED_TRACE(c.relives);
+        LogicModule::Instance()->SetReliveTime(c.relives);
+        RoomFight *room = Build({{Entry(A, 1)}});
+        const size_t before = notices.Count(NoticeID::ADD_FRAME);
+        NoticeUI::Broadcast(NoticeID::HeroDead, Args{});
+        StepSeconds(0.9);
+        EXPECT_EQ(notices.Count(NoticeID::ADD_FRAME), before);
+        StepSeconds(0.2);
+        ASSERT_EQ(notices.Count(NoticeID::ADD_FRAME), before + 1);
+        const Args &opened = notices.Last(NoticeID::ADD_FRAME)->args;
+        EXPECT_EQ(ArgsTool::Get<int>(&opened, 0), c.frame);
+        if (c.frame == Tools::FRAME_ID_RESULT) {
+            // The lost result: [false, 0].
+            ASSERT_EQ(opened.size(), 3u);
+            EXPECT_FALSE(ArgsTool::Get<bool>(&opened, 1, true));
+            EXPECT_EQ(ArgsTool::Get<int>(&opened, 2, -1), 0);
+        }
+        host::Object::DestroyImmediate(room->GetObject());
+    }
+    EXPECT_TRUE(Logged("[9-2-1-1]"));
 }
 
 } // namespace
