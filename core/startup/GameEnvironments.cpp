@@ -10,7 +10,6 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/StartupEnvironment.h"
-#include "core/time/DayModule.h"
 #include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
@@ -33,7 +32,6 @@
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "ui/guide/GuideModule.h"
 #include "ui/guide/TutorialFrame.h"
 #include "ui/settings/SettingsEnvironment.h"
@@ -241,10 +239,6 @@ void GameEnvironments::ConnectServices() {
     TimeEnvironment::Current().timeZoneOffset = [] {
         ConfigModule *config = Existing<ConfigModule>();
         return config ? config->TimeZoneOffset : 8;
-    };
-    TableIdRules::DaysSource = [] {
-        DayModule *days = Live<DayModule>();
-        return days ? days->Days() : 0;
     };
 }
 

@@ -4,6 +4,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/registry/DebugTool.h"
+#include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
 #include "host/scene/Scene.h"
@@ -12,7 +13,6 @@
 #include "modes/economy/EconomyEnvironment.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 
 #include <cmath>
@@ -159,9 +159,9 @@ int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int
             if (lv > 0)
                 entry.lv = lv;
             entry.creatureID =
-                TableIdRules::TestCreatureIDRandom(TableIdRules::TestCreatureIDDay(entry.creatureID, dayindex));
+                ToolsInGame::TestCreatureIDRandom(ToolsInGame::TestCreatureIDDay(entry.creatureID, dayindex));
             if (considerstar) {
-                if (auto row = A_StarPhysicsData::GetData(TableIdRules::GetStarPhysicsID(star, entry.physiqueIndex)))
+                if (auto row = A_StarPhysicsData::GetData(ToolsInGame::GetStarPhysicsID(star, entry.physiqueIndex)))
                     entry.num = static_cast<int>(std::ceil(entry.num * static_cast<float>(row->NumScale)));
             }
             entry.lv += deltalv;

@@ -20,7 +20,6 @@
 #include "online/sdk/SdkEnvironment.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
 #include "ui/guide/GuideEnvironment.h"
 #include "ui/guide/TutorialFrame.h"
@@ -56,7 +55,6 @@ struct SavedEnvironments {
     std::function<bool()> heroUnsafe = TutorialFrame::HeroUnsafe;
     std::function<std::string()> storeLink = RateFrame::StoreLink;
     std::function<void(const std::string &)> openURL = RateFrame::OpenURL;
-    std::function<int()> days = TableIdRules::DaysSource;
     std::function<void(int)> recordRate = ConfigModule::RecordRateHandler;
 
     void Restore() {
@@ -81,7 +79,6 @@ struct SavedEnvironments {
         TutorialFrame::HeroUnsafe = heroUnsafe;
         RateFrame::StoreLink = storeLink;
         RateFrame::OpenURL = openURL;
-        TableIdRules::DaysSource = days;
         ConfigModule::RecordRateHandler = recordRate;
     }
 };
