@@ -88,6 +88,14 @@ ConfigModule *ConfigModule::Instance() {
     return root ? root->GetModule<ConfigModule>() : nullptr;
 }
 
+int ConfigModule::CurrentTimeZoneOffset() {
+    if (!host::World::Current())
+        return DefaultTimeZoneOffset;
+    RootModule *root = RootModule::Instance();
+    return root && root->HasModule<ConfigModule>() ? root->GetModule<ConfigModule>()->TimeZoneOffset
+                                                   : DefaultTimeZoneOffset;
+}
+
 std::string ConfigModule::AppVersion() {
     auto &version = ServerEnvironment::Current().appVersion;
     if (version) {

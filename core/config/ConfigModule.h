@@ -47,7 +47,11 @@ public:
     int FirstBuyReset() const { return firstBuyReset_; }
 
     // Whole hours east of UTC; a reply without the member leaves it as it was.
-    int TimeZoneOffset = 8;
+    static constexpr int DefaultTimeZoneOffset = 8;
+    int TimeZoneOffset = DefaultTimeZoneOffset;
+    // The zone the clocks use: the record's when the module exists, else the default. Asking creates nothing,
+    // so a clock read before the configuration step leaves the record to be made by that step.
+    static int CurrentTimeZoneOffset();
 
 private:
     void Read(const nlohmann::json &data);

@@ -10,7 +10,6 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/StartupEnvironment.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -49,14 +48,6 @@ namespace {
 // teardown, the app's exit) must neither make a registry nor log about the missing one.
 template <class M> M *Live() {
     return host::World::Current() ? M::Instance() : nullptr;
-}
-
-// A module only when the registry already holds it: reading a value must not create a module as a side effect.
-template <class M> M *Existing() {
-    if (!host::World::Current())
-        return nullptr;
-    RootModule *root = RootModule::Instance();
-    return root && root->HasModule<M>() ? root->GetModule<M>() : nullptr;
 }
 
 Creature *CreatureOf(host::Object *object) {
@@ -234,11 +225,6 @@ void GameEnvironments::ConnectServices() {
                                                      const std::map<std::string, std::string> &values) {
         if (AnalyticsModule *analytics = Live<AnalyticsModule>())
             analytics->OnEvent(key, nlohmann::json(values));
-    };
-    // Until the server configuration is loaded its module's own default zone stands.
-    TimeEnvironment::Current().timeZoneOffset = [] {
-        ConfigModule *config = Existing<ConfigModule>();
-        return config ? config->TimeZoneOffset : 8;
     };
 }
 

@@ -1,12 +1,10 @@
 #include "modes/economy/EconomyEnvironment.h"
 
 #include "core/profile/ProfileEnvironment.h"
-#include "core/time/TimeEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "host/scene/World.h"
 #include "modes/economy/PPModule.h"
-#include "tables/rows/economy/A_TimeOnlineData.h"
 #include "tables/rows/economy/EverydayCountData.h"
 
 namespace NuroGame {
@@ -50,12 +48,6 @@ void EconomyEnvironment::ConnectEnvironments() {
         if (!row)
             return std::nullopt;
         return static_cast<int>(row->MaxCount);
-    };
-    TimeEnvironment::Current().refillInterval = [](int key) -> std::optional<int> {
-        auto row = A_TimeOnlineData::GetData(key);
-        if (!row)
-            return std::nullopt;
-        return static_cast<int>(row->Interval);
     };
 }
 

@@ -7,7 +7,6 @@
 #include "core/profile/DataModule.h"
 #include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
-#include "core/time/TimeEnvironment.h"
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponEnvironment.h"
@@ -38,7 +37,6 @@ struct SavedEnvironments {
     RoomEnvironment room = RoomEnvironment::Current();
     EconomyEnvironment economy = EconomyEnvironment::Current();
     ServerEnvironment server = ServerEnvironment::Current();
-    TimeEnvironment time = TimeEnvironment::Current();
     ProfileEnvironment profile = ProfileEnvironment::Current();
     SettingsEnvironment settings = SettingsEnvironment::Current();
     GuideEnvironment guide = GuideEnvironment::Current();
@@ -62,7 +60,6 @@ struct SavedEnvironments {
         RoomEnvironment::Current() = room;
         EconomyEnvironment::Current() = economy;
         ServerEnvironment::Current() = server;
-        TimeEnvironment::Current() = time;
         ProfileEnvironment::Current() = profile;
         SettingsEnvironment::Current() = settings;
         GuideEnvironment::Current() = guide;
@@ -106,7 +103,6 @@ protected:
         GameEnvironments::ConnectAll();
         // No account here: profile writes stay local instead of asking the server link.
         ProfileEnvironment::Current().setValue = nullptr;
-        TimeEnvironment::Current().getServerTime = [](TimeEnvironment::TimeAnswer) {};
         // The hero side of the attribute store keeps answering from the creature fixture.
         SoftdataEnvironment::Current() = saved.softdata;
     }

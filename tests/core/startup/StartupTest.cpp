@@ -4,7 +4,7 @@
 #include "core/startup/RootModule_Extern.h"
 #include "core/startup/Startup.h"
 #include "core/startup/StartupEnvironment.h"
-#include "core/time/TimeEnvironment.h"
+#include "core/time/ScriptedTimeServer.h"
 #include "core/time/TimeOnlineModule.h"
 #include "host/loop/Application.h"
 #include "host/platform/AnalyticsService.h"
@@ -54,13 +54,11 @@ protected:
         };
         env.addOnePP = [this](int n) { pp += n; };
         env.addOneMainBox = [this](int n) { boxes += n; };
-        TimeEnvironment::Current().getServerTime = [this](TimeEnvironment::TimeAnswer) { ++syncs; };
     }
     ~StartupTest() override {
         RootModule::DestroyInstance();
         RootModule::LoginData.clear();
         StartupEnvironment::Current() = {};
-        TimeEnvironment::Current().getServerTime = nullptr;
         host::AnalyticsService::Reset();
         host::CrashReportService::Reset();
         host::KeyValueStore::Default().DeleteAll();
@@ -86,7 +84,14 @@ protected:
         return names;
     }
 
-    int pp = 0, boxes = 0, syncs = 0;
+    // The clock's synchronisations so far, each one request to the time server.
+    int Syncs() {
+        timeServer.Settle();
+        return timeServer.Requests();
+    }
+
+    nurotest::ScriptedTimeServer timeServer;
+    int pp = 0, boxes = 0;
 };
 
 TEST_F(StartupTest, InitModulesCreatesThePreLoginModulesInOrder) {
@@ -106,7 +111,7 @@ TEST_F(StartupTest, InitModulesCreatesThePreLoginModulesInOrder) {
         last = at;
     }
     EXPECT_EQ(host::Application::SleepTimeout(), RootModule_Extern::SleepTimeoutSeconds);
-    EXPECT_EQ(syncs, 1) << "the clock's creation starts one synchronisation";
+    EXPECT_EQ(Syncs(), 1) << "the clock's creation starts one synchronisation";
     // The side SDKs start with the channel in decimal and the previous account of this device.
     EXPECT_TRUE(host::CrashReportService::Started());
     EXPECT_EQ(host::CrashReportService::Current().userId, "old994@7");
@@ -126,14 +131,14 @@ TEST_F(StartupTest, ARetryInTheSameRegistryReusesEveryModule) {
     RootModule_Extern::InitModules(RootModule::Instance());
     EXPECT_EQ(ModuleNames(), first) << "nothing is created or initialised twice";
     EXPECT_EQ(host::Application::SleepTimeout(), RootModule_Extern::SleepTimeoutSeconds) << "set again";
-    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(Syncs(), 1);
     EXPECT_TRUE(log.errors.empty()) << "the refills are registered again without a duplicate error";
 
     // After a logout the registry is new and the same order comes back.
     RootModule::DestroyInstance();
     RootModule_Extern::InitModules(RootModule::Instance());
     EXPECT_EQ(ModuleNames(), first);
-    EXPECT_EQ(syncs, 2);
+    EXPECT_EQ(Syncs(), 2);
 }
 
 TEST_F(StartupTest, WithoutTheirOwnersTheHooksCreateNothing) {
@@ -213,10 +218,10 @@ TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
     EXPECT_TRUE(logModule->Queue().empty()) << "focus loss sends";
     World().SendApplicationPause(true);
     EXPECT_TRUE(logModule->Queue().empty()) << "pause sends";
-    int before = syncs;
+    int before = Syncs();
     World().SendApplicationPause(false);
     EXPECT_EQ(logModule->Queue(), std::vector<std::string>{"[9-9-0]"});
-    EXPECT_EQ(syncs, before + 1) << "resuming re-synchronises the server clock once";
+    EXPECT_EQ(Syncs(), before + 1) << "resuming re-synchronises the server clock once";
     World().SendApplicationQuit();
     EXPECT_TRUE(logModule->Queue().empty());
 }

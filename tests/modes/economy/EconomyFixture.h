@@ -3,7 +3,6 @@
 #include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "gear/items/ItemEnvironment.h"
@@ -41,12 +40,10 @@ public:
 protected:
     EconomyTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        savedTime = NuroGame::TimeEnvironment::Current();
         savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
         NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
-        NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer) {};
         NuroGame::ProfileEnvironment::Current().setValue = nullptr;
         NuroGame::EconomyEnvironment::ConnectEnvironments();
         host::DateTime::SetLocalOffsetOverride(0);
@@ -58,7 +55,6 @@ protected:
         NuroGame::RootModule::DestroyInstance();
         NuroGame::DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        NuroGame::TimeEnvironment::Current() = savedTime;
         NuroGame::ProfileEnvironment::Current() = savedProfile;
         NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
@@ -70,7 +66,6 @@ protected:
     // Moves both clocks (the device clock is pinned to the world's) by whole seconds of play.
     void Play(double seconds) { StepSeconds(seconds, 0.25); }
 
-    NuroGame::TimeEnvironment savedTime;
     NuroGame::ProfileEnvironment savedProfile;
 };
 

@@ -3,7 +3,6 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
@@ -118,9 +117,6 @@ protected:
         env.setData = [](const std::string &key, const std::string &value) {
             NuroGame::DataModule::Instance()->SetData(key, value);
         };
-        NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer answer) {
-            NuroGame::ServerModule::Instance()->GetServerTime(std::move(answer));
-        };
         NuroGame::LiveEnvironment::Reset();
         NuroGame::LiveEnvironment::Current().appVersion = [] { return std::string("1.2.0"); };
         NuroGame::ServerModule::Instance()->SetErrorHandler([this](NuroGame::ServerModule::ErrorType,
@@ -147,7 +143,6 @@ protected:
         NuroGame::RootModule::DestroyInstance();
         server.reset();
         NuroGame::ServerEnvironment::Current() = {};
-        NuroGame::TimeEnvironment::Current().getServerTime = nullptr;
         NuroGame::LiveEnvironment::Reset();
         NuroGame::DeviceClock::Unpin();
         host::Settings::SetCurrent(std::nullopt);
