@@ -4,7 +4,6 @@
 #include "core/startup/RootModule_Extern.h"
 #include "core/startup/Startup.h"
 #include "core/startup/StartupEnvironment.h"
-#include "core/time/ScriptedTimeServer.h"
 #include "core/time/TimeOnlineModule.h"
 #include "host/loop/Application.h"
 #include "host/platform/AnalyticsService.h"
@@ -13,6 +12,7 @@
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
+#include "support/ScriptedGameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -87,10 +87,10 @@ protected:
     // The clock's synchronisations so far, each one request to the time server.
     int Syncs() {
         timeServer.Settle();
-        return timeServer.Requests();
+        return timeServer.TimeRequests();
     }
 
-    nurotest::ScriptedTimeServer timeServer;
+    nurotest::ScriptedGameServer timeServer;
     int pp = 0, boxes = 0;
 };
 

@@ -4,13 +4,13 @@
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/ScriptedTimeServer.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "core/time/TimerModule.h"
 #include "host/loop/Time.h"
 #include "support/HostFixture.h"
+#include "support/ScriptedGameServer.h"
 #include "tables/framework/TableAssets.h"
 #include "tables/rows/economy/A_TimeOnlineData.h"
 
@@ -74,7 +74,7 @@ protected:
     }
 
     static inline nurotest::TempDir *root = nullptr;
-    nurotest::ScriptedTimeServer server;
+    nurotest::ScriptedGameServer server;
     ProfileEnvironment savedProfile;
     int timeUpdates = 0;
     NoticeCall updateCall;
@@ -86,7 +86,7 @@ TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     TimeModule *clock = TimeModule::Instance(); // creating it starts a synchronisation
     DeviceClock::Shift(3.0);                    // the answer takes three seconds to come
     server.Settle();
-    EXPECT_EQ(server.Requests(), 1);
+    EXPECT_EQ(server.TimeRequests(), 1);
     EXPECT_EQ(clock->sc_tick_delta, 899);
     EXPECT_EQ(timeUpdates, 1);
     EXPECT_EQ(clock->NowTickUtc(), 103 + 899);
@@ -95,13 +95,13 @@ TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     EXPECT_EQ(clock->NowTick(), clock->NowTickUtc());
 
     // A refused or unreadable answer keeps the offset and tells nobody.
-    server.SetReply({{"result", -1}});
+    server.SetTimeReply({{"result", -1}});
     clock->SyncTime();
     server.Settle();
-    server.SetReply({{"result", 1}, {"time", "soon"}});
+    server.SetTimeReply({{"result", 1}, {"time", "soon"}});
     clock->SyncTime();
     server.Settle();
-    EXPECT_EQ(server.Requests(), 3);
+    EXPECT_EQ(server.TimeRequests(), 3);
     EXPECT_EQ(clock->sc_tick_delta, 899);
     EXPECT_EQ(timeUpdates, 1);
     EXPECT_TRUE(log.HasError("TimeModule"));
@@ -110,10 +110,10 @@ TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     Step();
     World().SendApplicationPause(true);
     server.Settle();
-    EXPECT_EQ(server.Requests(), 3);
+    EXPECT_EQ(server.TimeRequests(), 3);
     World().SendApplicationPause(false);
     server.Settle();
-    EXPECT_EQ(server.Requests(), 4);
+    EXPECT_EQ(server.TimeRequests(), 4);
 }
 
 TEST_F(TimeTest, ConversionsFollowTheUnixEpoch) {
