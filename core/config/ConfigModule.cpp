@@ -1,7 +1,6 @@
 #include "core/config/ConfigModule.h"
 
 #include "core/config/ConfigInGame.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/World.h"
@@ -189,12 +188,6 @@ void ConfigModule::ConnectEnvironments() {
         ConfigModule *m = record();
         return m && m->unknown_continue();
     };
-    ProfileEnvironment &profile = ProfileEnvironment::Current();
-    profile.firstBuyReset = [record] {
-        ConfigModule *m = record();
-        return m ? m->FirstBuyReset() : 0;
-    };
-    profile.ppStart = [] { return ConfigInGame::PPMaxCountLevels.empty() ? 20 : ConfigInGame::PPMaxCountLevels[0]; };
 }
 
 } // namespace NuroGame

@@ -99,8 +99,6 @@ void GameEnvironments::ConnectSubsystems() {
     VersionModule::ConnectEnvironments();
     // Before the rooms below: their arrival steps extend the mode switch's.
     ProcessEnvironment::ConnectEnvironments();
-    // The profile's starting hero and hero check are needed before anything asks the hero module to start.
-    HerosModule::InstallProfileHooks();
 }
 
 void GameEnvironments::ConnectStartup() {

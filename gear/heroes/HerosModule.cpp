@@ -4,7 +4,6 @@
 #include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
@@ -21,7 +20,6 @@
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
-#include "tables/rows/texts/Configuration.h"
 #include "tables/rows/weapons/WeaponData.h"
 
 #include <algorithm>
@@ -56,18 +54,6 @@ template <class F, class T> T Guarded(F read, T fallback) {
 HerosModule *HerosModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<HerosModule>() : nullptr;
-}
-
-void HerosModule::InstallProfileHooks() {
-    ProfileEnvironment &env = ProfileEnvironment::Current();
-    env.firstHero = [] {
-        auto row = Configuration::GetData(2);
-        return row ? row->FirstHero.Value() : 0;
-    };
-    env.hasHero = [](int heroId) {
-        HerosModule *heros = HerosModule::Instance();
-        return heros && heros->HasHero(heroId);
-    };
 }
 
 void HerosModule::InstallGearHooks() {
@@ -106,7 +92,6 @@ void HerosModule::InstallGearHooks() {
 }
 
 void HerosModule::Init() {
-    InstallProfileHooks();
     InstallGearHooks();
     // Fresh hero records take copies of their weapons, so the weapon module has to be there first (combat
     // creates the hero source before the weapon source). A set of tables without weapons has nothing to copy.

@@ -1,11 +1,9 @@
 #include "modes/economy/EconomyEnvironment.h"
 
-#include "core/profile/ProfileEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
 #include "host/scene/World.h"
 #include "modes/economy/PPModule.h"
-#include "tables/rows/economy/EverydayCountData.h"
 
 namespace NuroGame {
 
@@ -42,12 +40,6 @@ void EconomyEnvironment::ConnectEnvironments() {
             return;
         if (PPModule *pp = PPModule::Instance())
             pp->AddOnePP(amount, true);
-    };
-    ProfileEnvironment::Current().dailyMaxCount = [](int key) -> std::optional<int> {
-        auto row = EverydayCountData::GetData(key);
-        if (!row)
-            return std::nullopt;
-        return static_cast<int>(row->MaxCount);
     };
 }
 

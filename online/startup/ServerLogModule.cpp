@@ -1,7 +1,6 @@
 #include "online/startup/ServerLogModule.h"
 
 #include "core/config/ConfigModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "host/codec/Random.h"
@@ -26,10 +25,6 @@ void ServerLogModule::ConnectEnvironments() {
     ConfigModule::RecordRateHandler = [](int rate) {
         if (auto *log = Instance())
             log->UpdateRate = rate;
-    };
-    ProfileEnvironment::Current().pushError = [](const std::string &text) {
-        if (auto *log = Instance())
-            log->PushError(text);
     };
 }
 

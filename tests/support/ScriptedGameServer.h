@@ -4,6 +4,8 @@
 // carries every request. It answers the "time" path with the time (or reply) the test set, and records
 // each profile write (unsealed into key, value and reason), confirming it at once unless the test holds
 // the writes and answers them itself, in any order. The host delivers answers only when polled: Settle.
+// The writes of one pass travel side by side, so they are recorded in the order they arrived, which need not
+// be the order they were sent in.
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "online/server/ServerEnvironment.h"

@@ -1,6 +1,5 @@
 #include "core/config/ConfigModule.h"
 #include "core/config/ConfigInGame.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "online/server/ServerEnvironment.h"
 #include "support/HostFixture.h"
 
@@ -196,7 +195,6 @@ TEST_F(ConfigModuleTest, HomeMapSuffixTakesOnlyLettersDigitsAndUnderscore) {
 
 TEST_F(ConfigModuleTest, EnvironmentsAnswerFromTheLiveRecord) {
     ServerEnvironment savedServer = ServerEnvironment::Current();
-    ProfileEnvironment savedProfile = ProfileEnvironment::Current();
     ConfigModule::ConnectEnvironments();
     ServerEnvironment &server = ServerEnvironment::Current();
     EXPECT_FALSE(server.configInited());
@@ -206,10 +204,7 @@ TEST_F(ConfigModuleTest, EnvironmentsAnswerFromTheLiveRecord) {
     EXPECT_TRUE(server.configInited());
     EXPECT_EQ(server.unknownResend(), 2);
     EXPECT_TRUE(server.unknownContinue());
-    EXPECT_EQ(ProfileEnvironment::Current().firstBuyReset(), 7);
-    EXPECT_EQ(ProfileEnvironment::Current().ppStart(), 20);
     ServerEnvironment::Current() = savedServer;
-    ProfileEnvironment::Current() = savedProfile;
 }
 
 TEST(ConfigInGameTest, TowerScoreAndConstants) {

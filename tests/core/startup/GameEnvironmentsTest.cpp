@@ -5,7 +5,6 @@
 #include "combat/creature/CreatureFixture.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/startup/StartupEnvironment.h"
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
@@ -37,7 +36,6 @@ struct SavedEnvironments {
     RoomEnvironment room = RoomEnvironment::Current();
     EconomyEnvironment economy = EconomyEnvironment::Current();
     ServerEnvironment server = ServerEnvironment::Current();
-    ProfileEnvironment profile = ProfileEnvironment::Current();
     SettingsEnvironment settings = SettingsEnvironment::Current();
     GuideEnvironment guide = GuideEnvironment::Current();
     GearEnvironment gear = GearEnvironment::Current();
@@ -60,7 +58,6 @@ struct SavedEnvironments {
         RoomEnvironment::Current() = room;
         EconomyEnvironment::Current() = economy;
         ServerEnvironment::Current() = server;
-        ProfileEnvironment::Current() = profile;
         SettingsEnvironment::Current() = settings;
         GuideEnvironment::Current() = guide;
         GearEnvironment::Current() = gear;
@@ -101,8 +98,6 @@ protected:
         host::KeyValueStore::Default().Open(dataDir.Str());
         host::AndroidBridge::Reset();
         GameEnvironments::ConnectAll();
-        // No account here: profile writes stay local instead of asking the server link.
-        ProfileEnvironment::Current().setValue = nullptr;
         // The hero side of the attribute store keeps answering from the creature fixture.
         SoftdataEnvironment::Current() = saved.softdata;
     }
@@ -210,7 +205,6 @@ TEST_F(GameEnvironmentsTest, RefillsRaisePPUpToTheCap) {
 
 TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     GameEnvironments::ConnectAll();
-    ProfileEnvironment::Current().setValue = nullptr;
     SoftdataEnvironment::Current() = saved.softdata;
 
     DataModule &data = *DataModule::Instance();

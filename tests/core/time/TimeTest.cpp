@@ -1,6 +1,5 @@
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
@@ -13,6 +12,7 @@
 #include "support/ScriptedGameServer.h"
 #include "tables/framework/TableAssets.h"
 #include "tables/rows/economy/A_TimeOnlineData.h"
+#include "tables/rows/economy/EverydayCountData.h"
 
 using namespace NuroGame;
 using json = nlohmann::json;
@@ -25,7 +25,8 @@ constexpr int64_t kStart = 1700000000; // 2023-11-14 22:13:20 UTC
 // server link asks a scripted time server, whose answers arrive when the test settles the requests.
 class TimeTest : public nurotest::HostTest {
 protected:
-    // Both refills step every 100 s; the other tables are the game's own.
+    // Both refills step every 100 s and the stamina purchase may be used three times a day; the other tables
+    // are the game's own.
     static void SetUpTestSuite() {
         root = new nurotest::TempDir();
         nurotest::TableAssets assets(root->Path());
@@ -35,6 +36,10 @@ protected:
         refills[1].key = 2;
         refills[1].Interval = Xint(100);
         assets.Write(refills);
+        std::vector<EverydayCountData> counters(1);
+        counters[0].index = TimeLeftCountModule::GET5PP;
+        counters[0].MaxCount = Xint(3);
+        assets.Write(counters);
     }
     static void TearDownTestSuite() {
         delete root;
@@ -43,13 +48,6 @@ protected:
     TimeTest() {
         host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_RESOURCE_DIR),
                                    std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
-        savedProfile = ProfileEnvironment::Current();
-        ProfileEnvironment::Current().setValue = nullptr;
-        ProfileEnvironment::Current().dailyMaxCount = [](int key) -> std::optional<int> {
-            if (key == TimeLeftCountModule::GET5PP)
-                return 3;
-            return std::nullopt;
-        };
         host::DateTime::SetLocalOffsetOverride(0);
         DeviceClock::Pin(kStart * 1000);
         server.SetTime(kStart);
@@ -62,7 +60,6 @@ protected:
         RootModule::DestroyInstance();
         DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
 
@@ -75,7 +72,6 @@ protected:
 
     static inline nurotest::TempDir *root = nullptr;
     nurotest::ScriptedGameServer server;
-    ProfileEnvironment savedProfile;
     int timeUpdates = 0;
     NoticeCall updateCall;
 };

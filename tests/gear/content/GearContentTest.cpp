@@ -2,7 +2,6 @@
 // loads: every id a row names leads somewhere, every name has its texts, and the drops a stage or a chest
 // hands out can be granted by the real modules without a single error.
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"
@@ -297,9 +296,7 @@ TEST(GearContent, EveryItemTypeTheGameGrantsHasARowAndTexts) {
 class GearDropsTest : public nurotest::HostTest {
 protected:
     GearDropsTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr;
         ItemEnvironment::Reset();
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
@@ -311,9 +308,7 @@ protected:
         ItemEnvironment::Reset();
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
-        ProfileEnvironment::Current() = savedProfile;
     }
-    ProfileEnvironment savedProfile;
 };
 
 TEST_F(GearDropsTest, StageAndChestDropsGrantCleanlyAndFillTheBagAndTheEquipment) {

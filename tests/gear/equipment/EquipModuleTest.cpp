@@ -2,7 +2,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
@@ -131,10 +130,8 @@ protected:
     }
 
     EquipTest() {
-        savedProfile = ProfileEnvironment::Current();
         savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         GearEnvironment &env = GearEnvironment::Current();
         env = GearEnvironment{};
         env.pushRecord = [this](const std::vector<int> &r) { records.push_back(r); };
@@ -151,7 +148,6 @@ protected:
             NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&EquipTest::OnNotice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
         GearEnvironment::Current() = savedGear;
     }
     void OnNotice(NoticeID id, Args *args) {
@@ -174,7 +170,6 @@ protected:
     }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     GearEnvironment savedGear;
     std::vector<std::vector<int>> records;
     std::vector<int> grants;

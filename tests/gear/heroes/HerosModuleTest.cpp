@@ -2,7 +2,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
@@ -104,10 +103,8 @@ protected:
     }
 
     HeroTest() {
-        savedProfile = ProfileEnvironment::Current();
         savedGear = GearEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         GearEnvironment &env = GearEnvironment::Current();
         env = GearEnvironment{};
         env.copyWeapon = [this](int weapon) { return weapon * 10 + (++copies); };
@@ -121,7 +118,6 @@ protected:
             NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&HeroTest::OnNotice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
         GearEnvironment::Current() = savedGear;
     }
     void OnNotice(NoticeID id, Args *args) {
@@ -134,7 +130,6 @@ protected:
     HerosModule &Heros() { return *HerosModule::Instance(); }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     GearEnvironment savedGear;
     int copies = 0;
     std::vector<std::pair<std::string, int>> events;
@@ -162,9 +157,11 @@ TEST_F(HeroTest, TheStartingHeroIsOwnedCurrentUsedAndHoldsItsOwnWeaponCopy) {
     heros.SetHeroAWeaponID(500, 1);
     EXPECT_EQ(heros.GetHeroLv(500), 7);
     EXPECT_EQ(heros.GetHeroWeaponID(500), 10500);
-    // The profile now asks the module about ownership.
-    ASSERT_TRUE(ProfileEnvironment::Current().hasHero);
-    EXPECT_TRUE(ProfileEnvironment::Current().hasHero(6001));
+    // The profile asks this module whether a hero's store row counts as bought.
+    DataModule &data = *DataModule::Instance();
+    EXPECT_FALSE(data.HaveBought(20));
+    data.SetHeroState(6005, 1);
+    EXPECT_TRUE(data.HaveBought(20));
 }
 
 TEST_F(HeroTest, ExperienceRaisesAtMostOneLevelAndOnlyWhenAboveTheNeed) {

@@ -6,7 +6,6 @@
 #include "combat/attributes/SoftdataEnvironment.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
@@ -187,10 +186,8 @@ protected:
     }
 
     GearWiringTest() {
-        savedProfile = ProfileEnvironment::Current();
         savedSoft = SoftdataEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link here
         ItemEnvironment::Reset();
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
@@ -203,7 +200,6 @@ protected:
         ItemEnvironment::Reset();
         WeaponEnvironment::Reset();
         GearEnvironment::Reset();
-        ProfileEnvironment::Current() = savedProfile;
         SoftdataEnvironment::Current() = savedSoft;
     }
     void OnPractice(NoticeID, Args *) { ++practiceNotices; }
@@ -219,7 +215,6 @@ protected:
     void Grant(int group) { ItemModule::GetDropItems(ItemModule::GetDrops(group, -1), CostReason::Dr); }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     SoftdataEnvironment savedSoft;
     int practiceNotices = 0;
 };

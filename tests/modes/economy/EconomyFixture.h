@@ -1,6 +1,5 @@
 #pragma once
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeModule.h"
@@ -40,11 +39,9 @@ public:
 protected:
     EconomyTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
         NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
-        NuroGame::ProfileEnvironment::Current().setValue = nullptr;
         NuroGame::EconomyEnvironment::ConnectEnvironments();
         host::DateTime::SetLocalOffsetOverride(0);
         NuroGame::DeviceClock::Pin(kStart * 1000);
@@ -55,7 +52,6 @@ protected:
         NuroGame::RootModule::DestroyInstance();
         NuroGame::DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        NuroGame::ProfileEnvironment::Current() = savedProfile;
         NuroGame::ItemEnvironment::Reset();
         NuroGame::EconomyEnvironment::Reset();
         host::Resources::ResetRoots();
@@ -66,7 +62,6 @@ protected:
     // Moves both clocks (the device clock is pinned to the world's) by whole seconds of play.
     void Play(double seconds) { StepSeconds(seconds, 0.25); }
 
-    NuroGame::ProfileEnvironment savedProfile;
 };
 
 } // namespace economytest

@@ -4,7 +4,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/items/ItemModule.h"
@@ -248,8 +247,6 @@ protected:
         for (const auto &root : host::Resources::Roots())
             roots.push_back(root);
         host::Resources::SetRoots(roots);
-        savedProfile = ProfileEnvironment::Current();
-        ProfileEnvironment::Current().setValue = nullptr;
         ItemEnvironment::Reset();
         EconomyEnvironment::Reset();
         ProcessEnvironment::Reset();
@@ -287,7 +284,6 @@ protected:
         ProcessEnvironment::Reset();
         EconomyEnvironment::Reset();
         ItemEnvironment::Reset();
-        ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
 
@@ -302,7 +298,6 @@ protected:
     void Send(NoticeID id, Args args = {}) { NoticeUI::Broadcast(id, &args); }
     int RoomsBuilt() const { return static_cast<int>(inits.size()); }
 
-    ProfileEnvironment savedProfile;
     NoticeProbe probe;
     std::vector<RoomInit> inits;
     std::vector<int> enimyCounts;
