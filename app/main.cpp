@@ -1,6 +1,5 @@
 #include "app/AppOptions.h"
 #include "host/input/InputReplay.h"
-#include "core/config/ConfigModule.h"
 #include "core/startup/Startup.h"
 #include "host/log/Log.h"
 #include "host/net/Http.h"
@@ -81,8 +80,6 @@ int main(int argc, char** argv) {
         NuroGame::ServerEnvironment::Current().serverUrl = [serverUrl] { return serverUrl; };
     }
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
-    // The server link and the profile read the configuration record through these hooks once it is fetched.
-    NuroGame::ConfigModule::ConnectEnvironments();
     // Weapons get their generated skills, and the attribute store their permanent buffs, from the skill module.
     NuroGame::SkillModule::ConnectEnvironments();
     // The start-up chain, the login and the sync window's server links.

@@ -1,10 +1,10 @@
 #include "core/config/ConfigModule.h"
 
-#include "core/config/ConfigInGame.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/World.h"
 #include "online/server/ServerEnvironment.h"
+#include "online/startup/ServerLogModule.h"
 
 #include <limits>
 #include <optional>
@@ -80,8 +80,6 @@ bool IsSafeSuffix(const std::string &suffix) {
 
 } // namespace
 
-std::function<void(int)> ConfigModule::RecordRateHandler;
-
 ConfigModule *ConfigModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<ConfigModule>() : nullptr;
@@ -148,8 +146,8 @@ void ConfigModule::Read(const nlohmann::json &data) {
     if (auto zone = OptionalInt(data, "timezoneoffset"))
         TimeZoneOffset = *zone;
     if (auto rate = OptionalInt(data, "recordrate"))
-        if (RecordRateHandler)
-            RecordRateHandler(*rate);
+        if (ServerLogModule *serverLog = ServerLogModule::Instance())
+            serverLog->UpdateRate = *rate;
 
     minVersion_ = RequiredText(data, "minversion");
     const nlohmann::json *now = Member(data, "nowversion");
@@ -169,25 +167,6 @@ void ConfigModule::Read(const nlohmann::json &data) {
     unknownContinue_ = OptionalBool(data, "unknown_continue", false);
     unknownResend_ = OptionalInt(data, "unknown_resend").value_or(0);
     firstBuyReset_ = OptionalInt(data, "FirstBuyReset").value_or(0);
-}
-
-void ConfigModule::ConnectEnvironments() {
-    // Read through the registry each time, so a record filled after a logout is the one answered; with no world
-    // (or a registry being torn down) the neutral answers stand.
-    auto record = []() -> ConfigModule * { return host::World::Current() ? Instance() : nullptr; };
-    ServerEnvironment &server = ServerEnvironment::Current();
-    server.configInited = [record] {
-        ConfigModule *m = record();
-        return m && m->Inited();
-    };
-    server.unknownResend = [record] {
-        ConfigModule *m = record();
-        return m ? m->unknown_resend() : 0;
-    };
-    server.unknownContinue = [record] {
-        ConfigModule *m = record();
-        return m && m->unknown_continue();
-    };
 }
 
 } // namespace NuroGame

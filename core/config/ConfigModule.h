@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,10 +29,6 @@ public:
     static constexpr const char *MainCitySuffixKey = "maincityprefabsuffix";
     // The client's own version: what the server link sends, else the build's.
     static std::string AppVersion();
-    // Where "recordrate" goes (the client event log's sending rate); until its owner sets it the rate is dropped.
-    static std::function<void(int)> RecordRateHandler;
-    // Points the server link's and the profile's settings at this record and at the game constants.
-    static void ConnectEnvironments();
 
     const std::shared_ptr<OneKeyStruct> &OneKey() const { return oneKey_; }
     bool NeedInviteCode() const { return needInviteCode_; }

@@ -6,7 +6,6 @@
 #include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "combat/skills/SkillModule.h"
-#include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/StartupEnvironment.h"
@@ -90,8 +89,6 @@ void GameEnvironments::ConnectAll() {
 }
 
 void GameEnvironments::ConnectSubsystems() {
-    ServerLogModule::ConnectEnvironments();
-    ConfigModule::ConnectEnvironments();
     SkillModule::ConnectEnvironments();
     GuideModule::ConnectEnvironments();
     SettingsEnvironment::ConnectEnvironments();

@@ -5,7 +5,6 @@
 #include "core/startup/LogoSequence.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
-#include "online/startup/ServerLogModule.h"
 
 namespace NuroGame {
 
@@ -28,7 +27,6 @@ void Startup::RegisterScenes(host::World &world) {
 }
 
 void Startup::Start(host::World &world) {
-    ServerLogModule::ConnectEnvironments();
     GameEnvironments::ConnectAll();
     RegisterScenes(world);
     world.Scenes().LoadSceneNow(LogoScene);

@@ -231,15 +231,6 @@ void VersionModule::ConnectEnvironments() {
     if (!server.appVersion)
         server.appVersion = [] { return std::string(AccountEnvironment::BuildVersion); };
     SdkEnvironment::Current().channelId = ChannelNumber;
-
-    ServerLogModule::LogIdSource = []() -> int64_t {
-        VersionModule *version = Existing();
-        return version ? version->Logid : 1;
-    };
-    ServerLogModule::LogUrlSource = [] {
-        VersionModule *version = Existing();
-        return version ? version->LogURL : SDK_Configs::DefaultLogUrl();
-    };
 }
 
 } // namespace NuroGame

@@ -3,7 +3,6 @@
 // store page. Every environment is process-wide, so the fixture puts back what it found.
 #include "core/startup/GameEnvironments.h"
 #include "combat/creature/CreatureFixture.h"
-#include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/startup/StartupEnvironment.h"
 #include "gear/heroes/GearEnvironment.h"
@@ -46,12 +45,9 @@ struct SavedEnvironments {
     SdkEnvironment sdk = SdkEnvironment::Current();
     AccountEnvironment account = AccountEnvironment::Current();
     ProcessEnvironment process = ProcessEnvironment::Current();
-    std::function<int64_t()> logId = ServerLogModule::LogIdSource;
-    std::function<std::string()> logUrl = ServerLogModule::LogUrlSource;
     std::function<bool()> heroUnsafe = TutorialFrame::HeroUnsafe;
     std::function<std::string()> storeLink = RateFrame::StoreLink;
     std::function<void(const std::string &)> openURL = RateFrame::OpenURL;
-    std::function<void(int)> recordRate = ConfigModule::RecordRateHandler;
 
     void Restore() {
         StartupEnvironment::Current() = startup;
@@ -68,12 +64,9 @@ struct SavedEnvironments {
         SdkEnvironment::Current() = sdk;
         AccountEnvironment::Current() = account;
         ProcessEnvironment::Current() = process;
-        ServerLogModule::LogIdSource = logId;
-        ServerLogModule::LogUrlSource = logUrl;
         TutorialFrame::HeroUnsafe = heroUnsafe;
         RateFrame::StoreLink = storeLink;
         RateFrame::OpenURL = openURL;
-        ConfigModule::RecordRateHandler = recordRate;
     }
 };
 
