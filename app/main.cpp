@@ -7,7 +7,6 @@
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerEnvironment.h"
 #include "combat/skills/SkillModule.h"
-#include "online/startup/VersionModule.h"
 #include "modes/logic/ProcessEnvironment.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
@@ -82,8 +81,6 @@ int main(int argc, char** argv) {
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     // Weapons get their generated skills, and the attribute store their permanent buffs, from the skill module.
     NuroGame::SkillModule::ConnectEnvironments();
-    // The start-up chain, the login and the sync window's server links.
-    NuroGame::VersionModule::ConnectEnvironments();
     // The mode switch answers the settings' give-up, the way home, the stage weapon level and the room's arrival.
     NuroGame::ProcessEnvironment::ConnectEnvironments();
     host::RenderOptions renderOptions;

@@ -3,7 +3,7 @@
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/World.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/account/AccountEnvironment.h"
 #include "online/startup/ServerLogModule.h"
 
 #include <limits>
@@ -13,8 +13,6 @@
 namespace NuroGame {
 
 namespace {
-
-constexpr const char *BuildVersion = "1.0.0";
 
 // One reply member that could not be read; SetData turns it into the log line and the false answer.
 struct BadMember : std::runtime_error {
@@ -94,13 +92,7 @@ int ConfigModule::CurrentTimeZoneOffset() {
 }
 
 std::string ConfigModule::AppVersion() {
-    auto &version = ServerEnvironment::Current().appVersion;
-    if (version) {
-        std::string text = version();
-        if (!text.empty())
-            return text;
-    }
-    return BuildVersion;
+    return AccountEnvironment::AppVersion();
 }
 
 bool ConfigModule::SetData(const std::string &replyText) {

@@ -3,12 +3,10 @@
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
 #include "combat/creature/CreatureStateInterface.h"
-#include "combat/enemies/BehaviorTreeModule.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
-#include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -19,17 +17,13 @@
 #include "host/scene/World.h"
 #include "host/tmx/TmxMap.h"
 #include "modes/economy/EconomyEnvironment.h"
-#include "modes/economy/MainBoxModule.h"
-#include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessEnvironment.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/NuroExtern.h"
 #include "online/sdk/SDK_Configs.h"
 #include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/startup/ServerLogModule.h"
-#include "online/startup/VersionModule.h"
 #include "ui/guide/GuideModule.h"
 #include "ui/guide/TutorialFrame.h"
 #include "ui/settings/SettingsEnvironment.h"
@@ -81,10 +75,8 @@ host::Object *CreateCreature(Group group, const EnimyStruct &cs, host::Object *o
 
 void GameEnvironments::ConnectAll() {
     ConnectSubsystems();
-    ConnectStartup();
     ConnectRooms();
     ConnectEconomy();
-    ConnectServices();
     ConnectWindows();
 }
 
@@ -93,23 +85,8 @@ void GameEnvironments::ConnectSubsystems() {
     GuideModule::ConnectEnvironments();
     SettingsEnvironment::ConnectEnvironments();
     EconomyEnvironment::ConnectEnvironments();
-    VersionModule::ConnectEnvironments();
     // Before the rooms below: their arrival steps extend the mode switch's.
     ProcessEnvironment::ConnectEnvironments();
-}
-
-void GameEnvironments::ConnectStartup() {
-    StartupEnvironment &env = StartupEnvironment::Current();
-    env.behaviorTree = [](RootModule &root) { root.GetModule<BehaviorTreeModule>(); };
-    // The refills' callbacks bring PP only up to the cap; buying and rewards go over it elsewhere.
-    env.addOnePP = [](int n) {
-        if (PPModule *pp = Live<PPModule>())
-            pp->AddOnePP(n);
-    };
-    env.addOneMainBox = [](int n) {
-        if (MainBoxModule *box = Live<MainBoxModule>())
-            box->AddOne(n);
-    };
 }
 
 void GameEnvironments::ConnectRooms() {
@@ -212,14 +189,6 @@ void GameEnvironments::ConnectEconomy() {
                                       if (done)
                                           done(success);
                                   });
-    };
-}
-
-void GameEnvironments::ConnectServices() {
-    ServerEnvironment::Current().analyticsEvent = [](const std::string &key,
-                                                     const std::map<std::string, std::string> &values) {
-        if (AnalyticsModule *analytics = Live<AnalyticsModule>())
-            analytics->OnEvent(key, nlohmann::json(values));
     };
 }
 

@@ -11,10 +11,8 @@ struct GameEnvironments {
 
 private:
     static void ConnectSubsystems();
-    static void ConnectStartup();
     static void ConnectRooms();
     static void ConnectEconomy();
-    static void ConnectServices();
     static void ConnectWindows();
 };
 

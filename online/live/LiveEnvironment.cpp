@@ -1,7 +1,7 @@
 #include "online/live/LiveEnvironment.h"
 
 #include "gear/items/ItemModule.h"
-#include "online/server/ServerEnvironment.h"
+#include "online/account/AccountEnvironment.h"
 
 namespace NuroGame {
 
@@ -24,8 +24,7 @@ void LiveEnvironment::Grant(const ItemObjList &list, CostReason reason) const {
 std::string LiveEnvironment::AppVersion() const {
     if (appVersion)
         return appVersion();
-    auto &server = ServerEnvironment::Current();
-    return server.appVersion ? server.appVersion() : std::string();
+    return AccountEnvironment::AppVersion();
 }
 
 } // namespace NuroGame

@@ -1,5 +1,6 @@
 #include "online/sdk/SdkEnvironment.h"
 
+#include "online/account/AccountModule.h"
 #include "online/server/ServerEnvironment.h"
 
 namespace NuroGame {
@@ -14,7 +15,8 @@ int SdkEnvironment::ChannelId() {
         return own();
     if (auto &server = ServerEnvironment::Current().channelId)
         return server();
-    return 0;
+    AccountModule *account = AccountModule::Instance();
+    return account ? account->ChannelID() : 0;
 }
 
 } // namespace NuroGame

@@ -2,9 +2,13 @@
 
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "online/account/AccountEnvironment.h"
+#include "online/account/AccountModule.h"
+#include "online/account/TolvekAccountModule.h"
 #include "online/server/AABB.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/server/ServerReply.h"
+#include "online/startup/VersionModule.h"
 
 #include <exception>
 
@@ -19,6 +23,19 @@ std::string Q(const std::string &value) {
 
 template <class T> T Ask(const std::function<T()> &f, T fallback) {
     return f ? f() : fallback;
+}
+
+// The channel of the build's account adapter.
+int ChannelNumber() {
+    AccountModule *account = AccountModule::Instance();
+    return account ? account->ChannelID() : 0;
+}
+
+// The invite code the player typed at the first login, when the channel asks for one.
+std::string InviteCode() {
+    RootModule *root = RootModule::Instance();
+    return root && root->HasModule<TolvekAccountModule>() ? root->GetModule<TolvekAccountModule>()->InviteCode
+                                                          : std::string();
 }
 
 const char *ReachabilityName(host::Reachability r) {
@@ -45,6 +62,13 @@ void ServerModule::OnDestroy() {
 }
 
 std::string ServerModule::ServerURL() {
+    // The version record's server once the start-up chain has read it, else the one the app was given.
+    RootModule *root = RootModule::Instance();
+    if (root && root->HasModule<VersionModule>()) {
+        const std::string &url = root->GetModule<VersionModule>()->URL;
+        if (!url.empty())
+            return url;
+    }
     return Ask<std::string>(ServerEnvironment::Current().serverUrl, "");
 }
 
@@ -167,8 +191,8 @@ void ServerModule::OnTransportFailure(ServerModule *self, const std::shared_ptr<
                                          {"Inited", inited ? "True" : "False"},
                                          {"resend", std::to_string(resend)},
                                          {"retry", std::to_string(data->unknown_retry)},
-                                         {"version", Ask<std::string>(env.appVersion, "")},
-                                         {"channel", std::to_string(Ask<int>(env.channelId, 0))},
+                                         {"version", AccountEnvironment::AppVersion()},
+                                         {"channel", std::to_string(Ask<int>(env.channelId, ChannelNumber()))},
                                          {"platform", "Linux"}});
     }
     if (self && inited && resend > 0 && data->unknown_retry < resend) {
@@ -217,7 +241,7 @@ void ServerModule::GetServerTime(Callback callback) {
 }
 
 void ServerModule::Login(const std::string &gid, const std::string &token, Callback callback) {
-    std::string invite = Ask<std::string>(ServerEnvironment::Current().inviteCode, "");
+    std::string invite = Ask<std::string>(ServerEnvironment::Current().inviteCode, InviteCode());
     std::string sealed = AABB::EncodeInterweaved(token + ":" + ProtocolVersion, gid, AABB::Secret());
     host::FormFields fields{{"gid", gid}, {"invite_code", invite}, {"token", token}, {"data", sealed}};
     Make(NetType::Post, ServerURL() + "user_login", std::move(fields), std::move(callback), 0, true);
@@ -232,13 +256,13 @@ void ServerModule::GetValue(const std::string &key, Callback callback) {
 }
 
 void ServerModule::GetActivity(Callback callback) {
-    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, 0)) + "@0";
+    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, ChannelNumber())) + "@0";
     Make(NetType::Get, ServerURL() + "user_get?gid=" + Q(shared) + "&name=activities&ticket=" + SharedTicket,
          std::nullopt, std::move(callback), 0, true);
 }
 
 void ServerModule::GetPublicPost(Callback callback) {
-    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, 0)) + "@0";
+    std::string shared = std::to_string(Ask<int>(ServerEnvironment::Current().channelId, ChannelNumber())) + "@0";
     Make(NetType::Get, ServerURL() + "user_get?gid=" + Q(shared) + "&name=maillist&ticket=" + SharedTicket,
          std::nullopt, std::move(callback), 0, true);
 }

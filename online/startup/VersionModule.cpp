@@ -3,14 +3,11 @@
 #include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/RootModule_Extern.h"
-#include "core/startup/StartupEnvironment.h"
 #include "host/log/Log.h"
 #include "online/account/AccountEnvironment.h"
 #include "online/account/AccountModule.h"
-#include "online/account/TolvekAccountModule.h"
+#include "online/live/NoticeModule.h"
 #include "online/sdk/SDK_Configs.h"
-#include "online/sdk/SdkEnvironment.h"
-#include "online/server/ServerEnvironment.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/PatchModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -21,31 +18,12 @@
 
 namespace NuroGame {
 
-std::function<bool(const nlohmann::json &)> VersionModule::NoticeSetData;
-std::function<bool()> VersionModule::NoticeHasHomeNotice;
-
 namespace {
 
 int ChannelNumber() {
     AccountModule *account = AccountModule::Instance();
     return account ? account->ChannelID() : 0;
 }
-
-// The running module only: asking must not create one.
-VersionModule *Existing() {
-    RootModule *root = RootModule::Instance();
-    return root && root->HasModule<VersionModule>() ? root->GetModule<VersionModule>() : nullptr;
-}
-
-// The server link's base URL: the version record's once it is read, else what the app was given.
-struct VersionUrlSource {
-    std::function<std::string()> fallback;
-    std::string operator()() const {
-        if (VersionModule *version = Existing(); version && !version->URL.empty())
-            return version->URL;
-        return fallback ? fallback() : "";
-    }
-};
 
 std::vector<int> ParseVersion(const std::string &text) {
     std::vector<int> parts;
@@ -201,36 +179,12 @@ void VersionModule::OnNotice(bool ok, const nlohmann::json &reply) {
         State = LoadState::Notice_NetFail;
         return;
     }
-    if (NoticeSetData && !NoticeSetData(reply)) {
+    NoticeModule *notice = NoticeModule::Instance();
+    if (!notice || !notice->SetData(reply)) {
         State = LoadState::Notice_PraseFail;
         return;
     }
-    State = NoticeHasHomeNotice && NoticeHasHomeNotice() ? LoadState::Notice_Have : LoadState::Notice_None;
-}
-
-void VersionModule::ConnectEnvironments() {
-    auto &startup = StartupEnvironment::Current();
-    startup.checkVersion = [] {
-        if (VersionModule *version = VersionModule::Instance())
-            version->CheckVersion();
-    };
-    startup.account = [](RootModule &root) {
-        AccountModule *account = root.GetModule<AccountModule>();
-        return account ? account->ChannelID() : 0;
-    };
-
-    auto &server = ServerEnvironment::Current();
-    if (!server.serverUrl.target<VersionUrlSource>())
-        server.serverUrl = VersionUrlSource{server.serverUrl};
-    server.channelId = ChannelNumber;
-    server.inviteCode = [] {
-        RootModule *root = RootModule::Instance();
-        return root && root->HasModule<TolvekAccountModule>() ? root->GetModule<TolvekAccountModule>()->InviteCode
-                                                              : std::string();
-    };
-    if (!server.appVersion)
-        server.appVersion = [] { return std::string(AccountEnvironment::BuildVersion); };
-    SdkEnvironment::Current().channelId = ChannelNumber;
+    State = notice->HasHomeNotice() ? LoadState::Notice_Have : LoadState::Notice_None;
 }
 
 } // namespace NuroGame

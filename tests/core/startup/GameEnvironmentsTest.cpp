@@ -1,17 +1,14 @@
 // After ConnectAll, each hook reaches the module on its other side: rooms make real creatures from their rows,
-// the hero's safe state drives the tutorial's pause, refills raise PP, and the rate window opens the channel's
-// store page. Every environment is process-wide, so the fixture puts back what it found.
+// the hero's safe state drives the tutorial's pause, and the rate window opens the channel's store page. Every
+// environment is process-wide, so the fixture puts back what it found.
 #include "core/startup/GameEnvironments.h"
 #include "combat/creature/CreatureFixture.h"
-#include "core/profile/DataModule.h"
-#include "core/startup/StartupEnvironment.h"
 #include "gear/heroes/GearEnvironment.h"
 #include "gear/items/ItemEnvironment.h"
 #include "gear/weapons/WeaponEnvironment.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/EconomyEnvironment.h"
-#include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessEnvironment.h"
 #include "online/account/AccountEnvironment.h"
 #include "online/sdk/SdkEnvironment.h"
@@ -31,7 +28,6 @@ using namespace creaturefix;
 
 // Everything ConnectAll writes, as it was before the test.
 struct SavedEnvironments {
-    StartupEnvironment startup = StartupEnvironment::Current();
     RoomEnvironment room = RoomEnvironment::Current();
     EconomyEnvironment economy = EconomyEnvironment::Current();
     ServerEnvironment server = ServerEnvironment::Current();
@@ -50,7 +46,6 @@ struct SavedEnvironments {
     std::function<void(const std::string &)> openURL = RateFrame::OpenURL;
 
     void Restore() {
-        StartupEnvironment::Current() = startup;
         RoomEnvironment::Current() = room;
         EconomyEnvironment::Current() = economy;
         ServerEnvironment::Current() = server;
@@ -187,23 +182,9 @@ TEST_F(GameEnvironmentsTest, HeroHooksRegisterBindMakeSafeAndRemove) {
     EXPECT_FALSE(TutorialFrame::HeroUnsafe()) << "a removed hero no longer holds the game";
 }
 
-TEST_F(GameEnvironmentsTest, RefillsRaisePPUpToTheCap) {
-    DataModule &data = *DataModule::Instance();
-    data.SetPP(5);
-    StartupEnvironment::Current().addOnePP(1);
-    EXPECT_EQ(data.PP(), 6);
-    StartupEnvironment::Current().addOnePP(100);
-    EXPECT_EQ(data.PP(), PPModule::Instance()->PPMaxNum());
-}
-
 TEST_F(GameEnvironmentsTest, ConnectingTwiceInstallsEachHookOnce) {
     GameEnvironments::ConnectAll();
     SoftdataEnvironment::Current() = saved.softdata;
-
-    DataModule &data = *DataModule::Instance();
-    data.SetPP(5);
-    StartupEnvironment::Current().addOnePP(1);
-    EXPECT_EQ(data.PP(), 6);
 
     ServerLogModule &serverLog = *ServerLogModule::Instance();
     const size_t queued = serverLog.Queue().size();

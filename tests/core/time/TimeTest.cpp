@@ -1,3 +1,4 @@
+#include "host/loop/Time.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
@@ -7,7 +8,6 @@
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "core/time/TimerModule.h"
-#include "host/loop/Time.h"
 #include "support/HostFixture.h"
 #include "support/ScriptedGameServer.h"
 #include "tables/framework/TableAssets.h"

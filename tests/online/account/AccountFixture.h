@@ -47,7 +47,6 @@ protected:
         base = server->BaseUrl();
         NuroGame::ServerEnvironment::Current() = {};
         NuroGame::ServerEnvironment::Current().serverUrl = [this] { return base; };
-        NuroGame::VersionModule::ConnectEnvironments();
         NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::ChannelSDK::Instance().script.uid = "alice";
         NuroGame::ChannelSDK::Instance().script.userName = "Alice";
