@@ -1,16 +1,20 @@
 #include "online/server/ServerModule.h"
 
+#include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "host/scene/World.h"
 #include "online/account/AccountEnvironment.h"
 #include "online/account/AccountModule.h"
 #include "online/account/TolvekAccountModule.h"
+#include "online/sdk/AnalyticsModule.h"
 #include "online/server/AABB.h"
 #include "online/server/ServerEnvironment.h"
 #include "online/server/ServerReply.h"
 #include "online/startup/VersionModule.h"
 
 #include <exception>
+#include <map>
 
 namespace NuroGame {
 namespace {
@@ -29,6 +33,23 @@ template <class T> T Ask(const std::function<T()> &f, T fallback) {
 int ChannelNumber() {
     AccountModule *account = AccountModule::Instance();
     return account ? account->ChannelID() : 0;
+}
+
+// The server configuration's request settings; off until it is read.
+ConfigModule *Config() {
+    return host::World::Current() ? ConfigModule::Instance() : nullptr;
+}
+bool ConfigInited() {
+    ConfigModule *config = Config();
+    return config && config->Inited();
+}
+bool UnknownContinue() {
+    ConfigModule *config = Config();
+    return config && config->unknown_continue();
+}
+int UnknownResend() {
+    ConfigModule *config = Config();
+    return config ? config->unknown_resend() : 0;
 }
 
 // The invite code the player typed at the first login, when the channel asks for one.
@@ -104,7 +125,7 @@ void ServerModule::Request(const std::shared_ptr<ConnectData> &data, int count, 
         request.form = *data->fields;
     }
     const ServerEnvironment &env = ServerEnvironment::Current();
-    if (Ask<bool>(env.configInited, false) && Ask<bool>(env.unknownContinue, false)) {
+    if (Ask<bool>(env.configInited, ConfigInited()) && Ask<bool>(env.unknownContinue, UnknownContinue())) {
         request.expectContinue = true;
     }
     host::Ref<ServerModule> self(this);
@@ -178,22 +199,25 @@ void ServerModule::OnTransportFailure(ServerModule *self, const std::shared_ptr<
         Report(self, ErrorType::Connect, std::to_string(response.errorCode) + message, json(), data);
     }
     const ServerEnvironment &env = ServerEnvironment::Current();
-    bool inited = Ask<bool>(env.configInited, false);
-    int resend = Ask<int>(env.unknownResend, 0);
+    bool inited = Ask<bool>(env.configInited, ConfigInited());
+    int resend = Ask<int>(env.unknownResend, UnknownResend());
+    std::map<std::string, std::string> report{{"url", SafeUrl(data->url)},
+                                              {"error", message},
+                                              {"stacktrace", ""},
+                                              {"HResult", std::to_string(response.errorCode)},
+                                              {"Source", "libcurl"},
+                                              {"HelpLink", ""},
+                                              {"reachability", ReachabilityName(host::Http::GetReachability())},
+                                              {"Inited", inited ? "True" : "False"},
+                                              {"resend", std::to_string(resend)},
+                                              {"retry", std::to_string(data->unknown_retry)},
+                                              {"version", AccountEnvironment::AppVersion()},
+                                              {"channel", std::to_string(Ask<int>(env.channelId, ChannelNumber()))},
+                                              {"platform", "Linux"}};
     if (env.analyticsEvent) {
-        env.analyticsEvent("HTTPError", {{"url", SafeUrl(data->url)},
-                                         {"error", message},
-                                         {"stacktrace", ""},
-                                         {"HResult", std::to_string(response.errorCode)},
-                                         {"Source", "libcurl"},
-                                         {"HelpLink", ""},
-                                         {"reachability", ReachabilityName(host::Http::GetReachability())},
-                                         {"Inited", inited ? "True" : "False"},
-                                         {"resend", std::to_string(resend)},
-                                         {"retry", std::to_string(data->unknown_retry)},
-                                         {"version", AccountEnvironment::AppVersion()},
-                                         {"channel", std::to_string(Ask<int>(env.channelId, ChannelNumber()))},
-                                         {"platform", "Linux"}});
+        env.analyticsEvent("HTTPError", report);
+    } else if (AnalyticsModule *analytics = host::World::Current() ? AnalyticsModule::Instance() : nullptr) {
+        analytics->OnEvent("HTTPError", json(report));
     }
     if (self && inited && resend > 0 && data->unknown_retry < resend) {
         self->StartRoutine(self->WaitThenRequest(data, 2.0f, 0, true));
