@@ -3,14 +3,12 @@
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
 #include "host/input/InputReplay.h"
-#include "core/config/ConfigModule.h"
 #include "core/startup/Startup.h"
 #include "host/log/Log.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
-#include "online/startup/VersionModule.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -84,10 +82,6 @@ int main(int argc, char** argv) {
         NuroGame::ServerModule::LaunchURL = serverUrl;
     }
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
-    // The server link and the profile read the configuration record through these hooks once it is fetched.
-    NuroGame::ConfigModule::ConnectEnvironments();
-    // The start-up chain, the login and the sync window's server links.
-    NuroGame::VersionModule::ConnectEnvironments();
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();

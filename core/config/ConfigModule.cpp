@@ -1,10 +1,9 @@
 #include "core/config/ConfigModule.h"
 
-#include "core/config/ConfigInGame.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/World.h"
+#include "online/startup/ServerLogModule.h"
 
 #include <limits>
 #include <optional>
@@ -80,11 +79,17 @@ bool IsSafeSuffix(const std::string &suffix) {
 
 } // namespace
 
-std::function<void(int)> ConfigModule::RecordRateHandler;
-
 ConfigModule *ConfigModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<ConfigModule>() : nullptr;
+}
+
+int ConfigModule::CurrentTimeZoneOffset() {
+    if (!host::World::Current())
+        return DefaultTimeZoneOffset;
+    RootModule *root = RootModule::Instance();
+    return root && root->HasModule<ConfigModule>() ? root->GetModule<ConfigModule>()->TimeZoneOffset
+                                                   : DefaultTimeZoneOffset;
 }
 
 std::string ConfigModule::AppVersion() {
@@ -134,8 +139,8 @@ void ConfigModule::Read(const nlohmann::json &data) {
     if (auto zone = OptionalInt(data, "timezoneoffset"))
         TimeZoneOffset = *zone;
     if (auto rate = OptionalInt(data, "recordrate"))
-        if (RecordRateHandler)
-            RecordRateHandler(*rate);
+        if (ServerLogModule *serverLog = ServerLogModule::Instance())
+            serverLog->UpdateRate = *rate;
 
     minVersion_ = RequiredText(data, "minversion");
     const nlohmann::json *now = Member(data, "nowversion");
@@ -155,18 +160,6 @@ void ConfigModule::Read(const nlohmann::json &data) {
     unknownContinue_ = OptionalBool(data, "unknown_continue", false);
     unknownResend_ = OptionalInt(data, "unknown_resend").value_or(0);
     firstBuyReset_ = OptionalInt(data, "FirstBuyReset").value_or(0);
-}
-
-void ConfigModule::ConnectEnvironments() {
-    // Read through the registry each time, so a record filled after a logout is the one answered; with no world
-    // (or a registry being torn down) the neutral answers stand.
-    auto record = []() -> ConfigModule * { return host::World::Current() ? Instance() : nullptr; };
-    ProfileEnvironment &profile = ProfileEnvironment::Current();
-    profile.firstBuyReset = [record] {
-        ConfigModule *m = record();
-        return m ? m->FirstBuyReset() : 0;
-    };
-    profile.ppStart = [] { return ConfigInGame::PPMaxCountLevels.empty() ? 20 : ConfigInGame::PPMaxCountLevels[0]; };
 }
 
 } // namespace NuroGame

@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,10 +29,6 @@ public:
     static constexpr const char *MainCitySuffixKey = "maincityprefabsuffix";
     // The client's own version, the build's.
     static std::string AppVersion();
-    // Where "recordrate" goes (the client event log's sending rate); until its owner sets it the rate is dropped.
-    static std::function<void(int)> RecordRateHandler;
-    // Points the profile's settings at this record and at the game constants.
-    static void ConnectEnvironments();
 
     const std::shared_ptr<OneKeyStruct> &OneKey() const { return oneKey_; }
     bool NeedInviteCode() const { return needInviteCode_; }
@@ -47,7 +42,11 @@ public:
     int FirstBuyReset() const { return firstBuyReset_; }
 
     // Whole hours east of UTC; a reply without the member leaves it as it was.
-    int TimeZoneOffset = 8;
+    static constexpr int DefaultTimeZoneOffset = 8;
+    int TimeZoneOffset = DefaultTimeZoneOffset;
+    // The zone the clocks use: the record's when the module exists, else the default. Asking creates nothing,
+    // so a clock read before the configuration step leaves the record to be made by that step.
+    static int CurrentTimeZoneOffset();
 
 private:
     void Read(const nlohmann::json &data);

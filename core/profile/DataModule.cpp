@@ -1,14 +1,20 @@
 #include "core/profile/DataModule.h"
 
 #include "core/bus/NoticeUI.h"
-#include "core/profile/ProfileEnvironment.h"
+#include "core/config/ConfigInGame.h"
+#include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/tools/Tools.h"
+#include "gear/heroes/HerosModule.h"
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "online/server/ServerModule.h"
+#include "online/startup/ServerLogModule.h"
+#include "tables/rows/economy/EverydayCountData.h"
+#include "tables/rows/texts/Configuration.h"
 
 #include <cctype>
 #include <charconv>
@@ -54,12 +60,22 @@ void Notify(NoticeID id) {
     NoticeUI::Broadcast(id, &empty);
 }
 
-const ProfileEnvironment &Env() {
-    return ProfileEnvironment::Current();
+// The hero every player owns from the start.
+int FirstHero() {
+    auto row = Configuration::GetData(2);
+    return row ? row->FirstHero.Value() : 0;
 }
 
-int FirstHero() {
-    return Env().firstHero ? Env().firstHero() : 0;
+// Hands one key to the server link. False when the link refused it at once (no account logged in; it logs
+// "Have Not Login") and will never answer; true when the request is on its way.
+bool SendToServer(const std::string &key, const std::string &value, const std::string &reason,
+                  ServerModule::Callback done) {
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
+        return false;
+    bool loggedIn = !server->Gid.empty();
+    server->SetValue(key, value, reason, std::move(done));
+    return loggedIn;
 }
 
 } // namespace
@@ -270,12 +286,10 @@ void DataModule::UpdateNormalData() {
                 module->OnUploadAnswer(key, serial, ok, reply);
         };
         bool sent = false;
-        if (Env().setValue) {
-            try {
-                sent = Env().setValue(key, value, reason, done);
-            } catch (const std::exception &e) {
-                DebugTool::LogError(std::string("DataModule: upload of ") + key + " failed: " + e.what());
-            }
+        try {
+            sent = SendToServer(key, value, reason, done);
+        } catch (const std::exception &e) {
+            DebugTool::LogError(std::string("DataModule: upload of ") + key + " failed: " + e.what());
         }
         // Refused before login: the mark goes and the text waits for its next change.
         if (sent)
@@ -314,12 +328,10 @@ host::Routine DataModule::UpdateAllData() {
         // Names are personal: the ordinary log gets the length, not the text.
         host::Log::Info("同步" + key + ":" +
                         (IsPersonal(key) ? "(" + std::to_string(value->size()) + " bytes)" : *value));
-        if (Env().setValue) {
-            try {
-                Env().setValue(key, *value, "", nullptr);
-            } catch (const std::exception &e) {
-                DebugTool::LogError(std::string("DataModule: upload of ") + key + " failed: " + e.what());
-            }
+        try {
+            SendToServer(key, *value, "", nullptr);
+        } catch (const std::exception &e) {
+            DebugTool::LogError(std::string("DataModule: upload of ") + key + " failed: " + e.what());
         }
         co_await host::WaitSeconds{0.2f};
     }
@@ -443,7 +455,7 @@ NURO_PROFILE_INT(PracticeExp, Practiceexp, 0)
 
 int DataModule::PP() const {
     // The default comes from the game constants and is worked out on every read.
-    int fallback = Env().ppStart ? Env().ppStart() : 20;
+    int fallback = ConfigInGame::PPMaxCountLevels.empty() ? 20 : ConfigInGame::PPMaxCountLevels[0];
     return ReadInt(DataKey::pp, fallback);
 }
 
@@ -548,10 +560,10 @@ void DataModule::SetTimeLeftCountData(int key, int64_t ticks) {
 }
 
 int DataModule::GetTimeLeftCount(int key) const {
-    std::optional<int> max = Env().dailyMaxCount ? Env().dailyMaxCount(key) : std::nullopt;
-    if (!max)
+    auto row = EverydayCountData::GetData(key);
+    if (!row)
         DebugTool::LogError("DataModule: no daily counter row " + std::to_string(key));
-    return ReadInt(DataKey::TLC, max.value_or(0), key);
+    return ReadInt(DataKey::TLC, row ? row->MaxCount.Value() : 0, key);
 }
 
 void DataModule::SetTimeLeftCount(int key, int value) {
@@ -676,7 +688,8 @@ bool DataModule::HaveBought(int storeIndex) const {
     for (const auto &[row, hero] : heroRows) {
         if (storeIndex != row)
             continue;
-        bool owned = Env().hasHero ? Env().hasHero(hero) : GetHeroState(hero) != 0;
+        HerosModule *heros = HerosModule::Instance();
+        bool owned = heros ? heros->HasHero(hero) : GetHeroState(hero) != 0;
         if (owned)
             return true;
     }
@@ -699,7 +712,8 @@ std::string DataModule::FirstRechargeID() const {
 }
 
 void DataModule::CheckReset() {
-    int generation = Env().firstBuyReset ? Env().firstBuyReset() : 0;
+    ConfigModule *config = ConfigModule::Instance();
+    int generation = config ? config->FirstBuyReset() : 0;
     if (FirstBuyReset() < generation) {
         SetFirstBuyReset(generation);
         ResetFirstRecharge();
@@ -741,8 +755,8 @@ std::string DataModule::DecodeText(DataKey key, const char *label) const {
         return Tools::Decrypt(*text);
     } catch (const std::exception &) {
         std::string report = label + *text;
-        if (Env().pushError)
-            Env().pushError(report);
+        if (ServerLogModule *serverLog = ServerLogModule::Instance())
+            serverLog->PushError(report);
         else
             DebugTool::LogError(report);
         return "";

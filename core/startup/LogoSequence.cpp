@@ -2,14 +2,12 @@
 
 #include "core/registry/RootModule.h"
 #include "core/startup/DataLoader.h"
-#include "core/startup/RootModule_Extern.h"
-#include "core/startup/StartupEnvironment.h"
 #include "core/storage/StorageModule.h"
-#include "host/log/Log.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "online/startup/VersionModule.h"
 
 namespace NuroGame {
 
@@ -26,14 +24,9 @@ void LogoSequence::Awake() {
 
 void LogoSequence::Start() {
     StartRoutine(ShowLogos());
-    auto &env = StartupEnvironment::Current();
-    if (env.checkVersion) {
-        env.checkVersion();
-    } else {
-        // No version chain in this build yet: nothing to fetch, so the modules start at once.
-        host::Log::Info("start-up: no version chain, starting the modules directly");
-        RootModule_Extern::InitModules(RootModule::Instance());
-    }
+    // The version chain starts the modules once the version record, the configuration and the patches are in.
+    if (VersionModule *version = VersionModule::Instance())
+        version->CheckVersion();
 }
 
 host::Routine LogoSequence::ShowLogos() {

@@ -1,15 +1,19 @@
 #include "core/startup/RootModule_Extern.h"
 
+#include "combat/enemies/BehaviorTreeModule.h"
 #include "core/audio/AudioModule.h"
 #include "core/locale/LocalModule.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/DeviceModule.h"
-#include "core/startup/StartupEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "host/loop/Application.h"
 #include "host/store/KeyValueStore.h"
+#include "modes/economy/MainBoxModule.h"
+#include "modes/economy/PPModule.h"
 #include "online/account/AccountModule.h"
+#include "online/live/CheckinModule.h"
+#include "online/live/ReplenishmentModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/OtherSDKsModule.h"
@@ -19,7 +23,6 @@ namespace NuroGame {
 void RootModule_Extern::InitModules(RootModule *root) {
     if (!root)
         return;
-    auto &env = StartupEnvironment::Current();
     root->GetModule<DeviceModule>();
     // Its creation starts the server-clock synchronisation.
     root->GetModule<TimeModule>();
@@ -27,31 +30,32 @@ void RootModule_Extern::InitModules(RootModule *root) {
     root->GetModule<LocalModule>();
     root->GetModule<AdModule>();
     root->GetModule<AudioModule>();
-    if (env.checkin)
-        env.checkin(*root);
-    if (env.replenishment)
-        env.replenishment(*root);
-    if (env.behaviorTree)
-        env.behaviorTree(*root);
+    root->GetModule<CheckinModule>();
+    root->GetModule<ReplenishmentModule>();
+    // Its creation prepares the behaviour trees the enemy rosters name.
+    root->GetModule<BehaviorTreeModule>();
 
     std::string gid = host::KeyValueStore::Default().GetString("gid");
     auto *sdks = root->GetModule<OtherSDKsModule>();
     AccountModule *account = root->GetModule<AccountModule>();
-    int channel = env.account ? env.account(*root) : account ? account->ChannelID() : 0;
+    int channel = account ? account->ChannelID() : 0;
     if (sdks)
         sdks->InitSDKs(std::to_string(channel), "old" + gid);
     root->GetModule<AnalyticsModule>();
 
-    // A retry of the chain in the same registry life registers them again: replace, do not stack.
+    // A retry of the chain in the same registry life registers them again: replace, do not stack. The
+    // refills bring PP and the main chest only up to their caps; buying and rewards go over them elsewhere.
     if (auto *refills = root->GetModule<TimeOnlineModule>()) {
-        if (env.addOnePP) {
-            refills->RemoveCallback(TimeOnlineModule::PP);
-            refills->AddCallback(TimeOnlineModule::PP, env.addOnePP);
-        }
-        if (env.addOneMainBox) {
-            refills->RemoveCallback(TimeOnlineModule::MainBox);
-            refills->AddCallback(TimeOnlineModule::MainBox, env.addOneMainBox);
-        }
+        refills->RemoveCallback(TimeOnlineModule::PP);
+        refills->AddCallback(TimeOnlineModule::PP, [](int n) {
+            if (PPModule *pp = PPModule::Instance())
+                pp->AddOnePP(n);
+        });
+        refills->RemoveCallback(TimeOnlineModule::MainBox);
+        refills->AddCallback(TimeOnlineModule::MainBox, [](int n) {
+            if (MainBoxModule *box = MainBoxModule::Instance())
+                box->AddOne(n);
+        });
     }
 }
 

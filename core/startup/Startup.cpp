@@ -1,11 +1,9 @@
 #include "core/startup/Startup.h"
 
 #include "core/startup/DataLoader.h"
-#include "core/startup/GameEnvironments.h"
 #include "core/startup/LogoSequence.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
-#include "online/startup/ServerLogModule.h"
 
 namespace NuroGame {
 
@@ -28,8 +26,6 @@ void Startup::RegisterScenes(host::World &world) {
 }
 
 void Startup::Start(host::World &world) {
-    ServerLogModule::ConnectEnvironments();
-    GameEnvironments::ConnectAll();
     RegisterScenes(world);
     world.Scenes().LoadSceneNow(LogoScene);
 }

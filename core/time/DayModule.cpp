@@ -1,9 +1,9 @@
 #include "core/time/DayModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/Tools.h"
 
@@ -31,7 +31,7 @@ int DayModule::DayOf(int64_t unixSeconds, int zoneHours) {
 int DayModule::Days() const {
     TimeModule *clock = TimeModule::Instance();
     int64_t now = clock ? clock->NowTickUtc() : 0;
-    return DayOf(now, TimeEnvironment::Current().TimeZoneOffset());
+    return DayOf(now, ConfigModule::CurrentTimeZoneOffset());
 }
 
 void DayModule::OnHandler(NoticeID, Args *) {

@@ -2,10 +2,10 @@
 
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
+#include "tables/rows/economy/EverydayCountData.h"
 
 namespace NuroGame {
 namespace {
@@ -22,13 +22,12 @@ TimeLeftCountModule *TimeLeftCountModule::Instance() {
 }
 
 int TimeLeftCountModule::MaxCount(int key) {
-    const auto &lookup = ProfileEnvironment::Current().dailyMaxCount;
-    std::optional<int> max = lookup ? lookup(key) : std::nullopt;
-    if (!max) {
+    auto row = EverydayCountData::GetData(key);
+    if (!row) {
         DebugTool::LogError("TimeLeftCountModule: no daily counter row " + std::to_string(key));
         return 0;
     }
-    return *max;
+    return row->MaxCount.Value();
 }
 
 int TimeLeftCountModule::GetCount(int key) {

@@ -1,11 +1,12 @@
 #include "core/time/TimeModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "host/scene/Ref.h"
+#include "online/server/ServerModule.h"
 
 #include <cmath>
 
@@ -54,13 +55,13 @@ void TimeModule::SyncTime() {
     // The zone setting is given in hours but taken as a span of that many 100 ns ticks, which rounds to 0 s:
     // NowTick equals NowTickUtc. Refills only use differences of NowTick, and days shift by the hours
     // themselves, so this stays as it always was.
-    timezone_tick_offset = ToUnixTicks(host::TimeSpan(TimeEnvironment::Current().TimeZoneOffset()));
+    timezone_tick_offset = ToUnixTicks(host::TimeSpan(ConfigModule::CurrentTimeZoneOffset()));
     int64_t sent = DeviceClock::UnixSeconds();
-    const auto &ask = TimeEnvironment::Current().getServerTime;
-    if (!ask)
+    ServerModule *server = ServerModule::Instance();
+    if (!server)
         return;
     host::Ref<TimeModule> self(this);
-    ask([self, sent](bool ok, const nlohmann::json &answer) {
+    server->GetServerTime([self, sent](bool ok, const nlohmann::json &answer) {
         TimeModule *module = self.Get();
         if (!module || !ok)
             return;

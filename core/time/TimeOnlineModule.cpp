@@ -3,9 +3,9 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
+#include "tables/rows/economy/A_TimeOnlineData.h"
 
 #include <algorithm>
 #include <exception>
@@ -69,13 +69,12 @@ bool TimeOnlineModule::Have(int key) const {
 }
 
 int64_t TimeOnlineModule::Interval(int key) const {
-    const auto &lookup = TimeEnvironment::Current().refillInterval;
-    std::optional<int> interval = lookup ? lookup(key) : std::nullopt;
-    if (!interval) {
+    auto row = A_TimeOnlineData::GetData(key);
+    if (!row) {
         DebugTool::LogError("TimeOnlineModule: no refill row " + std::to_string(key));
         return 0;
     }
-    return *interval;
+    return row->Interval.Value();
 }
 
 int64_t TimeOnlineModule::NextActive(int key) const {

@@ -5,13 +5,18 @@
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
+#include "core/time/DayModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
+#include "host/log/Log.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
+#include "tables/rows/creatures/TowerEnimyGroupData.h"
+#include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/stages/TowerDayData.h"
 #include "world/objects/NPCFactory.h"
 
 namespace NuroGame {
@@ -39,6 +44,56 @@ std::string ToolsInGame::getKVString(const std::string &text, const std::string 
     size_t start = at + key.size();
     size_t comma = text.find(',', start);
     return text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+}
+
+int ToolsInGame::DayIndex() {
+    // Without a registry (no world, or one being torn down) there is no clock: day 0.
+    DayModule *days = DayModule::Instance();
+    int day = days ? days->Days() : 0;
+    int count = TowerDayData::GetNum();
+    if (count <= 0) {
+        host::Log::Error("TowerDayData 没有数据, 塔的日序号按 0 计");
+        return 0;
+    }
+    // A day number is never negative in play, but keep the index inside the rotation if one ever is.
+    int index = day % count;
+    return index < 0 ? index + count : index;
+}
+
+int ToolsInGame::TestCreatureIDDay(int creatureId, int dayIndex) {
+    if (creatureId < 30000 || creatureId > 59999)
+        return creatureId;
+    auto row = TowerEnimyGroupData::GetData(creatureId);
+    if (!row)
+        return 0;
+    const auto &group = row->RandomCreatureGroupIDArray;
+    if (dayIndex < 0 || dayIndex >= static_cast<int>(group.size())) {
+        host::Log::Error("TowerEnimyGroupData " + std::to_string(creatureId) + " 没有第 " + std::to_string(dayIndex) +
+                         " 天的怪物");
+        return 0;
+    }
+    return group[dayIndex].Value();
+}
+
+int ToolsInGame::TestCreatureIDRandom(int creatureId) {
+    if (creatureId < 10001)
+        return creatureId;
+    auto row = ZZZ_RandomCreatureID::GetData(creatureId);
+    if (!row)
+        return 0;
+    const auto &pool = row->creatureIDArray;
+    if (pool.empty()) {
+        host::Log::Error("ZZZ_RandomCreatureID " + std::to_string(creatureId) + " 没有候选");
+        return 0;
+    }
+    int n = 0;
+    while (n < static_cast<int>(pool.size()) && pool[n].Value() > 0)
+        ++n;
+    // With no candidate the draw from 0 to 0 gives index 0: the first element as it stands.
+    int index = FrameTools::GetRandomInt(0, n);
+    if (index < 0 || index >= static_cast<int>(pool.size()))
+        index = 0;
+    return pool[index].Value();
 }
 
 void ToolsInGame::TryTutorial(int id) {

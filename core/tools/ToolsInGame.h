@@ -33,6 +33,18 @@ public:
     // "" for an empty text or a missing key. A last value written without its comma runs to the end.
     static std::string getKVString(const std::string &text, const std::string &key);
 
+    // ---- table id rules of the creature and tower tables
+    // The server day number (DayModule.Days) modulo the number of TowerDayData rows: today's place in the
+    // tower rotation. An empty TowerDayData answers 0 (and logs) instead of dividing by zero.
+    static int DayIndex();
+    // Day ids 30000 to 59999 name a TowerEnimyGroupData row whose RandomCreatureGroupIDArray gives the
+    // creature of the day; every other id stays. Apply before TestCreatureIDRandom.
+    static int TestCreatureIDDay(int creatureId, int dayIndex);
+    // Pool ids of 10001 and more name a ZZZ_RandomCreatureID row: one of its leading candidates above 0.
+    static int TestCreatureIDRandom(int creatureId);
+    // The A_StarPhysicsData key of a difficulty star and a physique.
+    static int GetStarPhysicsID(int star, int physiqueIndex) { return star * 100 + physiqueIndex; }
+
     // ---- openers
     // Once per profile: the record is written first, then ADD_FRAME [FRAME_ID_TUTORIAL, id], so a window
     // that fails to open is still not offered again.

@@ -3,7 +3,6 @@
 #include "combat/attributes/FightValueModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
@@ -19,6 +18,7 @@
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/WeaponData.h"
 
 #include <algorithm>
 
@@ -45,23 +45,10 @@ HerosModule *HerosModule::Instance() {
     return root ? root->GetModule<HerosModule>() : nullptr;
 }
 
-void HerosModule::InstallProfileHooks() {
-    ProfileEnvironment &env = ProfileEnvironment::Current();
-    env.firstHero = [] {
-        auto row = Configuration::GetData(2);
-        return row ? row->FirstHero.Value() : 0;
-    };
-    env.hasHero = [](int heroId) {
-        HerosModule *heros = HerosModule::Instance();
-        return heros && heros->HasHero(heroId);
-    };
-}
-
 void HerosModule::InstallGearHooks() {
 }
 
 void HerosModule::Init() {
-    InstallProfileHooks();
     InstallGearHooks();
     int current = GetCurrentHero();
     UsedHero(current);

@@ -19,8 +19,6 @@ class HerosModule : public host::Component, public BaseModule, public FightValue
 public:
     static HerosModule *Instance();
     void Init() override;
-    // Points the profile's starting-hero and owned-hero questions at the tables and this module.
-    static void InstallProfileHooks();
     // Points the item grants, the weapon module and the creature store at this module.
     static void InstallGearHooks();
 

@@ -5,6 +5,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/registry/DebugTool.h"
+#include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
 #include "host/scene/Scene.h"
@@ -13,7 +14,6 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "world/rooms/RoomBase.h"
 
@@ -155,9 +155,9 @@ int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int
             if (lv > 0)
                 entry.lv = lv;
             entry.creatureID =
-                TableIdRules::TestCreatureIDRandom(TableIdRules::TestCreatureIDDay(entry.creatureID, dayindex));
+                ToolsInGame::TestCreatureIDRandom(ToolsInGame::TestCreatureIDDay(entry.creatureID, dayindex));
             if (considerstar) {
-                if (auto row = A_StarPhysicsData::GetData(TableIdRules::GetStarPhysicsID(star, entry.physiqueIndex)))
+                if (auto row = A_StarPhysicsData::GetData(ToolsInGame::GetStarPhysicsID(star, entry.physiqueIndex)))
                     entry.num = static_cast<int>(std::ceil(entry.num * static_cast<float>(row->NumScale)));
             }
             entry.lv += deltalv;

@@ -4,6 +4,7 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "core/tools/ToolsInGame.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/talents/TalentModule.h"
@@ -11,7 +12,6 @@
 #include "host/codec/Base64.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/fire/SkillData.h"
 
 #include <stdexcept>
@@ -108,7 +108,7 @@ Status TopNModule::GetStatus(const TowerRunValues &run) const {
     s.Pass = run.Pass;
     s.MaxDPS = run.MaxDPS;
     s.Comb = run.Comb;
-    s.DayIndex = TableIdRules::DayIndex();
+    s.DayIndex = ToolsInGame::DayIndex();
     DataModule *data = DataModule::Instance();
     if (!data)
         return s;

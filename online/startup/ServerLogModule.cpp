@@ -1,7 +1,5 @@
 #include "online/startup/ServerLogModule.h"
 
-#include "core/config/ConfigModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "host/codec/Random.h"
@@ -9,34 +7,34 @@
 #include "host/store/KeyValueStore.h"
 #include "online/sdk/SDK_Configs.h"
 #include "online/server/ServerModule.h"
+#include "online/startup/VersionModule.h"
 
 #include <charconv>
 
 namespace NuroGame {
-
-std::function<int64_t()> ServerLogModule::LogIdSource;
-std::function<std::string()> ServerLogModule::LogUrlSource;
 
 ServerLogModule *ServerLogModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<ServerLogModule>() : nullptr;
 }
 
-void ServerLogModule::ConnectEnvironments() {
-    ConfigModule::RecordRateHandler = [](int rate) {
-        if (auto *log = Instance())
-            log->UpdateRate = rate;
-    };
-    ProfileEnvironment::Current().pushError = [](const std::string &text) {
-        if (auto *log = Instance())
-            log->PushError(text);
-    };
+namespace {
+
+VersionModule *RunningVersion() {
+    RootModule *root = RootModule::Instance();
+    return root && root->HasModule<VersionModule>() ? root->GetModule<VersionModule>() : nullptr;
 }
 
-int64_t ServerLogModule::LogId() { return LogIdSource ? LogIdSource() : 1; }
+} // namespace
+
+int64_t ServerLogModule::LogId() {
+    VersionModule *version = RunningVersion();
+    return version ? version->Logid : 1;
+}
 
 std::string ServerLogModule::LogUrl() {
-    std::string url = LogUrlSource ? LogUrlSource() : "";
+    VersionModule *version = RunningVersion();
+    std::string url = version ? version->LogURL : "";
     return url.empty() ? SDK_Configs::DefaultLogUrl() : url;
 }
 
@@ -52,15 +50,16 @@ std::string ServerLogModule::Join(const std::vector<int> &record) {
 
 // Made at start rather than at creation: the logo scene's first record creates this module just before the
 // first-run wipe, and an id made then would be wiped with everything else.
-void ServerLogModule::Start() { EnsureDeviceId(); }
+void ServerLogModule::Start() {
+    EnsureDeviceId();
+}
 
 void ServerLogModule::EnsureDeviceId() {
     if (haveDeviceId)
         return;
     auto &store = host::KeyValueStore::Default();
-    std::string stored = store.KindOf("deviceID") == host::KeyValueStore::ValueKind::Text
-                             ? store.GetString("deviceID")
-                             : std::string();
+    std::string stored =
+        store.KindOf("deviceID") == host::KeyValueStore::ValueKind::Text ? store.GetString("deviceID") : std::string();
     int64_t parsed = 0;
     auto [end, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), parsed);
     if (!stored.empty() && ec == std::errc() && end == stored.data() + stored.size()) {
@@ -72,7 +71,9 @@ void ServerLogModule::EnsureDeviceId() {
     haveDeviceId = true;
 }
 
-void ServerLogModule::OnEnable() { StartRoutine(UploadLoop()); }
+void ServerLogModule::OnEnable() {
+    StartRoutine(UploadLoop());
+}
 
 host::Routine ServerLogModule::UploadLoop() {
     co_await host::WaitRealSeconds{1.0f};
@@ -123,7 +124,9 @@ void ServerLogModule::PushFirstRecord(int max, const std::string &countKey, cons
         recordlist.push_back("[" + Join(record) + "-" + std::to_string(count) + "]");
 }
 
-void ServerLogModule::PushError(const std::string &text) { recordlist.push_back(text); }
+void ServerLogModule::PushError(const std::string &text) {
+    recordlist.push_back(text);
+}
 
 void ServerLogModule::UpdateData() {
     if (Report())

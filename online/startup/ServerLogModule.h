@@ -4,7 +4,6 @@
 #include "host/scene/Component.h"
 
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,13 +15,6 @@ namespace NuroGame {
 class ServerLogModule : public host::Component, public BaseModule {
 public:
     static ServerLogModule *Instance();
-
-    // What the version record says (VersionModule.Logid and LogURL); until it is fetched every device
-    // reports and the built-in log server is used.
-    static std::function<int64_t()> LogIdSource;
-    static std::function<std::string()> LogUrlSource;
-    // Hands the server configuration's "recordrate" and the profile's error texts to this module.
-    static void ConnectEnvironments();
 
     void Init() override {}
     void Start() override;
@@ -45,7 +37,8 @@ public:
 
     int UpdateRate = 1;
 
-    // The current Logid divisor and log URL (ending in "/").
+    // What the version record says (VersionModule.Logid and LogURL): until the start-up chain has made its
+    // module every device reports and the built-in log server is used. Asking creates no module.
     static int64_t LogId();
     static std::string LogUrl();
     static std::string Join(const std::vector<int> &record);

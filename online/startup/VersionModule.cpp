@@ -3,10 +3,9 @@
 #include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/RootModule_Extern.h"
-#include "core/startup/StartupEnvironment.h"
 #include "host/log/Log.h"
 #include "online/account/AccountModule.h"
-#include "online/account/TolvekAccountModule.h"
+#include "online/live/NoticeModule.h"
 #include "online/sdk/SDK_Configs.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/PatchModule.h"
@@ -18,20 +17,11 @@
 
 namespace NuroGame {
 
-std::function<bool(const nlohmann::json &)> VersionModule::NoticeSetData;
-std::function<bool()> VersionModule::NoticeHasHomeNotice;
-
 namespace {
 
 int ChannelNumber() {
     AccountModule *account = AccountModule::Instance();
     return account ? account->ChannelID() : 0;
-}
-
-// The running module only: asking must not create one.
-VersionModule *Existing() {
-    RootModule *root = RootModule::Instance();
-    return root && root->HasModule<VersionModule>() ? root->GetModule<VersionModule>() : nullptr;
 }
 
 std::vector<int> ParseVersion(const std::string &text) {
@@ -188,32 +178,12 @@ void VersionModule::OnNotice(bool ok, const nlohmann::json &reply) {
         State = LoadState::Notice_NetFail;
         return;
     }
-    if (NoticeSetData && !NoticeSetData(reply)) {
+    NoticeModule *notice = NoticeModule::Instance();
+    if (!notice || !notice->SetData(reply)) {
         State = LoadState::Notice_PraseFail;
         return;
     }
-    State = NoticeHasHomeNotice && NoticeHasHomeNotice() ? LoadState::Notice_Have : LoadState::Notice_None;
-}
-
-void VersionModule::ConnectEnvironments() {
-    auto &startup = StartupEnvironment::Current();
-    startup.checkVersion = [] {
-        if (VersionModule *version = VersionModule::Instance())
-            version->CheckVersion();
-    };
-    startup.account = [](RootModule &root) {
-        AccountModule *account = root.GetModule<AccountModule>();
-        return account ? account->ChannelID() : 0;
-    };
-
-    ServerLogModule::LogIdSource = []() -> int64_t {
-        VersionModule *version = Existing();
-        return version ? version->Logid : 1;
-    };
-    ServerLogModule::LogUrlSource = [] {
-        VersionModule *version = Existing();
-        return version ? version->LogURL : SDK_Configs::DefaultLogUrl();
-    };
+    State = notice->HasHomeNotice() ? LoadState::Notice_Have : LoadState::Notice_None;
 }
 
 } // namespace NuroGame

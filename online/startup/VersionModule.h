@@ -37,14 +37,6 @@ public:
     // std::invalid_argument for a text that is no such number.
     static bool IsExpired(const std::string &myVersion, const std::string &minVersion);
 
-    // The announcement step's hooks (the notice board owns NoticeModule); unset: every reply is taken and
-    // there is no home notice.
-    static std::function<bool(const nlohmann::json &)> NoticeSetData;
-    static std::function<bool()> NoticeHasHomeNotice;
-
-    // Hooks the chain into the start-up, the server link, the SDK adapters and the client log.
-    static void ConnectEnvironments();
-
     static constexpr double VersionTimeoutSeconds = 30;
 
 private:

@@ -1,6 +1,6 @@
 #include "core/config/ConfigModule.h"
 #include "core/config/ConfigInGame.h"
-#include "core/profile/ProfileEnvironment.h"
+#include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
 
 using namespace NuroGame;
@@ -10,7 +10,6 @@ namespace {
 
 class ConfigModuleTest : public nurotest::HostTest {
 protected:
-    ~ConfigModuleTest() override { ConfigModule::RecordRateHandler = nullptr; }
     ConfigModule &Config() { return *ConfigModule::Instance(); }
     // The four members a record cannot do without.
     static json Minimal() {
@@ -41,8 +40,6 @@ TEST_F(ConfigModuleTest, MinimalRecordTakesEveryDefault) {
 }
 
 TEST_F(ConfigModuleTest, FullRecordReadsEveryMemberAndIgnoresExtras) {
-    int rate = -1;
-    ConfigModule::RecordRateHandler = [&](int r) { rate = r; };
     json data = Minimal();
     data.update({{"uin", 778899},
                  {"showaddgroup", true},
@@ -67,7 +64,7 @@ TEST_F(ConfigModuleTest, FullRecordReadsEveryMemberAndIgnoresExtras) {
     EXPECT_TRUE(c.OneKey()->Show);
     EXPECT_TRUE(c.NeedInviteCode());
     EXPECT_EQ(c.TimeZoneOffset, -5);
-    EXPECT_EQ(rate, 30);
+    EXPECT_EQ(ServerLogModule::Instance()->UpdateRate, 30) << "the client event log sends at the new rate";
     EXPECT_EQ(c.NowVersion(), "1.4.2");
     EXPECT_EQ(c.MainCityTemplate_suffix(), "spring_2");
     EXPECT_TRUE(c.unknown_chucked());
@@ -191,17 +188,6 @@ TEST_F(ConfigModuleTest, HomeMapSuffixTakesOnlyLettersDigitsAndUnderscore) {
         bool unsafe = k.kept.empty() && !(k.value.is_string() && k.value.get<std::string>().empty());
         EXPECT_EQ(log.HasError("home-map suffix"), unsafe);
     }
-}
-
-TEST_F(ConfigModuleTest, EnvironmentsAnswerFromTheLiveRecord) {
-    ProfileEnvironment savedProfile = ProfileEnvironment::Current();
-    ConfigModule::ConnectEnvironments();
-    json data = Minimal();
-    data.update({{"unknown_resend", 2}, {"unknown_continue", true}, {"FirstBuyReset", 7}});
-    ASSERT_TRUE(Config().SetData(Reply(data)));
-    EXPECT_EQ(ProfileEnvironment::Current().firstBuyReset(), 7);
-    EXPECT_EQ(ProfileEnvironment::Current().ppStart(), 20);
-    ProfileEnvironment::Current() = savedProfile;
 }
 
 TEST(ConfigInGameTest, TowerScoreAndConstants) {

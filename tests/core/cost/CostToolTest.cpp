@@ -7,6 +7,7 @@
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/economy/A_CostData.h"
 #include "tables/rows/economy/ItemData.h"
+#include "tables/rows/texts/Configuration.h"
 #include "tables/rows/windows/ColorData.h"
 
 #include <fstream>
@@ -59,6 +60,11 @@ protected:
         red.ColorTextCode = "<color=#FF0000FF>{0}</color>";
         WriteTable(root->Path(), "ColorData", ColorData::Encode({red}));
         WriteTable(root->Path(), "ModifyExcelData", ModifyExcelData::Encode({}));
+        // The profile's starting hero.
+        Configuration settings;
+        settings.ConfigureID = 2;
+        settings.FirstHero = Xint(6001);
+        WriteTable(root->Path(), "Configuration", Configuration::Encode({settings}));
     }
     static void TearDownTestSuite() {
         delete root;

@@ -1,11 +1,15 @@
 #include "core/profile/DataModule.h"
 #include "core/bus/NoticeUI.h"
-#include "core/profile/ProfileEnvironment.h"
+#include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "online/server/ServerModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
+#include "support/ScriptedGameServer.h"
 
+#include <algorithm>
 #include <map>
 
 using namespace NuroGame;
@@ -13,55 +17,45 @@ using json = nlohmann::json;
 
 namespace {
 
-// The profile's side of the server link, recorded: tests answer each upload (or not) as a server would.
-struct Upload {
-    std::string key, value, reason;
-    ProfileEnvironment::UploadDone done;
-};
-
+// The profile with a logged-in account, its uploads carried by the real server link to a scripted server
+// that records each one and confirms it, unless the test holds them and answers them itself.
 class ProfileTest : public nurotest::HostTest {
 protected:
     ProfileTest() {
-        saved = ProfileEnvironment::Current();
-        ProfileEnvironment &env = ProfileEnvironment::Current();
-        env = ProfileEnvironment{};
-        env.setValue = [this](const std::string &key, const std::string &value, const std::string &reason,
-                              ProfileEnvironment::UploadDone done) {
-            if (!loggedIn)
-                return false;
-            uploads.push_back({key, value, reason, std::move(done)});
-            return true;
-        };
-        env.firstHero = [] { return 6001; };
         AnalyticsFacade::Clear();
         data = DataModule::Instance();
+        LogIn(true);
     }
     ~ProfileTest() override {
         RootModule::DestroyInstance();
-        ProfileEnvironment::Current() = saved;
         AnalyticsFacade::Clear();
     }
 
-    // Answers every upload not yet answered as the server would on success.
-    void ConfirmAll() {
-        for (auto &u : uploads) {
-            if (u.done) {
-                auto done = std::move(u.done);
-                u.done = nullptr;
-                done(true, json{{"result", 1}});
-            }
-        }
+    // The server link refuses every upload while no account is logged in.
+    static void LogIn(bool in) {
+        ServerModule *link = ServerModule::Instance();
+        link->Gid = in ? "994@7" : "";
+        link->Ticket = in ? "ticket-7" : "";
     }
-    std::vector<std::string> SentKeys() const {
+    std::vector<nurotest::ScriptedGameServer::Upload> Uploads() { return server.Uploads(); }
+    // The keys that reached the server, sorted: the writes of one pass travel side by side and arrive in
+    // any order.
+    std::vector<std::string> SentKeys() {
         std::vector<std::string> keys;
-        for (auto &u : uploads)
+        for (auto &u : Uploads())
             keys.push_back(u.key);
+        std::sort(keys.begin(), keys.end());
         return keys;
     }
+    // The value of the upload of key number n (in arrival order among that key's uploads).
+    std::string SentValue(const std::string &key, size_t n = 0) {
+        for (auto &u : Uploads())
+            if (u.key == key && n-- == 0)
+                return u.value;
+        return "(not sent)";
+    }
 
-    ProfileEnvironment saved;
-    bool loggedIn = true;
-    std::vector<Upload> uploads;
+    nurotest::ScriptedGameServer server;
     DataModule *data = nullptr;
 };
 
@@ -184,21 +178,20 @@ TEST_F(ProfileTest, TenWritesInASecondUploadOnceWithTheLastValue) {
     data->SetStone(10); // unchanged: marks nothing more
     StepSeconds(1.05);
     ASSERT_EQ(SentKeys(), (Keys{"stone"}));
-    EXPECT_EQ(uploads[0].value, "10");
-    EXPECT_EQ(uploads[0].reason, "");
-    ConfirmAll();
+    EXPECT_EQ(Uploads()[0].value, "10");
+    EXPECT_EQ(Uploads()[0].reason, "");
     StepSeconds(2);
-    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Uploads().size(), 1u);
 }
 
-TEST_F(ProfileTest, ChangeAndBackStillUploadsInFirstMarkedOrder) {
+TEST_F(ProfileTest, ChangeAndBackStillUploads) {
     data->SetData("dice", "3");
     data->SetRed(4);
     data->SetDice(5);
     data->SetDice(3);
     StepSeconds(1.05);
-    EXPECT_EQ(SentKeys(), (Keys{"red", "dice"}));
-    EXPECT_EQ(uploads[1].value, "3");
+    EXPECT_EQ(SentKeys(), (Keys{"dice", "red"}));
+    EXPECT_EQ(SentValue("dice"), "3");
 }
 
 TEST_F(ProfileTest, UploadsRunWhileTheGameIsPaused) {
@@ -225,19 +218,18 @@ TEST_F(ProfileTest, DiamondReasonsRideOnTheDiamondUpload) {
 
     StepSeconds(1.05);
     ASSERT_EQ(SentKeys(), (Keys{"diamond"}));
-    EXPECT_EQ(uploads[0].value, "40");
-    EXPECT_EQ(uploads[0].reason, "Rl-10Un0Dr50");
+    EXPECT_EQ(Uploads()[0].value, "40");
+    EXPECT_EQ(Uploads()[0].reason, "Rl-10Un0Dr50");
     EXPECT_TRUE(data->PendingDiamondReasons().empty());
 
     // A change that leaves the balance alone marks nothing; its reason waits for the next diamond upload.
-    ConfirmAll();
     data->ChangeDiamond(0, CostReason::HTL);
     StepSeconds(1.05);
-    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Uploads().size(), 1u);
     data->ChangeDiamond(-5, CostReason::Sb);
     StepSeconds(1.05);
-    ASSERT_EQ(uploads.size(), 2u);
-    EXPECT_EQ(uploads[1].reason, "HTL0Sb-5");
+    ASSERT_EQ(Uploads().size(), 2u);
+    EXPECT_EQ(Uploads()[1].reason, "HTL0Sb-5");
     NoticeUI::UnRegisterNotice(NoticeID::VALUE_DIAMOND, NoticeCall::Bind(this, &key, nullptr));
 }
 
@@ -248,8 +240,8 @@ TEST_F(ProfileTest, GoldReportsEveryChangeAndCarriesNoReason) {
               (std::vector<AnalyticsFacade::Call>{{"Value", "gold", "Un", 0, 0}, {"Value", "gold", "Sc", 0, -30}}));
     StepSeconds(1.05);
     ASSERT_EQ(SentKeys(), (Keys{"gold"}));
-    EXPECT_EQ(uploads[0].value, "-30");
-    EXPECT_EQ(uploads[0].reason, "");
+    EXPECT_EQ(Uploads()[0].value, "-30");
+    EXPECT_EQ(Uploads()[0].reason, "");
 }
 
 TEST_F(ProfileTest, SettingPPToItsValueNotifiesButUploadsNothing) {
@@ -264,57 +256,56 @@ TEST_F(ProfileTest, SettingPPToItsValueNotifiesButUploadsNothing) {
 }
 
 TEST_F(ProfileTest, UnconfirmedUploadIsSentAgainWithTheNewestValue) {
+    server.HoldUploads(true);
     data->ChangeDiamond(7, CostReason::Dr);
     StepSeconds(1.05);
-    ASSERT_EQ(uploads.size(), 1u);
+    ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_TRUE(data->IsUploading("diamond"));
 
     // While it is on its way a newer value waits: one request per key at a time.
     data->ChangeDiamond(1, CostReason::Bx);
     StepSeconds(1.0);
-    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Uploads().size(), 1u);
 
-    // The link gave up (no reply): the key goes again with its newest value and every reason so far.
-    auto failed = std::move(uploads[0].done);
-    failed(false, json());
-    StepSeconds(1.0);
+    // A request nobody answers is given up on after a while: the key goes again with its newest value and
+    // every reason so far.
+    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
+    auto uploads = Uploads();
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(uploads[1].value, "8");
     EXPECT_EQ(uploads[1].reason, "Dr7Bx1");
-
-    // A request nobody ever answers is given up on after a while and sent again.
-    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
-    ASSERT_EQ(uploads.size(), 3u);
-    EXPECT_EQ(uploads[2].value, "8");
-    EXPECT_EQ(uploads[2].reason, "Dr7Bx1");
-    // ...and its late answer no longer counts.
-    uploads[1].done(true, json{{"result", 1}});
+    // ...and the late answer of the first no longer counts.
+    server.Answer(0, {{"result", 1}});
+    server.Settle();
     EXPECT_TRUE(data->IsUploading("diamond"));
-    uploads[2].done(true, json{{"result", 1}});
+    server.Answer(1, {{"result", 1}});
+    server.Settle();
     EXPECT_FALSE(data->IsUploading("diamond"));
     StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
-    EXPECT_EQ(uploads.size(), 3u);
+    EXPECT_EQ(Uploads().size(), 2u);
 }
 
 TEST_F(ProfileTest, RefusedUploadIsLoggedAndNotRepeated) {
+    server.SetUploadReply({{"result", -1}, {"detail", "profile key not writable"}});
     data->SetData("replenishment", "12");
     data->SetReplenishment(13);
     StepSeconds(1.05);
-    ASSERT_EQ(uploads.size(), 1u);
-    uploads[0].done(false, json{{"result", -1}, {"detail", "profile key not writable"}});
+    ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_TRUE(log.HasError("refused replenishment"));
+    EXPECT_FALSE(data->IsUploading("replenishment"));
     StepSeconds(DataModule::UploadConfirmSeconds + 2.0);
-    EXPECT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(Uploads().size(), 1u);
 }
 
 TEST_F(ProfileTest, BeforeLoginTheMarkIsClearedAndTheTextWaitsForItsNextChange) {
-    loggedIn = false;
+    LogIn(false);
     data->SetDice(4);
     StepSeconds(1.05);
     EXPECT_FALSE(data->Dirty());
-    loggedIn = true;
+    EXPECT_TRUE(log.HasError("Have Not Login"));
+    LogIn(true);
     StepSeconds(2);
-    EXPECT_TRUE(uploads.empty());
+    EXPECT_TRUE(Uploads().empty());
     EXPECT_EQ(data->Dice(), 4);
     data->SetDice(5);
     StepSeconds(1.05);
@@ -330,7 +321,7 @@ TEST_F(ProfileTest, PauseAndQuitFlushTheLastSecond) {
     World().SendApplicationQuit();
     EXPECT_EQ(SentKeys(), (Keys{"dice", "red"}));
     World().SendApplicationPause(false);
-    EXPECT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(Uploads().size(), 2u);
 }
 
 TEST_F(ProfileTest, ListsRoundTripTextsWithColons) {
@@ -401,7 +392,9 @@ TEST_F(ProfileTest, LoginLoadSeedsAbsentKeysAndKeepsWhatTheServerSent) {
     data->SetData("gold", "5");
     data->SetData("dice", "9");
     json values = {{"gold", "100"}, {"vipexpire", "30"}, {"boughtcount4", "2"}, {"client_version", "1.0.0"}};
-    ProfileEnvironment::Current().firstBuyReset = [] { return 1; };
+    // The server configuration names reset generation 1.
+    ASSERT_TRUE(ConfigModule::Instance()->SetData(json{
+        {"data", {{"uin", ""}, {"ioskey", ""}, {"androidkey", ""}, {"minversion", "1.0.0"}, {"FirstBuyReset", 1}}}}));
     bool known = data->LoginLoad(values, "17", "玩家", "1.0.1");
     EXPECT_FALSE(known);
     EXPECT_EQ(data->Gold(), 100);
@@ -421,8 +414,8 @@ TEST_F(ProfileTest, LoginLoadSeedsAbsentKeysAndKeepsWhatTheServerSent) {
 
     StepSeconds(1.05);
     EXPECT_EQ(SentKeys(),
-              (Keys{"channel_id", "firstbuyreset", "boughtcount4", "channel_username", "os", "client_version",
-                    "maillist", "timeonline", "replenishment", "weeklyvipexpire", "vippick", "weeklyvippick"}));
+              (Keys{"boughtcount4", "channel_id", "channel_username", "client_version", "firstbuyreset", "maillist",
+                    "os", "replenishment", "timeonline", "vippick", "weeklyvipexpire", "weeklyvippick"}));
 
     // The same generation at the next login changes nothing.
     EXPECT_TRUE(data->LoginLoad(json{{"registtime", "99"}, {"boughtcount4", "3"}}, "17", "玩家", "1.0.1"));
@@ -436,25 +429,31 @@ TEST_F(ProfileTest, DeveloperOverwriteUploadsEveryKeyAndHidesNames) {
 
     data->SetNickName("小明");
     EXPECT_EQ(data->NickName(), "小明");
-    ConfirmAll();
     StepSeconds(1.05);
-    uploads.clear();
+    server.ClearUploads();
     data->GMSetData(R"({"gold":"5","gm":"1"})");
     EXPECT_EQ(data->Gold(), 5);
     EXPECT_TRUE(data->GM());
-    StepSeconds(0.7);
-    EXPECT_EQ(SentKeys(), (Keys{"nickname", "gold", "gm"}));
+    // One key each 0.2 s of game time, in table order; each is answered before the next goes, so they arrive
+    // in the order they were sent.
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        server.Settle();
+    }
+    std::vector<std::string> arrived;
+    for (auto &u : Uploads())
+        arrived.push_back(u.key);
+    EXPECT_EQ(arrived, (Keys{"nickname", "gold", "gm"}));
     EXPECT_TRUE(log.HasInfo("writte over"));
     EXPECT_TRUE(log.HasInfo("同步gold:5"));
     EXPECT_FALSE(log.HasInfo(Tools::Encrypt("小明")));
 }
 
 TEST_F(ProfileTest, UndecodableNameReadsEmptyAndIsReported) {
-    std::vector<std::string> reports;
-    ProfileEnvironment::Current().pushError = [&](const std::string &text) { reports.push_back(text); };
     data->SetData("nickname", "%%%");
     EXPECT_EQ(data->NickName(), "");
-    EXPECT_EQ(reports, (std::vector<std::string>{"NickName%%%"}));
+    // Reported to the client event log, which keeps error texts whatever the device's sampling.
+    EXPECT_EQ(ServerLogModule::Instance()->Queue(), (std::vector<std::string>{"NickName%%%"}));
     data->SetStatus(R"({"NickName":"a"})");
     EXPECT_EQ(data->Status(), R"({"NickName":"a"})");
 }

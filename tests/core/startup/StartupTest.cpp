@@ -1,18 +1,30 @@
+#include "core/startup/Startup.h"
+#include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/DataLoader.h"
 #include "core/startup/DeviceModule.h"
 #include "core/startup/RootModule_Extern.h"
-#include "core/startup/Startup.h"
-#include "core/startup/StartupEnvironment.h"
-#include "core/time/TimeEnvironment.h"
+#include "core/time/DeviceClock.h"
+#include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "host/loop/Application.h"
+#include "host/net/Http.h"
 #include "host/platform/AnalyticsService.h"
 #include "host/platform/CrashReportService.h"
+#include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
+#include "modes/economy/PPModule.h"
+#include "online/account/AccountModule.h"
+#include "online/account/ChannelSDK.h"
+#include "online/live/CheckinModule.h"
+#include "online/live/ReplenishmentModule.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "online/startup/VersionModule.h"
 #include "support/HostFixture.h"
+#include "tools/devserver/lib/GameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -22,47 +34,36 @@ namespace {
 
 using namespace NuroGame;
 
-// Stand-ins for the modules other subsystems will own; they only have to exist in the registry.
-struct CheckinStub : host::Component, BaseModule {
-    void Init() override {}
-};
-struct ReplenishmentStub : host::Component, BaseModule {
-    void Init() override {}
-};
-struct BehaviorTreeStub : host::Component, BaseModule {
-    void Init() override {}
-};
-struct AccountStub : host::Component, BaseModule {
-    void Init() override {}
-};
-
+// The start-up road on the game's own tables, against the local game server on loopback.
 class StartupTest : public nurotest::HostTest {
 protected:
-    StartupTest() {
+    StartupTest() : settings(host::Settings::Generate()) {
         host::KeyValueStore::Default().DeleteAll();
+        host::Settings::SetCurrent(settings);
+        server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
+        EXPECT_GT(server->Start(0), 0);
+        std::string base = server->BaseUrl();
+        ServerModule::LaunchURL = base;
         host::AnalyticsService::Reset();
         host::CrashReportService::Reset();
+        ChannelSDK::Instance().Reset();
         AnalyticsFacade::Clear();
-        auto &env = StartupEnvironment::Current();
-        env = {};
-        env.checkin = [](RootModule &root) { root.GetModule<CheckinStub>(); };
-        env.replenishment = [](RootModule &root) { root.GetModule<ReplenishmentStub>(); };
-        env.behaviorTree = [](RootModule &root) { root.GetModule<BehaviorTreeStub>(); };
-        env.account = [](RootModule &root) {
-            root.GetModule<AccountStub>();
-            return 994;
-        };
-        env.addOnePP = [this](int n) { pp += n; };
-        env.addOneMainBox = [this](int n) { boxes += n; };
-        TimeEnvironment::Current().getServerTime = [this](TimeEnvironment::TimeAnswer) { ++syncs; };
+        static const char key = 0;
+        syncCall = NoticeCall::Bind(this, &key, [this](NoticeID, Args *) { ++syncs; });
+        NoticeUI::RegisterNotice(NoticeID::SERVER_TIME_UPDATE, syncCall);
     }
     ~StartupTest() override {
+        NoticeUI::UnRegisterNotice(NoticeID::SERVER_TIME_UPDATE, syncCall);
         RootModule::DestroyInstance();
         RootModule::LoginData.clear();
-        StartupEnvironment::Current() = {};
-        TimeEnvironment::Current().getServerTime = nullptr;
+        host::Http::CancelAll();
+        host::Http::CloseConnections();
+        server.reset();
+        ServerModule::LaunchURL.clear();
+        ChannelSDK::Instance().Reset();
         host::AnalyticsService::Reset();
         host::CrashReportService::Reset();
+        host::Settings::SetCurrent(std::nullopt);
         host::KeyValueStore::Default().DeleteAll();
     }
 
@@ -85,9 +86,34 @@ protected:
                 names.push_back(call.text);
         return names;
     }
+    // Successful clock synchronisations so far, every request in flight answered first.
+    int Syncs() {
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        return syncs;
+    }
+    // Frames and answers until the version chain has stopped moving.
+    void SettleChain() {
+        for (int i = 0; i < 400; ++i) {
+            host::Http::RunUntilIdle(5);
+            Step();
+            VersionModule *version = VersionModule::Instance();
+            int state = version ? static_cast<int>(version->State) : 0;
+            if (state != 0 && state != 3 && host::Http::PendingCount() == 0)
+                return;
+        }
+        ADD_FAILURE() << "the version chain never ended";
+    }
 
-    int pp = 0, boxes = 0, syncs = 0;
+    host::Settings settings;
+    std::unique_ptr<devserver::GameServer> server;
+    int syncs = 0;
+    NoticeCall syncCall;
 };
+
+const std::vector<std::string> PreLoginOrder = {
+    "DeviceModule",    "TimeModule",    "LocalModule",         "AdModule",
+    "AudioModule",     "CheckinModule", "ReplenishmentModule", "BehaviorTreeModule",
+    "OtherSDKsModule", "AccountModule", "AnalyticsModule",     "TimeOnlineModule"};
 
 TEST_F(StartupTest, InitModulesCreatesThePreLoginModulesInOrder) {
     host::Application::SetSleepTimeout(-1);
@@ -95,54 +121,74 @@ TEST_F(StartupTest, InitModulesCreatesThePreLoginModulesInOrder) {
     RootModule_Extern::InitModules(RootModule::Instance());
 
     auto names = ModuleNames();
-    const std::vector<std::string> order = {"DeviceModule",     "TimeModule",   "LocalModule",      "AdModule",
-                                            "AudioModule",      "CheckinStub",  "ReplenishmentStub", "BehaviorTreeStub",
-                                            "OtherSDKsModule",  "AccountStub",  "AnalyticsModule",  "TimeOnlineModule"};
     long last = -1;
-    for (const auto &name : order) {
+    for (const auto &name : PreLoginOrder) {
         long at = IndexOf(names, name);
         ASSERT_GE(at, 0) << name << " was not created";
         EXPECT_GT(at, last) << name << " came out of order";
         last = at;
     }
     EXPECT_EQ(host::Application::SleepTimeout(), RootModule_Extern::SleepTimeoutSeconds);
-    EXPECT_EQ(syncs, 1) << "the clock's creation starts one synchronisation";
-    // The side SDKs start with the channel in decimal and the previous account of this device.
+    EXPECT_EQ(Syncs(), 1) << "the clock's creation starts one synchronisation";
+    // The side SDKs start with the account module's channel in decimal and the device's previous account.
+    int channel = AccountModule::Instance()->ChannelID();
     EXPECT_TRUE(host::CrashReportService::Started());
     EXPECT_EQ(host::CrashReportService::Current().userId, "old994@7");
-    EXPECT_EQ(host::CrashReportService::Current().channel, "994");
+    EXPECT_EQ(host::CrashReportService::Current().channel, std::to_string(channel));
     EXPECT_TRUE(host::AnalyticsService::Started());
-
-    auto *refills = TimeOnlineModule::Instance();
-    ASSERT_NE(refills, nullptr);
     EXPECT_FALSE(log.HasError("TimeOnlineModule"));
+}
+
+// The version chain makes the modules of the login's world, the check-in calendar and the owed-purchase
+// check among them, and the two interval refills then fill PP and the main chest.
+TEST_F(StartupTest, TheVersionChainStartsTheModulesAndTheRefills) {
+    Startup::RegisterScenes(World());
+    World().Scenes().LoadSceneNow(Startup::LogoScene);
+    SettleChain();
+    ASSERT_EQ(VersionModule::Instance()->State, LoadState::Notice_None);
+    RootModule *root = RootModule::Instance();
+    EXPECT_TRUE(root->HasModule<CheckinModule>());
+    EXPECT_TRUE(root->HasModule<ReplenishmentModule>());
+    auto names = ModuleNames();
+    for (const auto &name : PreLoginOrder)
+        EXPECT_GE(IndexOf(names, name), 0) << name << " was not created";
+
+    // After login the refills take their events from the profile: three PP intervals and one chest interval
+    // have passed while the game was closed.
+    DataModule &data = *DataModule::Instance();
+    int64_t now = TimeModule::Instance()->NowTick();
+    data.SetPP(5);
+    data.SetMainBox(0);
+    data.SetTimeEventList({{TimeOnlineModule::PP, now - 3 * 360 - 10}, {TimeOnlineModule::MainBox, now - 310}});
+    TimeOnlineModule::Instance()->InitModule();
+    StepSeconds(0.6);
+    EXPECT_EQ(data.PP(), 8);
+    EXPECT_EQ(data.MainBox(), 1);
+    EXPECT_FALSE(log.HasError("没有Callback"));
+    // The refills bring PP only up to the cap.
+    data.SetTimeEventList({{TimeOnlineModule::PP, TimeModule::Instance()->NowTick() - 100 * 360 - 10}});
+    TimeOnlineModule::Instance()->InitModule();
+    StepSeconds(0.6);
+    EXPECT_EQ(data.PP(), PPModule::Instance()->PPMaxNum());
 }
 
 TEST_F(StartupTest, ARetryInTheSameRegistryReusesEveryModule) {
     RootModule_Extern::InitModules(RootModule::Instance());
     auto first = ModuleNames();
     host::Application::SetSleepTimeout(-1);
+    EXPECT_EQ(Syncs(), 1);
     log.Clear();
     RootModule_Extern::InitModules(RootModule::Instance());
     EXPECT_EQ(ModuleNames(), first) << "nothing is created or initialised twice";
     EXPECT_EQ(host::Application::SleepTimeout(), RootModule_Extern::SleepTimeoutSeconds) << "set again";
-    EXPECT_EQ(syncs, 1);
+    EXPECT_EQ(Syncs(), 1);
     EXPECT_TRUE(log.errors.empty()) << "the refills are registered again without a duplicate error";
 
     // After a logout the registry is new and the same order comes back.
     RootModule::DestroyInstance();
     RootModule_Extern::InitModules(RootModule::Instance());
     EXPECT_EQ(ModuleNames(), first);
-    EXPECT_EQ(syncs, 2);
-}
-
-TEST_F(StartupTest, WithoutTheirOwnersTheHooksCreateNothing) {
-    StartupEnvironment::Current() = {};
-    RootModule_Extern::InitModules(RootModule::Instance());
-    auto names = ModuleNames();
-    EXPECT_EQ(IndexOf(names, "CheckinStub"), -1);
-    EXPECT_GE(IndexOf(names, "AnalyticsModule"), 0);
-    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(Syncs(), 2);
 }
 
 // The logo scene on a first start: the registry comes with the first client-log record, then the wipe.
@@ -181,7 +227,7 @@ TEST_F(StartupTest, TheLogoSceneHandsOverToTheTitleSceneAfterTheLogos) {
     Startup::RegisterScenes(World());
     World().Scenes().LoadSceneNow(Startup::LogoScene);
     Step();
-    EXPECT_GE(IndexOf(ModuleNames(), "AnalyticsModule"), 0) << "without a version chain the modules start at once";
+    EXPECT_TRUE(RootModule::Instance()->HasModule<VersionModule>()) << "the version chain starts with the logos";
     StepSeconds(0.5);
     EXPECT_EQ(World().Scenes().ActiveSceneName(), "logo");
     StepSeconds(0.6);
@@ -191,14 +237,14 @@ TEST_F(StartupTest, TheLogoSceneHandsOverToTheTitleSceneAfterTheLogos) {
 
 TEST_F(StartupTest, WithLoginDataTheTitleSceneFollowsTheFirstFrame) {
     RootModule::LoginData = R"({"uid":"7"})";
-    int versionChecks = 0;
-    StartupEnvironment::Current().checkVersion = [&] { ++versionChecks; };
     Startup::RegisterScenes(World());
     World().Scenes().LoadSceneNow(Startup::LogoScene);
     Step();
     EXPECT_EQ(World().Scenes().ActiveSceneName(), DataLoader::TitleScene);
-    EXPECT_EQ(versionChecks, 1);
     EXPECT_EQ(IndexOf(ModuleNames(), "DeviceModule"), -1) << "the version chain starts the modules, not the logo";
+    SettleChain();
+    EXPECT_EQ(VersionModule::Instance()->State, LoadState::Notice_None);
+    EXPECT_GE(IndexOf(ModuleNames(), "DeviceModule"), 0);
 }
 
 TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
@@ -213,10 +259,10 @@ TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
     EXPECT_TRUE(logModule->Queue().empty()) << "focus loss sends";
     World().SendApplicationPause(true);
     EXPECT_TRUE(logModule->Queue().empty()) << "pause sends";
-    int before = syncs;
+    int before = Syncs();
     World().SendApplicationPause(false);
     EXPECT_EQ(logModule->Queue(), std::vector<std::string>{"[9-9-0]"});
-    EXPECT_EQ(syncs, before + 1) << "resuming re-synchronises the server clock once";
+    EXPECT_EQ(Syncs(), before + 1) << "resuming re-synchronises the server clock once";
     World().SendApplicationQuit();
     EXPECT_TRUE(logModule->Queue().empty());
 }

@@ -1,16 +1,18 @@
 #include "host/loop/Time.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "core/time/TimerModule.h"
 #include "support/HostFixture.h"
+#include "support/ScriptedGameServer.h"
+#include "tables/framework/TableAssets.h"
+#include "tables/rows/economy/A_TimeOnlineData.h"
+#include "tables/rows/economy/EverydayCountData.h"
 
 using namespace NuroGame;
 using json = nlohmann::json;
@@ -20,28 +22,35 @@ namespace {
 constexpr int64_t kStart = 1700000000; // 2023-11-14 22:13:20 UTC
 
 // The clocks on the manual world clock: the device clock starts at kStart and moves with the frames; the
-// server's time answers are held until the test gives them.
+// server link asks a scripted time server, whose answers arrive when the test settles the requests.
 class TimeTest : public nurotest::HostTest {
 protected:
+    // Both refills step every 100 s and the stamina purchase may be used three times a day; the other tables
+    // are the game's own.
+    static void SetUpTestSuite() {
+        root = new nurotest::TempDir();
+        nurotest::TableAssets assets(root->Path());
+        std::vector<A_TimeOnlineData> refills(2);
+        refills[0].key = 1;
+        refills[0].Interval = Xint(100);
+        refills[1].key = 2;
+        refills[1].Interval = Xint(100);
+        assets.Write(refills);
+        std::vector<EverydayCountData> counters(1);
+        counters[0].index = TimeLeftCountModule::GET5PP;
+        counters[0].MaxCount = Xint(3);
+        assets.Write(counters);
+    }
+    static void TearDownTestSuite() {
+        delete root;
+        root = nullptr;
+    }
     TimeTest() {
-        savedTime = TimeEnvironment::Current();
-        savedProfile = ProfileEnvironment::Current();
-        TimeEnvironment::Current().getServerTime = [this](TimeEnvironment::TimeAnswer answer) {
-            pending.push_back(std::move(answer));
-        };
-        TimeEnvironment::Current().refillInterval = [](int key) -> std::optional<int> {
-            if (key == 1 || key == 2)
-                return 100;
-            return std::nullopt;
-        };
-        ProfileEnvironment::Current().setValue = nullptr;
-        ProfileEnvironment::Current().dailyMaxCount = [](int key) -> std::optional<int> {
-            if (key == TimeLeftCountModule::GET5PP)
-                return 3;
-            return std::nullopt;
-        };
+        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_RESOURCE_DIR),
+                                   std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
         host::DateTime::SetLocalOffsetOverride(0);
         DeviceClock::Pin(kStart * 1000);
+        server.SetTime(kStart);
         static const char key = 0;
         updateCall = NoticeCall::Bind(this, &key, [this](NoticeID, Args *) { ++timeUpdates; });
         NoticeUI::RegisterNotice(NoticeID::SERVER_TIME_UPDATE, updateCall);
@@ -51,38 +60,29 @@ protected:
         RootModule::DestroyInstance();
         DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        TimeEnvironment::Current() = savedTime;
-        ProfileEnvironment::Current() = savedProfile;
+        host::Resources::ResetRoots();
     }
 
-    // Answers the oldest pending time request.
-    void Answer(bool ok, const json &answer) {
-        ASSERT_FALSE(pending.empty());
-        auto call = std::move(pending.front());
-        pending.erase(pending.begin());
-        call(ok, answer);
-    }
-    // The server clock reads serverNow: one synchronisation answered at once.
+    // The server clock reads serverNow: the clock (made now if need be) synchronises and is answered.
     void SyncTo(int64_t serverNow) {
-        TimeModule *clock = TimeModule::Instance();
-        pending.clear(); // a creation's own request is left unanswered
-        clock->SyncTime();
-        Answer(true, json{{"result", 1}, {"time", serverNow}});
+        server.SetTime(serverNow);
+        TimeModule::Instance()->SyncTime();
+        server.Settle();
     }
 
-    TimeEnvironment savedTime;
-    ProfileEnvironment savedProfile;
-    std::vector<TimeEnvironment::TimeAnswer> pending;
+    static inline nurotest::TempDir *root = nullptr;
+    nurotest::ScriptedGameServer server;
     int timeUpdates = 0;
     NoticeCall updateCall;
 };
 
 TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     DeviceClock::Pin(100 * 1000);
+    server.SetTime(1000);
     TimeModule *clock = TimeModule::Instance(); // creating it starts a synchronisation
-    ASSERT_EQ(pending.size(), 1u);
-    StepSeconds(3.0);
-    Answer(true, json{{"result", 1}, {"time", 1000}});
+    DeviceClock::Shift(3.0);                    // the answer takes three seconds to come
+    server.Settle();
+    EXPECT_EQ(server.TimeRequests(), 1);
     EXPECT_EQ(clock->sc_tick_delta, 899);
     EXPECT_EQ(timeUpdates, 1);
     EXPECT_EQ(clock->NowTickUtc(), 103 + 899);
@@ -90,11 +90,14 @@ TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     EXPECT_EQ(clock->timezone_tick_offset, 0);
     EXPECT_EQ(clock->NowTick(), clock->NowTickUtc());
 
-    // A failed or unreadable answer keeps the offset and tells nobody.
+    // A refused or unreadable answer keeps the offset and tells nobody.
+    server.SetTimeReply({{"result", -1}});
     clock->SyncTime();
-    Answer(false, json{{"result", -1}});
+    server.Settle();
+    server.SetTimeReply({{"result", 1}, {"time", "soon"}});
     clock->SyncTime();
-    Answer(true, json{{"result", 1}, {"time", "soon"}});
+    server.Settle();
+    EXPECT_EQ(server.TimeRequests(), 3);
     EXPECT_EQ(clock->sc_tick_delta, 899);
     EXPECT_EQ(timeUpdates, 1);
     EXPECT_TRUE(log.HasError("TimeModule"));
@@ -102,9 +105,11 @@ TEST_F(TimeTest, OffsetComesFromTheMidpointOfTheRequest) {
     // Coming back from the background measures again.
     Step();
     World().SendApplicationPause(true);
-    EXPECT_TRUE(pending.empty());
+    server.Settle();
+    EXPECT_EQ(server.TimeRequests(), 3);
     World().SendApplicationPause(false);
-    EXPECT_EQ(pending.size(), 1u);
+    server.Settle();
+    EXPECT_EQ(server.TimeRequests(), 4);
 }
 
 TEST_F(TimeTest, ConversionsFollowTheUnixEpoch) {

@@ -43,7 +43,7 @@ protected:
             {dataDir.Path() / "res", std::filesystem::path(NURO_SOURCE_DIR) / "assets" / "resources"});
         host::Templates::ClearCache();
         host::KeyValueStore::Default().DeleteAll();
-        ServerLogModule::LogIdSource = [] { return int64_t{1}; }; // every device reports
+        // No version record here: every device reports.
         ServerLogModule::Instance()->UpdateRate = 1000;
         root = Object::Create("VideoRoot");
         root->AddComponent<VideoRoot>();
@@ -51,7 +51,6 @@ protected:
     }
     ~VideoTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::PLAY_VIDEO_OVER, NoticeCall::Of<&OverProbe::OnOver>(&probe));
-        ServerLogModule::LogIdSource = nullptr;
         RootModule::DestroyInstance();
         host::Resources::ResetRoots();
         host::Templates::ClearCache();

@@ -2,7 +2,6 @@
 // loads: every id a row names leads somewhere, every name has its texts, and the drops a stage or a chest
 // hands out can be granted by the real modules without a single error.
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"
@@ -295,17 +294,13 @@ TEST(GearContent, EveryItemTypeTheGameGrantsHasARowAndTexts) {
 class GearDropsTest : public nurotest::HostTest {
 protected:
     GearDropsTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr;
         host::Random::InitState(7);
     }
     ~GearDropsTest() override {
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
     }
-    ProfileEnvironment savedProfile;
 };
 
 TEST_F(GearDropsTest, StageAndChestDropsGrantCleanlyAndFillTheBagAndTheEquipment) {

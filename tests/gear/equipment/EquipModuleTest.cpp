@@ -2,7 +2,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
@@ -144,9 +143,7 @@ protected:
     }
 
     EquipTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         serverLog = ServerLogModule::Instance();
         EXPECT_TRUE(serverLog->Report());
         for (NoticeID id : Watched)
@@ -157,7 +154,6 @@ protected:
             NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&EquipTest::OnNotice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
     }
     void OnNotice(NoticeID id, Args *args) {
         if (id == NoticeID::GUIDE_UPDATE) {
@@ -195,7 +191,6 @@ protected:
     void ClearRecords() { recordMark = serverLog->Queue().size(); }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     ServerLogModule *serverLog = nullptr;
     size_t recordMark = 0;
     int guides = 0;

@@ -3,7 +3,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
@@ -142,9 +141,7 @@ protected:
     }
 
     HeroTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         ChannelSDK::Instance().Reset();
         AnalyticsModule::Instance();
         AnalyticsFacade::Clear();
@@ -156,7 +153,6 @@ protected:
             NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&HeroTest::OnNotice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
         AnalyticsFacade::Clear();
         ChannelSDK::Instance().Reset();
     }
@@ -179,7 +175,6 @@ protected:
     }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     std::vector<NoticeID> notices;
     std::vector<std::string> tips;
 };
@@ -207,9 +202,11 @@ TEST_F(HeroTest, TheStartingHeroIsOwnedCurrentUsedAndHoldsItsOwnWeaponCopy) {
     heros.SetHeroAWeaponID(500, 1);
     EXPECT_EQ(heros.GetHeroLv(500), 7);
     EXPECT_EQ(heros.GetHeroWeaponID(500), 10500);
-    // The profile now asks the module about ownership.
-    ASSERT_TRUE(ProfileEnvironment::Current().hasHero);
-    EXPECT_TRUE(ProfileEnvironment::Current().hasHero(6001));
+    // The profile asks this module whether a hero's store row counts as bought.
+    DataModule &data = *DataModule::Instance();
+    EXPECT_FALSE(data.HaveBought(20));
+    data.SetHeroState(6005, 1);
+    EXPECT_TRUE(data.HaveBought(20));
 }
 
 TEST_F(HeroTest, TheChannelHearsOnceThatTheHeroEnteredTheGameWhenTheModuleStarts) {

@@ -1,7 +1,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/talents/TalentFightModule.h"
@@ -156,9 +155,7 @@ protected:
     }
 
     TalentTest() {
-        saved = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link in these tests
         HerosModule::Instance();
         for (NoticeID id : {NoticeID::TALENT_LEVELUP, NoticeID::TALENT_HERO_LVUP, NoticeID::TALENT_RESET})
             NoticeUI::RegisterNotice(id, NoticeCall::Of<&TalentTest::OnNotice>(this));
@@ -168,7 +165,6 @@ protected:
             NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&TalentTest::OnNotice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = saved;
     }
     void OnNotice(NoticeID id, Args *args) {
         notices.push_back(id);
@@ -185,7 +181,6 @@ protected:
     }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment saved;
     std::vector<NoticeID> notices;
     std::vector<int> raised;
 };

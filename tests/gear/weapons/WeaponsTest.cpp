@@ -3,7 +3,6 @@
 #include "combat/attributes/FType.h"
 #include "combat/skills/SkillModule.h"
 #include "core/bus/NoticeUI.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/WeaponTables.h"
@@ -116,8 +115,6 @@ protected:
     }
     WeaponsTest() {
         host::Resources::SetRoots({root->Path()});
-        savedProfile = ProfileEnvironment::Current();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link here
         weapons = WeaponModule::Instance();
         bag = BagModule::Instance();
         NoticeUI::RegisterNotice(NoticeID::UPDATE_HEAVY,
@@ -126,7 +123,6 @@ protected:
     ~WeaponsTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::UPDATE_HEAVY, NoticeCall::Bind(this, &heavyNotices, nullptr));
         RootModule::DestroyInstance();
-        ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
     // A generated weapon of the given level and quality.
@@ -139,7 +135,6 @@ protected:
     WeaponModule *weapons = nullptr;
     BagModule *bag = nullptr;
     int heavyNotices = 0;
-    ProfileEnvironment savedProfile;
 };
 
 TEST_F(WeaponsTest, TableIdSpaces) {

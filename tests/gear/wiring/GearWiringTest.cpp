@@ -5,7 +5,6 @@
 #include "combat/attributes/FightValueModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
@@ -192,16 +191,13 @@ protected:
     }
 
     GearWiringTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link here
         NoticeUI::RegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
     }
     ~GearWiringTest() override {
         NoticeUI::UnRegisterNotice(NoticeID::VALUE_PRACTICE, NoticeCall::Of<&GearWiringTest::OnPractice>(this));
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
     }
     void OnPractice(NoticeID, Args *) { ++practiceNotices; }
 
@@ -218,7 +214,6 @@ protected:
     static void Mode(ProcessType type) { LogicModule::Instance()->EnterNext(type, type == ProcessType::Level ? 1 : 0); }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     int practiceNotices = 0;
 };
 

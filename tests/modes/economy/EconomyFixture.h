@@ -1,15 +1,12 @@
 #pragma once
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "host/platform/RewardedAdService.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/economy/EconomyEnvironment.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/SDKMap.h"
 #include "support/HostFixture.h"
@@ -43,13 +40,8 @@ public:
 protected:
     EconomyTest() {
         host::KeyValueStore::Default().Open(dataDir.Str());
-        savedTime = NuroGame::TimeEnvironment::Current();
-        savedProfile = NuroGame::ProfileEnvironment::Current();
         host::Resources::SetRoots({Root().Path()});
         NuroGame::AnalyticsFacade::Clear();
-        NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer) {};
-        NuroGame::ProfileEnvironment::Current().setValue = nullptr;
-        NuroGame::EconomyEnvironment::ConnectEnvironments();
         host::DateTime::SetLocalOffsetOverride(0);
         NuroGame::DeviceClock::Pin(kStart * 1000);
         NuroGame::TimeOnlineModule::Instance()->InitModule();
@@ -59,8 +51,6 @@ protected:
         NuroGame::RootModule::DestroyInstance();
         NuroGame::DeviceClock::Unpin();
         host::DateTime::SetLocalOffsetOverride(std::nullopt);
-        NuroGame::TimeEnvironment::Current() = savedTime;
-        NuroGame::ProfileEnvironment::Current() = savedProfile;
         NuroGame::AnalyticsFacade::Clear();
         NuroGame::SDKMap::SetAdProvider(NuroGame::SDKMap::AdProvider::Empty);
         host::RewardedAdService::Reset();
@@ -72,8 +62,6 @@ protected:
     // Moves both clocks (the device clock is pinned to the world's) by whole seconds of play.
     void Play(double seconds) { StepSeconds(seconds, 0.25); }
 
-    NuroGame::TimeEnvironment savedTime;
-    NuroGame::ProfileEnvironment savedProfile;
 };
 
 } // namespace economytest

@@ -1,3 +1,4 @@
+#include "tables/rows/texts/Configuration.h"
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/windows/ColorData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -97,6 +98,10 @@ public:
         economytest::Write(p, std::vector<A_AttributeData>{});
         economytest::Write(p, std::vector<A_EquipData>{});
         economytest::Write(p, std::vector<ColorData>{});
+        // The profile reads its starting hero from the game's configuration row.
+        Configuration config;
+        config.ConfigureID = 2;
+        economytest::Write(p, std::vector<Configuration>{config});
         economytest::Write(p, std::vector<Roguelike_DefaultMaterial>{});
         // What the bag reads when the main chest's materials are granted.
         std::vector<MaterialData> kinds;

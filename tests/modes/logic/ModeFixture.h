@@ -7,7 +7,6 @@
 #include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "gear/items/ItemModule.h"
 #include "host/net/Http.h"
@@ -254,8 +253,6 @@ protected:
         for (const auto &root : host::Resources::Roots())
             roots.push_back(root);
         host::Resources::SetRoots(roots);
-        savedProfile = ProfileEnvironment::Current();
-        ProfileEnvironment::Current().setValue = nullptr;
         // Offline the client log keeps its queue, so the records can be read.
         host::Http::SetReachabilityOverride(host::Reachability::NotReachable);
         AnalyticsFacade::Clear();
@@ -268,7 +265,6 @@ protected:
         host::KeyValueStore::Default().OpenInMemory();
         host::Http::SetReachabilityOverride(std::nullopt);
         AnalyticsFacade::Clear();
-        ProfileEnvironment::Current() = savedProfile;
         host::Resources::ResetRoots();
     }
 
@@ -358,7 +354,6 @@ protected:
         AnalyticsFacade::Clear();
     }
 
-    ProfileEnvironment savedProfile;
     NoticeProbe probe;
     std::vector<RoomInit> inits;
     std::vector<int> enimyCounts;

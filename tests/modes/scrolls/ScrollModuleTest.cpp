@@ -4,7 +4,6 @@
 #include "../../tables/framework/TableAssets.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
@@ -58,9 +57,7 @@ protected:
     }
 
     ScrollTest() {
-        savedProfile = ProfileEnvironment::Current();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current().setValue = nullptr; // no server link here
         static const char key = 0;
         updates = NoticeCall::Bind(this, &key, [this](NoticeID, Args *args) {
             updated.push_back(args && !args->empty() ? std::any_cast<int>((*args)[0]) : 0);
@@ -71,7 +68,6 @@ protected:
         NoticeUI::UnRegisterNotice(NoticeID::UPDATE_SCROLL, updates);
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        ProfileEnvironment::Current() = savedProfile;
         AnalyticsFacade::Clear();
     }
 
@@ -79,7 +75,6 @@ protected:
     ScrollModule &Scrolls() { return *ScrollModule::Instance(); }
 
     static inline nurotest::TempDir *root = nullptr;
-    ProfileEnvironment savedProfile;
     NoticeCall updates;
     std::vector<int> updated;
 };

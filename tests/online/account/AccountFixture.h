@@ -45,7 +45,6 @@ protected:
         EXPECT_GT(server->Start(0), 0);
         base = server->BaseUrl();
         NuroGame::ServerModule::LaunchURL = base;
-        NuroGame::VersionModule::ConnectEnvironments();
         NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::ChannelSDK::Instance().script.uid = "alice";
         NuroGame::ChannelSDK::Instance().script.userName = "Alice";

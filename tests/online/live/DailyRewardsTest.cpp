@@ -27,7 +27,6 @@ TEST_F(DailyRewardsTest, CheckinDaysAreClaimedOnceInAnyOrder) {
     data->SetLoginDays(3);
     data->SetLastDay(Today());
     CheckinModule *checkin = CheckinModule::Instance();
-    ServerLogModule::LogIdSource = [] { return int64_t{1}; };
     ServerLogModule *clientLog = ServerLogModule::Instance();
     int before = data->Diamond();
     EXPECT_TRUE(checkin->CanGet());
@@ -43,7 +42,6 @@ TEST_F(DailyRewardsTest, CheckinDaysAreClaimedOnceInAnyOrder) {
     // Every tap is logged, due or not.
     EXPECT_EQ(Count(clientLog->Queue(), "[5-2]"), 2);
     EXPECT_EQ(Count(clientLog->Queue(), "[5-4]"), 1);
-    ServerLogModule::LogIdSource = nullptr;
     checkin->GetReward(0);
     EXPECT_FALSE(checkin->CanGet());
 

@@ -4,7 +4,6 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
-#include "core/time/TimeEnvironment.h"
 #include "core/time/TimeModule.h"
 #include "gear/items/ItemObj.h"
 #include "host/net/Http.h"
@@ -168,9 +167,6 @@ protected:
         base = server->BaseUrl();
         NuroGame::ServerModule::LaunchURL = base;
         NuroGame::ChannelSDK::Instance().Reset();
-        NuroGame::TimeEnvironment::Current().getServerTime = [](NuroGame::TimeEnvironment::TimeAnswer answer) {
-            NuroGame::ServerModule::Instance()->GetServerTime(std::move(answer));
-        };
         // The account module answers refusals with dialogs; the tests read the refusals themselves.
         NuroGame::TolvekAccountModule::Instance();
         NuroGame::ServerModule::Instance()->SetErrorHandler([this](NuroGame::ServerModule::ErrorType,
@@ -197,7 +193,6 @@ protected:
         NuroGame::RootModule::DestroyInstance();
         server.reset();
         NuroGame::ServerModule::LaunchURL.clear();
-        NuroGame::TimeEnvironment::Current().getServerTime = nullptr;
         NuroGame::ChannelSDK::Instance().Reset();
         NuroGame::DeviceClock::Unpin();
         host::Settings::SetCurrent(std::nullopt);

@@ -1,7 +1,6 @@
 #include "core/audio/AudioModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/profile/ProfileEnvironment.h"
 #include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "gear/heroes/PlayerModule.h"

@@ -1,10 +1,11 @@
-#include "online/startup/ServerLogModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
+#include "online/startup/ServerLogModule.h"
+#include "online/startup/VersionModule.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/GameServer.h"
 
@@ -24,21 +25,24 @@ protected:
         server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
         EXPECT_GT(server->Start(0), 0);
         base = server->BaseUrl();
-        ServerLogModule::LogUrlSource = [this] { return base; };
-        ServerLogModule::LogIdSource = [this] { return logId; };
     }
     ~ServerLogTest() override {
         host::Http::CancelAll();
         host::Http::CloseConnections();
         RootModule::DestroyInstance();
         server.reset();
-        ServerLogModule::LogUrlSource = nullptr;
-        ServerLogModule::LogIdSource = nullptr;
         host::Settings::SetCurrent(std::nullopt);
         host::Http::SetReachabilityOverride(std::nullopt);
         host::KeyValueStore::Default().DeleteAll();
     }
+    // The version module as the start-up chain leaves it: the record named the local log server.
+    NuroGame::VersionModule &Version() {
+        auto *version = NuroGame::VersionModule::Instance();
+        version->LogURL = base;
+        return *version;
+    }
     ServerLogModule *Module() {
+        Version();
         auto *m = ServerLogModule::Instance();
         Step(); // its start makes the device id
         return m;
@@ -51,7 +55,6 @@ protected:
     host::Settings settings;
     std::unique_ptr<devserver::GameServer> server;
     std::string base;
-    int64_t logId = 1;
 };
 
 TEST_F(ServerLogTest, RecordsArePostedAsOneBatchWithDeviceAndAccount) {
@@ -97,9 +100,9 @@ TEST_F(ServerLogTest, TheUploadRunsEveryRateSecondsOfRealTime) {
     EXPECT_EQ(log->Queue().size(), 1u) << "the first upload waits one second";
     StepSeconds(0.6);
     EXPECT_TRUE(log->Queue().empty());
-    NuroGame::ConfigModule::RecordRateHandler = nullptr;
-    ServerLogModule::ConnectEnvironments();
-    NuroGame::ConfigModule::RecordRateHandler(5);
+    // The server configuration names the rate.
+    ASSERT_TRUE(NuroGame::ConfigModule::Instance()->SetData(nlohmann::json{
+        {"data", {{"uin", ""}, {"ioskey", ""}, {"androidkey", ""}, {"minversion", "1.0.0"}, {"recordrate", 5}}}}));
     EXPECT_EQ(log->UpdateRate, 5);
     log->PushRecord(std::vector<int>{6, 2});
     StepSeconds(1.2);
@@ -110,11 +113,10 @@ TEST_F(ServerLogTest, TheUploadRunsEveryRateSecondsOfRealTime) {
     StepSeconds(1.0);
     EXPECT_TRUE(log->Queue().empty());
     EXPECT_EQ(Received().size(), 3u);
-    NuroGame::ConfigModule::RecordRateHandler = nullptr;
 }
 
 TEST_F(ServerLogTest, SamplingDropsRecordsButKeepsErrors) {
-    logId = 0;
+    Version().Logid = 0;
     auto *log = Module();
     EXPECT_FALSE(log->Report());
     log->PushRecord(std::vector<int>{9, 9, 1});
@@ -130,13 +132,13 @@ TEST_F(ServerLogTest, SamplingDropsRecordsButKeepsErrors) {
 }
 
 TEST_F(ServerLogTest, OnlyEveryNthDeviceReports) {
+    host::KeyValueStore::Default().SetString("deviceID", "170000000042");
     auto *log = Module();
-    int64_t id = log->DeviceID();
-    logId = id;
+    Version().Logid = 2;
     EXPECT_TRUE(log->Report());
-    logId = id + 1;
+    Version().Logid = 5;
     EXPECT_FALSE(log->Report());
-    logId = -1;
+    Version().Logid = -1;
     EXPECT_TRUE(log->Report());
 }
 

@@ -5,6 +5,7 @@
 #include "host/codec/Base64.h"
 #include "host/hotfix/Hotfix.h"
 #include "host/hotfix/TestPatchKey.h"
+#include "online/live/NoticeModule.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/PatchModule.h"
 #include "online/startup/VersionModule.h"
@@ -22,16 +23,11 @@ protected:
     VersionChainTest() {
         host::Hotfix::Reset();
         host::Hotfix::SetPublicKey(key.PublicPem());
-        VersionModule::NoticeSetData = [this](const json &reply) {
-            notice = reply;
-            return true;
-        };
-        VersionModule::NoticeHasHomeNotice = [] { return false; };
     }
-    ~VersionChainTest() override {
-        host::Hotfix::Reset();
-        VersionModule::NoticeSetData = nullptr;
-        VersionModule::NoticeHasHomeNotice = nullptr;
+    ~VersionChainTest() override { host::Hotfix::Reset(); }
+    // The announcement the local server hands out for the channel stand-in's channel.
+    void SetAnnouncement(const std::string &data) {
+        server->WithStore([&](devserver::Store &s) { s.SetMeta("notice:994", data); });
     }
 
     // Runs the chain to its end and answers every state it passed through, in order.
@@ -68,7 +64,6 @@ protected:
     }
 
     hotfixtest::TestPatchKey key;
-    json notice;
 };
 
 TEST_F(VersionChainTest, ChainRunsVersionConfigPatchesModulesAndAnnouncementInOrder) {
@@ -81,7 +76,9 @@ TEST_F(VersionChainTest, ChainRunsVersionConfigPatchesModulesAndAnnouncementInOr
     EXPECT_EQ(version->Logid, 1);
     EXPECT_TRUE(ConfigModule::Instance()->Inited());
     EXPECT_TRUE(RootModule::Instance()->HasModule<TimeModule>()); // the modules before login were started
-    EXPECT_TRUE(notice.is_object());
+    // The announcement went to the notice board's module: an empty one is no home notice.
+    ASSERT_TRUE(RootModule::Instance()->HasModule<NoticeModule>());
+    EXPECT_FALSE(NoticeModule::Instance()->HasHomeNotice());
 
     // Nothing published: all four files were asked for, the shared ones as fallbacks.
     auto &urls = PatchModule::Instance()->requested;
@@ -149,17 +146,21 @@ TEST_F(VersionChainTest, VersionRecordFailuresStopTheChain) {
 }
 
 TEST_F(VersionChainTest, RetryAfterTheAnnouncementStartsTheModulesAgain) {
-    int announcements = 0;
-    VersionModule::NoticeSetData = [&](const json &) {
-        ++announcements;
-        return announcements > 1;
-    };
+    SetAnnouncement("[]"); // not an object: the notice module refuses it
     EXPECT_EQ(RunChain().back(), LoadState::Notice_PraseFail);
     size_t firstRequests = PatchModule::Instance()->requested.size();
+    SetAnnouncement("{}");
     auto states = RunChain();
     EXPECT_EQ(states.front(), LoadState::VersionURL_Loading);
     EXPECT_EQ(states.back(), LoadState::Notice_None);
     EXPECT_EQ(PatchModule::Instance()->requested.size(), 2 * firstRequests);
+}
+
+TEST_F(VersionChainTest, AnAnnouncementWithTitleAndTextIsAHomeNotice) {
+    SetAnnouncement(R"({"Title":"维护","Text":"今晚十点"})");
+    EXPECT_EQ(RunChain().back(), LoadState::Notice_Have);
+    ASSERT_TRUE(NoticeModule::Instance()->GetNotice());
+    EXPECT_EQ(NoticeModule::Instance()->GetNotice()->Title, "维护");
 }
 
 TEST(VersionNumbers, ComparedPartByPart) {

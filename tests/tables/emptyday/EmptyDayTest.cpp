@@ -1,6 +1,7 @@
 #include "../framework/TableAssets.h"
+#include "core/registry/RootModule.h"
+#include "core/tools/ToolsInGame.h"
 #include "support/HostFixture.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/stages/TowerDayData.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,15 @@
 using namespace NuroGame;
 
 // An empty rotation would divide by zero: it answers day 0 and says why.
-TEST(EmptyTowerDays, DayIndexIsZeroAndLogged) {
+class EmptyTowerDays : public nurotest::HostTest {};
+
+TEST_F(EmptyTowerDays, DayIndexIsZeroAndLogged) {
     nurotest::TempDir root;
-    nurotest::LogCapture log;
     nurotest::TableAssets assets(root.Path());
     assets.Write(std::vector<TowerDayData>{});
     assets.Use();
-    EXPECT_EQ(TableIdRules::DayIndex(5), 0);
+    EXPECT_EQ(ToolsInGame::DayIndex(), 0);
     EXPECT_TRUE(log.HasError("TowerDayData"));
+    RootModule::DestroyInstance();
     host::Resources::ResetRoots();
 }

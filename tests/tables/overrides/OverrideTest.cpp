@@ -1,9 +1,11 @@
 #include "../framework/TableAssets.h"
 #include "core/registry/RootModule.h"
+#include "core/time/DayModule.h"
+#include "core/time/DeviceClock.h"
+#include "core/tools/ToolsInGame.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/framework/ModifyExcelModule.h"
-#include "tables/framework/TableIdRules.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
@@ -167,24 +169,29 @@ TEST_F(TableRulesTest, BadOverrideRowsStopTheCallAfterTheOnesBefore) {
 }
 
 TEST_F(TableRulesTest, DayIndexAndDayRule) {
-    EXPECT_EQ(TableIdRules::DayIndex(6), 0);
-    EXPECT_EQ(TableIdRules::DayIndex(7), 1);
-    EXPECT_EQ(TableIdRules::DayIndex(8), 2);
-    EXPECT_EQ(TableIdRules::TestCreatureIDDay(29999, 2), 29999);
-    EXPECT_EQ(TableIdRules::TestCreatureIDDay(60000, 2), 60000);
-    EXPECT_EQ(TableIdRules::TestCreatureIDDay(30000, 1), 102);
-    EXPECT_EQ(TableIdRules::TestCreatureIDDay(30000, 2), 10005);
-    EXPECT_EQ(TableIdRules::GetStarPhysicsID(3, 2), 302);
+    // The rotation follows the day module's server day: day 1 begins at 2014-10-25 16:00 UTC (zone 8).
+    const int64_t dayOne = host::DateTime(2014, 10, 25, 16, 0, 0, 0, host::DateTimeKind::Utc).ToUnixSeconds();
+    for (auto [day, index] : {std::pair{6, 0}, {7, 1}, {8, 2}}) {
+        DeviceClock::Pin((dayOne + (day - 1) * int64_t{86400} + 3600) * 1000);
+        ASSERT_EQ(DayModule::Instance()->Days(), day);
+        EXPECT_EQ(ToolsInGame::DayIndex(), index) << "day " << day;
+    }
+    DeviceClock::Unpin();
+    EXPECT_EQ(ToolsInGame::TestCreatureIDDay(29999, 2), 29999);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDDay(60000, 2), 60000);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDDay(30000, 1), 102);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDDay(30000, 2), 10005);
+    EXPECT_EQ(ToolsInGame::GetStarPhysicsID(3, 2), 302);
 }
 
 TEST_F(TableRulesTest, PoolRuleDrawsOnlyLeadingCandidates) {
-    EXPECT_EQ(TableIdRules::TestCreatureIDRandom(10000), 10000);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDRandom(10000), 10000);
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(TableIdRules::TestCreatureIDRandom(10001));
+    for (int i = 0; i < 200; ++i) seen.insert(ToolsInGame::TestCreatureIDRandom(10001));
     EXPECT_EQ(seen, (std::set<int>{5, 8}));
     // No candidate: the first element as it stands.
-    EXPECT_EQ(TableIdRules::TestCreatureIDRandom(10005), 0);
-    EXPECT_EQ(TableIdRules::TestCreatureIDRandom(10002), 0);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDRandom(10005), 0);
+    EXPECT_EQ(ToolsInGame::TestCreatureIDRandom(10002), 0);
     EXPECT_TRUE(log.HasError("在表格 ZZZ_RandomCreatureID中没有找到ID10002"));
 }
 
