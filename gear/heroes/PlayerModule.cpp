@@ -6,7 +6,6 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
-#include "gear/heroes/GearHooks.h"
 #include "gear/heroes/GearReports.h"
 #include "modes/logic/LogicModule.h"
 #include "tables/rows/weapons/PracticeData.h"
