@@ -96,9 +96,9 @@ Spec SpecFor(Gen &gen, const std::map<long long, Spec> &specs, long long id) {
 
 struct Part {
     std::string name;
-    double w, h;      // image size, design px (before the creature's size)
-    double px, py;    // pivot, fractions from the top-left
-    Pt pos;           // slot place in the rig (y down, feet at 0)
+    double w, h;   // image size, design px (before the creature's size)
+    double px, py; // pivot, fractions from the top-left
+    Pt pos;        // slot place in the rig (y down, feet at 0)
     Rgb tint{1, 1, 1, 1};
     std::function<void(Painter &)> draw; // draws with the origin at the pivot
 };
@@ -141,7 +141,9 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 cairo_close_path(cr);
             },
             sp.second);
-        p.Shape(Smooth({{-hw * 0.1, top + 2}, {-hw * 0.3, top - hh * 0.3}, {-hw * 0.62, top - hh * 0.22},
+        p.Shape(Smooth({{-hw * 0.1, top + 2},
+                        {-hw * 0.3, top - hh * 0.3},
+                        {-hw * 0.62, top - hh * 0.22},
                         {-hw * 0.4, top + hh * 0.02}}),
                 sp.accent);
     } else if (sp.hat == "hood") {
@@ -189,7 +191,9 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 },
                 sp.accent);
     } else if (sp.hat == "feather") {
-        p.Shape(Smooth({{-hw * 0.2, top + hh * 0.12}, {-hw * 0.44, top - hh * 0.5}, {-hw * 0.2, top - hh * 0.62},
+        p.Shape(Smooth({{-hw * 0.2, top + hh * 0.12},
+                        {-hw * 0.44, top - hh * 0.5},
+                        {-hw * 0.2, top - hh * 0.62},
                         {-hw * 0.04, top - hh * 0.1}}),
                 sp.accent);
         p.Shape(RoundRect(-hw * 0.5, top + hh * 0.12, hw, hh * 0.14, 4), sp.second);
@@ -257,8 +261,11 @@ void DrawHead(Painter &p, const Spec &sp, double hw, double hh) {
     } else { // human
         p.Shape(Ellipse(0, cy, hw * 0.48, hh * 0.48), sp.skin);
         if (sp.hat == "none" || sp.hat == "crown" || sp.hat == "feather")
-            p.Shape(Smooth({{-hw * 0.5, cy + hh * 0.1}, {-hw * 0.46, cy - hh * 0.5}, {hw * 0.3, cy - hh * 0.58},
-                            {hw * 0.5, cy - hh * 0.2}, {-hw * 0.1, cy - hh * 0.26}}),
+            p.Shape(Smooth({{-hw * 0.5, cy + hh * 0.1},
+                            {-hw * 0.46, cy - hh * 0.5},
+                            {hw * 0.3, cy - hh * 0.58},
+                            {hw * 0.5, cy - hh * 0.2},
+                            {-hw * 0.1, cy - hh * 0.26}}),
                     sp.second);
         Eyes(p, sp, hw * 0.08, cy - hh * 0.02, hh * 0.09);
         p.Flat(Ellipse(hw * 0.02, cy + hh * 0.2, hw * 0.07, hh * 0.05), s.Color("crimson").Lighter(0.4).Alpha(0.7));
@@ -351,10 +358,12 @@ Rig MakeRig(const Spec &sp) {
     Rig rig;
     double b = sp.build == "slim" ? 0.9 : sp.build == "bulky" ? 1.2 : 1.0;
     rig.b = b;
-    double hatExtra = sp.hat == "wizard" ? 36 : sp.hat == "crown" ? 20 : sp.hat == "horns" ? 20
-                      : sp.hat == "feather"                          ? 26
-                      : sp.hat == "none"                             ? 4
-                                                                     : 10;
+    double hatExtra = sp.hat == "wizard"    ? 36
+                      : sp.hat == "crown"   ? 20
+                      : sp.hat == "horns"   ? 20
+                      : sp.hat == "feather" ? 26
+                      : sp.hat == "none"    ? 4
+                                            : 10;
     Part shadow{"shadow", 60 * b, 18, 0.5, 0.5, {0, 0}};
     shadow.draw = [](Painter &p) { p.Flat(Ellipse(0, 0, 28, 7), p.S().Color("shadow")); };
     rig.parts.push_back(shadow);
@@ -513,18 +522,21 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
         json *sl = anim("stand1", 1.0, 0);
         hideFx(sl);
         if (rig.legs) {
-            (*sl)["body"] = {K(0, {{"scaleY", 1}}), K(0.5, {{"scaleY", 0.96}, {"ease", "inOutSine"}}), K(1, {{"scaleY", 1}})};
+            (*sl)["body"] = {K(0, {{"scaleY", 1}}), K(0.5, {{"scaleY", 0.96}, {"ease", "inOutSine"}}),
+                             K(1, {{"scaleY", 1}})};
             for (const char *part : {"head", "arm_front", "arm_back", "slot_weapon"}) {
                 double y = Y(part);
-                (*sl)[part] = {K(0, {{"y", y}, {"ease", "inOutSine"}}), K(0.5, {{"y", y + 1.4 * s}, {"ease", "inOutSine"}}),
-                               K(1, {{"y", y}})};
+                (*sl)[part] = {K(0, {{"y", y}, {"ease", "inOutSine"}}),
+                               K(0.5, {{"y", y + 1.4 * s}, {"ease", "inOutSine"}}), K(1, {{"y", y}})};
             }
             (*sl)["arm_back"][1]["rotation"] = -4;
             (*sl)["arm_front"][1]["rotation"] = 4;
         } else {
             double y = Y("body");
             (*sl)["body"] = {K(0, {{"scaleX", 1}, {"scaleY", 1}, {"y", y}, {"ease", "inOutSine"}}),
-                             K(0.5, {{"scaleX", 1.05}, {"scaleY", 0.94}, {"y", y + (sp.plan == "floater" ? -4 * s : 0)},
+                             K(0.5, {{"scaleX", 1.05},
+                                     {"scaleY", 0.94},
+                                     {"y", y + (sp.plan == "floater" ? -4 * s : 0)},
                                      {"ease", "inOutSine"}}),
                              K(1, {{"scaleX", 1}, {"scaleY", 1}, {"y", y}})};
         }
@@ -566,8 +578,8 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
         hideFx(sl);
         for (const std::string &part : carried) {
             double x = X(part);
-            (*sl)[part] = {K(0, {{"x", x}}), K(0.12, {{"x", x - 3 * s}, {"ease", "inBack"}}), K(0.24, {{"x", x + 6 * s}}),
-                           K(0.45, {{"x", x}})};
+            (*sl)[part] = {K(0, {{"x", x}}), K(0.12, {{"x", x - 3 * s}, {"ease", "inBack"}}),
+                           K(0.24, {{"x", x + 6 * s}}), K(0.45, {{"x", x}})};
         }
         if (rig.legs) {
             // The hand follows the arm round its shoulder, and the weapon with it.
@@ -575,15 +587,17 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
             double sx = arm->pos.x * s, sy = arm->pos.y * s, len = (rig.weapon.y - arm->pos.y) * s;
             auto hand = [&](double deg, double shift, double t, const char *ease) {
                 double a = deg * 3.14159265358979 / 180;
-                return K(t, {{"x", sx - len * std::sin(a) + shift}, {"y", sy + len * std::cos(a)},
-                             {"rotation", deg * 0.8}, {"ease", ease}});
+                return K(t, {{"x", sx - len * std::sin(a) + shift},
+                             {"y", sy + len * std::cos(a)},
+                             {"rotation", deg * 0.8},
+                             {"ease", ease}});
             };
             (*sl)["arm_front"] = {K(0, {{"x", X("arm_front")}, {"rotation", 0}}),
                                   K(0.12, {{"x", X("arm_front") - 3 * s}, {"rotation", 120}, {"ease", "inBack"}}),
                                   K(0.24, {{"x", X("arm_front") + 6 * s}, {"rotation", -70}}),
                                   K(0.45, {{"x", X("arm_front")}, {"rotation", 0}})};
-            (*sl)["slot_weapon"] = {hand(0, 0, 0, "linear"), hand(120, -3 * s, 0.12, "inBack"), hand(-70, 6 * s, 0.24, "outQuad"),
-                                    hand(0, 0, 0.45, "linear")};
+            (*sl)["slot_weapon"] = {hand(0, 0, 0, "linear"), hand(120, -3 * s, 0.12, "inBack"),
+                                    hand(-70, 6 * s, 0.24, "outQuad"), hand(0, 0, 0.45, "linear")};
             (*sl)["body"][1]["rotation"] = -6;
             (*sl)["body"][2]["rotation"] = 8;
             (*sl)["body"][3]["rotation"] = 0;
@@ -653,7 +667,8 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
             (*sl)["ring"] = {K(0, {{"color", "#FFFFFFFF"}}), K(0.7, {{"color", "#FFFFFF00"}})};
         (*sl)["shadow"] = {K(0, {{"color", "#FFFFFFFF"}}), K(0.7, {{"color", "#FFFFFF00"}})};
     }
-    return {{"name", armatureName}, {"bones", json::array({{{"name", "root"}}})}, {"slots", slots}, {"animations", anims}};
+    return {
+        {"name", armatureName}, {"bones", json::array({{{"name", "root"}}})}, {"slots", slots}, {"animations", anims}};
 }
 
 void DrawPartPicture(Gen &gen, const Part &part, double size, const std::string &path) {
@@ -728,7 +743,8 @@ void DrawCreatures(Gen &gen) {
         long long id = row["creatureID"].get<long long>();
         ids.insert(id);
         files["Armatures/creature/" + std::to_string(id) + "_Data"].push_back({std::to_string(id), id});
-        for (auto [fileField, nameField] : {std::pair{"ArmatureFile", "ArmatureName"}, {"NPCArmatureFile", "NPCArmature"}}) {
+        for (auto [fileField, nameField] :
+             {std::pair{"ArmatureFile", "ArmatureName"}, {"NPCArmatureFile", "NPCArmature"}}) {
             std::string file = row.value(fileField, ""), name = row.value(nameField, "");
             if (file.empty() || name.empty())
                 continue;
@@ -761,7 +777,9 @@ void DrawCreatures(Gen &gen) {
                                              "Image/Creature/" + std::to_string(id)));
         }
         std::string stem = LastName(file);
-        json data = {{"name", stem.substr(0, stem.size() - 5)}, {"pixelsPerUnit", 100}, {"images", images},
+        json data = {{"name", stem.substr(0, stem.size() - 5)},
+                     {"pixelsPerUnit", 100},
+                     {"images", images},
                      {"armatures", armatures}};
         gen.Json(file, data);
     }

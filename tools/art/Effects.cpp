@@ -11,7 +11,9 @@ namespace {
 
 constexpr double Pi = 3.14159265358979323846;
 
-bool Has(const std::string &s, const char *word) { return s.find(word) != std::string::npos; }
+bool Has(const std::string &s, const char *word) {
+    return s.find(word) != std::string::npos;
+}
 
 // A bullet flying to the right, centred in w × h.
 void Bullet(Painter &p, const std::string &kind, double w, double h) {
@@ -19,13 +21,15 @@ void Bullet(Painter &p, const std::string &kind, double w, double h) {
     double cx = w / 2, cy = h / 2, r = std::min(w, h) / 2;
     if (Has(kind, "arrow")) {
         p.Shape(RoundRect(w * 0.12, cy - 1.6, w * 0.7, 3.2, 1.5), s.Color("leather"), {true, false, false, 0.6});
-        p.Shape(Poly({{w * 0.72, cy - 5}, {w * 0.97, cy}, {w * 0.72, cy + 5}}), s.Color("steel"), {true, false, false, 0.6});
+        p.Shape(Poly({{w * 0.72, cy - 5}, {w * 0.97, cy}, {w * 0.72, cy + 5}}), s.Color("steel"),
+                {true, false, false, 0.6});
         p.Shape(Poly({{w * 0.04, cy - 5}, {w * 0.2, cy - 1}, {w * 0.2, cy + 1}, {w * 0.04, cy + 5}, {w * 0.1, cy}}),
                 s.Color("crimson"), {true, false, false, 0.6});
     } else if (Has(kind, "bolt") && !Has(kind, "lightning")) {
         p.Glow(cx, cy, r * 1.1, s.Color("steel").Alpha(0.3));
         p.Shape(RoundRect(w * 0.1, cy - 2.2, w * 0.66, 4.4, 2), s.Color("iron"), {true, false, false, 0.6});
-        p.Shape(Poly({{w * 0.66, cy - 6}, {w * 0.96, cy}, {w * 0.66, cy + 6}}), s.Color("steel"), {true, false, false, 0.6});
+        p.Shape(Poly({{w * 0.66, cy - 6}, {w * 0.96, cy}, {w * 0.66, cy + 6}}), s.Color("steel"),
+                {true, false, false, 0.6});
     } else if (Has(kind, "slash") || Has(kind, "blade")) {
         p.Shape(
             [=](cairo_t *cr) {
@@ -51,8 +55,12 @@ void Bullet(Painter &p, const std::string &kind, double w, double h) {
         p.Flat(Circle(cx, cy, r * 0.25), s.Color("white"));
     } else if (Has(kind, "ember") || Has(kind, "fire") || Has(kind, "flame")) {
         p.Glow(cx, cy, r, s.Color("fire").Alpha(0.6));
-        p.Shape(Smooth({{cx - r * 0.8, cy + r * 0.5}, {cx - r * 0.4, cy - r * 0.7}, {cx, cy - r * 0.2},
-                        {cx + r * 0.3, cy - r * 0.9}, {cx + r * 0.8, cy + r * 0.4}, {cx, cy + r * 0.8}}),
+        p.Shape(Smooth({{cx - r * 0.8, cy + r * 0.5},
+                        {cx - r * 0.4, cy - r * 0.7},
+                        {cx, cy - r * 0.2},
+                        {cx + r * 0.3, cy - r * 0.9},
+                        {cx + r * 0.8, cy + r * 0.4},
+                        {cx, cy + r * 0.8}}),
                 s.Color("fire"), {true, false, false, 0.7});
         p.Shape(Ellipse(cx, cy + r * 0.25, r * 0.38, r * 0.3), s.Color("fire_core"), {false, false, false});
     } else if (Has(kind, "ice") || Has(kind, "frost")) {
@@ -92,7 +100,8 @@ void DrawEffects(Gen &gen) {
         Make(gen, ref->path, w, h, 2, [&](Painter &p, double ww, double hh) { Bullet(p, kind, ww, hh); });
     }
     // Bullet looks by kind, for bullet rows to come.
-    for (const char *kind : {"orb", "arrow", "bolt", "slash", "blast", "spark", "ember", "fire", "ice", "poison", "beam", "trap"})
+    for (const char *kind :
+         {"orb", "arrow", "bolt", "slash", "blast", "spark", "ember", "fire", "ice", "poison", "beam", "trap"})
         Make(gen, std::string("Image/Bullet/kind_") + kind, 48, 48, 2,
              [&](Painter &p, double w, double h) { Bullet(p, kind, w, h); });
 
@@ -105,17 +114,21 @@ void DrawEffects(Gen &gen) {
         p.Glow(w / 2, h / 2, w / 2, s.Color("fire").Alpha(0.7));
         p.Shape(Star(w / 2, h / 2, 10, w * 0.46, w * 0.16), s.Color("fire_core"), {true, false, false, 0.6});
     });
-    for (auto [name, color, glyph] : std::vector<std::tuple<std::string, Rgb, std::string>>{
-             {"burn", s.Color("fire"), "flame"}, {"freeze", s.Color("ice"), "snow"},
-             {"poison", s.Color("poison"), "drop"}, {"stun", s.Color("lightning"), "star"},
-             {"slow", s.Color("ice").Darker(0.8), "boot"}, {"heal", s.Color("heal"), "plus"}}) {
+    for (auto [name, color, glyph] :
+         std::vector<std::tuple<std::string, Rgb, std::string>>{{"burn", s.Color("fire"), "flame"},
+                                                                {"freeze", s.Color("ice"), "snow"},
+                                                                {"poison", s.Color("poison"), "drop"},
+                                                                {"stun", s.Color("lightning"), "star"},
+                                                                {"slow", s.Color("ice").Darker(0.8), "boot"},
+                                                                {"heal", s.Color("heal"), "plus"}}) {
         Make(gen, "Image/Fx/" + name, 48, 48, 2, [&](Painter &p, double w, double h) {
             p.Glow(w / 2, h / 2, w / 2, color.Alpha(0.55));
             Glyph(p, glyph, w / 2, h / 2, w * 0.7, color);
         });
     }
-    Make(gen, "Image/Fx/shadow", 60, 18, 2,
-         [&](Painter &p, double w, double h) { p.Flat(Ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2), s.Color("shadow")); });
+    Make(gen, "Image/Fx/shadow", 60, 18, 2, [&](Painter &p, double w, double h) {
+        p.Flat(Ellipse(w / 2, h / 2, w / 2 - 2, h / 2 - 2), s.Color("shadow"));
+    });
     // The target circle under the enemy the hero aims at.
     Make(gen, "Image/Fx/target_circle", 120, 48, 2, [&](Painter &p, double w, double h) {
         p.Stroke(Ellipse(w / 2, h / 2, w / 2 - 6, h / 2 - 6), s.ink.Alpha(0.6), 7);
@@ -128,8 +141,13 @@ void DrawEffects(Gen &gen) {
     });
     Make(gen, "Image/Fx/level_up", 160, 160, 1, [&](Painter &p, double w, double h) {
         p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.6));
-        p.Shape(Poly({{w / 2, h * 0.14}, {w * 0.8, h * 0.5}, {w * 0.62, h * 0.5}, {w * 0.62, h * 0.84},
-                      {w * 0.38, h * 0.84}, {w * 0.38, h * 0.5}, {w * 0.2, h * 0.5}}),
+        p.Shape(Poly({{w / 2, h * 0.14},
+                      {w * 0.8, h * 0.5},
+                      {w * 0.62, h * 0.5},
+                      {w * 0.62, h * 0.84},
+                      {w * 0.38, h * 0.84},
+                      {w * 0.38, h * 0.5},
+                      {w * 0.2, h * 0.5}}),
                 s.Color("gold"));
     });
     Make(gen, "Image/Fx/drop_glow", 64, 64, 1,

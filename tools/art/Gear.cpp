@@ -75,7 +75,9 @@ Rgb Metal(const Style &s, const WeaponLook &w) {
     return w.level >= 2 ? s.Color("steel") : s.Color("iron");
 }
 
-Rgb Trim(const Style &s, const WeaponLook &w) { return w.level >= 3 ? s.Color("gold") : s.Color("bronze"); }
+Rgb Trim(const Style &s, const WeaponLook &w) {
+    return w.level >= 3 ? s.Color("gold") : s.Color("bronze");
+}
 
 Rgb GemColor(const Style &s, int level) {
     static const char *ladder[] = {"iron", "heal", "exp", "arcane", "gold", "crimson"};
@@ -163,7 +165,8 @@ void DrawGem(Painter &p, int level, double r) {
     int points = level >= 7 ? 6 : 4;
     if (level >= 10)
         p.Shape(Star(0, 0, 8, r * 1.6, r * 0.8), s.Color("gold"), {true, false, false, 0.5});
-    p.Shape(level >= 3 ? Star(0, 0, points, r * 1.1, r * 0.62, -90) : Circle(0, 0, r * 0.8), c, {true, true, true, 0.6});
+    p.Shape(level >= 3 ? Star(0, 0, points, r * 1.1, r * 0.62, -90) : Circle(0, 0, r * 0.8), c,
+            {true, true, true, 0.6});
 }
 
 // A weapon lying at 45 degrees across a square picture (with its gem), for the bag and the forge.
@@ -187,9 +190,9 @@ void QualityFrame(Painter &p, double size, int quality) {
     double m = s.outlineWidth;
     p.Shape(RoundRect(m, m, size - 2 * m, size - 2 * m, size * 0.16), s.Ui("panel_dark").Mix(q, 0.25),
             {true, false, false});
-    p.Stroke(RoundRect(m + size * 0.05, m + size * 0.05, size - 2 * m - size * 0.1, size - 2 * m - size * 0.1,
-                       size * 0.12),
-             q, std::max(2.0, size * 0.05));
+    p.Stroke(
+        RoundRect(m + size * 0.05, m + size * 0.05, size - 2 * m - size * 0.1, size - 2 * m - size * 0.1, size * 0.12),
+        q, std::max(2.0, size * 0.05));
 }
 
 WeaponLook WeaponFromRow(const ContentRef &ref) {
@@ -211,7 +214,8 @@ WeaponLook WeaponFromRow(const ContentRef &ref) {
     }
     // "_q2": the small icon of quality 2.
     size_t at = ref.path.rfind("_q");
-    if (at != std::string::npos && at + 2 < ref.path.size() && std::isdigit(static_cast<unsigned char>(ref.path[at + 2])))
+    if (at != std::string::npos && at + 2 < ref.path.size() &&
+        std::isdigit(static_cast<unsigned char>(ref.path[at + 2])))
         w.quality = ref.path[at + 2] - '0';
     return w;
 }
@@ -226,7 +230,7 @@ void WeaponIcon(Gen &gen, const std::string &path, const WeaponLook &w, double s
 }
 
 int MaxWeaponLevel(const Gen &gen) {
-    int level = 10;
+    int level = 20; // the fight rig names gems 01 to 20
     for (const json &r : gen.content.Rows("WeaponData"))
         level = std::max(level, r.value("Level", 1));
     return std::min(level, 99);
@@ -402,9 +406,9 @@ std::string BulletKindOfFire(const Gen &gen, long long fireId) {
 
 std::string GlyphOfBullet(const std::string &kind) {
     static const std::vector<std::pair<const char *, const char *>> map = {
-        {"slash", "sword"}, {"blade", "sword"}, {"arrow", "arrow"}, {"bolt", "arrow"}, {"orb", "orb"},
-        {"blast", "swirl"}, {"spark", "bolt"}, {"lightning", "bolt"}, {"ember", "flame"}, {"fire", "flame"},
-        {"ice", "snow"}, {"frost", "snow"}, {"poison", "drop"}, {"beam", "bolt"}, {"trap", "gear"}};
+        {"slash", "sword"}, {"blade", "sword"}, {"arrow", "arrow"},    {"bolt", "arrow"},  {"orb", "orb"},
+        {"blast", "swirl"}, {"spark", "bolt"},  {"lightning", "bolt"}, {"ember", "flame"}, {"fire", "flame"},
+        {"ice", "snow"},    {"frost", "snow"},  {"poison", "drop"},    {"beam", "bolt"},   {"trap", "gear"}};
     for (auto &[key, glyph] : map)
         if (kind.find(key) != std::string::npos)
             return glyph;
@@ -458,7 +462,8 @@ void DrawIcons(Gen &gen) {
             continue;
         const json &row = ref->row;
         if (ref->table == "SkillData") {
-            long long fire = row.contains("FireArray") && !row["FireArray"].empty() ? row["FireArray"][0].get<long long>() : 0;
+            long long fire =
+                row.contains("FireArray") && !row["FireArray"].empty() ? row["FireArray"][0].get<long long>() : 0;
             SkillIcon(gen, ref->path, row.value("ID", 0LL), fire, 112, false);
         } else if (ref->table == "FireData") {
             SkillIcon(gen, ref->path, row.value("ID", 0LL), row.value("ID", 0LL), 96, true);
@@ -499,7 +504,8 @@ void DrawIcons(Gen &gen) {
         if (!row.is_object())
             continue;
         long long id = row.value("ID", 0LL);
-        long long fire = row.contains("FireArray") && !row["FireArray"].empty() ? row["FireArray"][0].get<long long>() : 0;
+        long long fire =
+            row.contains("FireArray") && !row["FireArray"].empty() ? row["FireArray"][0].get<long long>() : 0;
         SkillIcon(gen, "Images/skills/" + std::to_string(id), id, fire, 112, false);
     }
     // The attribute marks and the empty equipment slots.
@@ -515,11 +521,11 @@ void DrawIcons(Gen &gen) {
         Canvas c(10, 10);
         gen.Png("Images/ui/all/null10", c);
     }
-    for (auto [name, path] : std::vector<std::pair<std::string, PathFn>>{
-             {"circle", Circle(48, 48, 36)},
-             {"hex", Star(48, 48, 3, 40, 40, -90)},
-             {"square", RoundRect(14, 14, 68, 68, 10)},
-             {"diamond", Poly({{48, 8}, {88, 48}, {48, 88}, {8, 48}})}}) {
+    for (auto [name, path] :
+         std::vector<std::pair<std::string, PathFn>>{{"circle", Circle(48, 48, 36)},
+                                                     {"hex", Star(48, 48, 3, 40, 40, -90)},
+                                                     {"square", RoundRect(14, 14, 68, 68, 10)},
+                                                     {"diamond", Poly({{48, 8}, {88, 48}, {48, 88}, {8, 48}})}}) {
         Canvas c(96, 96);
         Painter p(s, c.cr());
         p.Shape(path, s.Ui("panel_dark").Alpha(0.8), {true, false, false});

@@ -46,14 +46,18 @@ const nlohmann::json *Gen::CreatureRow(long long id) const {
     return nullptr;
 }
 
-std::string LastName(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+std::string LastName(const std::string &path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
 
 std::string Folder(const std::string &path) {
     size_t at = path.find_last_of('/');
     return at == std::string::npos ? "" : path.substr(0, at);
 }
 
-bool StartsWith(const std::string &s, const std::string &prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string &s, const std::string &prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 
 bool EndsWith(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;

@@ -21,8 +21,8 @@ public:
 
     const Style &style;
     const Content &content;
-    std::filesystem::path assets; // assets/ of the checkout
-    std::filesystem::path out;    // the build's resources folder
+    std::filesystem::path assets;    // assets/ of the checkout
+    std::filesystem::path out;       // the build's resources folder
     std::filesystem::path specsFile; // creatures.json
 
     // A picture the checkout carries as a file is authored: the generator leaves it alone.
@@ -54,11 +54,11 @@ bool EndsWith(const std::string &s, const std::string &suffix);
 std::string Lower(const std::string &s);
 
 // ---- the parts of the generator, one per kind of art
-void DrawCreatures(Gen &gen);   // creature rigs, portraits and full pictures
-void DrawGear(Gen &gen);        // weapons, item, equipment, skill, fire, talent and buff icons
-void DrawWorld(Gen &gen);       // theme grounds and room objects, backgrounds
-void DrawInterface(Gen &gen);   // windows, buttons, bars, sticks, badges, currencies, logos
-void DrawEffects(Gen &gen);     // bullets, hits, states, target circle
+void DrawCreatures(Gen &gen); // creature rigs, portraits and full pictures
+void DrawGear(Gen &gen);      // weapons, item, equipment, skill, fire, talent and buff icons
+void DrawWorld(Gen &gen);     // theme grounds and room objects, backgrounds
+void DrawInterface(Gen &gen); // windows, buttons, bars, sticks, badges, currencies, logos
+void DrawEffects(Gen &gen);   // bullets, hits, states, target circle
 // Anything named under Image/ or Images/ that no rule drew gets the default look; answers how many.
 int DrawDefaults(Gen &gen);
 

@@ -10,9 +10,15 @@ namespace {
 constexpr double Pi = 3.14159265358979323846;
 using GlyphFn = std::function<void(Painter &, Rgb)>;
 
-Rgb Steel(const Painter &p) { return p.S().Color("steel"); }
-Rgb Wood(const Painter &p) { return p.S().Color("leather"); }
-Rgb Gold(const Painter &p) { return p.S().Color("gold"); }
+Rgb Steel(const Painter &p) {
+    return p.S().Color("steel");
+}
+Rgb Wood(const Painter &p) {
+    return p.S().Color("leather");
+}
+Rgb Gold(const Painter &p) {
+    return p.S().Color("gold");
+}
 
 // Every glyph draws in a box from -50 to 50; c is its main colour.
 const std::map<std::string, GlyphFn> &Table() {
@@ -149,8 +155,8 @@ const std::map<std::string, GlyphFn> &Table() {
         {"flame",
          [](Painter &p, Rgb c) {
              p.Shape(Smooth({{0, -46}, {14, -18}, {32, -2}, {28, 28}, {0, 44}, {-28, 28}, {-30, 0}, {-12, -12}}), c);
-             p.Shape(Smooth({{0, -8}, {12, 12}, {12, 28}, {0, 36}, {-12, 28}, {-10, 12}}),
-                     p.S().Color("fire_core"), {false, false, false});
+             p.Shape(Smooth({{0, -8}, {12, 12}, {12, 28}, {0, 36}, {-12, 28}, {-10, 12}}), p.S().Color("fire_core"),
+                     {false, false, false});
          }},
         {"snow",
          [](Painter &p, Rgb c) {
@@ -401,8 +407,18 @@ const std::map<std::string, GlyphFn> &Table() {
          }},
         {"armor",
          [](Painter &p, Rgb c) {
-             p.Shape(Poly({{-40, -26}, {-18, -40}, {-8, -30}, {8, -30}, {18, -40}, {40, -26}, {30, -4}, {24, -8},
-                           {24, 40}, {-24, 40}, {-24, -8}, {-30, -4}}),
+             p.Shape(Poly({{-40, -26},
+                           {-18, -40},
+                           {-8, -30},
+                           {8, -30},
+                           {18, -40},
+                           {40, -26},
+                           {30, -4},
+                           {24, -8},
+                           {24, 40},
+                           {-24, 40},
+                           {-24, -8},
+                           {-30, -4}}),
                      c);
              p.Stroke(
                  [](cairo_t *cr) {
@@ -443,7 +459,9 @@ const std::map<std::string, GlyphFn> &Table() {
 
 } // namespace
 
-bool HasGlyph(const std::string &name) { return Table().count(name) != 0; }
+bool HasGlyph(const std::string &name) {
+    return Table().count(name) != 0;
+}
 
 const std::vector<std::string> &GlyphNames() {
     static const std::vector<std::string> names = [] {

@@ -53,8 +53,7 @@ void Bar(Painter &p, double w, double h, Rgb fill, bool back) {
         return;
     }
     p.Flat(RoundRect(m, m, w - 2 * m, h - 2 * m, h / 2), fill);
-    p.Flat(RoundRect(m + h * 0.3, m + h * 0.12, w - 2 * m - h * 0.6, h * 0.26, h * 0.13),
-           s.Color("white").Alpha(0.35));
+    p.Flat(RoundRect(m + h * 0.3, m + h * 0.12, w - 2 * m - h * 0.6, h * 0.26, h * 0.13), s.Color("white").Alpha(0.35));
     p.Flat(RoundRect(m, h * 0.62, w - 2 * m, h * 0.38 - m, h * 0.2), fill.Darker(0.8));
 }
 
@@ -142,7 +141,8 @@ void DrawInterface(Gen &gen) {
     for (auto [name, glyph, color] : std::vector<std::tuple<std::string, std::string, Rgb>>{
              {"gold_bg", "coin", s.Color("gold")}, {"diamond_bg", "gem", s.Color("diamond")}})
         Make(gen, "Images/topbar/" + name, 220, 56, [&](Painter &p, double w, double h) {
-            p.Shape(RoundRect(22, 8, w - 26, h - 16, (h - 16) / 2), s.Ui("panel_dark").Alpha(0.85), {true, false, false});
+            p.Shape(RoundRect(22, 8, w - 26, h - 16, (h - 16) / 2), s.Ui("panel_dark").Alpha(0.85),
+                    {true, false, false});
             Glyph(p, glyph, h / 2, h / 2, h * 0.9, color);
         });
     Make(gen, "Images/topbar/head_bg", 120, 120, [&](Painter &p, double w, double h) {
@@ -156,9 +156,9 @@ void DrawInterface(Gen &gen) {
 
     // ---- the tutorial cards: a picture of what the step is about
     static const std::vector<std::pair<const char *, const char *>> tutorial = {
-        {"attack", "sword"}, {"box", "chest"},   {"equipframe", "armor"}, {"equiplv", "hammer"},
-        {"equiprandattr", "dice"}, {"fightshop", "coin"}, {"fight", "fist"},    {"hecheng", "crystal"},
-        {"next", "arrow"},   {"tupo", "star"}};
+        {"attack", "sword"},       {"box", "chest"},      {"equipframe", "armor"}, {"equiplv", "hammer"},
+        {"equiprandattr", "dice"}, {"fightshop", "coin"}, {"fight", "fist"},       {"hecheng", "crystal"},
+        {"next", "arrow"},         {"tupo", "star"}};
     for (const ContentRef *ref : gen.content.Of(ContentRef::Kind::Picture)) {
         if (!StartsWith(ref->path, "Images/tutorial/") || gen.Done(ref->path))
             continue;
@@ -185,7 +185,8 @@ void DrawInterface(Gen &gen) {
     Make(gen, "Images/ui/window/medium", 620, 560, [&](Painter &p, double w, double h) { Window(p, w, h, true); });
     Make(gen, "Images/ui/window/small", 560, 360, [&](Painter &p, double w, double h) { Window(p, w, h, false); });
     Make(gen, "Images/ui/window/title", 420, 72, [&](Painter &p, double w, double h) {
-        p.Shape(Poly({{0, h * 0.3}, {24, h * 0.3}, {24, h * 0.9}, {0, h * 0.9}, {12, h * 0.6}}), s.Ui("title").Darker(0.7));
+        p.Shape(Poly({{0, h * 0.3}, {24, h * 0.3}, {24, h * 0.9}, {0, h * 0.9}, {12, h * 0.6}}),
+                s.Ui("title").Darker(0.7));
         p.Shape(Poly({{w, h * 0.3}, {w - 24, h * 0.3}, {w - 24, h * 0.9}, {w, h * 0.9}, {w - 12, h * 0.6}}),
                 s.Ui("title").Darker(0.7));
         p.Shape(RoundRect(18, 4, w - 36, h - 16, 14), s.Ui("title"));
@@ -198,9 +199,8 @@ void DrawInterface(Gen &gen) {
         Glyph(p, "plus", 0, 0, w * 0.6, white);
         p.Restore();
     });
-    Make(gen, "Images/ui/window/mask", 8, 8, [&](Painter &p, double w, double h) {
-        p.Flat(RoundRect(0, 0, w, h, 0), s.Ui("mask"));
-    });
+    Make(gen, "Images/ui/window/mask", 8, 8,
+         [&](Painter &p, double w, double h) { p.Flat(RoundRect(0, 0, w, h, 0), s.Ui("mask")); });
     for (const char *c : {"green", "blue", "red", "yellow", "grey"}) {
         Rgb color = s.Ui(c);
         Make(gen, std::string("Images/ui/button/") + c, 240, 88,
@@ -228,12 +228,14 @@ void DrawInterface(Gen &gen) {
     Make(gen, "Images/ui/slider/back", 400, 28, [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
     Make(gen, "Images/ui/slider/fill", 400, 28,
          [&](Painter &p, double w, double h) { Bar(p, w, h, s.Ui("blue"), false); });
-    Make(gen, "Images/ui/slider/handle", 52, 52, [&](Painter &p, double w, double h) {
-        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Color("paper"));
-    });
-    for (auto [name, color] : std::vector<std::pair<std::string, Rgb>>{
-             {"hp", s.Ui("hp")}, {"exp", s.Ui("exp")}, {"boss", s.Ui("boss")}, {"hero", s.Color("heal")},
-             {"elite", s.Ui("yellow")}, {"white", white}}) {
+    Make(gen, "Images/ui/slider/handle", 52, 52,
+         [&](Painter &p, double w, double h) { p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Color("paper")); });
+    for (auto [name, color] : std::vector<std::pair<std::string, Rgb>>{{"hp", s.Ui("hp")},
+                                                                       {"exp", s.Ui("exp")},
+                                                                       {"boss", s.Ui("boss")},
+                                                                       {"hero", s.Color("heal")},
+                                                                       {"elite", s.Ui("yellow")},
+                                                                       {"white", white}}) {
         Make(gen, "Images/ui/bar/" + name + "_fill", 300, 24,
              [&](Painter &p, double w, double h) { Bar(p, w, h, color, false); });
     }
@@ -242,9 +244,8 @@ void DrawInterface(Gen &gen) {
         p.Stroke(RoundRect(8, 12, w - 16, h - 24, (h - 24) / 2), s.Ui("frame"), 6);
         p.Shape(Star(w / 2, 10, 4, 10, 4), s.Color("gold"));
     });
-    Make(gen, "Images/ui/badge/red", 36, 36, [&](Painter &p, double w, double h) {
-        p.Shape(Circle(w / 2, h / 2, w / 2 - 3), s.Ui("badge"));
-    });
+    Make(gen, "Images/ui/badge/red", 36, 36,
+         [&](Painter &p, double w, double h) { p.Shape(Circle(w / 2, h / 2, w / 2 - 3), s.Ui("badge")); });
     Make(gen, "Images/ui/badge/new", 72, 36, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 12), s.Ui("badge"));
         p.Text("NEW", w / 2, h / 2, 16, white, true, false);
@@ -272,7 +273,7 @@ void DrawInterface(Gen &gen) {
                     s.Color("gold").Alpha(0.3 + i * 0.09), {true, false, false, 0.6});
         }
     });
-    Make(gen, "Images/ui/transform/cover", 750, 400, [&](Painter &p, double w, double h) {
+    Make(gen, "Images/ui/transform/cover", 375, 667, [&](Painter &p, double w, double h) {
         p.Gradient(0, 0, w, h, s.Ui("panel_dark"), s.Ui("panel"));
         p.Flat(RoundRect(0, h * 0.46, w, 6, 0), s.Ui("frame"));
     });

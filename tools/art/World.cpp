@@ -62,8 +62,8 @@ void Ground(Painter &p, const Theme &t, double w, double h) {
             }
     }
     // A soft darkening towards the edges keeps the middle of the room readable.
-    cairo_pattern_t *v = cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.3, w / 2, h / 2,
-                                                     std::max(w, h) * 0.7);
+    cairo_pattern_t *v =
+        cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.3, w / 2, h / 2, std::max(w, h) * 0.7);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.28);
     cairo_set_source(p.cr(), v);
@@ -145,8 +145,8 @@ void Stairs(Painter &p, const Theme &t, double w, double h) {
     p.Shape(RoundRect(4, 4, w - 8, h - 8, 6), t.C("trim"), {true, false, false});
     for (int i = 0; i < 5; ++i) {
         double y = 10 + i * (h - 20) / 5;
-        p.Shape(RoundRect(10 + i * 4, y, w - 20 - i * 8, (h - 20) / 5 - 2, 3),
-                t.C("wall_top").Mix(p.S().ink, i * 0.14), {true, false, false, 0.5});
+        p.Shape(RoundRect(10 + i * 4, y, w - 20 - i * 8, (h - 20) / 5 - 2, 3), t.C("wall_top").Mix(p.S().ink, i * 0.14),
+                {true, false, false, 0.5});
     }
 }
 
@@ -263,7 +263,9 @@ void Background(Painter &p, const Theme &t, double w, double h, bool result) {
     }
 }
 
-std::string ThemeOfFolder(const std::string &fold) { return LastName(fold); }
+std::string ThemeOfFolder(const std::string &fold) {
+    return LastName(fold);
+}
 
 } // namespace
 

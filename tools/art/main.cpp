@@ -3,11 +3,11 @@
 //     artgen --assets <checkout>/assets --style <checkout>/tools/art --out <build>/resources
 #include "Gen.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <fstream>
 #include <set>
 

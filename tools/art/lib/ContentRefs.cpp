@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 
 namespace art {
@@ -11,7 +12,9 @@ using nlohmann::json;
 
 namespace {
 
-bool StartsWith(const std::string &s, const char *prefix) { return s.rfind(prefix, 0) == 0; }
+bool StartsWith(const std::string &s, const char *prefix) {
+    return s.rfind(prefix, 0) == 0;
+}
 bool EndsWith(const std::string &s, const std::string &suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -31,9 +34,17 @@ bool ReadJson(const fs::path &file, json &out, std::vector<std::string> &errors)
     }
 }
 
+// The row's key as people read it: its id or key field (the reader sorts fields, so "the first" is no guide).
 std::string KeyOf(const json &row) {
     if (!row.is_object() || row.empty())
         return "";
+    for (auto &[k, v] : row.items()) {
+        std::string low;
+        for (char c : k)
+            low += char(std::tolower(static_cast<unsigned char>(c)));
+        if ((low == "key" || EndsWith(low, "id")) && (v.is_string() || v.is_number()))
+            return v.is_string() ? v.get<std::string>() : v.dump();
+    }
     const json &first = row.begin().value();
     return first.is_string() ? first.get<std::string>() : first.dump();
 }
@@ -134,8 +145,11 @@ void ScanTables(Content &c, const fs::path &dir) {
     }
 }
 
-void ScanTemplateNode(Content &c, const json &node, const std::string &where) {
+void ScanTemplateNode(Content &c, const json &node, const std::string &where, const std::string &owner = "") {
     if (node.is_object()) {
+        // Components carry no name: they speak for the object that holds them.
+        const std::string name =
+            node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : owner;
         if (node.contains("components") && node["components"].is_array())
             for (const json &comp : node["components"]) {
                 if (!comp.is_object())
@@ -146,22 +160,22 @@ void ScanTemplateNode(Content &c, const json &node, const std::string &where) {
                     a.kind = ContentRef::Kind::Armature;
                     a.path = ArmatureDataPath(comp["data"].get<std::string>());
                     a.armature = comp.value("armature", "");
-                    a.where = where + " " + node.value("name", "") + " Armature";
+                    a.where = where + " " + name + " Armature";
                     c.refs.push_back(std::move(a));
                 }
             }
         for (auto &[k, v] : node.items()) {
             if (v.is_string()) {
                 ContentRef base;
-                base.where = where + " " + node.value("name", "") + " " + k;
+                base.where = where + " " + name + " " + k;
                 AddString(c, v.get<std::string>(), base);
             } else {
-                ScanTemplateNode(c, v, where);
+                ScanTemplateNode(c, v, where, name);
             }
         }
     } else if (node.is_array()) {
         for (const json &v : node)
-            ScanTemplateNode(c, v, where);
+            ScanTemplateNode(c, v, where, owner);
     }
 }
 

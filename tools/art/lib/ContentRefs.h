@@ -20,7 +20,7 @@ struct ContentRef {
     std::string where;    // "CreatureData row 3 (6001) Icon", "Prefabs/ControlFrame.json", ...
     std::string table;    // the table the name came from, empty elsewhere
     std::string field;
-    nlohmann::json row; // the table row, for rules that draw from it
+    nlohmann::json row;        // the table row, for rules that draw from it
     int width = 0, height = 0; // map pieces: the rectangle's size in pixels
 };
 

@@ -151,7 +151,9 @@ PathFn Ellipse(double cx, double cy, double rx, double ry) {
     };
 }
 
-PathFn Circle(double cx, double cy, double r) { return Ellipse(cx, cy, r, r); }
+PathFn Circle(double cx, double cy, double r) {
+    return Ellipse(cx, cy, r, r);
+}
 
 PathFn RoundRect(double x, double y, double w, double h, double r) {
     return [=](cairo_t *cr) {
