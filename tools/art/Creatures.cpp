@@ -371,7 +371,7 @@ Rig MakeRig(const Spec &sp) {
         Part ring{"ring", 100 * b, 34, 0.5, 0.5, {0, 0}};
         bool boss = sp.boss;
         ring.draw = [boss, b](Painter &p) {
-            Rgb c = boss ? p.S().Color("crimson") : p.S().Color("steel");
+            Rgb c = boss ? p.S().Color("gold") : p.S().Color("steel");
             p.Stroke(Ellipse(0, 0, 44 * b, 13), p.S().ink, 7);
             p.Stroke(Ellipse(0, 0, 44 * b, 13), c, 4);
             for (int i = 0; i < (boss ? 6 : 4); ++i) {
@@ -585,19 +585,20 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
             // The hand follows the arm round its shoulder, and the weapon with it.
             const Part *arm = partOf("arm_front");
             double sx = arm->pos.x * s, sy = arm->pos.y * s, len = (rig.weapon.y - arm->pos.y) * s;
-            auto hand = [&](double deg, double shift, double t, const char *ease) {
+            // The blade goes back over the shoulder on the wind-up and comes down in front on the strike.
+            auto hand = [&](double deg, double blade, double shift, double t, const char *ease) {
                 double a = deg * 3.14159265358979 / 180;
                 return K(t, {{"x", sx - len * std::sin(a) + shift},
                              {"y", sy + len * std::cos(a)},
-                             {"rotation", deg * 0.8},
+                             {"rotation", blade},
                              {"ease", ease}});
             };
             (*sl)["arm_front"] = {K(0, {{"x", X("arm_front")}, {"rotation", 0}}),
                                   K(0.12, {{"x", X("arm_front") - 3 * s}, {"rotation", 120}, {"ease", "inBack"}}),
                                   K(0.24, {{"x", X("arm_front") + 6 * s}, {"rotation", -70}}),
                                   K(0.45, {{"x", X("arm_front")}, {"rotation", 0}})};
-            (*sl)["slot_weapon"] = {hand(0, 0, 0, "linear"), hand(120, -3 * s, 0.12, "inBack"),
-                                    hand(-70, 6 * s, 0.24, "outQuad"), hand(0, 0, 0.45, "linear")};
+            (*sl)["slot_weapon"] = {hand(0, 0, 0, 0, "linear"), hand(120, -55, -3 * s, 0.12, "inBack"),
+                                    hand(-70, 110, 6 * s, 0.24, "outQuad"), hand(0, 0, 0, 0.45, "linear")};
             (*sl)["body"][1]["rotation"] = -6;
             (*sl)["body"][2]["rotation"] = 8;
             (*sl)["body"][3]["rotation"] = 0;

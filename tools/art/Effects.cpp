@@ -33,12 +33,12 @@ void Bullet(Painter &p, const std::string &kind, double w, double h) {
     } else if (Has(kind, "slash") || Has(kind, "blade")) {
         p.Shape(
             [=](cairo_t *cr) {
-                cairo_arc(cr, cx - r * 0.5, cy, r * 0.95, -Pi * 0.42, Pi * 0.42);
-                cairo_arc_negative(cr, cx - r * 0.8, cy, r * 0.95, Pi * 0.36, -Pi * 0.36);
+                cairo_arc(cr, cx - r * 0.4, cy, r * 1.1, -Pi * 0.4, Pi * 0.4);
+                cairo_arc_negative(cr, cx - r * 1.0, cy, r * 1.2, Pi * 0.3, -Pi * 0.3);
                 cairo_close_path(cr);
             },
             s.Color("white").Alpha(0.95), {true, false, false, 0.7});
-        p.Glow(cx + r * 0.2, cy, r * 0.8, s.Color("ice").Alpha(0.4));
+        p.Glow(cx + r * 0.3, cy, r * 1.2, s.Color("ice").Alpha(0.55));
     } else if (Has(kind, "blast") || Has(kind, "shock") || Has(kind, "trap")) {
         Rgb c = Has(kind, "trap") ? s.Color("crimson") : s.Color("holy");
         p.Glow(cx, cy, r, c.Alpha(0.45));

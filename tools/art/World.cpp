@@ -36,10 +36,10 @@ void Ground(Painter &p, const Theme &t, double w, double h) {
                 },
                 t.C("tile_line"), 1.6);
         }
-        for (int i = 0; i < int(w * h / 9000); ++i) {
+        for (int i = 0; i < int(w * h / 30000); ++i) {
             double x = r.Range(0, w), y = r.Range(0, h);
             Rgb c = r.Unit() < 0.5 ? p.S().Color("white") : t.C("accent");
-            p.Shape(Star(x, y, 5, 4, 2), c, {true, false, false, 0.4});
+            p.Shape(Star(x, y, 5, 3.5, 1.8), c.Alpha(0.85), {true, false, false, 0.3});
         }
     } else {
         // Flagstones (town) or slabs (crypt), a little uneven.
