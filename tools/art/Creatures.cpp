@@ -100,7 +100,7 @@ struct Part {
     double px, py; // pivot, fractions from the top-left
     Pt pos;        // slot place in the rig (y down, feet at 0)
     Rgb tint{1, 1, 1, 1};
-    std::function<void(Painter &)> draw; // draws with the origin at the pivot
+    std::function<void(Painter &)> draw = nullptr; // draws with the origin at the pivot
 };
 
 struct Rig {

@@ -253,7 +253,7 @@ void DrawWeapons(Gen &gen) {
         Painter p(s, c.cr());
         p.Translate(10, 10);
         DrawGem(p, level, 5);
-        char name[8];
+        char name[16];
         std::snprintf(name, sizeof name, "%02d", level);
         gen.Png(std::string("Image/Weapon/level/") + name, c);
     }

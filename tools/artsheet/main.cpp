@@ -77,11 +77,6 @@ void Creatures() {
     };
     const std::vector<Pose> poses = {{"stand1", 0},      {"walk1", 0.06f}, {"attack1", 0.12f},
                                      {"attack1", 0.24f}, {"hurt1", 0.02f}, {"dead1", 0.4f}};
-    for (size_t row = 0; row < poses.size(); ++row)
-        for (size_t col = 0; col < kCreatures.size(); ++col) {
-            float x = -3.3f + float(col % 4) * 2.2f, y = 5.0f - float(row) * 1.75f - (col >= 4 ? 0.85f : 0);
-            (void)x;
-        }
     int order = 0;
     for (size_t row = 0; row < poses.size(); ++row)
         for (size_t col = 0; col < kCreatures.size(); ++col) {
