@@ -1,0 +1,315 @@
+// The interface kit: window frames and title bars, buttons, tabs, toggles, sliders and bars, the sticks and
+// skill buttons of the control panel, the top bar's icons, badges, quality frames, the title screen and the
+// start-up logos. Pictures the templates name keep their names; the rest sit under Images/ui/.
+#include "Gen.h"
+
+#include <cmath>
+#include <functional>
+#include <tuple>
+
+namespace art {
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+
+using Draw = std::function<void(Painter &, double, double)>;
+
+void Make(Gen &gen, const std::string &path, int w, int h, const Draw &draw) {
+    if (gen.Done(path))
+        return;
+    Canvas c(w, h);
+    Painter p(gen.style, c.cr());
+    draw(p, double(w), double(h));
+    gen.Png(path, c);
+}
+
+void Window(Painter &p, double w, double h, bool title) {
+    const Style &s = p.S();
+    double m = s.outlineWidth;
+    p.Shape(RoundRect(m, m + 6, w - 2 * m, h - 2 * m - 6, 22), s.Ui("frame"), {true, true, false});
+    p.Shape(RoundRect(m + 10, m + 16, w - 2 * m - 20, h - 2 * m - 26, 14), s.Ui("panel"), {true, false, false});
+    p.Gradient(m + 14, m + 20, w - 2 * m - 28, 60, s.Ui("panel_light").Alpha(0.6), s.Ui("panel").Alpha(0));
+    for (Pt c : std::vector<Pt>{{m + 12, m + 18}, {w - m - 12, m + 18}, {m + 12, h - m - 12}, {w - m - 12, h - m - 12}})
+        p.Shape(Circle(c.x, c.y, 7), s.Color("gold"), {true, true, false, 0.7});
+    if (title)
+        p.Shape(RoundRect(w * 0.18, m, w * 0.64, 52, 16), s.Ui("title"), {true, true, true});
+}
+
+void Button(Painter &p, double w, double h, Rgb c, bool pressed) {
+    const Style &s = p.S();
+    double m = s.outlineWidth, lift = pressed ? 2 : 7;
+    p.Shape(RoundRect(m, m + 7, w - 2 * m, h - 2 * m - 7, h * 0.32), c.Darker(0.55), {true, false, false});
+    p.Shape(RoundRect(m, m + 7 - lift, w - 2 * m, h - 2 * m - 7, h * 0.32), pressed ? c.Darker(0.88) : c,
+            {true, true, !pressed});
+    p.Flat(RoundRect(m + h * 0.2, m + 7 - lift + 5, w - 2 * m - h * 0.4, (h - 2 * m - 7) * 0.28, h * 0.14),
+           s.Color("white").Alpha(pressed ? 0.08 : 0.22));
+}
+
+void Bar(Painter &p, double w, double h, Rgb fill, bool back) {
+    const Style &s = p.S();
+    double m = s.outlineWidth / 2 + 0.5;
+    if (back) {
+        p.Shape(RoundRect(m, m, w - 2 * m, h - 2 * m, h / 2), s.Ui("panel_dark"), {true, false, false});
+        return;
+    }
+    p.Flat(RoundRect(m, m, w - 2 * m, h - 2 * m, h / 2), fill);
+    p.Flat(RoundRect(m + h * 0.3, m + h * 0.12, w - 2 * m - h * 0.6, h * 0.26, h * 0.13), s.Color("white").Alpha(0.35));
+    p.Flat(RoundRect(m, h * 0.62, w - 2 * m, h * 0.38 - m, h * 0.2), fill.Darker(0.8));
+}
+
+void Logo(Painter &p, double w, double h, const std::string &word, const std::string &sub) {
+    const Style &s = p.S();
+    p.Glow(w / 2, h / 2, w * 0.5, s.Color("gold").Alpha(0.35));
+    p.Shape(Star(w * 0.14, h * 0.4, 4, h * 0.2, h * 0.07), s.Color("gold"));
+    p.Text(word, w / 2, h * 0.44, h * 0.38, s.Color("gold").Lighter(0.2));
+    if (!sub.empty())
+        p.Text(sub, w / 2, h * 0.8, h * 0.14, s.Ui("text"));
+}
+
+} // namespace
+
+void DrawInterface(Gen &gen) {
+    const Style &s = gen.style;
+    Rgb white = s.Color("white"), ink = s.ink;
+    // ---- the control panel (names from ControlFrame and the stick templates)
+    Make(gen, "Images/control/stick_bg", 240, 240, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("panel_dark").Alpha(0.45), {true, false, false});
+        p.Stroke(Circle(w / 2, h / 2, w / 2 - 18), white.Alpha(0.35), 3);
+        for (int i = 0; i < 4; ++i) {
+            p.Save();
+            p.Translate(w / 2, h / 2);
+            p.Rotate(i * 90);
+            p.Flat(Poly({{-10, -w / 2 + 26}, {0, -w / 2 + 12}, {10, -w / 2 + 26}}), white.Alpha(0.5));
+            p.Restore();
+        }
+    });
+    Make(gen, "Images/control/stick", 110, 110, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("stick").Alpha(0.92));
+        p.Stroke(Circle(w / 2, h / 2, w * 0.28), s.Ui("panel_light").Alpha(0.5), 3);
+    });
+    auto skillRing = [&](Painter &p, double w, double h, Rgb c) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("panel_dark").Alpha(0.85), {true, false, false});
+        p.Stroke(Circle(w / 2, h / 2, w / 2 - 9), c, 5);
+    };
+    Make(gen, "Images/control/skill_empty", 128, 128,
+         [&](Painter &p, double w, double h) { skillRing(p, w, h, s.Ui("frame")); });
+    Make(gen, "Images/control/fire_empty", 96, 96,
+         [&](Painter &p, double w, double h) { skillRing(p, w, h, s.Ui("panel_light")); });
+    // The cooling mask is a plain disc: the panel fills it round as a clock and tints it.
+    Make(gen, "Images/control/skill_mask", 128, 128,
+         [&](Painter &p, double w, double h) { p.Flat(Circle(w / 2, h / 2, w / 2 - 6), white); });
+    Make(gen, "Images/control/skill_lock", 128, 128, [&](Painter &p, double w, double h) {
+        p.Flat(Circle(w / 2, h / 2, w / 2 - 6), ink.Alpha(0.55));
+        Glyph(p, "lock", w / 2, h / 2, w * 0.45, s.Ui("grey").Lighter(0.3));
+    });
+    Make(gen, "Images/control/action_circle", 150, 150, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("red"));
+        Glyph(p, "sword", w / 2, h / 2, w * 0.56, white);
+    });
+    Make(gen, "Images/control/action_rect", 200, 96, [&](Painter &p, double w, double h) {
+        Button(p, w, h, s.Ui("yellow"), false);
+        Glyph(p, "fist", w / 2, h / 2 - 3, h * 0.6, white);
+    });
+    Make(gen, "Images/control/bag", 96, 96, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("panel"));
+        Glyph(p, "bag", w / 2, h / 2, w * 0.6, s.Color("leather").Lighter(0.2));
+    });
+    Make(gen, "Images/control/heavy", 44, 44,
+         [&](Painter &p, double w, double h) { Glyph(p, "weight", w / 2, h / 2, w * 0.9, s.Ui("red")); });
+
+    // ---- the top bar
+    auto roundIcon = [&](const std::string &name, const std::string &glyph, Rgb back, Rgb fore) {
+        Make(gen, "Images/topbar/" + name, 84, 84, [&](Painter &p, double w, double h) {
+            p.Shape(Circle(w / 2, h / 2, w / 2 - 4), back, {true, true, false});
+            Glyph(p, glyph, w / 2, h / 2, w * 0.56, fore);
+        });
+    };
+    roundIcon("set", "gear", s.Ui("panel"), s.Color("steel"));
+    roundIcon("mail", "mail", s.Ui("panel"), s.Color("paper"));
+    roundIcon("monthly", "calendar", s.Ui("panel"), s.Ui("red"));
+    roundIcon("weekly", "calendar", s.Ui("panel"), s.Ui("blue"));
+    roundIcon("practice", "sword", s.Ui("panel"), s.Color("steel"));
+    Make(gen, "Images/topbar/practice_ring", 96, 96,
+         [&](Painter &p, double w, double h) { p.Stroke(Circle(w / 2, h / 2, w / 2 - 5), s.Color("gold"), 5); });
+    Make(gen, "Images/topbar/add", 44, 44, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 3), s.Ui("green"), {true, true, false});
+        Glyph(p, "plus", w / 2, h / 2, w * 0.55, white);
+    });
+    Make(gen, "Images/topbar/badge", 32, 32, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 3), s.Ui("badge"), {true, true, true});
+    });
+    for (auto [name, glyph, color] : std::vector<std::tuple<std::string, std::string, Rgb>>{
+             {"gold_bg", "coin", s.Color("gold")}, {"diamond_bg", "gem", s.Color("diamond")}})
+        Make(gen, "Images/topbar/" + name, 220, 56, [&](Painter &p, double w, double h) {
+            p.Shape(RoundRect(22, 8, w - 26, h - 16, (h - 16) / 2), s.Ui("panel_dark").Alpha(0.85),
+                    {true, false, false});
+            Glyph(p, glyph, h / 2, h / 2, h * 0.9, color);
+        });
+    Make(gen, "Images/topbar/head_bg", 120, 120, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("panel_light"), {true, false, false});
+        p.Stroke(Circle(w / 2, h / 2, w / 2 - 8), s.Ui("frame"), 5);
+    });
+    Make(gen, "Images/topbar/boss_over", 560, 48, [&](Painter &p, double w, double h) {
+        p.Stroke(RoundRect(6, 10, w - 12, h - 20, (h - 20) / 2), s.Ui("frame"), 5);
+        Glyph(p, "skull", 22, h / 2, h * 0.9, s.Color("bone"));
+    });
+
+    // ---- the tutorial cards: a picture of what the step is about
+    static const std::vector<std::pair<const char *, const char *>> tutorial = {
+        {"attack", "sword"},       {"box", "chest"},      {"equipframe", "armor"}, {"equiplv", "hammer"},
+        {"equiprandattr", "dice"}, {"fightshop", "coin"}, {"fight", "fist"},       {"hecheng", "crystal"},
+        {"next", "arrow"},         {"tupo", "star"}};
+    for (const ContentRef *ref : gen.content.Of(ContentRef::Kind::Picture)) {
+        if (!StartsWith(ref->path, "Images/tutorial/") || gen.Done(ref->path))
+            continue;
+        std::string name = Lower(LastName(ref->path)), glyph = "star";
+        for (auto &[key, g] : tutorial)
+            if (StartsWith(name, key)) {
+                glyph = g;
+                break;
+            }
+        Make(gen, ref->path, 480, 320, [&](Painter &p, double w, double h) {
+            p.Shape(RoundRect(6, 6, w - 12, h - 12, 24), s.Color("paper"));
+            p.Glow(w / 2, h / 2, h * 0.45, s.Color("gold").Alpha(0.5));
+            Glyph(p, glyph, w / 2, h / 2, h * 0.6, s.Ui("blue"));
+            p.Save();
+            p.Translate(w * 0.72, h * 0.7);
+            p.Rotate(-30);
+            p.Shape(Union({RoundRect(-9, -34, 18, 44, 9), RoundRect(-20, -4, 40, 36, 14)}), s.Color("skin_light"));
+            p.Restore();
+        });
+    }
+
+    // ---- the kit under Images/ui
+    Make(gen, "Images/ui/window/large", 680, 980, [&](Painter &p, double w, double h) { Window(p, w, h, true); });
+    Make(gen, "Images/ui/window/medium", 620, 560, [&](Painter &p, double w, double h) { Window(p, w, h, true); });
+    Make(gen, "Images/ui/window/small", 560, 360, [&](Painter &p, double w, double h) { Window(p, w, h, false); });
+    Make(gen, "Images/ui/window/title", 420, 72, [&](Painter &p, double w, double h) {
+        p.Shape(Poly({{0, h * 0.3}, {24, h * 0.3}, {24, h * 0.9}, {0, h * 0.9}, {12, h * 0.6}}),
+                s.Ui("title").Darker(0.7));
+        p.Shape(Poly({{w, h * 0.3}, {w - 24, h * 0.3}, {w - 24, h * 0.9}, {w, h * 0.9}, {w - 12, h * 0.6}}),
+                s.Ui("title").Darker(0.7));
+        p.Shape(RoundRect(18, 4, w - 36, h - 16, 14), s.Ui("title"));
+    });
+    Make(gen, "Images/ui/window/close", 72, 72, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Ui("red"));
+        p.Save();
+        p.Translate(w / 2, h / 2);
+        p.Rotate(45);
+        Glyph(p, "plus", 0, 0, w * 0.6, white);
+        p.Restore();
+    });
+    Make(gen, "Images/ui/window/mask", 8, 8,
+         [&](Painter &p, double w, double h) { p.Flat(RoundRect(0, 0, w, h, 0), s.Ui("mask")); });
+    for (const char *c : {"green", "blue", "red", "yellow", "grey"}) {
+        Rgb color = s.Ui(c);
+        Make(gen, std::string("Images/ui/button/") + c, 240, 88,
+             [&](Painter &p, double w, double h) { Button(p, w, h, color, false); });
+        Make(gen, std::string("Images/ui/button/") + c + "_pressed", 240, 88,
+             [&](Painter &p, double w, double h) { Button(p, w, h, color, true); });
+    }
+    Make(gen, "Images/ui/button/disabled", 240, 88,
+         [&](Painter &p, double w, double h) { Button(p, w, h, s.Ui("grey").Darker(0.7), true); });
+    Make(gen, "Images/ui/tab/on", 170, 76, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h + 20, 18), s.Ui("panel_light"), {true, true, false});
+        p.Flat(RoundRect(20, 10, w - 40, 6, 3), s.Color("gold"));
+    });
+    Make(gen, "Images/ui/tab/off", 170, 76, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 12, w - 6, h + 20, 18), s.Ui("panel_dark"), {true, false, false});
+    });
+    Make(gen, "Images/ui/toggle/on", 110, 60, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, (h - 6) / 2), s.Ui("green"), {true, false, false});
+        p.Shape(Circle(w - h / 2, h / 2, h / 2 - 9), white);
+    });
+    Make(gen, "Images/ui/toggle/off", 110, 60, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, (h - 6) / 2), s.Ui("grey"), {true, false, false});
+        p.Shape(Circle(h / 2, h / 2, h / 2 - 9), white.Darker(0.85));
+    });
+    Make(gen, "Images/ui/slider/back", 400, 28, [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
+    Make(gen, "Images/ui/slider/fill", 400, 28,
+         [&](Painter &p, double w, double h) { Bar(p, w, h, s.Ui("blue"), false); });
+    Make(gen, "Images/ui/slider/handle", 52, 52,
+         [&](Painter &p, double w, double h) { p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Color("paper")); });
+    for (auto [name, color] : std::vector<std::pair<std::string, Rgb>>{{"hp", s.Ui("hp")},
+                                                                       {"exp", s.Ui("exp")},
+                                                                       {"boss", s.Ui("boss")},
+                                                                       {"hero", s.Color("heal")},
+                                                                       {"elite", s.Ui("yellow")},
+                                                                       {"white", white}}) {
+        Make(gen, "Images/ui/bar/" + name + "_fill", 300, 24,
+             [&](Painter &p, double w, double h) { Bar(p, w, h, color, false); });
+    }
+    Make(gen, "Images/ui/bar/back", 300, 24, [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
+    Make(gen, "Images/ui/bar/boss_frame", 580, 56, [&](Painter &p, double w, double h) {
+        p.Stroke(RoundRect(8, 12, w - 16, h - 24, (h - 24) / 2), s.Ui("frame"), 6);
+        p.Shape(Star(w / 2, 10, 4, 10, 4), s.Color("gold"));
+    });
+    Make(gen, "Images/ui/badge/red", 36, 36,
+         [&](Painter &p, double w, double h) { p.Shape(Circle(w / 2, h / 2, w / 2 - 3), s.Ui("badge")); });
+    Make(gen, "Images/ui/badge/new", 72, 36, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, 12), s.Ui("badge"));
+        p.Text("NEW", w / 2, h / 2, 16, white, true, false);
+    });
+    for (int q = 0; q < s.QualityCount(); ++q)
+        Make(gen, "Images/ui/quality/q" + std::to_string(q), 112, 112, [&](Painter &p, double w, double h) {
+            Rgb c = s.Quality(q);
+            p.Shape(RoundRect(3, 3, w - 6, h - 6, 18), s.Ui("panel_dark").Mix(c, 0.3), {true, false, false});
+            p.Stroke(RoundRect(9, 9, w - 18, h - 18, 13), c, 6);
+            if (q >= 3)
+                p.Shape(Star(w - 16, 16, 4, 10, 4), c.Lighter(0.5), {true, false, false, 0.6});
+        });
+    Make(gen, "Images/ui/thumbmap", 64, 64, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(4, 4, w - 8, h - 8, 8), s.Ui("panel_light"));
+        p.Flat(Circle(w / 2, h / 2, 6), s.Color("gold"));
+    });
+    Make(gen, "Images/ui/store/st_free_bg", 240, 72, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, 20), s.Ui("red"));
+        p.Text("FREE", w / 2, h / 2, 28, s.Color("gold").Lighter(0.3));
+    });
+    Make(gen, "Images/ui/loading_spin", 96, 96, [&](Painter &p, double w, double h) {
+        for (int i = 0; i < 8; ++i) {
+            double a = i * Pi / 4;
+            p.Shape(Circle(w / 2 + std::cos(a) * 32, h / 2 + std::sin(a) * 32, 6 + i * 0.8),
+                    s.Color("gold").Alpha(0.3 + i * 0.09), {true, false, false, 0.6});
+        }
+    });
+    Make(gen, "Images/ui/transform/cover", 375, 667, [&](Painter &p, double w, double h) {
+        p.Gradient(0, 0, w, h, s.Ui("panel_dark"), s.Ui("panel"));
+        p.Flat(RoundRect(0, h * 0.46, w, 6, 0), s.Ui("frame"));
+    });
+    Make(gen, "Images/ui/transform/mark", 160, 160, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.6));
+        Glyph(p, "crown", w / 2, h / 2, w * 0.6, s.Color("gold"));
+    });
+
+    // ---- the title screen and the start-up logos
+    Make(gen, "Images/ui/title/bg", 375, 667, [&](Painter &p, double w, double h) {
+        p.Gradient(0, 0, w, h, s.Theme("crypt", "sky"), s.Theme("town", "sky"));
+        Rng r(StableHash("title stars"));
+        for (int i = 0; i < 40; ++i)
+            p.Flat(Circle(r.Range(0, w), r.Range(0, h * 0.5), r.Range(0.6, 1.8)), white.Alpha(r.Range(0.3, 0.9)));
+        std::vector<Pt> castle{{0, h}, {0, h * 0.7}};
+        for (int i = 0; i < 9; ++i) {
+            double x = w * i / 8.0, top = h * (i % 2 ? 0.58 : 0.64);
+            castle.push_back({x, top});
+            castle.push_back({x + w / 16, top});
+        }
+        castle.push_back({w, h * 0.7});
+        castle.push_back({w, h});
+        p.Flat(Poly(castle), s.Theme("crypt", "wall").Darker(0.6));
+        p.Flat(RoundRect(0, h * 0.82, w, h * 0.18, 0), s.Theme("meadow", "ground").Darker(0.7));
+    });
+    Make(gen, "Images/ui/title/logo", 600, 240,
+         [&](Painter &p, double w, double h) { Logo(p, w, h, "NURO", "DUNGEON RUN"); });
+    Make(gen, "Images/ui/logo/studio", 400, 400, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h * 0.42, w * 0.26), s.Ui("blue"));
+        Glyph(p, "leaf", w / 2, h * 0.42, w * 0.32, s.Color("heal"));
+        p.Text("NURO GAMES", w / 2, h * 0.84, h * 0.09, s.Ui("text"));
+    });
+    Make(gen, "Images/ui/logo/engine", 400, 400, [&](Painter &p, double w, double h) {
+        Glyph(p, "gear", w / 2, h * 0.42, w * 0.5, s.Color("steel"));
+        p.Text("POWERED BY OUR HOST", w / 2, h * 0.84, h * 0.06, s.Ui("text"));
+    });
+}
+
+} // namespace art

@@ -1,0 +1,371 @@
+// The world: each theme's ground and map pieces (named by the maps), its room objects (walls, doors, chests,
+// stairs, portals, statues, the main chest, the courier, the shop keeper) and its screen backgrounds.
+#include "Gen.h"
+
+#include <cmath>
+#include <tuple>
+
+namespace art {
+namespace {
+
+using nlohmann::json;
+constexpr double Pi = 3.14159265358979323846;
+
+struct Theme {
+    const Style &s;
+    std::string name;
+    Rgb C(const char *key) const { return s.Theme(name, key); }
+};
+
+void Ground(Painter &p, const Theme &t, double w, double h) {
+    Rng r(StableHash("ground " + t.name));
+    p.Flat(RoundRect(0, 0, w, h, 0), t.C("ground"));
+    if (t.name == "meadow") {
+        for (int i = 0; i < int(w * h / 900); ++i) {
+            double x = r.Range(0, w), y = r.Range(0, h);
+            p.Flat(Ellipse(x, y, r.Range(10, 26), r.Range(6, 14)), t.C("ground_alt").Alpha(0.6));
+        }
+        for (int i = 0; i < int(w * h / 1400); ++i) {
+            double x = r.Range(0, w), y = r.Range(0, h);
+            p.Stroke(
+                [=](cairo_t *cr) {
+                    cairo_move_to(cr, x - 3, y);
+                    cairo_line_to(cr, x - 1, y - 6);
+                    cairo_move_to(cr, x + 1, y);
+                    cairo_line_to(cr, x + 3, y - 7);
+                },
+                t.C("tile_line"), 1.6);
+        }
+        for (int i = 0; i < int(w * h / 30000); ++i) {
+            double x = r.Range(0, w), y = r.Range(0, h);
+            Rgb c = r.Unit() < 0.5 ? p.S().Color("white") : t.C("accent");
+            p.Shape(Star(x, y, 5, 3.5, 1.8), c.Alpha(0.85), {true, false, false, 0.3});
+        }
+    } else {
+        // Flagstones (town) or slabs (crypt), a little uneven.
+        double tile = t.name == "crypt" ? 64 : 48;
+        for (double y = 0; y < h; y += tile)
+            for (double x = (int(y / tile) % 2) * tile / 2 - tile / 2; x < w; x += tile) {
+                double v = r.Range(-0.06, 0.06);
+                Rgb c = t.C("ground").Mix(t.C("ground_alt"), 0.5 + v * 6);
+                p.Flat(RoundRect(x + 2, y + 2, tile - 4, tile - 4, 6), c);
+                p.Flat(RoundRect(x + 2, y + tile * 0.72, tile - 4, tile * 0.28 - 2, 4), c.Darker(0.9));
+                if (t.name == "crypt" && r.Unit() < 0.18)
+                    p.Stroke(
+                        [&](cairo_t *cr) {
+                            double cx = x + r.Range(10, tile - 10), cy = y + r.Range(10, tile - 10);
+                            cairo_move_to(cr, cx, cy);
+                            cairo_line_to(cr, cx + r.Range(-14, 14), cy + r.Range(6, 16));
+                            cairo_line_to(cr, cx + r.Range(-14, 14), cy + r.Range(16, 26));
+                        },
+                        t.C("tile_line"), 1.5);
+            }
+    }
+    // A soft darkening towards the edges keeps the middle of the room readable.
+    cairo_pattern_t *v =
+        cairo_pattern_create_radial(w / 2, h / 2, std::min(w, h) * 0.3, w / 2, h / 2, std::max(w, h) * 0.7);
+    cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
+    cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.28);
+    cairo_set_source(p.cr(), v);
+    cairo_paint(p.cr());
+    cairo_pattern_destroy(v);
+}
+
+void Rock(Painter &p, const Theme &t, double w, double h, uint64_t seed) {
+    Rng r(seed);
+    std::vector<Pt> pts;
+    for (int i = 0; i < 7; ++i) {
+        double a = i * 2 * Pi / 7 + r.Range(-0.2, 0.2);
+        double k = r.Range(0.8, 1.0);
+        pts.push_back({w / 2 + std::cos(a) * w * 0.42 * k, h * 0.56 + std::sin(a) * h * 0.36 * k});
+    }
+    p.Flat(Ellipse(w / 2, h * 0.84, w * 0.42, h * 0.1), p.S().Color("shadow"));
+    p.Shape(Smooth(pts), t.C("prop"));
+    if (t.name == "meadow")
+        p.Shape(Ellipse(w * 0.36, h * 0.32, w * 0.16, h * 0.08), t.C("plant"), {true, false, false, 0.6});
+}
+
+void Wall(Painter &p, const Theme &t, double w, double h) {
+    double top = std::min(h * 0.35, 22.0);
+    p.Shape(RoundRect(2, top, w - 4, h - top - 2, 4), t.C("wall"), {true, false, false});
+    for (double y = top + 4; y < h - 4; y += 14)
+        for (double x = (int((y - top) / 14) % 2) * 12 + 2; x < w - 4; x += 24)
+            p.Stroke(RoundRect(x, y, 22, 12, 2), t.C("trim").Alpha(0.5), 1.5);
+    p.Shape(RoundRect(0, 2, w, top + 2, 4), t.C("wall_top"), {true, false, false});
+}
+
+void Door(Painter &p, const Theme &t, double w, double h, bool open) {
+    p.Shape(RoundRect(4, 10, w - 8, h - 12, 8), t.C("wall"), {true, false, false});
+    p.Shape(
+        [=](cairo_t *cr) {
+            cairo_move_to(cr, w * 0.2, h - 4);
+            cairo_line_to(cr, w * 0.2, h * 0.4);
+            cairo_arc(cr, w / 2, h * 0.4, w * 0.3, Pi, 2 * Pi);
+            cairo_line_to(cr, w * 0.8, h - 4);
+            cairo_close_path(cr);
+        },
+        open ? p.S().ink.Lighter(0.15) : t.C("wood"), {true, !open, !open});
+    if (open) {
+        p.Glow(w / 2, h * 0.7, w * 0.3, t.C("accent").Alpha(0.5));
+    } else {
+        for (double x : {w * 0.36, w * 0.5, w * 0.64})
+            p.Stroke(
+                [=](cairo_t *cr) {
+                    cairo_move_to(cr, x, h * 0.3);
+                    cairo_line_to(cr, x, h - 6);
+                },
+                t.C("wood").Darker(0.7), 2);
+        p.Shape(Circle(w * 0.66, h * 0.66, 4), p.S().Color("gold"), {true, false, false, 0.6});
+    }
+    p.Shape(Star(w / 2, 12, 4, 9, 4), t.C("accent"), {true, false, false, 0.6});
+}
+
+void Chest(Painter &p, const Theme &t, double w, double h, bool open, Rgb body, Rgb band) {
+    p.Flat(Ellipse(w / 2, h - 6, w * 0.42, 6), p.S().Color("shadow"));
+    if (open) {
+        p.Shape(RoundRect(w * 0.12, h * 0.1, w * 0.76, h * 0.3, 6), body.Darker(0.8));
+        p.Glow(w / 2, h * 0.42, w * 0.42, p.S().Color("gold").Alpha(0.7));
+    }
+    p.Shape(RoundRect(w * 0.1, h * 0.42, w * 0.8, h * 0.48, 6), body);
+    p.Flat(RoundRect(w * 0.1, h * 0.55, w * 0.8, h * 0.08, 2), band);
+    if (!open) {
+        p.Shape(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.1, h * 0.46);
+                cairo_curve_to(cr, w * 0.1, h * 0.12, w * 0.9, h * 0.12, w * 0.9, h * 0.46);
+                cairo_close_path(cr);
+            },
+            body.Lighter(0.1));
+        p.Shape(RoundRect(w * 0.44, h * 0.38, w * 0.12, h * 0.16, 3), p.S().Color("gold"));
+    }
+    (void)t;
+}
+
+void Stairs(Painter &p, const Theme &t, double w, double h) {
+    p.Shape(RoundRect(4, 4, w - 8, h - 8, 6), t.C("trim"), {true, false, false});
+    for (int i = 0; i < 5; ++i) {
+        double y = 10 + i * (h - 20) / 5;
+        p.Shape(RoundRect(10 + i * 4, y, w - 20 - i * 8, (h - 20) / 5 - 2, 3), t.C("wall_top").Mix(p.S().ink, i * 0.14),
+                {true, false, false, 0.5});
+    }
+}
+
+void Portal(Painter &p, const Theme &t, double w, double h) {
+    p.Flat(Ellipse(w / 2, h - 12, w * 0.44, 10), p.S().Color("shadow"));
+    p.Shape(Ellipse(w / 2, h * 0.46, w * 0.42, h * 0.42), t.C("wall"));
+    p.Shape(Ellipse(w / 2, h * 0.46, w * 0.32, h * 0.34), t.C("accent").Darker(0.6), {true, false, false});
+    p.Stroke(
+        [=](cairo_t *cr) {
+            for (int i = 0; i <= 80; ++i) {
+                double a = i * 0.25, r = 2 + i * 0.36;
+                double x = w / 2 + std::cos(a) * r * w / h, y = h * 0.46 + std::sin(a) * r;
+                if (i == 0)
+                    cairo_move_to(cr, x, y);
+                else
+                    cairo_line_to(cr, x, y);
+            }
+        },
+        t.C("accent").Lighter(0.3), 3);
+    p.Glow(w / 2, h * 0.46, w * 0.36, t.C("accent").Alpha(0.45));
+}
+
+void Statue(Painter &p, const Theme &t, double w, double h, bool god) {
+    Rgb stone = t.C("prop");
+    p.Flat(Ellipse(w / 2, h - 8, w * 0.44, 8), p.S().Color("shadow"));
+    p.Shape(RoundRect(w * 0.14, h * 0.78, w * 0.72, h * 0.2, 4), t.C("wall"));
+    p.Shape(Poly({{w * 0.32, h * 0.78}, {w * 0.36, h * 0.4}, {w * 0.64, h * 0.4}, {w * 0.68, h * 0.78}}), stone);
+    p.Shape(Circle(w / 2, h * 0.3, w * 0.15), stone);
+    if (god) {
+        p.Glow(w / 2, h * 0.3, w * 0.45, p.S().Color("holy").Alpha(0.6));
+        p.Shape(Ring(w / 2, h * 0.3, w * 0.26, w * 0.21), p.S().Color("gold"));
+        for (int side : {-1, 1})
+            p.Shape(Smooth({{w / 2 + side * w * 0.14, h * 0.45},
+                            {w / 2 + side * w * 0.46, h * 0.3},
+                            {w / 2 + side * w * 0.42, h * 0.52},
+                            {w / 2 + side * w * 0.2, h * 0.6}}),
+                    stone.Lighter(0.25));
+        p.Shape(Circle(w / 2, h * 0.3, w * 0.15), stone);
+    } else {
+        p.Shape(Poly({{w * 0.62, h * 0.44}, {w * 0.74, h * 0.1}, {w * 0.78, h * 0.12}, {w * 0.68, h * 0.46}}),
+                stone.Darker(0.9));
+    }
+}
+
+void MainBox(Painter &p, double w, double h, int level) {
+    const Style &s = p.S();
+    Rgb body = level >= 3 ? s.Color("violet") : level == 2 ? s.Color("royal_blue") : s.Color("leather");
+    Rgb band = level >= 2 ? s.Color("gold") : s.Color("iron");
+    if (level >= 2)
+        p.Glow(w / 2, h * 0.55, w * 0.5, s.Quality(level + 1).Alpha(0.5));
+    Theme t{s, "town"};
+    Chest(p, t, w, h, false, body, band);
+    for (int i = 0; i < level; ++i)
+        p.Shape(Star(w * 0.5 + (i - (level - 1) / 2.0) * 16, h * 0.74, 5, 6, 2.6), s.Color("gold"),
+                {true, false, false, 0.5});
+}
+
+void Courier(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    p.Flat(Ellipse(w / 2, h - 6, w * 0.4, 6), s.Color("shadow"));
+    // A little cart of coins.
+    p.Shape(RoundRect(w * 0.12, h * 0.42, w * 0.76, h * 0.34, 6), t.C("wood"));
+    for (int i = 0; i < 4; ++i)
+        p.Shape(Circle(w * 0.28 + i * w * 0.15, h * 0.4, w * 0.09), s.Color("gold"), {true, true, false, 0.7});
+    for (double x : {w * 0.28, w * 0.72})
+        p.Shape(Circle(x, h * 0.8, h * 0.12), s.Color("dark_leather"));
+    p.Shape(Circle(w * 0.5, h * 0.16, w * 0.14), s.Color("skin_light"));
+    p.Shape(Ellipse(w * 0.5, h * 0.08, w * 0.18, h * 0.06), s.Color("crimson"));
+}
+
+void ShopKeeper(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    p.Shape(Circle(w / 2, h * 0.36, w * 0.16), s.Color("skin_tan"));
+    p.Flat(Ellipse(w * 0.44, h * 0.34, 2.5, 3), s.ink);
+    p.Flat(Ellipse(w * 0.56, h * 0.34, 2.5, 3), s.ink);
+    p.Shape(RoundRect(w * 0.08, h * 0.5, w * 0.84, h * 0.46, 6), t.C("wood"));
+    p.Flat(RoundRect(w * 0.08, h * 0.5, w * 0.84, h * 0.08, 3), t.C("wood").Lighter(0.25));
+    // Striped awning over the stall.
+    for (int i = 0; i < 6; ++i)
+        p.Shape(RoundRect(w * 0.04 + i * w * 0.153, h * 0.04, w * 0.153, h * 0.16, 3),
+                i % 2 ? s.Color("paper") : t.C("roof"), {true, false, false, 0.6});
+    Glyph(p, "potion", w * 0.3, h * 0.72, w * 0.22, s.Color("heal"));
+    Glyph(p, "coin", w * 0.7, h * 0.72, w * 0.2, s.Color("gold"));
+}
+
+void Background(Painter &p, const Theme &t, double w, double h, bool result) {
+    p.Gradient(0, 0, w, h, t.C("sky"), t.C("fog"));
+    Rng r(StableHash("bg " + t.name));
+    // Far hills, then a nearer band, then the theme's ground.
+    for (int band = 0; band < 2; ++band) {
+        Rgb c = t.C("plant").Mix(t.C("sky"), band == 0 ? 0.6 : 0.25);
+        std::vector<Pt> pts{{0, h}};
+        double base = h * (band == 0 ? 0.58 : 0.7);
+        for (int i = 0; i <= 8; ++i)
+            pts.push_back({w * i / 8.0, base - r.Range(10, 50)});
+        pts.push_back({w, h});
+        p.Flat(Poly(pts), c);
+    }
+    p.Flat(RoundRect(0, h * 0.8, w, h * 0.2, 0), t.C("ground"));
+    if (t.name == "crypt")
+        for (int i = 0; i < 5; ++i) {
+            double x = r.Range(20, w - 20);
+            p.Shape(RoundRect(x - 10, h * 0.72, 20, 30, 8), t.C("prop"), {true, false, false});
+        }
+    if (result) {
+        p.Glow(w / 2, h * 0.32, w * 0.6, p.S().Color("holy").Alpha(0.6));
+        for (int i = 0; i < 12; ++i) {
+            double a = i * Pi / 6;
+            p.Flat(Poly({{w / 2, h * 0.32},
+                         {w / 2 + std::cos(a) * w, h * 0.32 + std::sin(a) * w},
+                         {w / 2 + std::cos(a + 0.18) * w, h * 0.32 + std::sin(a + 0.18) * w}}),
+                   p.S().Color("white").Alpha(0.12));
+        }
+    }
+}
+
+std::string ThemeOfFolder(const std::string &fold) {
+    return LastName(fold);
+}
+
+} // namespace
+
+void DrawWorld(Gen &gen) {
+    const Style &s = gen.style;
+    // Map pieces: at the size of the largest rectangle that names them.
+    std::map<std::string, std::pair<int, int>> pieceSize;
+    std::map<std::string, std::string> pieceGroup;
+    for (const ContentRef *ref : gen.content.Of(ContentRef::Kind::Picture))
+        if (StartsWith(ref->field, "m_")) {
+            auto &sz = pieceSize[ref->path];
+            sz.first = std::max(sz.first, ref->width);
+            sz.second = std::max(sz.second, ref->height);
+            pieceGroup[ref->path] = ref->field;
+        }
+    for (auto &[path, size] : pieceSize) {
+        Theme t{s, ThemeOfFolder(Folder(path))};
+        std::string name = Lower(LastName(path));
+        double w = std::max(size.first, 16), h = std::max(size.second, 16);
+        Canvas c(static_cast<int>(w), static_cast<int>(h));
+        Painter p(s, c.cr());
+        if (pieceGroup[path] == "m_floor" || name.find("ground") != std::string::npos ||
+            name.find("floor") != std::string::npos)
+            Ground(p, t, w, h);
+        else if (name.find("wall") != std::string::npos || name.find("pillar") != std::string::npos)
+            Wall(p, t, w, h);
+        else if (name.find("chest") != std::string::npos || name.find("box") != std::string::npos)
+            Chest(p, t, w, h, false, t.C("wood"), s.Color("iron"));
+        else
+            Rock(p, t, w, h, StableHash(path));
+        gen.Png(path, c);
+    }
+
+    // Every theme's room objects, for the maps, rooms and windows to name.
+    for (const std::string &name : s.ThemeNames()) {
+        Theme t{s, name};
+        std::string dir = "Image/Theme/" + name + "/";
+        auto make = [&](const std::string &piece, int w, int h, auto draw) {
+            Canvas c(w, h);
+            Painter p(s, c.cr());
+            draw(p, double(w), double(h));
+            gen.Png(dir + piece, c);
+        };
+        make("ground", 768, 1280, [&](Painter &p, double w, double h) { Ground(p, t, w, h); });
+        make("rock", 64, 64, [&](Painter &p, double w, double h) { Rock(p, t, w, h, StableHash(name)); });
+        make("wall", 64, 64, [&](Painter &p, double w, double h) { Wall(p, t, w, h); });
+        make("door_closed", 128, 128, [&](Painter &p, double w, double h) { Door(p, t, w, h, false); });
+        make("door_open", 128, 128, [&](Painter &p, double w, double h) { Door(p, t, w, h, true); });
+        make("chest_closed", 80, 72,
+             [&](Painter &p, double w, double h) { Chest(p, t, w, h, false, t.C("wood"), s.Color("iron")); });
+        make("chest_open", 80, 72,
+             [&](Painter &p, double w, double h) { Chest(p, t, w, h, true, t.C("wood"), s.Color("iron")); });
+        make("stairs", 96, 96, [&](Painter &p, double w, double h) { Stairs(p, t, w, h); });
+        make("portal", 120, 140, [&](Painter &p, double w, double h) { Portal(p, t, w, h); });
+        make("statue", 80, 120, [&](Painter &p, double w, double h) { Statue(p, t, w, h, false); });
+        make("god_statue", 140, 200, [&](Painter &p, double w, double h) { Statue(p, t, w, h, true); });
+        make("courier", 90, 90, [&](Painter &p, double w, double h) { Courier(p, t, w, h); });
+        make("shopkeeper", 110, 120, [&](Painter &p, double w, double h) { ShopKeeper(p, t, w, h); });
+        for (int level = 1; level <= 3; ++level)
+            make("mainbox_" + std::to_string(level), 120, 110,
+                 [&](Painter &p, double w, double h) { MainBox(p, w, h, level); });
+        make("select", 375, 667, [&](Painter &p, double w, double h) { Background(p, t, w, h, false); });
+        make("result", 375, 667, [&](Painter &p, double w, double h) { Background(p, t, w, h, true); });
+    }
+    // Backgrounds the theme rows name elsewhere.
+    for (const ContentRef *ref : gen.content.Of(ContentRef::Kind::Picture)) {
+        if (ref->table != "ZZZ_ThemeData" || gen.Done(ref->path))
+            continue;
+        Theme t{s, ThemeOfFolder(ref->row.value("Fold", "town"))};
+        if (!s.HasTheme(t.name))
+            t.name = s.ThemeNames().front();
+        Canvas c(375, 667);
+        Painter p(s, c.cr());
+        Background(p, t, 375, 667, ref->field == "ResultBG");
+        gen.Png(ref->path, c);
+    }
+    // The room walls the templates place, and the door the npc rig shows.
+    Theme town{s, "town"};
+    for (auto [name, w, h] : std::vector<std::tuple<std::string, int, int>>{{"wall1", 160, 60}, {"wall2", 60, 160}}) {
+        Canvas c(w, h);
+        Painter p(s, c.cr());
+        Wall(p, Theme{s, "crypt"}, w, h);
+        gen.Png("Images/maps/" + name, c);
+    }
+    for (bool open : {false, true}) {
+        Canvas c(160, 120, 2);
+        Painter p(s, c.cr());
+        p.Translate(16, 0);
+        Door(p, town, 128, 120, open);
+        gen.Png(open ? "Image/Npc/door_open" : "Image/Npc/door_closed", c);
+    }
+    // The main chest's stand, by quality.
+    for (const json &row : gen.content.Rows("MainBoxData")) {
+        int q = row.value("Quality", 1);
+        Canvas c(200, 80);
+        Painter p(s, c.cr());
+        p.Shape(Ellipse(100, 44, 92, 30), s.Quality(q).Darker(0.7));
+        p.Shape(Ellipse(100, 38, 80, 22), s.Quality(q), {true, false, true});
+        gen.Png("Images/ui/all/box_bottom_" + std::to_string(q), c);
+    }
+}
+
+} // namespace art
