@@ -248,7 +248,8 @@ protected:
         }
     }
     CreatureTest() {
-        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
+        host::Resources::SetRoots({root->Path(), std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources",
+                                   std::filesystem::path(NURO_RESOURCE_DIR)});
         host::Templates::ClearCache();
         host::ArmatureData::ClearCache();
         host::BehaviourTree::ClearCache();
