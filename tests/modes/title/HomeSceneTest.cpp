@@ -123,6 +123,12 @@ TEST_F(HomeSceneTest, ThePollShowsAStateOnceAndNoAnnouncementShowsTheStartButton
     SetState(LoadState::GameConfig_Loading);
     Notices start(NoticeID::SHOW_START), tips(NoticeID::ADD_FRAME);
     OpenTitle();
+    // Every part the scene names is in its template.
+    for (host::Component *part : std::initializer_list<host::Component *>{
+             scene->bg.Get(), scene->changescene.Get(), scene->startbtn.Get(), scene->linkbtn.Get(), scene->tips.Get(),
+             scene->versiontext.Get(), scene->errorcode.Get(), scene->readtog.Get()})
+        EXPECT_NE(part, nullptr);
+    EXPECT_NE(NuroFrameManager::GetShared(), nullptr) << "windows open on the title";
     EXPECT_FALSE(Shown(scene->startbtn.Get()));
     EXPECT_FALSE(Shown(scene->errorcode.Get()));
     EXPECT_FALSE(Shown(scene->tips.Get()));
@@ -278,15 +284,19 @@ TEST_F(HomeSceneTest, AfterTheAnnouncementTheVersionDecidesTheWayOn) {
     }
 }
 
-TEST_F(HomeSceneTest, TheUpdateButtonOpensTheStoreAppOrTheWebPage) {
+// Nothing leaves the machine here: the bridge records what the phone would open.
+TEST_F(HomeSceneTest, TheLinksOpenThePolicyPageAndTheStoreAppOrItsWebPage) {
     const std::string uri = SDK_Configs::GetUpdateURI(994), url = SDK_Configs::GetUpdateURL(994);
     ASSERT_FALSE(uri.empty());
     SetState(LoadState::GameConfig_Loading);
     OpenTitle();
+    Step();
+    TapOn(scene->linkbtn->GetObject());
     scene->UpdatedApp();
     host::AndroidBridge::InstallPackage(SDK_Configs::GetAppStorePackageInfo(994));
     scene->UpdatedApp();
-    const std::vector<host::AndroidBridge::Call> calls{{"OpenURL", url}, {"CallAppAndroid", uri}};
+    const std::vector<host::AndroidBridge::Call> calls{
+        {"OpenURL", SDK_Configs::PrivacyURL()}, {"OpenURL", url}, {"CallAppAndroid", uri}};
     EXPECT_EQ(host::AndroidBridge::Calls(), calls);
 }
 
