@@ -1,28 +1,32 @@
 #include "core/startup/Startup.h"
 
 #include "core/startup/DataLoader.h"
-#include "core/startup/LogoSequence.h"
 #include "host/scene/Object.h"
+#include "host/scene/Templates.h"
 #include "host/scene/World.h"
+
+#include <string>
 
 namespace NuroGame {
 
+namespace {
+
+// A scene is built from its template as it stands: the root keeps its own name (no clone suffix), so scripts
+// and tools find "home/..." as it is written. Read straight from the templates, not through the resource
+// cache, because the logo scene's first module request must be its own.
+void BuildFromTemplate(const std::string &path) {
+    if (auto doc = host::Templates::Load(path))
+        host::Templates::InstantiateJson(doc, nullptr, false);
+}
+
+} // namespace
+
 void Startup::RegisterScenes(host::World &world) {
     auto &scenes = world.Scenes();
-    if (!scenes.IsRegistered(LogoScene)) {
-        scenes.Register(LogoScene, [] {
-            host::Object *manager = host::Object::Create("LogoManager");
-            // Made inactive first, so the manager's creation runs before the loader can act.
-            host::Object *loaderObject = host::Object::Create("DataLoader");
-            loaderObject->SetActive(false);
-            auto *loader = loaderObject->AddComponent<DataLoader>();
-            auto *logo = manager->AddComponent<LogoSequence>();
-            logo->dataLoader = loader;
-        });
-    }
-    // The title scene's owner registers the real one; until then the road ends in an empty scene.
+    if (!scenes.IsRegistered(LogoScene))
+        scenes.Register(LogoScene, [] { BuildFromTemplate(LogoTemplate); });
     if (!scenes.IsRegistered(DataLoader::TitleScene))
-        scenes.Register(DataLoader::TitleScene, [] {});
+        scenes.Register(DataLoader::TitleScene, [] { BuildFromTemplate(TitleTemplate); });
 }
 
 void Startup::Start(host::World &world) {

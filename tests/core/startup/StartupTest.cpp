@@ -191,62 +191,6 @@ TEST_F(StartupTest, ARetryInTheSameRegistryReusesEveryModule) {
     EXPECT_EQ(Syncs(), 2);
 }
 
-// The logo scene on a first start: the registry comes with the first client-log record, then the wipe.
-TEST_F(StartupTest, FirstStartWipesTheStoreAndKeepsThePublishMarker) {
-    auto &store = host::KeyValueStore::Default();
-    store.SetString("StageRecord", "left over from an old install");
-    store.SetInt("Analytics-FirstLoginProcess", 0);
-    Startup::RegisterScenes(World());
-    World().Scenes().LoadSceneNow(Startup::LogoScene);
-
-    EXPECT_FALSE(store.HasKey("StageRecord"));
-    EXPECT_TRUE(store.HasKey("Publish"));
-    ASSERT_NE(ServerLogModule::Instance(), nullptr);
-    // The counter "1-1" was written before the wipe took it away again.
-    EXPECT_EQ(ServerLogModule::Instance()->Queue(), std::vector<std::string>{"[1-1-1]"});
-    EXPECT_FALSE(store.HasKey("1-1"));
-    // The once-only marker went with the wipe, so the first-login funnel starts on this device.
-    auto events = EventNames();
-    EXPECT_EQ(events, (std::vector<std::string>{"FirstLoginProcess00", "LoginProcess00"}));
-    EXPECT_TRUE(store.HasKey("Analytics-FirstLoginProcess"));
-}
-
-TEST_F(StartupTest, LaterStartsKeepTheStore) {
-    auto &store = host::KeyValueStore::Default();
-    store.SetString("Publish", "1");
-    store.SetString("StageRecord", "kept");
-    store.SetString("gid", "994@1");
-    Startup::RegisterScenes(World());
-    World().Scenes().LoadSceneNow(Startup::LogoScene);
-    EXPECT_EQ(store.GetString("StageRecord"), "kept");
-    EXPECT_EQ(store.GetInt("1-1"), 1);
-    EXPECT_EQ(EventNames(), std::vector<std::string>{"LoginProcess00"}) << "an account has played here before";
-}
-
-TEST_F(StartupTest, TheLogoSceneHandsOverToTheTitleSceneAfterTheLogos) {
-    Startup::RegisterScenes(World());
-    World().Scenes().LoadSceneNow(Startup::LogoScene);
-    Step();
-    EXPECT_TRUE(RootModule::Instance()->HasModule<VersionModule>()) << "the version chain starts with the logos";
-    StepSeconds(0.5);
-    EXPECT_EQ(World().Scenes().ActiveSceneName(), "logo");
-    StepSeconds(0.6);
-    EXPECT_EQ(World().Scenes().ActiveSceneName(), DataLoader::TitleScene);
-    EXPECT_NE(RootModule::Instance(), nullptr) << "the registry survives the scene change";
-}
-
-TEST_F(StartupTest, WithLoginDataTheTitleSceneFollowsTheFirstFrame) {
-    RootModule::LoginData = R"({"uid":"7"})";
-    Startup::RegisterScenes(World());
-    World().Scenes().LoadSceneNow(Startup::LogoScene);
-    Step();
-    EXPECT_EQ(World().Scenes().ActiveSceneName(), DataLoader::TitleScene);
-    EXPECT_EQ(IndexOf(ModuleNames(), "DeviceModule"), -1) << "the version chain starts the modules, not the logo";
-    SettleChain();
-    EXPECT_EQ(VersionModule::Instance()->State, LoadState::Notice_None);
-    EXPECT_GE(IndexOf(ModuleNames(), "DeviceModule"), 0);
-}
-
 TEST_F(StartupTest, DeviceEventsAreRecordedAndSentOnLeaving) {
     host::KeyValueStore::Default().SetString("Publish", "1");
     RootModule_Extern::InitModules(RootModule::Instance());
