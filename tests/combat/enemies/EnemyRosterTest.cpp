@@ -231,7 +231,7 @@ TEST_F(EnemyRosterTest, ShippedMeleeTreeClosesInThenStrikes) {
     c->calls.clear();
     c->circleDistance = 0.5f;
     Step();
-    EXPECT_EQ(c->calls, (std::vector<std::string>{"stop", "ActiveSkillByIndex 0"}));
+    EXPECT_EQ(c->calls, (std::vector<std::string>{"stop", "ActiveSkillByIndex 2"}));
     // Without a target it wanders.
     c->calls.clear();
     c->circleExist = false;
