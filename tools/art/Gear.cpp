@@ -508,6 +508,8 @@ void DrawIcons(Gen &gen) {
             row.contains("FireArray") && !row["FireArray"].empty() ? row["FireArray"][0].get<long long>() : 0;
         SkillIcon(gen, "Images/skills/" + std::to_string(id), id, fire, 112, false);
     }
+    // A slot whose skill is not unlocked yet shows skill 0's icon, greyed under its lock.
+    SkillIcon(gen, "Images/skills/0", 0, 0, 112, false);
     // The attribute marks and the empty equipment slots.
     Rgb ice = s.Element(1), fire = s.Element(2), poison = s.Element(3);
     for (auto [name, glyph, color] : std::vector<std::tuple<std::string, std::string, Rgb>>{

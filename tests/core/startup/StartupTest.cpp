@@ -15,6 +15,11 @@
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/economy/PPModule.h"
+#include "modes/logic/LogicModule.h"
+#include "online/account/TolvekAccountModule.h"
+#include "ui/frame/NuroFrameManager.h"
+#include "core/tools/Tools.h"
+#include "ui/popup/PopNoticeModule.h"
 #include "online/account/AccountModule.h"
 #include "online/account/ChannelSDK.h"
 #include "online/live/CheckinModule.h"
@@ -170,6 +175,55 @@ TEST_F(StartupTest, TheVersionChainStartsTheModulesAndTheRefills) {
     TimeOnlineModule::Instance()->InitModule();
     StepSeconds(0.6);
     EXPECT_EQ(data.PP(), PPModule::Instance()->PPMaxNum());
+}
+
+// The app's own start: the logo scene, the version chain, the title scene's login through the channel stand-in
+// against the local server, then the home city. Every module the start-up and the login make is there, and
+// every page the arrival queues is answered, so the pop-up queue drains to empty.
+TEST_F(StartupTest, TheGameStartsLogsInAndArrivesHomeWithTheArrivalQueueDrained) {
+    Startup::Start(World());
+    SettleChain();
+    StepSeconds(3); // the logos
+    ASSERT_EQ(World().Scenes().ActiveSceneName(), DataLoader::TitleScene);
+    bool loggedIn = false;
+    static const char key = 0;
+    NoticeCall onLogin = NoticeCall::Bind(this, &key, [&](NoticeID, Args *) { loggedIn = true; });
+    NoticeUI::RegisterNotice(NoticeID::HOME_LOGINSUCCESS, onLogin);
+    NoticeUI::Broadcast(NoticeID::HOME_SHOWLOGIN);
+    for (int i = 0; i < 600 && !loggedIn; ++i) {
+        host::Http::RunUntilIdle(5);
+        Step();
+    }
+    NoticeUI::UnRegisterNotice(NoticeID::HOME_LOGINSUCCESS, onLogin);
+    ASSERT_TRUE(loggedIn) << "the login never succeeded";
+
+    RootModule *root = RootModule::Instance();
+    auto names = ModuleNames();
+    for (const auto &name : PreLoginOrder)
+        EXPECT_GE(IndexOf(names, name), 0) << name << " was not created at start-up";
+    EXPECT_TRUE(root->HasModule<TolvekAccountModule>());
+    EXPECT_TRUE(root->HasModule<DataModule>());
+    EXPECT_FALSE(DataModule::Instance()->Values().empty()) << "the profile came down from the server";
+
+    LogicModule::Instance()->EnterNext(ProcessType::Normal, 0);
+    // The player reads each page the arrival shows and closes it, as the page's own button would.
+    const std::vector<int> pages = {Tools::FRAME_ID_TUTORIAL, Tools::FRAME_ID_CHECKIN_FRAME,
+                                    Tools::FRAME_ID_MONTHLY_FRAME, Tools::FRAME_ID_WEEKLY_FRAME};
+    for (int i = 0; i < 60 * 12; ++i) {
+        host::Http::RunUntilIdle(2);
+        Step();
+        if (i % 60 == 59)
+            if (NuroFrameManager *frames = NuroFrameManager::GetShared())
+                for (int page : pages)
+                    if (!frames->FramesOf(page).empty())
+                        NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{page});
+    }
+    EXPECT_EQ(World().Scenes().ActiveSceneName(), "scene_new");
+    PopNoticeModule *pops = PopNoticeModule::Instance();
+    ASSERT_NE(pops, nullptr);
+    EXPECT_EQ(pops->Count(), 0u) << "a page of the arrival queue was never answered";
+    for (const auto &e : log.errors)
+        ADD_FAILURE() << e;
 }
 
 TEST_F(StartupTest, ARetryInTheSameRegistryReusesEveryModule) {
