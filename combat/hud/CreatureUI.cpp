@@ -136,7 +136,7 @@ void CreatureUI::WritePlate() {
     std::shared_ptr<const CreatureBodyTitleData> title = CreatureBodyTitleData::GetData(static_cast<int>(creatureType));
     if (title && title->ShowName) {
         if (std::shared_ptr<const CreatureData> row = CreatureData::GetData(creatureID))
-            plate = row->Name;
+            plate = LocalModule::Local(row->Name); // the name is a text key
     }
     if (title && title->ShowLevel && creatureType != CreatureType::HERO)
         plate += host::Format(LocalModule::Local("Lv.{0}"), initlv);
