@@ -225,7 +225,8 @@ void RoomBase::repaire() {
         for (size_t i = 0; i < g->ChildCount(); ++i) {
             host::Object *piece = g->Child(i);
             if (piece->GetComponent<host::TmxRect>() && !piece->GetComponent<host::SpriteRenderer>())
-                piece->AddComponent<host::SpriteRenderer>();
+                // A piece stands on its rectangle's bottom-left corner, and its picture covers the rectangle.
+                piece->AddComponent<host::SpriteRenderer>()->pivot = {0, 0};
         }
     }
     auto theme = ZZZ_ThemeData::GetData(themeID);
