@@ -16,6 +16,7 @@
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
+#include "host/tmx/TmxRect.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "ui/control/Nurodynamicstick.h"
@@ -308,10 +309,19 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
                 return false;
             Vec3 h = hero->GetObject()->GetTransform().Position();
             Vec3 t = target->GetTransform().Position();
+            // A map rectangle stands on its bottom-left corner: walk to its middle, and it is reached once the
+            // hero stands inside it.
+            bool inside = false;
+            if (auto *rect = target->GetComponent<host::TmxRect>()) {
+                float w = rect->width * rect->exportScale, hgt = rect->height * rect->exportScale;
+                inside = h.x >= t.x && h.x <= t.x + w && h.y >= t.y && h.y <= t.y + hgt;
+                t.x += w / 2;
+                t.y += hgt / 2;
+            }
             Vec2 d{t.x - h.x, t.y - h.y};
             float len = std::sqrt(d.x * d.x + d.y * d.y);
             float near = step.args.size() > 1 ? static_cast<float>(Number(step.args[1]).value_or(0.5)) : 0.5f;
-            if (len <= near) {
+            if (inside || len <= near) {
                 host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
                 return true;
             }
