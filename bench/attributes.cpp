@@ -1,19 +1,34 @@
-// The attribute work of one fixed step for 100 creatures, each with three running buffs and a cooldown
-// or two: the buff step, the cooldown step and the reads the movement and hit code make (speed, HP
-// bounds, invincibility). Also what a buff change costs: emptying the fighting layer and reading back.
-#include "combat/attributes/AttributeTools.h"
+// The attribute work of one fixed step for 100 creatures (the hero and 99 enemies), each with three running
+// buffs and a cooldown or two: the buff step, the cooldown step and the reads the movement and hit code make
+// (speed, HP bounds, invincibility). Also what a buff change costs: emptying the fighting layer and reading
+// back. The numbers come from the real gear modules: physique rows for all, four worn pieces for the hero.
 #include "combat/attributes/CreatureSoftdata.h"
-#include "combat/attributes/FightValueModule.h"
 #include "combat/buffs/BuffStep.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "host/scene/Resources.h"
 #include "host/scene/World.h"
+#include "host/store/KeyValueStore.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/buffs/A_SpeciesData.h"
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/equipment/A_ModifyData.h"
+#include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/fire/SkillData.h"
+#include "tables/rows/talents/TalentData.h"
+#include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/talents/TalentLvData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/weapons/PracticeData.h"
+#include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/weapons/WeaponStyleData.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,6 +42,8 @@ using namespace NuroGame;
 namespace {
 
 constexpr int kCreatures = 100;
+constexpr int kEnemy = 1001;
+constexpr int kHero = 1;
 
 void Write(const std::filesystem::path &root, const std::string &name, const std::string &bytes) {
     std::ofstream(root / "data" / name, std::ios::binary) << bytes;
@@ -75,26 +92,72 @@ std::filesystem::path WriteAssets() {
         buffs.push_back(row);
     }
     Write(root, "BuffData", BuffData::Encode(buffs));
-    CreatureData creature;
-    creature.creatureID = 1001;
-    creature.Lv = 1;
-    Write(root, "CreatureData", CreatureData::Encode({creature}));
-    Write(root, "HeroIndexCreatureID", HeroIndexCreatureID::Encode({}));
+    CreatureData enemy;
+    enemy.creatureID = kEnemy;
+    enemy.Lv = 1;
+    CreatureData hero = enemy;
+    hero.creatureID = kHero;
+    hero.DefaultWeaponID = 901;
+    Write(root, "CreatureData", CreatureData::Encode({enemy, hero}));
+    HeroIndexCreatureID index;
+    index.CreatureID = kHero;
+    Write(root, "HeroIndexCreatureID", HeroIndexCreatureID::Encode({index}));
+    HeroData heroRow;
+    heroRow.CreatureID = kHero;
+    Write(root, "HeroData", HeroData::Encode({heroRow}));
+    Configuration config;
+    config.ConfigureID = 2;
+    config.FirstHero = kHero;
+    Write(root, "Configuration", Configuration::Encode({config}));
+    PhysiqueLevelData level;
+    level.Lv = 1;
+    level.Exp = 1000000;
+    level.Atk = {Xint(10)};
+    level.Hp = {Xint(500)};
+    level.Speed = {Xint(300)};
+    level.KillExp = {Xint(0)};
+    level.KillTalentExp = {Xint(0)};
+    Write(root, "PhysiqueLevelData", PhysiqueLevelData::Encode({level}));
+    // The hero's four pieces carry all forty rows between them.
+    std::vector<A_EquipData> pieces;
+    for (int p = 0; p < 4; ++p) {
+        A_EquipData piece;
+        piece.EquipID = 11 + p;
+        for (int a = 0; a < 10; ++a)
+            piece.AttrArray.push_back(Xint(100 + p * 10 + a));
+        pieces.push_back(piece);
+    }
+    Write(root, "A_EquipData", A_EquipData::Encode(pieces));
+    std::vector<A_GenusData> genera;
+    for (FType kind : kinds) {
+        A_GenusData genus;
+        genus.GenusID = static_cast<int>(kind);
+        genus.Style = A_GenusData::StyleEnum::Value;
+        genera.push_back(genus);
+    }
+    Write(root, "A_GenusData", A_GenusData::Encode(genera));
+    Write(root, "A_SuitData", A_SuitData::Encode({}));
+    Write(root, "A_ModifyData", A_ModifyData::Encode({}));
+    Write(root, "TalentData", TalentData::Encode({}));
+    Write(root, "TalentFightData", TalentFightData::Encode({}));
+    TalentLvData firstTalentLevel;
+    firstTalentLevel.ID = 10001;
+    Write(root, "TalentLvData", TalentLvData::Encode({firstTalentLevel}));
+    Write(root, "PracticeData", PracticeData::Encode({}));
+    WeaponData weapon;
+    weapon.ID = 901;
+    weapon.Special = true;
+    weapon.Atk = 20;
+    weapon.ShortSkillID = 2001;
+    weapon.LongSkillID = 2001;
+    Write(root, "WeaponData", WeaponData::Encode({weapon}));
+    Write(root, "WeaponStyleData", WeaponStyleData::Encode({}));
+    SkillData attack;
+    attack.ID = 2001;
+    Write(root, "SkillData", SkillData::Encode({attack}));
     Write(root, "ModifyExcelData", ModifyExcelData::Encode({}));
     return root;
 }
-
-// A source as costly as the equipment one: a scan of eight attribute rows per question.
-class ScanSource : public FightValueInterface {
-public:
-    std::vector<int> ids{100, 101, 102, 103, 104, 105, 106, 107};
-    float Calculate(const BaseInfo &, FType kind, int species) override {
-        return (kind == FType::HP ? 500.0f : 0.0f) + AttributeTools::GetAttrValues(ids, kind, species);
-    }
-    std::vector<int> GetAttrlist(const BaseInfo &, FType kind, int species) override {
-        return AttributeTools::GetAttrList(ids, kind, species);
-    }
-};
 
 class Creature : public BuffOwner {
 public:
@@ -111,15 +174,16 @@ public:
 struct Fight {
     std::filesystem::path root = WriteAssets();
     std::unique_ptr<host::World> world = std::make_unique<host::World>();
-    ScanSource source;
     std::vector<std::unique_ptr<Creature>> creatures;
     Fight() {
         host::Resources::SetRoots({root});
-        for (int i = 0; i < FFromSourceCount; ++i)
-            FightValueModule::ReplaceSource(static_cast<FFrom>(i), [this] { return &source; });
-        SoftdataRecord record;
-        record.creatureID = 1001;
+        host::KeyValueStore::Default().OpenInMemory();
+        for (int slot = 0; slot < 4; ++slot)
+            DataModule::Instance()->SetEquipSlot(slot, 11 + slot);
         for (int i = 0; i < kCreatures; ++i) {
+            SoftdataRecord record;
+            record.creatureID = i == 0 ? kHero : kEnemy;
+            record.lv = 1;
             auto creature = std::make_unique<Creature>();
             Creature *c = creature.get();
             c->soft.InitDefault(record, [c](const int &id, const int &) { BuffStep::ShowBuff(*c, id); });

@@ -2,12 +2,18 @@
 
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "gear/equipment/EquipModule.h"
+#include "gear/equipment/SuitModule.h"
+#include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PlayerModule.h"
+#include "gear/talents/TalentFightModule.h"
+#include "gear/weapons/WeaponModule.h"
 
 namespace NuroGame {
 
 namespace {
 
-// Stands in for a source whose module is not part of this build, so every slot answers.
+// Answers for a slot whose module is gone (the registry being torn down): 0 and nothing.
 class NeutralSource : public FightValueInterface {
 public:
     float Calculate(const BaseInfo &, FType, int) override { return 0.0f; }
@@ -31,38 +37,26 @@ FightValueModule *FightValueModule::Instance() {
     return root ? root->GetModule<FightValueModule>() : nullptr;
 }
 
-std::array<FightValueModule::SourceAccessor, FFromSourceCount> &FightValueModule::Accessors() {
-    // Filled from static initialisers of other files, so it must exist before any of them runs.
-    static auto *accessors = new std::array<SourceAccessor, FFromSourceCount>();
-    return *accessors;
-}
-
-bool FightValueModule::RegisterSource(FFrom from, SourceAccessor accessor) {
-    ReplaceSource(from, std::move(accessor));
-    return true;
-}
-
-FightValueModule::SourceAccessor FightValueModule::ReplaceSource(FFrom from, SourceAccessor accessor) {
-    if (!IsSingle(from)) {
-        DebugTool::LogError("FightValueModule: no source slot " + std::to_string(static_cast<int>(from)));
-        return nullptr;
-    }
-    SourceAccessor previous = std::move(Accessors()[static_cast<size_t>(from)]);
-    Accessors()[static_cast<size_t>(from)] = std::move(accessor);
-    return previous;
+template <class Module> void FightValueModule::Keep(FFrom from, Module *module) {
+    const auto slot = static_cast<size_t>(from);
+    interfaces[slot] = module;
+    owners[slot] = host::Ref<host::Component>(module);
 }
 
 void FightValueModule::Init() {
-    for (int i = 0; i < FFromSourceCount; ++i) {
-        const SourceAccessor &accessor = Accessors()[static_cast<size_t>(i)];
-        FightValueInterface *source = accessor ? accessor() : nullptr;
-        interfaces[static_cast<size_t>(i)] = source ? source : &Neutral();
-    }
+    // In source order: asking creates the modules in this order.
+    Keep(FFrom::Hero, HerosModule::Instance());
+    Keep(FFrom::Weapon, WeaponModule::Instance());
+    Keep(FFrom::Equip, EquipModule::Instance());
+    Keep(FFrom::Suit, SuitModule::Instance());
+    Keep(FFrom::Practice, PlayerModule::Instance());
+    Keep(FFrom::Talent, TalentFightModule::Instance());
 }
 
 FightValueInterface *FightValueModule::Source(FFrom from) const {
-    FightValueInterface *source = interfaces[static_cast<size_t>(from)];
-    return source ? source : &Neutral();
+    const auto slot = static_cast<size_t>(from);
+    // A source whose module went with the registry's teardown answers nothing rather than dangling.
+    return interfaces[slot] && owners[slot] ? interfaces[slot] : &Neutral();
 }
 
 float FightValueModule::Calculate(const BaseInfo &info, FType kind, FFrom from, int species) {

@@ -5,9 +5,9 @@
 #include "combat/attributes/FightValueInterface.h"
 #include "core/registry/BaseModule.h"
 #include "host/scene/Component.h"
+#include "host/scene/Ref.h"
 
 #include <array>
-#include <functional>
 #include <vector>
 
 namespace NuroGame {
@@ -16,36 +16,23 @@ namespace NuroGame {
 // FFrom::All is summed (values) or concatenated (attribute ids) over all six in the order Hero, Weapon,
 // Equip, Suit, Practice, Talent. Nothing is cached here; caching is the creature store's.
 //
-// Sources are gear modules this folder cannot name, so each registers an accessor for its slot from a
-// static initialiser:  NURO_FIGHT_VALUE_SOURCE(Hero, HerosModule);  in HerosModule.cpp. Init calls the
-// accessors in source order, which creates the modules in that order. A slot nobody registered answers
-// 0 and an empty list.
+// Init takes the six gear modules in that order (which makes any of them that does not exist yet, in that
+// order) and keeps them for the module's life.
 class FightValueModule : public host::Component, public BaseModule {
 public:
-    using SourceAccessor = std::function<FightValueInterface *()>;
-
     static FightValueModule *Instance();
     void Init() override;
 
     float Calculate(const BaseInfo &info, FType kind, FFrom from, int species);
     std::vector<int> GetAttrList(const BaseInfo &info, FType kind, FFrom from, int species);
 
-    // Installs the accessor of one source slot (not All) and hands back the one it replaces; a module
-    // made after this call uses it. Returns true so it can seed a static.
-    static bool RegisterSource(FFrom from, SourceAccessor accessor);
-    static SourceAccessor ReplaceSource(FFrom from, SourceAccessor accessor);
-
 private:
-    static std::array<SourceAccessor, FFromSourceCount> &Accessors();
+    template <class Module> void Keep(FFrom from, Module *module);
     FightValueInterface *Source(FFrom from) const;
 
-    // FFrom -> source, filled once at creation.
+    // FFrom -> source, filled once at creation; the owners tell whether a module still exists.
     std::array<FightValueInterface *, FFromSourceCount> interfaces{};
+    std::array<host::Ref<host::Component>, FFromSourceCount> owners;
 };
 
 } // namespace NuroGame
-
-// Registers Module (a FightValueInterface module with a static Instance()) as the source for FFrom::From.
-#define NURO_FIGHT_VALUE_SOURCE(From, Module)                                                                          \
-    static const bool nuroFightValueSource_##Module = ::NuroGame::FightValueModule::RegisterSource(                    \
-        ::NuroGame::FFrom::From, [] { return static_cast<::NuroGame::FightValueInterface *>(Module::Instance()); })

@@ -1,6 +1,5 @@
 #include "gear/equipment/EquipModule.h"
 
-#include "combat/attributes/FightValueModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/profile/DataModule.h"
@@ -479,7 +478,5 @@ bool EquipModule::RandAttrWithDice(int equipID) {
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RANDOM_FINISH_FRAME, equipID});
     return true;
 }
-
-NURO_FIGHT_VALUE_SOURCE(Equip, EquipModule);
 
 } // namespace NuroGame

@@ -1,6 +1,5 @@
 #include "gear/equipment/SuitModule.h"
 
-#include "combat/attributes/FightValueModule.h"
 #include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 
@@ -20,7 +19,5 @@ std::vector<int> SuitModule::GetAttrlist(const FightQuery &baseinfo, int ftype, 
     EquipModule *equips = EquipModule::Instance();
     return equips ? equips->GetSuitAttrs(SlotsOf(baseinfo), ftype, species) : std::vector<int>{};
 }
-
-NURO_FIGHT_VALUE_SOURCE(Suit, SuitModule);
 
 } // namespace NuroGame

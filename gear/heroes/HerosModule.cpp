@@ -1,6 +1,5 @@
 #include "gear/heroes/HerosModule.h"
 
-#include "combat/attributes/FightValueModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
@@ -352,7 +351,5 @@ float HerosModule::Calculate(const FightQuery &baseinfo, int ftype, int) {
 std::vector<int> HerosModule::GetAttrlist(const FightQuery &, int, int) {
     return {};
 }
-
-NURO_FIGHT_VALUE_SOURCE(Hero, HerosModule);
 
 } // namespace NuroGame

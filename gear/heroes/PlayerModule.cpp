@@ -12,8 +12,6 @@
 
 namespace NuroGame {
 
-NURO_FIGHT_VALUE_SOURCE(Practice, PlayerModule);
-
 PlayerModule *PlayerModule::Instance() {
     RootModule *root = RootModule::Instance();
     return root ? root->GetModule<PlayerModule>() : nullptr;

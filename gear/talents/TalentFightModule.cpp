@@ -1,6 +1,5 @@
 #include "gear/talents/TalentFightModule.h"
 
-#include "combat/attributes/FightValueModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "gear/heroes/HerosModule.h"
@@ -103,7 +102,5 @@ float TalentFightModule::Calculate(const FightQuery &baseinfo, int ftype, int sp
     }
     return sum;
 }
-
-NURO_FIGHT_VALUE_SOURCE(Talent, TalentFightModule);
 
 } // namespace NuroGame

@@ -1,6 +1,5 @@
 #include "gear/weapons/WeaponModule.h"
 
-#include "combat/attributes/FightValueModule.h"
 #include "combat/skills/SkillModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
@@ -22,8 +21,6 @@
 #include <algorithm>
 
 namespace NuroGame {
-
-NURO_FIGHT_VALUE_SOURCE(Weapon, WeaponModule);
 
 WeaponModule *WeaponModule::Instance() {
     RootModule *root = RootModule::Instance();

@@ -53,8 +53,7 @@ TEST_F(CreatureSoftdataTest, EnemyRecordGivesIdentitySlotsAndFullHp) {
 }
 
 TEST_F(CreatureSoftdataTest, HeroSumsItsEquipmentAndItsPermanentBuffs) {
-    Equip().items = {{11, {EquipHp, EquipBuff}}, {12, {EquipHpP}}};
-    Wear({11, 0, 12, 0});
+    Wear({HpPiece, 0, HpPPiece, 0});
     Listener hp(NoticeID::VALUE_HP);
     CreatureSoftdata soft;
     Make(soft, Record(Hero));
@@ -137,30 +136,25 @@ TEST_F(CreatureSoftdataTest, HpStaysWithinItsBounds) {
     soft.ChangeHP(-30);
     EXPECT_FLOAT_EQ(soft.HP(), 50.0f);
 
-    // A lower maximum lowers the stored value for good.
-    soft.SetHP(100);
-    HeroSource().values[{static_cast<int>(FType::HP), 0}] = 60;
-    soft.UpdateBaseInfo();
-    EXPECT_FLOAT_EQ(soft.HP(), 60.0f);
-    HeroSource().values[{static_cast<int>(FType::HP), 0}] = 100;
-    soft.UpdateBaseInfo();
-    EXPECT_FLOAT_EQ(soft.HP(), 60.0f);
+    // A lower maximum lowers the stored value for good: the hero takes off its HP piece and puts it on again.
+    Wear({HpPiece, 0, 0, 0});
+    CreatureSoftdata hero;
+    Make(hero, Record(Hero));
+    EXPECT_FLOAT_EQ(hero.HP(), 150.0f);
+    Wear({0, 0, 0, 0});
+    hero.UpdateBaseInfo();
+    EXPECT_FLOAT_EQ(hero.HP(), 100.0f);
+    Wear({HpPiece, 0, 0, 0});
+    hero.UpdateBaseInfo();
+    EXPECT_FLOAT_EQ(hero.MaxHP(), 150.0f);
+    EXPECT_FLOAT_EQ(hero.HP(), 100.0f);
 }
 
 TEST_F(CreatureSoftdataTest, HitPointThresholdsOfTheDerivedValues) {
-    // The HP-dependent bonuses of a 100 HP enemy, all given by its physique source.
+    // The HP-dependent bonuses of a 100 HP hero, all given by the one piece it wears.
     CreatureSoftdata soft;
-    Make(soft, Record(Enemy));
-    HeroSource().values[{static_cast<int>(FType::ATK_WEAK_P), 0}] = 0.05f;
-    HeroSource().values[{static_cast<int>(FType::HP_FULL_ADD_ATK_WEEK_P), 0}] = 0.1f;
-    HeroSource().values[{static_cast<int>(FType::HP_HELF_ADD_ATK_WEEK_P), 0}] = 0.2f;
-    HeroSource().values[{static_cast<int>(FType::HP_FULL_ADD_ATK_STRONG_P), 0}] = 0.3f;
-    HeroSource().values[{static_cast<int>(FType::HP_HELF_ADD_ATK_STRONG_P), 0}] = 0.4f;
-    HeroSource().values[{static_cast<int>(FType::HP2ATK), 0}] = 0.01f;
-    HeroSource().values[{static_cast<int>(FType::ATK_STRONG_SP), 0}] = 0.02f;
-    HeroSource().values[{static_cast<int>(FType::ATK_STRONG_SP), 1}] = 0.2f;
-    HeroSource().values[{static_cast<int>(FType::BIGP), 0}] = 0.05f;
-    HeroSource().values[{static_cast<int>(FType::LEFT_30BLOOD_BIGATK), 0}] = 0.5f;
+    Make(soft, Record(Hero));
+    Wear({0, ThresholdPiece, 0, 0});
     soft.UpdateBaseInfo();
     ASSERT_EQ(soft.GetSpeciesPS().size(), 3u);
     EXPECT_FLOAT_EQ(soft.GetSpeciesPS()[1], 0.2f);
@@ -209,15 +203,13 @@ TEST_F(CreatureSoftdataTest, MovementFromSpeedBuffsAndForbiddance) {
 
 TEST_F(CreatureSoftdataTest, CacheLayersEmptyOnlyAtTheirMoments) {
     CreatureSoftdata soft;
-    Make(soft, Record(Enemy));
-    soft.GetFightValue(FType::ATK);
-    int calls = SourceCalls();
-    for (int i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK), 10.0f);
-    EXPECT_EQ(SourceCalls(), calls); // answered from the cache
+    Make(soft, Record(Hero));
+    EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK), 10.0f);
 
-    // A new source answer is not seen until the permanent layer is rebuilt.
-    HeroSource().values[{static_cast<int>(FType::ATK), 0}] = 25;
+    // A new source answer is not seen until the permanent layer is rebuilt: the piece put on now adds 15.
+    Wear({AtkPiece, 0, 0, 0});
+    for (int i = 0; i < 10; ++i)
+        EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK), 10.0f); // answered from the cache
     soft.UpdateFightInfo();
     EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK), 10.0f);
     soft.UpdateBaseInfo();
@@ -230,10 +222,11 @@ TEST_F(CreatureSoftdataTest, CacheLayersEmptyOnlyAtTheirMoments) {
     soft.UpdateFightInfo();
     EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK_SPEED_UP_P), 0.5f);
     EXPECT_FLOAT_EQ(soft.GetStabledValue(FType::ATK_SPEED_UP_P), 0.0f);
-    // Species are cached apart (key = kind + species x 1000).
-    HeroSource().values[{static_cast<int>(FType::ATK), 1}] = 7;
+    // Species are cached apart (key = kind + species x 1000): the physique counts for every species, the
+    // species-1 piece only there.
+    Wear({AtkPiece, AtkSp1Piece, 0, 0});
     soft.UpdateBaseInfo();
-    EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK, 1), 7.0f);
+    EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK, 1), 17.0f);
     EXPECT_FLOAT_EQ(soft.GetFightValue(FType::ATK, 0), 25.0f);
 }
 

@@ -1,133 +1,136 @@
-#include "combat/attributes/FightValueModule.h"
-#include "core/registry/RootModule.h"
-#include "support/HostFixture.h"
+#include "SoftdataFixture.h"
 
-#include <map>
-#include <memory>
+#include "gear/equipment/EquipModule.h"
+#include "gear/equipment/SuitModule.h"
+#include "gear/talents/TalentFightModule.h"
+#include "gear/talents/TalentModule.h"
+#include "gear/weapons/WeaponModule.h"
+
 #include <string>
 
-using namespace NuroGame;
+using namespace softfix;
 
 namespace {
 
-// A source that answers from a small table of (kind, species) and writes every question into a shared
-// journal, so the tests see order and forwarding.
-class JournalSource : public FightValueInterface {
-public:
-    JournalSource(std::string name, std::vector<std::string> &journal) : name_(std::move(name)), journal_(journal) {}
-    float Calculate(const BaseInfo &info, FType kind, int species) override {
-        journal_.push_back(name_);
-        lastInfo = &info;
-        auto it = values.find({static_cast<int>(kind), species});
-        return it == values.end() ? 0.0f : it->second;
-    }
-    std::vector<int> GetAttrlist(const BaseInfo &, FType kind, int species) override {
-        journal_.push_back(name_ + "[]");
-        auto it = ids.find({static_cast<int>(kind), species});
-        return it == ids.end() ? std::vector<int>{} : it->second;
-    }
-    std::map<std::pair<int, int>, float> values;
-    std::map<std::pair<int, int>, std::vector<int>> ids;
-    const BaseInfo *lastInfo = nullptr;
-
-private:
-    std::string name_;
-    std::vector<std::string> &journal_;
-};
-
-class FightValueModuleTest : public nurotest::HostTest {
+// The dispatcher over the real gear modules on the shared content: a hero with the strong weapon, the two
+// suit pieces and its talent at level 1 gets attack from all six sources.
+class FightValueModuleTest : public SoftdataTest {
 protected:
     FightValueModuleTest() {
-        const char *names[] = {"Hero", "Weapon", "Equip", "Suit", "Practice", "Talent"};
-        for (int i = 0; i < FFromSourceCount; ++i) {
-            sources[i] = std::make_unique<JournalSource>(names[i], journal);
-            JournalSource *source = sources[i].get();
-            previous[i] = FightValueModule::ReplaceSource(static_cast<FFrom>(i), [this, i, source] {
-                created.push_back(i);
-                return source;
-            });
-        }
+        Wear({SuitPieceA, SuitPieceB, 0, 0});
+        TalentModule::Get(Hero)->SingleTalentLevelUp(HeroTalent);
     }
-    ~FightValueModuleTest() override {
-        RootModule::DestroyInstance();
-        for (int i = 0; i < FFromSourceCount; ++i)
-            FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));
+    static BaseInfo HeroInfo() {
+        BaseInfo info;
+        info.creatureID = Hero;
+        info.physicsIndex = 2;
+        info.level = 9;
+        info.practicelv = 3;
+        info.weaponID = StrongWeapon;
+        info.equipslots = std::vector<int>{SuitPieceA, SuitPieceB, 0, 0};
+        info.ishero = true;
+        return info;
     }
-    JournalSource &Source(FFrom from) { return *sources[static_cast<int>(from)]; }
-
-    std::vector<std::string> journal;
-    std::vector<int> created;
-    std::unique_ptr<JournalSource> sources[FFromSourceCount];
-    FightValueModule::SourceAccessor previous[FFromSourceCount];
+    static BaseInfo EnemyInfo() {
+        BaseInfo info;
+        info.creatureID = Enemy;
+        info.physicsIndex = 2;
+        info.level = 3;
+        info.practicelv = 1;
+        info.weaponID = StrongWeapon;
+        return info;
+    }
+    // The registry's children after a name, in the order they were made.
+    static std::vector<std::string> ModulesMade() {
+        std::vector<std::string> names;
+        host::Object *root = RootModule::Instance()->GetObject();
+        for (size_t i = 0; i < root->ChildCount(); ++i)
+            names.push_back(root->Child(i)->Name());
+        return names;
+    }
 };
 
-TEST_F(FightValueModuleTest, CreatesTheSourcesOnceInSourceOrder) {
-    FightValueModule *module = FightValueModule::Instance();
-    ASSERT_NE(module, nullptr);
-    EXPECT_EQ(created, (std::vector<int>{0, 1, 2, 3, 4, 5}));
-    EXPECT_EQ(FightValueModule::Instance(), module);
-    BaseInfo info;
-    module->Calculate(info, FType::ATK, FFrom::All, 0);
-    EXPECT_EQ(created.size(), 6u); // accessors are asked at creation only
+TEST_F(FightValueModuleTest, CreatesTheSixSourcesInSourceOrder) {
+    ASSERT_NE(FightValueModule::Instance(), nullptr);
+    std::vector<std::string> made = ModulesMade();
+    // The hero module makes the talent module itself while it starts, so that one comes early.
+    EXPECT_NE(std::find(made.begin(), made.end(), "TalentFightModule"), made.end());
+    const char *order[] = {"HerosModule", "WeaponModule", "EquipModule", "SuitModule", "PlayerModule"};
+    size_t last = 0;
+    for (const char *name : order) {
+        SCOPED_TRACE(name);
+        auto it = std::find(made.begin(), made.end(), name);
+        ASSERT_NE(it, made.end());
+        const auto at = static_cast<size_t>(it - made.begin());
+        EXPECT_GE(at, last);
+        last = at;
+    }
 }
 
-TEST_F(FightValueModuleTest, SingleSourceQuestionsGoToThatSourceOnly) {
-    Source(FFrom::Suit).values[{static_cast<int>(FType::HP), 2}] = 40.0f;
-    Source(FFrom::Suit).ids[{static_cast<int>(FType::BUFF), 0}] = {7, 7};
-    BaseInfo info;
-    info.creatureID = 1001;
-    FightValueModule *module = FightValueModule::Instance();
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::HP, FFrom::Suit, 2), 40.0f);
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::HP, FFrom::Suit, 0), 0.0f); // species must match
-    EXPECT_EQ(module->GetAttrList(info, FType::BUFF, FFrom::Suit, 0), (std::vector<int>{7, 7}));
-    EXPECT_EQ(journal, (std::vector<std::string>{"Suit", "Suit", "Suit[]"}));
-    EXPECT_EQ(Source(FFrom::Suit).lastInfo, &info); // the caller's record, not a copy
+TEST_F(FightValueModuleTest, EverySourceAnswersItsOwnPart) {
+    FightValueModule &values = *FightValueModule::Instance();
+    const BaseInfo info = HeroInfo();
+    struct Case {
+        FFrom from;
+        FType kind;
+        float expected;
+    };
+    const Case cases[] = {
+        {FFrom::Hero, FType::ATK, 10},      {FFrom::Hero, FType::HP, 100},
+        {FFrom::Hero, FType::MSPEED, 300},  {FFrom::Hero, FType::BIGP, 0},
+        {FFrom::Weapon, FType::ATK, 25},    {FFrom::Weapon, FType::HP, 40},
+        {FFrom::Weapon, FType::Range, 150}, {FFrom::Equip, FType::ATK, 6},
+        {FFrom::Suit, FType::ATK, 4},       {FFrom::Practice, FType::ATK, 3 * 0.01f * 25},
+        {FFrom::Practice, FType::HP, 0},    {FFrom::Talent, FType::ATK, 6},
+        {FFrom::Talent, FType::HP, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(c.from)) + " kind " + std::to_string(static_cast<int>(c.kind)));
+        EXPECT_FLOAT_EQ(values.Calculate(info, c.kind, c.from, 0), c.expected);
+    }
+    // Attribute rows match on the species too.
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Equip, 1), 0.0f);
 }
 
 TEST_F(FightValueModuleTest, AllSumsAndConcatenatesInSourceOrder) {
-    const float parts[] = {100.0f, 25.5f, 3.0f, 0.25f, 1.0f, 7.0f};
-    for (int i = 0; i < FFromSourceCount; ++i)
-        sources[i]->values[{static_cast<int>(FType::ATK), 0}] = parts[i];
-    Source(FFrom::Equip).ids[{static_cast<int>(FType::ATTACH_NORMAL), 0}] = {31, 32};
-    Source(FFrom::Talent).ids[{static_cast<int>(FType::ATTACH_NORMAL), 0}] = {32, 5};
-    BaseInfo info;
-    FightValueModule *module = FightValueModule::Instance();
-
+    FightValueModule &values = *FightValueModule::Instance();
+    const BaseInfo info = HeroInfo();
     float expected = 0.0f;
     for (int i = 0; i < FFromSourceCount; ++i)
-        expected += module->Calculate(info, FType::ATK, static_cast<FFrom>(i), 0);
-    journal.clear();
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::ATK, FFrom::All, 0), expected);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Hero", "Weapon", "Equip", "Suit", "Practice", "Talent"}));
+        expected += values.Calculate(info, FType::ATK, static_cast<FFrom>(i), 0);
+    EXPECT_FLOAT_EQ(expected, 10 + 25 + 6 + 4 + 0.75f + 6);
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::All, 0), expected);
 
-    // Order of sources and duplicates both survive.
-    EXPECT_EQ(module->GetAttrList(info, FType::ATTACH_NORMAL, FFrom::All, 0), (std::vector<int>{31, 32, 32, 5}));
+    // Equipment, then the suit, then the talent; the buff id of piece A and of the talent both stay.
+    EXPECT_EQ(values.GetAttrList(info, FType::ATK, FFrom::All, 0),
+              (std::vector<int>{SuitPieceAtk, SuitPieceAtk, SuitBonusAtk, TalentAtk}));
+    EXPECT_EQ(values.GetAttrList(info, FType::BUFF, FFrom::All, 0), (std::vector<int>{EquipBuff, TalentBuff}));
+
+    // A kind no source handles.
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::HP2ATK, FFrom::All, 0), 0.0f);
+    EXPECT_TRUE(values.GetAttrList(info, FType::HP2ATK, FFrom::All, 0).empty());
 }
 
-TEST_F(FightValueModuleTest, KindsNoSourceHandlesGiveZeroAndEmpty) {
-    BaseInfo info;
-    FightValueModule *module = FightValueModule::Instance();
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::SUIT, FFrom::All, 0), 0.0f);
-    EXPECT_TRUE(module->GetAttrList(info, FType::SUIT, FFrom::All, 0).empty());
+TEST_F(FightValueModuleTest, AnEnemyGetsItsPhysiqueAndWeaponOnly) {
+    FightValueModule &values = *FightValueModule::Instance();
+    const BaseInfo info = EnemyInfo();
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::All, 0), 10 + 25);
+    for (FFrom from : {FFrom::Equip, FFrom::Suit, FFrom::Practice, FFrom::Talent})
+        EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, from, 0), 0.0f) << static_cast<int>(from);
+    EXPECT_TRUE(values.GetAttrList(info, FType::BUFF, FFrom::All, 0).empty());
+
+    // Values outside the enumeration have no source.
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::HP, static_cast<FFrom>(9), 0), 0.0f);
+    EXPECT_TRUE(values.GetAttrList(info, FType::HP, static_cast<FFrom>(-1), 0).empty());
+    EXPECT_TRUE(log.HasError("no source"));
 }
 
-TEST_F(FightValueModuleTest, SlotsWithoutASourceAnswerNeutrally) {
-    // A build without the weapon module: the other five still answer, the weapon slot gives nothing.
-    FightValueModule::SourceAccessor mine = FightValueModule::ReplaceSource(FFrom::Weapon, nullptr);
-    Source(FFrom::Hero).values[{static_cast<int>(FType::HP), 0}] = 90.0f;
-    Source(FFrom::Weapon).values[{static_cast<int>(FType::HP), 0}] = 1000.0f;
-    BaseInfo info;
-    FightValueModule *module = FightValueModule::Instance();
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::HP, FFrom::All, 0), 90.0f);
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::HP, FFrom::Weapon, 0), 0.0f);
-    EXPECT_TRUE(module->GetAttrList(info, FType::HP, FFrom::Weapon, 0).empty());
-    FightValueModule::ReplaceSource(FFrom::Weapon, std::move(mine));
-
-    // All has no slot of its own, and values outside the enumeration have no source.
-    EXPECT_EQ(FightValueModule::ReplaceSource(FFrom::All, [] { return nullptr; }), nullptr);
-    EXPECT_TRUE(log.HasError("no source slot"));
-    EXPECT_FLOAT_EQ(module->Calculate(info, FType::HP, static_cast<FFrom>(9), 0), 0.0f);
-    EXPECT_TRUE(module->GetAttrList(info, FType::HP, static_cast<FFrom>(-1), 0).empty());
+TEST_F(FightValueModuleTest, ASourceGoneWithItsModuleAnswersNothing) {
+    FightValueModule &values = *FightValueModule::Instance();
+    const BaseInfo info = HeroInfo();
+    host::Object::DestroyImmediate(WeaponModule::Instance()->GetObject());
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::ATK, FFrom::Weapon, 0), 0.0f);
+    EXPECT_FLOAT_EQ(values.Calculate(info, FType::HP, FFrom::All, 0), 100.0f);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #pragma once
-// The content and the stand-in sources the attribute and buff tests share. Tables load once per test
-// program, so every suite of both programs sees this one set.
-#include "combat/attributes/AttributeTools.h"
+// The content the attribute and buff tests share, read by the real gear modules: physique rows give every
+// creature 100 HP, 10 attack and speed 300; the hero's other numbers come from the equipment pieces it wears
+// (and, for the dispatch tests, a weapon, a suit and a talent). Tables load once per test program, so every
+// suite of these programs sees this one set.
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/attributes/FightValueModule.h"
 #include "core/profile/DataModule.h"
@@ -13,6 +14,7 @@
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/buffs/A_RandomBuffGroupData.h"
 #include "tables/rows/buffs/A_SpeciesData.h"
 #include "tables/rows/buffs/BuffData.h"
@@ -21,6 +23,7 @@
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
 #include "tables/rows/fire/SkillData.h"
@@ -34,6 +37,7 @@
 #include "tables/rows/weapons/WeaponStyleData.h"
 #include "tables/rows/weapons/WeaponStyleLevelData.h"
 
+#include <array>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -45,6 +49,9 @@ using namespace NuroGame;
 constexpr int Enemy = 1001; // level from its record, no weapon
 constexpr int Hero = 1;     // in the hero index; weapon 900
 constexpr int Weapon = 900;
+constexpr int StrongWeapon = 901; // attack 25, 40 HP, range 150
+constexpr int HeroTalent = 31;    // the hero's one talent: attack +6 from level 1
+constexpr int SuitID = 1;         // two marked pieces give attack +4
 
 // Attribute ids by what they carry.
 enum Attr : int {
@@ -73,6 +80,35 @@ enum Attr : int {
     AtkWeak = 167,      // 0.05
     RecoverFlat = 170,  // 5
     RecoverP = 171,     // 1.0
+    AtkStrongSp0 = 153, // species 0: 0.02
+    AtkPlus = 180,      // ATK +15
+    AtkSp1 = 181,       // ATK, species 1: +7
+    Speed100Off = 182,  // MSPEED -100
+    Speed200Off = 183,  // MSPEED -200
+    Speed300Off = 184,  // MSPEED -300
+    Speed700On = 185,   // MSPEED +700
+    SuitMark = 190,     // the piece belongs to suit 1
+    SuitPieceAtk = 191, // ATK +3 on each suit piece
+    SuitBonusAtk = 192, // ATK +4, suit 1 worn twice
+    TalentAtk = 193,    // ATK +6
+    TalentBuff = 194,   // BUFF: buff 501 (the attribute list keeps duplicates)
+};
+
+// Equipment pieces: what the hero wears decides its gear numbers.
+enum Piece : int {
+    HpPiece = 11,        // EquipHp, EquipBuff
+    HpPPiece = 12,       // EquipHpP
+    ThresholdPiece = 13, // the HP-dependent bonuses and the critical chance
+    HealPiece = 14,      // RecoverFlat, RecoverP
+    GuardPiece = 15,     // DefStrongSp1
+    AtkPiece = 16,       // AtkPlus
+    AtkSp1Piece = 17,    // AtkSp1
+    Slow100 = 18,        // Speed100Off
+    Slow200 = 19,
+    Slow300 = 20,
+    SuitPieceA = 21, // SuitMark, SuitPieceAtk, EquipBuff
+    SuitPieceB = 22, // SuitMark, SuitPieceAtk
+    Fast700 = 23,
 };
 
 // Buff ids.
@@ -150,6 +186,52 @@ inline void WriteContent(const std::filesystem::path &root) {
                    AttrRow(AtkWeak, FType::ATK_WEAK_P, 0, 0.05f),
                    AttrRow(RecoverFlat, FType::RECOVER_HP, 0, 5),
                    AttrRow(RecoverP, FType::RECOVER_HP_P, 0, 1.0f),
+                   AttrRow(AtkStrongSp0, FType::ATK_STRONG_SP, 0, 0.02f),
+                   AttrRow(AtkPlus, FType::ATK, 0, 15),
+                   AttrRow(AtkSp1, FType::ATK, 1, 7),
+                   AttrRow(Speed100Off, FType::MSPEED, 0, -100),
+                   AttrRow(Speed200Off, FType::MSPEED, 0, -200),
+                   AttrRow(Speed300Off, FType::MSPEED, 0, -300),
+                   AttrRow(Speed700On, FType::MSPEED, 0, 700),
+                   AttrRow(SuitMark, FType::SUIT, 0, static_cast<float>(SuitID)),
+                   AttrRow(SuitPieceAtk, FType::ATK, 0, 3),
+                   AttrRow(SuitBonusAtk, FType::ATK, 0, 4),
+                   AttrRow(TalentAtk, FType::ATK, 0, 6),
+                   AttrRow(TalentBuff, FType::BUFF, 0, 501.0f),
+               }));
+    // Every kind is described; the suit kind names the suit a piece belongs to.
+    std::vector<A_GenusData> genera;
+    for (int kind = 1; kind <= 46; ++kind) {
+        A_GenusData genus;
+        genus.GenusID = kind;
+        genus.Style =
+            kind == static_cast<int>(FType::SUIT) ? A_GenusData::StyleEnum::SuitID : A_GenusData::StyleEnum::Value;
+        genera.push_back(genus);
+    }
+    WriteTable(root, "A_GenusData", A_GenusData::Encode(genera));
+    auto piece = [](int id, std::vector<int> attrs) {
+        A_EquipData row;
+        row.EquipID = id;
+        for (int a : attrs)
+            row.AttrArray.emplace_back(a);
+        return row;
+    };
+    WriteTable(root, "A_EquipData",
+               A_EquipData::Encode({
+                   piece(HpPiece, {EquipHp, EquipBuff}),
+                   piece(HpPPiece, {EquipHpP}),
+                   piece(ThresholdPiece, {AtkWeak, FullWeak, HalfWeak, FullStrong, HalfStrong, Hp2Atk, AtkStrongSp0,
+                                          AtkStrongSp1, BigP, LowBig}),
+                   piece(HealPiece, {RecoverFlat, RecoverP}),
+                   piece(GuardPiece, {DefStrongSp1}),
+                   piece(AtkPiece, {AtkPlus}),
+                   piece(AtkSp1Piece, {AtkSp1}),
+                   piece(Slow100, {Speed100Off}),
+                   piece(Slow200, {Speed200Off}),
+                   piece(Slow300, {Speed300Off}),
+                   piece(SuitPieceA, {SuitMark, SuitPieceAtk, EquipBuff}),
+                   piece(SuitPieceB, {SuitMark, SuitPieceAtk}),
+                   piece(Fast700, {Speed700On}),
                }));
 
     std::vector<BuffData> buffs;
@@ -230,14 +312,27 @@ inline void WriteContent(const std::filesystem::path &root) {
     config.ConfigureID = 2;
     config.FirstHero = Hero;
     WriteTable(root, "Configuration", Configuration::Encode({config}));
-    // The hero module's talents read these at its start; none of their rows matter here.
-    WriteTable(root, "TalentData", TalentData::Encode({}));
-    WriteTable(root, "TalentFightData", TalentFightData::Encode({}));
+    // One talent of the hero, which counts only once the profile gives it a level.
+    TalentData talent;
+    talent.ID = HeroTalent;
+    talent.HeroID = Hero;
+    talent.ConditionArray = {Xint(HeroTalent * 100)};
+    WriteTable(root, "TalentData", TalentData::Encode({talent}));
+    TalentFightData talentLevel1;
+    talentLevel1.ID = HeroTalent * 100 + 1;
+    talentLevel1.AttribArray = {Xint(TalentAtk), Xint(TalentBuff)};
+    WriteTable(root, "TalentFightData", TalentFightData::Encode({talentLevel1}));
     TalentLvData firstTalentLevel;
     firstTalentLevel.ID = 10001;
-    WriteTable(root, "TalentLvData", TalentLvData::Encode({firstTalentLevel}));
+    TalentLvData talentStep;
+    talentStep.ID = HeroTalent * 100;
+    WriteTable(root, "TalentLvData", TalentLvData::Encode({firstTalentLevel, talentStep}));
     WriteTable(root, "PracticeData", PracticeData::Encode({}));
-    WriteTable(root, "A_SuitData", A_SuitData::Encode({}));
+    A_SuitData suit;
+    suit.SuitID = SuitID;
+    suit.E2AttrArray = {Xint(SuitBonusAtk)};
+    suit.E3AttrArray = {Xint(0)};
+    WriteTable(root, "A_SuitData", A_SuitData::Encode({suit}));
     WriteTable(root, "A_ModifyData", A_ModifyData::Encode({}));
 
     std::vector<SkillData> skills;
@@ -252,7 +347,14 @@ inline void WriteContent(const std::filesystem::path &root) {
     weapon.ID = Weapon;
     weapon.ShortSkillID = 2001;
     weapon.LongSkillID = 2002;
-    WriteTable(root, "WeaponData", WeaponData::Encode({weapon}));
+    WeaponData strong = weapon;
+    strong.ID = StrongWeapon;
+    strong.Special = true;
+    strong.Atk = 25;
+    strong.HP = 40;
+    strong.ShortRangeMax = 150;
+    strong.LongRangeMax = 100;
+    WriteTable(root, "WeaponData", WeaponData::Encode({weapon, strong}));
     // The weapon module reads these while it builds the table weapons and the heroes' copies of them; none
     // of their values matter here.
     WeaponStyleLevelData styleLevel;
@@ -273,48 +375,31 @@ inline void WriteContent(const std::filesystem::path &root) {
     star.RandomBuffGroupIDArray = {Xint(0), Xint(20001), Xint(20002), Xint(20001)};
     WriteTable(root, "A_StarPhysicsData", A_StarPhysicsData::Encode({star}));
 
-    PhysiqueLevelData level3;
-    level3.Lv = 3;
-    for (auto *column : {&level3.Atk, &level3.Hp, &level3.Speed})
-        column->assign(3, Xint(0));
-    level3.KillExp = {Xint(0), Xint(0), Xint(40)};
-    level3.KillTalentExp = {Xint(0), Xint(0), Xint(4)};
-    WriteTable(root, "PhysiqueLevelData", PhysiqueLevelData::Encode({level3}));
+    // Every physique at every level a test reaches: 10 attack, 100 HP, speed 300, and so much experience to
+    // the next level that kills never level the hero up. Only level 3 of physique 2 pays for a kill.
+    std::vector<PhysiqueLevelData> levels;
+    for (int lv = 1; lv <= 30; ++lv) {
+        PhysiqueLevelData level;
+        level.Lv = lv;
+        level.Exp = 1000000;
+        level.Atk.assign(5, Xint(10));
+        level.Hp.assign(5, Xint(100));
+        level.Speed.assign(5, Xint(300));
+        level.KillExp.assign(5, Xint(0));
+        level.KillTalentExp.assign(5, Xint(0));
+        if (lv == 3) {
+            level.KillExp[2] = 40;
+            level.KillTalentExp[2] = 4;
+        }
+        levels.push_back(level);
+    }
+    WriteTable(root, "PhysiqueLevelData", PhysiqueLevelData::Encode(levels));
     WriteTable(root, "ModifyExcelData", ModifyExcelData::Encode({}));
 }
 
-// A stand-in for one gear source: fixed answers by (kind, species), and for Equip the real rule (the
-// attribute rows of the equipped items) so equipment reaches the store the way it will in the game.
-class StandInSource : public FightValueInterface {
-public:
-    float Calculate(const BaseInfo &info, FType kind, int species) override {
-        ++calls;
-        float value = 0;
-        if (auto it = values.find({static_cast<int>(kind), species}); it != values.end())
-            value += it->second;
-        return value + AttributeTools::GetAttrValues(ItemAttrs(info), kind, species);
-    }
-    std::vector<int> GetAttrlist(const BaseInfo &info, FType kind, int species) override {
-        ++calls;
-        return AttributeTools::GetAttrList(ItemAttrs(info), kind, species);
-    }
-    std::vector<int> ItemAttrs(const BaseInfo &info) const {
-        std::vector<int> ids;
-        if (!info.equipslots)
-            return ids;
-        for (int item : *info.equipslots)
-            if (auto it = items.find(item); it != items.end())
-                ids.insert(ids.end(), it->second.begin(), it->second.end());
-        return ids;
-    }
-    std::map<std::pair<int, int>, float> values;
-    std::map<int, std::vector<int>> items; // item id -> attribute ids
-    int calls = 0;
-};
-
-// The fixture: shared content, stand-in sources in every attribute slot, and the player's profile and hero
-// modules, which own hero 1 at level 9 with weapon 900 and practice level 3; a test changes them through
-// the modules themselves.
+// The fixture: shared content and the player's profile and hero modules, which own hero 1 at level 9 with
+// weapon 900 and practice level 3; a test changes them, and what the hero wears, through the modules
+// themselves.
 class SoftdataTest : public nurotest::HostTest {
 protected:
     static void SetUpTestSuite() {
@@ -325,13 +410,6 @@ protected:
     }
     SoftdataTest() {
         host::Resources::SetRoots({root->Path()});
-        for (int i = 0; i < FFromSourceCount; ++i) {
-            StandInSource *source = &sources[i];
-            previous[i] = FightValueModule::ReplaceSource(static_cast<FFrom>(i), [source] { return source; });
-        }
-        HeroSource().values[{static_cast<int>(FType::HP), 0}] = 100;
-        HeroSource().values[{static_cast<int>(FType::ATK), 0}] = 10;
-        HeroSource().values[{static_cast<int>(FType::MSPEED), 0}] = 300;
         host::KeyValueStore::Default().OpenInMemory();
         DataModule &data = *DataModule::Instance();
         data.SetHeroState(Hero, 1);
@@ -344,17 +422,7 @@ protected:
     ~SoftdataTest() override {
         RootModule::DestroyInstance();
         host::KeyValueStore::Default().OpenInMemory();
-        for (int i = 0; i < FFromSourceCount; ++i)
-            FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));
         host::Resources::ResetRoots();
-    }
-    StandInSource &HeroSource() { return sources[static_cast<int>(FFrom::Hero)]; }
-    StandInSource &Equip() { return sources[static_cast<int>(FFrom::Equip)]; }
-    int SourceCalls() const {
-        int total = 0;
-        for (const StandInSource &s : sources)
-            total += s.calls;
-        return total;
     }
     static SoftdataRecord Record(int id, int lv = 3, int physique = 2) {
         SoftdataRecord record;
@@ -364,15 +432,13 @@ protected:
         return record;
     }
 
-    // The player wears these four equipment ids (0: an empty slot).
+    // The player wears these four equipment pieces (0: an empty slot); a store sees them at its next rebuild.
     static void Wear(const std::array<int, 4> &equipped) {
         for (int slot = 0; slot < 4; ++slot)
             DataModule::Instance()->SetEquipSlot(slot, equipped[static_cast<size_t>(slot)]);
     }
 
     static inline std::unique_ptr<nurotest::TempDir> root;
-    StandInSource sources[FFromSourceCount];
-    FightValueModule::SourceAccessor previous[FFromSourceCount];
     std::vector<int> shown; // buff ids the display rank announced
 };
 

@@ -156,7 +156,7 @@ TEST_F(BuffStepTest, ADyingCreatureStepsItsBuffsButTheirSkillsNoLongerFire) {
 }
 
 TEST_F(BuffStepTest, HealingAndSpeciesScaleTheHpChange) {
-    Creature &c = SpawnEnemy();
+    Creature &c = SpawnHeroCreature();
     c.softdata->SetHP(50);
     c.softdata->AddRunningBuff(Heal); // interval 0: activates at the next step, once
     Steps(c, 1);
@@ -165,9 +165,8 @@ TEST_F(BuffStepTest, HealingAndSpeciesScaleTheHpChange) {
     EXPECT_FLOAT_EQ(c.softdata->HP(), 70.0f);
     EXPECT_EQ(Playing(&c), "stand1");
 
-    // Healing bonuses: 5 + (1 + 1) x 20.
-    HeroSource().values[{static_cast<int>(FType::RECOVER_HP), 0}] = 5;
-    HeroSource().values[{static_cast<int>(FType::RECOVER_HP_P), 0}] = 1;
+    // Healing bonuses of the piece put on: 5 + (1 + 1) x 20.
+    Wear({HealPiece, 0, 0, 0});
     c.softdata->UpdateBaseInfo();
     EXPECT_FLOAT_EQ(c.softdata->BuffRecover(20), 45.0f);
 
@@ -178,7 +177,7 @@ TEST_F(BuffStepTest, HealingAndSpeciesScaleTheHpChange) {
     const Buff &poison = *c.softdata->GetRunningBuff().at(Poison).front();
     ASSERT_TRUE(poison.species_ps.has_value());
     EXPECT_NEAR(c.softdata->BuffHpChange(poison), -12.0f, 1e-4);
-    HeroSource().values[{static_cast<int>(FType::DEF_STRONG_SP), 1}] = 0.5f;
+    Wear({HealPiece, GuardPiece, 0, 0});
     c.softdata->UpdateBaseInfo();
     EXPECT_NEAR(c.softdata->BuffHpChange(poison), -6.0f, 1e-4);
     // Without an attacker's factors the creature's own strengthening stands in (0 here).
@@ -235,8 +234,7 @@ TEST_F(BuffStepTest, TheShownBuffTintsTheBodyAndPlaysItsEffects) {
 
 TEST_F(BuffStepTest, APermanentBuffFromTheLoadShowsAtOnceAndARebuildKeepsIt) {
     // The hero's equipment gives buff 501: the load's first build already tints the body.
-    Equip().items = {{11, {EquipBuff}}};
-    Wear({11, 0, 0, 0});
+    Wear({HpPiece, 0, 0, 0});
     Creature &hero = SpawnHeroCreature();
     const host::Color blue = FrameTools::ToColor("FF0000FF");
     EXPECT_EQ(Slot(hero, "torso").DrawColor(), blue);

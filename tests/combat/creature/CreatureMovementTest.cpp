@@ -35,16 +35,23 @@ protected:
 TEST_F(CreatureMoveTest, OneStepOfAFullStickIsCutToTheSpeedCap) {
     // One step adds stick x 144; the physics never moves a body more than 2 units a step, so the cases stay
     // below 100 units per second.
+    // The hero's speed is its physique's 300 with the piece it wears.
     struct Case {
         bool safe;
+        int piece;
         float mspeed;
         float stick;
         float expected;
-    } cases[] = {{false, 300, 1, 75}, {true, 200, 1, 75},      {true, 100, 1, 37.5f},
-                 {false, 0, 1, 0},    {false, 1000, 0.5f, 72}, {false, 1000, -0.25f, -36}};
+    } cases[] = {{false, 0, 300, 1, 75},
+                 {true, softfix::Slow100, 200, 1, 75},
+                 {true, softfix::Slow200, 100, 1, 37.5f},
+                 {false, softfix::Slow300, 0, 1, 0},
+                 {false, softfix::Fast700, 1000, 0.5f, 72},
+                 {false, softfix::Fast700, 1000, -0.25f, -36}};
     for (const Case &c : cases) {
-        HeroSource().values[{static_cast<int>(FType::MSPEED), 0}] = c.mspeed;
+        Wear({c.piece, 0, 0, 0});
         auto [hero, panel] = BoundHero();
+        EXPECT_FLOAT_EQ(hero->softdata->MSpeed(), c.mspeed);
         hero->softdata->SetSafe(c.safe);
         panel->cmd.x = c.stick;
         Stick(ControlAction::Begin);

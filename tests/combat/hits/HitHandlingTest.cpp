@@ -102,7 +102,6 @@ protected:
 };
 
 TEST_F(HitTest, DamageFormula) {
-    Target *target = MakeTarget(false);
     struct Case {
         const char *what;
         float atk, wp, ps0, ps1, truehurt, truehurtK, defStrong0, defWeak1;
@@ -123,9 +122,13 @@ TEST_F(HitTest, DamageFormula) {
         {"negative flat damage heals", 0, 0, 0, 0, -4, 0, 0, 0, false, 4},
     };
     for (const Case &c : cases) {
-        Stand(FFrom::Equip).values[{static_cast<int>(FType::DEF_STRONG_SP), 0}] = c.defStrong0;
-        Stand(FFrom::Equip).values[{static_cast<int>(FType::DEF_WEAK_SP), 1}] = c.defWeak1;
-        target->sd.UpdateBaseInfo();
+        // The target's defence and weakness come from its buffs (0.5 and 1.0 when held).
+        Target *target = MakeTarget(false);
+        if (c.defStrong0 > 0)
+            target->sd.AddRunningBuff(DefBuff);
+        if (c.defWeak1 > 0)
+            target->sd.AddRunningBuff(WeakBuff);
+        target->sd.UpdateFightInfo();
         BulletStaticCarry sc;
         sc.Atk = c.atk;
         sc.Atk_wp = c.wp;
@@ -135,8 +138,9 @@ TEST_F(HitTest, DamageFormula) {
         EXPECT_NEAR(HitHandling::Hurt(target->sd, 201, c.critical, sc), c.expected, 1e-4f) << c.what;
     }
     // An invincible target takes a negative zero, which is no heal.
-    Stand(FFrom::Equip).values[{static_cast<int>(FType::INVINCIBLE), 0}] = 1;
-    target->sd.UpdateBaseInfo();
+    Target *target = MakeTarget(false);
+    target->sd.AddRunningBuff(ShieldBuff);
+    target->sd.UpdateFightInfo();
     BulletStaticCarry sc;
     sc.Atk = 10;
     float zero = HitHandling::Hurt(target->sd, 201, false, sc);
@@ -193,8 +197,8 @@ TEST_F(HitTest, LifestealOnlyOnTheFirstContactOfARootBullet) {
     EXPECT_FLOAT_EQ(shooter->recovered, 5.0f);
 
     // Absorbed by invincibility: no number, no lifesteal.
-    Stand(FFrom::Equip).values[{static_cast<int>(FType::INVINCIBLE), 0}] = 1;
-    target->sd.UpdateBaseInfo();
+    target->sd.AddRunningBuff(ShieldBuff);
+    target->sd.UpdateFightInfo();
     size_t shown = target->numbers.size();
     HitHandling::BulletHit(*target, *MakeBullet(202, {0, 0}), *circle);
     EXPECT_FLOAT_EQ(shooter->recovered, 5.0f);
@@ -202,8 +206,9 @@ TEST_F(HitTest, LifestealOnlyOnTheFirstContactOfARootBullet) {
 }
 
 TEST_F(HitTest, ConversionTurnsDamageIntoHealing) {
-    Stand(FFrom::Equip).values[{static_cast<int>(FType::CONVERT_P), 0}] = 0.5f;
     Target *target = MakeTarget(false);
+    target->sd.AddRunningBuff(ConvertBuff);
+    target->sd.UpdateFightInfo();
     target->sd.SetHP(50);
     carry = Carry(10);
     HitHandling::BulletHit(*target, *MakeBullet(201, {0, 0}), *circle);
@@ -214,7 +219,7 @@ TEST_F(HitTest, ConversionTurnsDamageIntoHealing) {
 }
 
 TEST_F(HitTest, TheHeroIsUntouchableForATenthOfASecondButStillTakesEverythingElse) {
-    Stand(FFrom::Equip).attrs[{static_cast<int>(FType::ATTACKED_SKILL), 0}] = {AttackedAttr};
+    Wear(AttackedPiece, 1);
     Target *target = MakeTarget(true);
     ASSERT_TRUE(target->sd.AfterAttacked());
     carry = Carry(10);

@@ -103,7 +103,7 @@ TEST(SkillFireTree, ParentsNameEarlierFires) {
 }
 
 TEST_F(SkillActivationTest, CooldownsShortenedButNotBelowASecond) {
-    Stand(FFrom::Equip).values[{static_cast<int>(FType::CD_SHORT), 0}] = 0.9f;
+    Wear(CdPiece, 1);
     caster->sd.UpdateBaseInfo();
     EXPECT_TRUE(SkillActivation::ActiveSkillByID(*caster, Long));
     EXPECT_FLOAT_EQ(caster->sd.GetSkillCD(Long), 1.0f); // 4 x 0.1 = 0.4, raised to 1

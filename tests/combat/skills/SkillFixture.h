@@ -1,9 +1,9 @@
 #pragma once
 // The content the skill tests share: tables load once per test program, so every suite here sees this set.
-#include "combat/attributes/AttributeTools.h"
-#include "combat/attributes/FightValueModule.h"
+#include "combat/attributes/FType.h"
 #include "combat/fire/FightFixture.h"
 #include "combat/skills/SkillModule.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
@@ -18,8 +18,10 @@
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
+#include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/economy/FireToMaterial.h"
 #include "tables/rows/economy/MaterialData.h"
+#include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/fire/FireData.h"
 #include "tables/rows/fire/SkillData.h"
 #include "tables/rows/texts/Configuration.h"
@@ -59,9 +61,16 @@ constexpr int AttachNormal = 7001, AttachSelf = 7002, AttachEnemyOwn = 7003, Att
 constexpr int SelfBuff = 801; // ATK_UNDEF +5
 constexpr int BanBuff = 802;  // FORBID_ATK
 constexpr int PlainBuff = 803;
-// Attribute rows the stand-in sources hand out.
+// Buffs that give an enemy what gear gives the hero: a defence for species 0, a weakness for species 1,
+// invincibility, and damage turned into healing.
+constexpr int DefBuff = 805, WeakBuff = 806, ShieldBuff = 807, ConvertBuff = 808;
+// Attribute rows, and the equipment pieces that carry them to the hero.
 constexpr int AttachNormalAttr = 120, AttachSkillAttr = 121, AttachSelfAttr = 122, UndefAttr = 123, BanAttr = 124,
-              AttackedAttr = 125;
+              AttackedAttr = 125, VampireAttr = 126, CdShortAttr = 127, DefStrongAttr = 128, DefWeakAttr = 129,
+              InvincibleAttr = 130, ConvertAttr = 131;
+constexpr int AttachPiece = 51;   // the three attach kinds and a quarter of life steal; worn in every test
+constexpr int CdPiece = 52;       // skill cooldowns 90 % shorter
+constexpr int AttackedPiece = 53; // fires Quick after each hit the hero takes
 
 template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
     std::filesystem::create_directories(root / "data");
@@ -116,18 +125,45 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     std::vector<A_SpeciesData> species(2);
     species[1].SpeciesID = 1;
     Write<A_SpeciesData>(root, species);
-    auto attr = [](int id, FType kind, float value) {
+    auto attr = [](int id, FType kind, float value, int species = 0) {
         A_AttributeData row;
         row.AttributeID = id;
         row.Genus = static_cast<int>(kind);
+        row.Species = species;
         row.Value = value;
         return row;
     };
-    Write<A_AttributeData>(root,
-                           {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
-                            attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
-                            attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf), attr(UndefAttr, FType::ATK_UNDEF, 5),
-                            attr(BanAttr, FType::FORBID_ATK, 1), attr(AttackedAttr, FType::ATTACKED_SKILL, Quick)});
+    Write<A_AttributeData>(
+        root, {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
+               attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
+               attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf), attr(UndefAttr, FType::ATK_UNDEF, 5),
+               attr(BanAttr, FType::FORBID_ATK, 1), attr(AttackedAttr, FType::ATTACKED_SKILL, Quick),
+               attr(VampireAttr, FType::VAMPIRE_P, 0.25f), attr(CdShortAttr, FType::CD_SHORT, 0.9f),
+               attr(DefStrongAttr, FType::DEF_STRONG_SP, 0.5f), attr(DefWeakAttr, FType::DEF_WEAK_SP, 1.0f, 1),
+               attr(InvincibleAttr, FType::INVINCIBLE, 1), attr(ConvertAttr, FType::CONVERT_P, 0.5f)});
+    auto piece = [](int id, std::vector<int> attrs) {
+        A_EquipData row;
+        row.EquipID = id;
+        for (int a : attrs)
+            row.AttrArray.emplace_back(a);
+        return row;
+    };
+    Write<A_EquipData>(root, {piece(AttachPiece, {AttachNormalAttr, AttachSkillAttr, AttachSelfAttr, VampireAttr}),
+                              piece(CdPiece, {CdShortAttr}), piece(AttackedPiece, {AttackedAttr})});
+    // Every level of every physique: 100 HP and 10 attack.
+    std::vector<PhysiqueLevelData> levels;
+    for (int lv = 1; lv <= 30; ++lv) {
+        PhysiqueLevelData level;
+        level.Lv = lv;
+        level.Exp = 1000000;
+        level.Atk.assign(5, Xint(10));
+        level.Hp.assign(5, Xint(100));
+        level.Speed.assign(5, Xint(0));
+        level.KillExp.assign(5, Xint(0));
+        level.KillTalentExp.assign(5, Xint(0));
+        levels.push_back(level);
+    }
+    Write<PhysiqueLevelData>(root, levels);
     auto buff = [](int id, std::vector<int> attrs) {
         BuffData row;
         row.buffID = id;
@@ -138,7 +174,9 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
             row.AttrArray.emplace_back(a);
         return row;
     };
-    Write<BuffData>(root, {buff(0, {}), buff(SelfBuff, {UndefAttr}), buff(BanBuff, {BanAttr}), buff(PlainBuff, {})});
+    Write<BuffData>(root, {buff(0, {}), buff(SelfBuff, {UndefAttr}), buff(BanBuff, {BanAttr}), buff(PlainBuff, {}),
+                           buff(DefBuff, {DefStrongAttr}), buff(WeakBuff, {DefWeakAttr}),
+                           buff(ShieldBuff, {InvincibleAttr}), buff(ConvertBuff, {ConvertAttr})});
     std::vector<A_AttachBuffData> attaches;
     for (int id : {AttachNormal, AttachSelf, AttachEnemyOwn, AttachSkill}) {
         A_AttachBuffData row;
@@ -235,21 +273,6 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     Write<ModifyExcelData>(root, {});
 }
 
-// One gear source with fixed answers: values and attribute ids by (kind, species).
-class StandInSource : public FightValueInterface {
-public:
-    float Calculate(const BaseInfo &, FType kind, int species) override {
-        auto it = values.find({static_cast<int>(kind), species});
-        return it == values.end() ? 0.0f : it->second;
-    }
-    std::vector<int> GetAttrlist(const BaseInfo &, FType kind, int species) override {
-        auto it = attrs.find({static_cast<int>(kind), species});
-        return it == attrs.end() ? std::vector<int>{} : it->second;
-    }
-    std::map<std::pair<int, int>, float> values;
-    std::map<std::pair<int, int>, std::vector<int>> attrs;
-};
-
 class SkillTest : public nurotest::HostTest {
 protected:
     static void SetUpTestSuite() {
@@ -268,26 +291,13 @@ protected:
         host::Random::InitState(5);
         host::Physics::SetLayers({"Default", "hero_hitbox", "enimy_hitbox", "hero_bullet", "enimy_bullet", "wall"});
         host::Physics::SetCollisionTable({{"hero_hitbox", "enimy_bullet"}, {"enimy_hitbox", "hero_bullet"}});
-        for (int i = 0; i < FFromSourceCount; ++i) {
-            StandInSource *source = &sources[i];
-            previous[i] = FightValueModule::ReplaceSource(static_cast<FFrom>(i), [source] { return source; });
-        }
-        StandInSource &hero = Stand(FFrom::Hero);
-        hero.values[{static_cast<int>(FType::HP), 0}] = 100;
-        hero.values[{static_cast<int>(FType::ATK), 0}] = 10;
-        hero.values[{static_cast<int>(FType::VAMPIRE_P), 0}] = 0.25f;
-        StandInSource &equip = Stand(FFrom::Equip);
-        equip.attrs[{static_cast<int>(FType::ATTACH_NORMAL), 0}] = {AttachNormalAttr};
-        equip.attrs[{static_cast<int>(FType::ATTACH_SKILL), 0}] = {AttachSkillAttr};
-        equip.attrs[{static_cast<int>(FType::ATTACH_SELF), 0}] = {AttachSelfAttr};
+        // The hero fights with 100 HP and 10 attack from its physique and wears the attach piece.
+        Wear(AttachPiece, 0);
     }
-    StandInSource &Stand(FFrom from) { return sources[static_cast<int>(from)]; }
-    StandInSource sources[FFromSourceCount];
-    FightValueModule::SourceAccessor previous[FFromSourceCount];
+    // Puts a piece into one of the player's four equipment slots; a store sees it at its next rebuild.
+    static void Wear(int piece, int slot) { DataModule::Instance()->SetEquipSlot(slot, piece); }
     ~SkillTest() override {
         RootModule::DestroyInstance();
-        for (int i = 0; i < FFromSourceCount; ++i)
-            FightValueModule::ReplaceSource(static_cast<FFrom>(i), std::move(previous[i]));
         host::Resources::ResetRoots();
     }
     static inline std::unique_ptr<nurotest::TempDir> root;

@@ -52,15 +52,15 @@ TEST_F(TopbarTest, BeforeBindingOnlyTheRefreshesWithoutHeroDataRun) {
 TEST_F(TopbarTest, BindingShowsTheHerosValuesAndHitPointsLandAtTheEndOfTheFrame) {
     DataModule *data = DataModule::Instance();
     data->ChangeDiamond(37 - data->Diamond(), CostReason::GM);
+    HerosModule::Instance()->GainExp(HeroID, 250000); // a quarter of what the hero's level asks for
     Creature *hero = Hero();
     Topbar *bar = Bar();
     ASSERT_NE(bar, nullptr);
     hero->BindingStateView(bar);
     EXPECT_EQ(bar->Softdata(), hero->softdata);
     EXPECT_EQ(bar->diamondtext->GetText(), "37");
-    // The hero's level has no experience row here: the bar reads full rather than dividing by nothing.
-    EXPECT_NEAR(bar->exp->FillAmount(), 1.0f, 1e-6);
-    EXPECT_EQ(bar->exptext->GetText(), "100.0%");
+    EXPECT_NEAR(bar->exp->FillAmount(), 0.25f, 1e-6);
+    EXPECT_EQ(bar->exptext->GetText(), "25.0%");
     Step();
     const float max = hero->softdata->MaxHP();
     EXPECT_EQ(bar->hptext->GetText(), host::FormatNumber(max, "F0") + "/" + host::FormatNumber(max, "F0"));
@@ -72,6 +72,13 @@ TEST_F(TopbarTest, BindingShowsTheHerosValuesAndHitPointsLandAtTheEndOfTheFrame)
     EXPECT_EQ(bar->hptext->GetText(), "57/" + host::FormatNumber(max, "F0"));
     EXPECT_NEAR(bar->hp->FrontValue(), 57.4f, 1e-4);
     EXPECT_NEAR(bar->hp->MaxValue(), max, 1e-4);
+
+    // A level the physique table has no row for asks for nothing more: the bar reads full rather than
+    // dividing by nothing.
+    HerosModule::Instance()->SetHeroLv(HeroID, 31);
+    NoticeUI::Broadcast(NoticeID::VALUE_EXP);
+    EXPECT_NEAR(bar->exp->FillAmount(), 1.0f, 1e-6);
+    EXPECT_EQ(bar->exptext->GetText(), "100.0%");
 }
 
 TEST_F(TopbarTest, ABarBoundWhileSwitchedOffHasTheHitPointsWhenItComesOn) {
