@@ -118,6 +118,7 @@ public:
         DailyStages();
         Portals();
         Titles();
+        Texts();
         return problems_;
     }
 
@@ -418,6 +419,18 @@ private:
                         fmt::format("transition {} is not a key of ZZZ_TransformData", transform));
             Room(Int(portal, "RoomID"), RoomKind::Home, "ZZZ_PortalData", key, Int(portal, "BirthIndex"));
         }
+    }
+
+    // The texts the banners and the transition show are keys of the language table.
+    void Texts() {
+        for (auto [table, fields] : std::initializer_list<std::pair<const char *, std::vector<const char *>>>{
+                 {"ZZZ_TitleData", {"title", "subtitle"}}, {"ZZZ_TransformData", {"title", "subtitle"}}})
+            for (const std::string &key : T(table).order)
+                for (const char *field : fields) {
+                    std::string text = Text(*T(table).Find(key), field);
+                    if (!text.empty() && !T("LanguageData").Find(text))
+                        Problem(table, key, fmt::format("its {} \"{}\" has no LanguageData row", field, text));
+                }
     }
 
     void Titles() {
