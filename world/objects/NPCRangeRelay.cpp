@@ -1,17 +1,27 @@
 #include "world/objects/NPCRangeRelay.h"
 
-#include "world/objects/NPC_New.h"
+#include "host/scene/Object.h"
 
 namespace NuroGame {
 
+void NPCRangeRelay::Attach(host::Component *collider, host::Component *target) {
+    if (!collider || !target || collider->GetObject() == target->GetObject())
+        return;
+    host::Object *o = collider->GetObject();
+    auto *relay = o->GetComponent<NPCRangeRelay>();
+    if (!relay)
+        relay = o->AddComponent<NPCRangeRelay>();
+    relay->owner = target;
+}
+
 void NPCRangeRelay::OnTriggerEnter(host::Collider2D &other) {
-    if (NPC_New *o = owner.Get(); o && o->GetObject() != GetObject())
-        o->OnContactEnter(other);
+    if (host::Component *o = owner.Get(); o && o->GetObject() != GetObject())
+        o->OnTriggerEnter(other);
 }
 
 void NPCRangeRelay::OnTriggerExit(host::Collider2D &other) {
-    if (NPC_New *o = owner.Get(); o && o->GetObject() != GetObject())
-        o->OnContactExit(other);
+    if (host::Component *o = owner.Get(); o && o->GetObject() != GetObject())
+        o->OnTriggerExit(other);
 }
 
 } // namespace NuroGame

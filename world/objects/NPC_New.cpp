@@ -97,12 +97,7 @@ void NPC_New::LoadWithKey(const std::string &key, host::TmxMap *roomMap) {
         int layer = Tools::GetGroupLayer(Group::Hero, LayerType::Event);
         if (layer >= 0)
             c->GetObject()->SetLayer(layer);
-        if (c->GetObject() != GetObject()) {
-            auto *relay = c->GetObject()->GetComponent<NPCRangeRelay>();
-            if (!relay)
-                relay = c->GetObject()->AddComponent<NPCRangeRelay>();
-            relay->owner = this;
-        }
+        NPCRangeRelay::Attach(c, this);
     }
     GetObject()->SetName(key);
     loaded_ = true;

@@ -1,4 +1,5 @@
 #include "../WorldFixture.h"
+#include "ObjectTables.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/physics/BoxCollider2D.h"
@@ -18,63 +19,11 @@ using nurotest::NoticeLog;
 
 namespace {
 
-NPCData Row(std::string name, std::string type, std::string res, std::string path, int frame, bool show,
-            std::string extra = "", std::vector<std::string> slots = {}, int showEvent = 0, int hideEvent = 0) {
-    NPCData r;
-    r.Name = std::move(name);
-    r.Restype = std::move(type);
-    r.ResPath = std::move(res);
-    r.PathName = std::move(path);
-    r.Slot = std::move(slots);
-    r.ActiveFrameID = Xint(frame);
-    r.InitShow = Xbool(show);
-    r.ShowEvent = Xint(showEvent);
-    r.HideEvent = Xint(hideEvent);
-    r.ExtraData = std::move(extra);
-    return r;
-}
-
-// An armature with two slots for children and the size event at its start.
-const char *KeeperArmature = R"({ "name": "keeper", "pixelsPerUnit": 100, "images": {},
-  "armatures": [ { "name": "keeper", "bones": [ { "name": "root" } ],
-    "slots": [ { "name": "slot0", "parent": "root", "displays": [ { "type": "empty" } ] },
-               { "name": "slot1", "parent": "root", "displays": [ { "type": "empty" } ] } ],
-    "animations": [
-      { "name": "normal", "duration": 1, "playTimes": 0,
-        "events": [ { "time": 0, "name": "collision_size", "ints": [80], "floats": [25.0] } ] },
-      { "name": "start", "duration": 1, "playTimes": 0 } ] } ] })";
-
-const char *FlagArmature = R"({ "name": "flag", "pixelsPerUnit": 100, "images": {},
-  "armatures": [ { "name": "flag", "bones": [ { "name": "root" } ], "slots": [],
-    "animations": [ { "name": "wave", "duration": 1, "playTimes": 0 } ] } ] })";
-
 class MapObjectTest : public nurotest::WorldTest {
 protected:
     static void SetUpTestSuite() {
         MakeRoot();
-        nurotest::TableAssets assets(root->Path());
-        const int clear = static_cast<int>(NoticeID::CLEAR_ROOM), act = static_cast<int>(NoticeID::ACTIVE_ROOM);
-        assets.Write(std::vector<NPCData>{
-            Row("keeper", "NPC", "Prefabs/npc/npc", "Armatures/test/keeper", 17, true, "7", {"", "flag"}),
-            Row("shy", "npc", "Prefabs/npc/npc", "Armatures/test/keeper", 18, false, "abc", {}, clear, act),
-            Row("flag", "armature", "", "Armatures/test/flag", 0, true),
-            Row("door", "npc", "Prefabs/npc/door", "Armatures/npc/door", 0, true),
-            Row("door_open", "npc", "Prefabs/test/door_open", "Armatures/npc/door", 0, true),
-            Row("rdoor2", "npc", "Prefabs/npc/roguelike_door", "Armatures/npc/door", 0, true, "2"),
-            Row("rdoor3", "npc", "Prefabs/npc/roguelike_door", "Armatures/npc/door", 0, true, "3"),
-            Row("nodata", "npc", "Prefabs/npc/npc", "Armatures/test/missing", 19, true, "4"),
-            Row("video", "video", "", "Armatures/test/flag", 0, true),
-            Row("plain", "template", "", "Prefabs/test/plain", 0, true, "", {"keeper"}),
-        });
-        assets.Write(std::vector<ModifyExcelData>{});
-        nurotest::WriteText(root->Path() / "Armatures/test/keeper_Data.json", KeeperArmature);
-        nurotest::WriteText(root->Path() / "Armatures/test/flag.json", FlagArmature);
-        nurotest::WriteText(root->Path() / "Prefabs/test/door_open.json", R"({ "name": "door_open",
-  "components": [ { "type": "NPC_Door", "collision": "collision", "active": "active" } ],
-  "children": [ { "name": "collision", "components": [ { "type": "BoxCollider2D", "enabled": false } ] },
-                { "name": "active", "components": [ { "type": "CircleCollider2D", "isTrigger": true } ] } ] })");
-        nurotest::WriteText(root->Path() / "Prefabs/test/plain.json",
-                            R"({ "name": "plain", "children": [ { "name": "slot0" } ] })");
+        nurotest::WriteObjectTables(root->Path());
     }
     static void TearDownTestSuite() { DropRoot(); }
     ~MapObjectTest() override { NPC_Door::defaultopen = false; }
