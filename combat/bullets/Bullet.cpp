@@ -3,9 +3,9 @@
 #include "combat/bullets/BulletCollision.h"
 #include "combat/bullets/BulletPool.h"
 #include "combat/bullets/CircleMove.h"
+#include "combat/field/FieldCreature.h"
 #include "combat/fire/FireCreature.h"
 #include "combat/fire/FireWait.h"
-#include "combat/field/FieldCreature.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -17,6 +17,7 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "tables/rows/fire/BulletData.h"
 #include "tables/rows/fire/FireData.h"
 
@@ -118,6 +119,8 @@ void Bullet::InitBullet(int /*bulletID*/, std::shared_ptr<BulletStaticCarry> sta
 
     radius = fire ? static_cast<float>(static_cast<int>(fire->FollowRange)) / 100.0f : 0.0f;
     max_delta_angle = fire ? static_cast<float>(fire->FollowAngle) : 0.0f;
+    host::TmxDepthSorter::BindOn(GetObject(), StaticCarry ? StaticCarry->Attachedmap.Get() : nullptr,
+                                 row ? row->ShaderLayer.Value() : 0);
 
     if (!armature && row && !row->Armature.empty())
         LoadArmature(bulletID_);

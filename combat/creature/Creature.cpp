@@ -29,6 +29,7 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
@@ -238,7 +239,7 @@ void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object *map, ho
     }
     creatureType = static_cast<CreatureType>(static_cast<int>(row->CreatureType));
     FindParts();
-    // The map's depth sorter has no host counterpart yet: creatures draw in their armature's sorting order.
+    host::TmxDepthSorter::BindOn(GetObject(), map);
 
     host::Armature *built =
         ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, GetObject(), false);

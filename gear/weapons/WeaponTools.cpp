@@ -1,7 +1,6 @@
 #include "gear/weapons/WeaponTools.h"
 
 #include "core/config/ConfigInGame.h"
-#include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/weapons/WeaponQuality.h"
@@ -32,8 +31,8 @@ std::string WeaponTools::WeaponDropsKey(int level, int tier) {
 
 std::string WeaponTools::QualityName(int quality, const std::string &name) {
     std::shared_ptr<const WeaponQuality> row = WeaponQuality::GetData(quality);
-    // Both parts are text keys in the shipped tables; a literal without a text row shows as it is.
-    return (row ? LocalModule::Local(row->Desc) : std::string()) + LocalModule::Local(name);
+    // Both parts as stored: a text widget that localises does so once, on what it is given.
+    return (row ? row->Desc : std::string()) + name;
 }
 
 int WeaponTools::GetAtk(WeaponStyle style, int level, int quality, int seed) {

@@ -6,8 +6,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -24,6 +26,8 @@ struct Transfer {
     HttpRequest request;
     Http::Callback callback;
     std::string body;
+    std::string upload; // a chunked POST body, handed to libcurl piece by piece
+    size_t uploaded = 0;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -63,6 +67,16 @@ State &GetState() {
 size_t WriteBody(char *data, size_t size, size_t count, void *user) {
     static_cast<Transfer *>(user)->body.append(data, size * count);
     return size * count;
+}
+
+size_t ReadUpload(char *buffer, size_t size, size_t count, void *user) {
+    auto *transfer = static_cast<Transfer *>(user);
+    // Each read goes out as one chunk; small ones keep every chunk within what servers accept for one.
+    constexpr size_t kChunk = 4096;
+    size_t n = std::min({size * count, kChunk, transfer->upload.size() - transfer->uploaded});
+    std::memcpy(buffer, transfer->upload.data() + transfer->uploaded, n);
+    transfer->uploaded += n;
+    return n;
 }
 
 // Writes beside the target first, so a failed write never leaves half a file under the real name.
@@ -154,7 +168,15 @@ Http::RequestId Http::Send(HttpRequest request, Callback callback) {
     if (r.timeoutSeconds > 0) {
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
     }
-    if (r.method == HttpMethod::Post) {
+    if (r.method == HttpMethod::Post && r.chunked) {
+        // No length up front: the body goes out in chunks read from the transfer.
+        transfer->upload = FormEncode(r.form);
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_READFUNCTION, &ReadUpload);
+        curl_easy_setopt(easy, CURLOPT_READDATA, transfer.get());
+        transfer->headers = curl_slist_append(transfer->headers, "Transfer-Encoding: chunked");
+        transfer->headers = curl_slist_append(transfer->headers, "Content-Type: application/x-www-form-urlencoded");
+    } else if (r.method == HttpMethod::Post) {
         std::string body = FormEncode(r.form);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body.size()));
         curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body.c_str());

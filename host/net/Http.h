@@ -28,6 +28,8 @@ struct HttpRequest {
     std::string saveToFile;
     std::vector<std::string> headers;
     bool expectContinue = false;
+    // A POST body sent with chunked transfer encoding instead of a length (GETs have no body to chunk).
+    bool chunked = false;
 
     static HttpRequest Get(std::string url, double timeoutSeconds = 0) {
         HttpRequest r;

@@ -35,8 +35,11 @@ SDL_FPoint DrawList::ToPixels(Vec2 p) const {
 
 void DrawList::Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad) {
     uint32_t count = static_cast<uint32_t>(vertices_.size()) - first;
-    items_.push_back(Item{texture, first, count, clipStack_.empty() ? -1 : clipStack_.back(), quad,
-                          forced_ ? *forced_ : key, static_cast<uint32_t>(items_.size())});
+    SortKey k = forced_ ? *forced_ : key;
+    if (band_)
+        k.band = band_;
+    items_.push_back(Item{texture, first, count, clipStack_.empty() ? -1 : clipStack_.back(), quad, k,
+                          static_cast<uint32_t>(items_.size())});
 }
 
 void DrawList::Add(const SpriteQuad& q) {
@@ -127,6 +130,14 @@ void DrawList::SortByKey() {
         if (a.key.layer != b.key.layer) return a.key.layer < b.key.layer;
         if (a.key.order != b.key.order) return a.key.order < b.key.order;
         if (a.key.queue != b.key.queue) return a.key.queue < b.key.queue;
+        if (a.key.band.has_value() != b.key.band.has_value())
+            return !a.key.band.has_value();
+        if (a.key.band && b.key.band) {
+            if (a.key.band->layer != b.key.band->layer)
+                return a.key.band->layer < b.key.band->layer;
+            if (a.key.band->depth != b.key.band->depth)
+                return a.key.band->depth < b.key.band->depth;
+        }
         if (a.key.z != b.key.z) return a.key.z > b.key.z;
         return a.seq < b.seq;
     });
@@ -276,6 +287,7 @@ void DrawList::Flush(SDL_Renderer* renderer) {
 }
 
 void DrawList::Clear() {
+    band_.reset();
     vertices_.clear();
     items_.clear();
     clips_.clear();

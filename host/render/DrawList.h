@@ -12,13 +12,21 @@ namespace host {
 
 class Sprite;
 
+// A place among the depth-sorted pictures of a map: interaction layer first, then how far down the map.
+struct DepthBand {
+    int layer = 0;
+    float depth = 0;
+};
+
 // Where a world draw sits among the others: sorting layer rank, then order in layer, then render queue, then
-// depth (higher z is farther away, so drawn first). UI draws ignore it and go in hierarchy order.
+// the map depth band (draws without one go first, beneath the sorted ones), then z (higher is farther away, so
+// drawn first). UI draws ignore it and go in hierarchy order.
 struct SortKey {
     int layer = 0;
     int order = 0;
     int queue = 3000;
     float z = 0;
+    std::optional<DepthBand> band;
 };
 
 // One textured quad: a sprite (or a flat rectangle when sprite is null) spanning `rect` in its local space,
@@ -56,6 +64,9 @@ public:
     bool InCanvas() const { return canvas_; }
     // While set, every draw takes this key (a world canvas sorts as one block among the sprites).
     void SetForcedKey(std::optional<SortKey> key) { forced_ = key; }
+    // While set, every draw takes this map depth band (the pictures of a depth-sorted object).
+    void SetBand(std::optional<DepthBand> band) { band_ = band; }
+    const std::optional<DepthBand> &Band() const { return band_; }
 
     // Canvas passes: clip to a rect of the current space (intersected with the enclosing clip), and fade.
     void PushClip(const Vec2 corners[4]);
@@ -98,6 +109,7 @@ private:
     Transform::Affine space_;
     bool canvas_ = false;
     std::optional<SortKey> forced_;
+    std::optional<DepthBand> band_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<Item> items_;
     std::vector<SDL_Rect> clips_;

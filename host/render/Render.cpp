@@ -1,8 +1,8 @@
 #include "host/render/Render.h"
 
 #include "host/input/Input.h"
-#include "host/loop/Application.h"
 #include "host/log/Log.h"
+#include "host/loop/Application.h"
 #include "host/render/Camera.h"
 #include "host/render/CopyCache.h"
 #include "host/render/DrawList.h"
@@ -14,6 +14,7 @@
 #include "host/render/TextRenderer.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "host/widgets/Canvas.h"
 #include "host/widgets/EventSystem.h"
 
@@ -63,11 +64,22 @@ void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
         }
         return;
     }
+    // A depth-sorted object puts its pictures, and those of everything under it, in its band of the map.
+    std::optional<DepthBand> outer = list.Band();
+    bool banded = false;
+    if (auto *sorter = o->GetComponent<TmxDepthSorter>(); sorter && !sorter->IsDestroying()) {
+        if (auto band = sorter->Band()) {
+            list.SetBand(band);
+            banded = true;
+        }
+    }
     for (auto& c : o->Components()) {
         if (!c->Enabled() || c->IsDestroying()) continue;
         if (auto* d = dynamic_cast<Drawable*>(c.get())) World::Guard("draw", [&] { d->Draw(list); });
     }
     for (size_t i = 0; i < o->ChildCount(); ++i) CollectWorld(o->Child(i), list, canvases);
+    if (banded)
+        list.SetBand(outer);
 }
 
 // Arrows and WASD hold the keyboard stick's directions.

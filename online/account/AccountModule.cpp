@@ -8,6 +8,7 @@
 #include "core/tools/Tools.h"
 #include "host/scene/ComponentFactory.h"
 #include "online/account/ChannelSDKModule.h"
+#include "online/sdk/SDKMap.h"
 
 namespace NuroGame {
 
@@ -17,8 +18,7 @@ AccountModule *AccountModule::Instance() {
 }
 
 iAccount *AccountModule::Account() {
-    RootModule *root = RootModule::Instance();
-    return root ? root->GetModule<ChannelSDKModule>() : nullptr;
+    return SDKMap::Account();
 }
 
 void AccountModule::Init() {

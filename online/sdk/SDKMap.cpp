@@ -1,6 +1,7 @@
 #include "online/sdk/SDKMap.h"
 
 #include "core/registry/RootModule.h"
+#include "online/account/ChannelSDKModule.h"
 #include "online/sdk/AdModuleEmpty.h"
 #include "online/sdk/AdModuleLocal.h"
 #include "online/sdk/AnalyticsSDKModule.h"
@@ -15,6 +16,11 @@ SDKMap::AdProvider &Provider() {
 }
 
 } // namespace
+
+iAccount *SDKMap::Account() {
+    RootModule *root = RootModule::Instance();
+    return root ? root->GetModule<ChannelSDKModule>() : nullptr;
+}
 
 iAnalytics *SDKMap::Analytics() {
     RootModule *root = RootModule::Instance();

@@ -1,4 +1,5 @@
 #pragma once
+#include "online/account/iAccount.h"
 #include "online/sdk/iAd.h"
 #include "online/sdk/iAnalytics.h"
 #include "online/sdk/iSDK.h"
@@ -12,6 +13,8 @@ namespace NuroGame {
 struct SDKMap {
     enum class AdProvider { Empty, Local };
 
+    // The channel login-and-payment adapter.
+    static iAccount *Account();
     static iAnalytics *Analytics();
     // AdModuleEmpty (never ready, succeeds at once), or the local provider that plays timed videos.
     static iAd *Ad();

@@ -101,8 +101,9 @@ void ServerModule::Request(const std::shared_ptr<ConnectData> &data, int count, 
         request.form = *data->fields;
     }
     ConfigModule *config = Live<ConfigModule>();
-    if (config && config->Inited() && config->unknown_continue()) {
-        request.expectContinue = true;
+    if (config && config->Inited()) {
+        request.expectContinue = config->unknown_continue();
+        request.chunked = config->unknown_chucked();
     }
     host::Ref<ServerModule> self(this);
     host::Http::Send(std::move(request), [self, data, count, progress](const host::HttpResponse &response) {

@@ -6,6 +6,8 @@
 
 namespace NuroGame {
 
+std::string (*TextEx::TranslateCall)(const std::string &, const std::string &) = nullptr;
+
 std::string TextEx::Translate(const std::string &key) {
     return LocalModule::Local(key, key);
 }

@@ -23,6 +23,9 @@ public:
     void Load(const nlohmann::json &props) override;
 
     static std::string Translate(const std::string &key);
+    // The shortcut the localisation module leaves here when it starts (key, fallback) -> text; null before.
+    // The widget itself translates through Translate.
+    static std::string (*TranslateCall)(const std::string &key, const std::string &fallback);
 
 private:
     bool loading_ = false;

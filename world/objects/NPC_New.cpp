@@ -9,6 +9,7 @@
 #include "host/physics/Collider2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "host/tmx/TmxMap.h"
 #include "tables/rows/npc/NPCData.h"
 #include "ui/layout/TemplateRefs.h"
@@ -86,8 +87,8 @@ void NPC_New::LoadWithKey(const std::string &key, host::TmxMap *roomMap) {
     active_frameID = row->ActiveFrameID;
     if (!row->ExtraData.empty())
         extra_data = ParseExtra(row->ExtraData);
-    // Depth sorting against the map is drawn by sorting order for now; the map is kept for it.
     map = roomMap;
+    host::TmxDepthSorter::BindOn(GetObject(), roomMap ? roomMap->GetObject() : nullptr);
     if (host::Collider2D *c = collision.Get()) {
         int layer = Tools::GetGroupLayer(Group::Hero, LayerType::Wall);
         if (layer >= 0)

@@ -2,6 +2,7 @@
 #include "combat/fire/FightFixture.h"
 #include "core/bus/NoticeUI.h"
 #include "host/loop/Time.h"
+#include "host/tmx/TmxDepthSorter.h"
 
 using namespace NuroGame;
 using nurotest::BulletFires;
@@ -35,6 +36,31 @@ TEST_F(BulletTest, BulletsFlyExpireAndGoBackToThePool) {
     EXPECT_FALSE(live[0]->GetObject()->ActiveSelf());
     EXPECT_EQ(Pool()->ParkedCount(1), 2u);
     EXPECT_EQ(live[0]->GetObject()->Name(), "1");
+}
+
+TEST_F(BulletTest, ABulletSortsAgainstItsOwnersMapOnItsRowsLayer) {
+    host::Object *map = host::Object::Create("map", room);
+    auto sc = Carry();
+    sc->Attachedmap = host::Ref<host::Object>(map);
+    shooter->Fire(211, sc, Dyn(Node(211), 0));
+    shooter->Fire(201, sc, Dyn(Node(201), 0));
+    auto live = Live();
+    ASSERT_EQ(live.size(), 4u); // two of each
+    std::vector<int> layers;
+    for (auto *b : live) {
+        auto *sorter = b->GetObject()->GetComponent<host::TmxDepthSorter>();
+        ASSERT_NE(sorter, nullptr);
+        EXPECT_TRUE(sorter->Enabled());
+        EXPECT_EQ(sorter->AttachedMap(), map);
+        layers.push_back(sorter->layer);
+    }
+    EXPECT_EQ(layers, (std::vector<int>{1, 1, 0, 0})) << "the ground bolt's row gives layer 1, the others 0";
+
+    // A bullet fired again from the pool without a map no longer sorts against the old one.
+    StepSeconds(3);
+    FireRoot(201, 0);
+    for (auto *b : Live())
+        EXPECT_EQ(b->GetObject()->GetComponent<host::TmxDepthSorter>()->AttachedMap(), nullptr);
 }
 
 TEST_F(BulletTest, AOneTimeBulletHitsTheOtherSideOnceAndStops) {

@@ -119,10 +119,11 @@ protected:
         for (const auto &f : fires)
             rows.push_back(MakeFire(f));
         std::ofstream(r / "data" / "FireData", std::ios::binary) << NuroGame::FireData::Encode(rows);
+        NuroGame::BulletData ground = MakeBullet(4, "bolt", true, true);
+        ground.ShaderLayer = NuroGame::Xint(1); // lies on the ground, beneath standing pictures
         std::ofstream(r / "data" / "BulletData", std::ios::binary)
             << NuroGame::BulletData::Encode({MakeBullet(1, "bolt", true), MakeBullet(2, "bolt", false),
-                                             MakeBullet(3, "mute", true), MakeBullet(4, "bolt", true, true),
-                                             MakeBullet(5, "plain", true)});
+                                             MakeBullet(3, "mute", true), ground, MakeBullet(5, "plain", true)});
     }
     static void TearDownTestSuite() {
         delete root;

@@ -10,6 +10,7 @@
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/texts/LanguageData.h"
+#include "ui/widgets/TextEx.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -109,6 +110,17 @@ TEST_F(LocalModuleTest, MissingKeysShowTheFallbackOrThemselves) {
     EXPECT_EQ(local.GetValue("left{0}today"), "今日剩余{0}次");
     EXPECT_EQ(LocalModule::Local("no_such_key", "x"), "x");
     EXPECT_TRUE(log.errors.empty()) << "a miss is not logged";
+}
+
+TEST_F(LocalModuleTest, StartingLeavesTheShortcutInTheTextWidget) {
+    TextEx::TranslateCall = nullptr;
+    Under("English");
+    ASSERT_NE(TextEx::TranslateCall, nullptr);
+    EXPECT_EQ(TextEx::TranslateCall("no_gold", "x"), "Not enough gold");
+    EXPECT_EQ(TextEx::TranslateCall("no_such_key", "x"), "x");
+    // It answers for the live module, so a module made later under another language answers through it.
+    Under("Chinese");
+    EXPECT_EQ(TextEx::TranslateCall("no_gold", ""), "金币不足");
 }
 
 TEST_F(LocalModuleTest, LocalisedImageTakesThePictureAndItsSize) {

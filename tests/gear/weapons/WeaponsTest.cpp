@@ -16,6 +16,8 @@
 #include "support/HostFixture.h"
 #include "ui/guide/GuideModule.h"
 
+#include "host/scene/Object.h"
+#include "host/widgets/Text.h"
 #include "modes/logic/LogicModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/ModifyExcelData.h"
@@ -32,6 +34,7 @@
 #include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
@@ -106,6 +109,13 @@ protected:
         back.MaterialID = 7;
         Write<FireToMaterial>(p, {back});
         Write<ModifyExcelData>(p, {});
+        // Texts for a quality description and a weapon name, which the weapon's name must not go through.
+        LanguageData q2, axe;
+        q2.key = "Q2 ";
+        q2.english = q2.chinese = q2.traditionalchinese = "Rare ";
+        axe.key = "Axe";
+        axe.english = axe.chinese = axe.traditionalchinese = "Battle axe";
+        Write<LanguageData>(p, {q2, axe});
         // A material gained sets a guide flag, and the guide module asks the equipment module when made.
         Write<A_EquipData>(p, {});
     }
@@ -162,6 +172,17 @@ TEST_F(WeaponsTest, TableWeaponsAreBuiltAtCreation) {
     EXPECT_EQ(weapons->GetMainSkillID(5002), drawn->short_skillID);
     EXPECT_EQ(weapons->GetWeapon(42), nullptr);
     EXPECT_TRUE(log.HasError("Can't find weapon by ID:42"));
+}
+
+TEST_F(WeaponsTest, TheNameShowsTheQualityAndNameAsStored) {
+    EXPECT_EQ(WeaponTools::QualityName(2, "Axe"), "Q2 Axe");
+    EXPECT_EQ(WeaponTools::QualityName(42, "Axe"), "Axe") << "no quality row, no description";
+    WeaponStruct weapon;
+    weapon.quality = 2;
+    weapon.name = "Axe";
+    auto *text = host::Object::Create("name")->AddComponent<host::Text>();
+    WeaponModule::SetWeaponName(weapon, text);
+    EXPECT_EQ(text->GetText(), "Q2 Axe");
 }
 
 TEST_F(WeaponsTest, QualityFromAttack) {

@@ -28,6 +28,11 @@ public:
             }
             res.set_content(text, "text/plain");
         });
+        server.Post("/framing", [](const httplib::Request &req, httplib::Response &res) {
+            res.set_content(req.get_header_value("Transfer-Encoding") + "|" + req.get_header_value("Content-Length") +
+                                "|" + req.body,
+                            "text/plain");
+        });
         server.Get("/missing", [](const httplib::Request &, httplib::Response &res) {
             res.status = 404;
             res.set_content("<html>not here</html>", "text/html");
@@ -83,6 +88,20 @@ TEST(Http, GetAndPostCarryEveryCharacterIntact) {
     ASSERT_TRUE(post.received);
     EXPECT_EQ(post.body, "application/x-www-form-urlencoded|gid=994%4012&data=" + host::Http::UrlEncode(awkward) +
                              "&empty=|data=" + awkward + ";empty=;gid=994@12;");
+}
+
+TEST(Http, AChunkedPostSendsItsBodyInChunksWithoutALength) {
+    LoopbackServer server;
+    std::string big(6000, 'x'); // more than one chunk
+    host::HttpRequest chunked = host::HttpRequest::Post(server.Url("/framing"), {{"a", "1 2"}, {"big", big}});
+    chunked.chunked = true;
+    auto got = Fetch(chunked);
+    ASSERT_TRUE(got.received);
+    EXPECT_EQ(got.status, 200);
+    EXPECT_TRUE(got.body == "chunked||a=1%202&big=" + big) << got.body.substr(0, 60) << " (" << got.body.size() << ")";
+
+    auto plain = Fetch(host::HttpRequest::Post(server.Url("/framing"), {{"a", "1"}}));
+    EXPECT_EQ(plain.body, "|3|a=1");
 }
 
 TEST(Http, ErrorStatusIsAResponseAndRefusedConnectionIsNot) {

@@ -1,8 +1,8 @@
+#include "host/render/Render.h"
 #include "host/render/Camera.h"
 #include "host/render/CopyCache.h"
 #include "host/render/DrawList.h"
 #include "host/render/Drawable.h"
-#include "host/render/Render.h"
 #include "host/render/Screen.h"
 #include "host/render/SoftBlend.h"
 #include "host/render/SortingLayers.h"
@@ -10,6 +10,7 @@
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "support/HostFixture.h"
 
 #include <SDL.h>
@@ -133,6 +134,86 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
         ExpectPixel(375, 667, c.aOnTop ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1});
         Object::DestroyImmediate(a->GetObject());
         Object::DestroyImmediate(b->GetObject());
+    }
+}
+
+TEST_F(RenderTest, DepthSortedObjectsCoverWhatStandsBehindThemOnTheirMap) {
+    ASSERT_TRUE(started);
+    WriteImage("w", 100, 100, SDL_Color{255, 255, 255, 255});
+    AddCamera();
+    Object *map = Object::Create("map");
+    map->GetTransform().SetPosition({-3, 5, 0});
+    // Each picture hangs on a child, as an armature hangs under its creature: the sorter covers the subtree.
+    auto standing = [&](float y, Color c, int layer) {
+        Object *root = Object::Create("unit");
+        root->GetTransform().SetPosition({0, y, 0});
+        auto *r = Object::Create("picture", root)->AddComponent<host::SpriteRenderer>();
+        r->SetSprite("Images/w");
+        r->color = c;
+        host::TmxDepthSorter::BindOn(root, map, layer);
+        return root;
+    };
+    const Color red{1, 0, 0, 1}, blue{0, 0, 1, 1};
+    struct Case {
+        float yA;
+        int layerA;
+        float yB;
+        int layerB;
+        bool aOnTop;
+    } cases[] = {
+        {-0.2f, 2, 0.2f, 2, true},  // A stands lower on the map: nearer, on top, though made first
+        {0.2f, 2, -0.2f, 2, false}, // and behind when it stands higher
+        {0.2f, 3, -0.2f, 2, true},  // a higher interaction layer covers at any depth
+        {-0.2f, 1, 0.2f, 2, false}, // a lower one lies beneath
+    };
+    for (const auto &c : cases) {
+        Object *a = standing(c.yA, red, c.layerA);
+        Object *b = standing(c.yB, blue, c.layerB);
+        Step();
+        ExpectPixel(375, 667, c.aOnTop ? red : blue);
+        Object::DestroyImmediate(a);
+        Object::DestroyImmediate(b);
+    }
+
+    // Unbound, a disabled sorter or a map that is gone: the pictures keep their own sorting, here the order.
+    Object *a = standing(-0.2f, red, 2);
+    Object *b = standing(0.2f, blue, 2);
+    b->Child(0)->GetComponent<host::SpriteRenderer>()->sortingOrder = 1;
+    Step();
+    {
+        SCOPED_TRACE("the order in layer comes before the map's depth");
+        ExpectPixel(375, 667, blue);
+    }
+    b->Child(0)->GetComponent<host::SpriteRenderer>()->sortingOrder = 0;
+    a->GetComponent<host::TmxDepthSorter>()->SetEnabled(false);
+    Step();
+    {
+        SCOPED_TRACE("an unsorted picture lies beneath the sorted ones");
+        ExpectPixel(375, 667, blue);
+    }
+    a->GetComponent<host::TmxDepthSorter>()->SetEnabled(true);
+    Step();
+    ExpectPixel(375, 667, red);
+    Object::DestroyImmediate(map);
+    Step();
+    {
+        SCOPED_TRACE("without their map both keep hierarchy order");
+        ExpectPixel(375, 667, blue);
+    }
+
+    // A sorted subtree hands its band back: a sibling after it is unsorted again.
+    Object *loose = Object::Create("loose");
+    auto *r = loose->AddComponent<host::SpriteRenderer>();
+    r->SetSprite("Images/w");
+    r->color = Color{0, 1, 0, 1};
+    Object *map2 = Object::Create("map2");
+    host::TmxDepthSorter::BindOn(a, map2);
+    a->SetParent(map2);
+    loose->SetParent(map2);
+    Step();
+    {
+        SCOPED_TRACE("the loose picture, drawn after the sorted one in the hierarchy, is beneath it");
+        ExpectPixel(375, 667, red);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "host/platform/Permissions.h"
 #include "host/platform/RewardedAdService.h"
 #include "host/store/KeyValueStore.h"
+#include "online/account/AccountModule.h"
 #include "online/account/ChannelSDK.h"
+#include "online/account/ChannelSDKModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AdModuleLocal.h"
 #include "online/sdk/AnalyticsFacade.h"
@@ -85,6 +87,14 @@ TEST_F(SdkTest, TheAnalyticsModuleStartsTheSdkWithTheChannel) {
     ASSERT_EQ(sdkEvents.size(), 1u);
     EXPECT_EQ(sdkEvents[0].channel, "995");
     EXPECT_EQ(sdkEvents[0].fields, nlohmann::json::object());
+}
+
+TEST_F(SdkTest, TheMapNamesTheChannelAdapterAndTheAccountModuleGoesThroughIt) {
+    iAccount *account = SDKMap::Account();
+    ASSERT_NE(account, nullptr);
+    EXPECT_EQ(account, static_cast<iAccount *>(RootModule::Instance()->GetModule<ChannelSDKModule>()));
+    EXPECT_EQ(AccountModule::Account(), account);
+    EXPECT_EQ(SDKMap::Account(), account) << "one adapter for the registry's life";
 }
 
 // Numbered funnels go out only as an unbroken run from step 0.

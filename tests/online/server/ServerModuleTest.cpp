@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -376,6 +377,68 @@ public:
     int port = 0;
     std::thread thread;
 };
+
+// Remembers how each POST body was framed.
+class FramingServer {
+public:
+    FramingServer() {
+        http.Post(".*", [this](const httplib::Request &req, httplib::Response &res) {
+            std::lock_guard<std::mutex> lock(mutex);
+            framings.push_back(req.get_header_value("Transfer-Encoding") + "|" + req.get_header_value("Expect"));
+            res.status = 502;
+        });
+        port = http.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { http.listen_after_bind(); });
+        while (!http.is_running()) {
+            std::this_thread::yield();
+        }
+    }
+    ~FramingServer() {
+        host::Http::CloseConnections();
+        http.stop();
+        thread.join();
+    }
+    std::vector<std::string> Framings() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return framings;
+    }
+    httplib::Server http;
+    int port = 0;
+    std::thread thread;
+    std::mutex mutex;
+    std::vector<std::string> framings;
+};
+
+TEST_F(ServerModuleTest, ChunkedTransferFollowsTheLoadedConfiguration) {
+    auto configure = [](bool chunked) {
+        ASSERT_TRUE(NuroGame::ConfigModule::Instance()->SetData(json{{"result", 1},
+                                                                     {"data",
+                                                                      {{"uin", ""},
+                                                                       {"ioskey", ""},
+                                                                       {"androidkey", ""},
+                                                                       {"minversion", "1.0.0"},
+                                                                       {"unknown_chucked", chunked}}}}));
+    };
+    {
+        FramingServer framing;
+        PointAt("http://127.0.0.1:" + std::to_string(framing.port) + "/");
+        std::vector<std::pair<bool, json>> calls;
+        module->Login("994@1", "token", Into(calls));
+        Settle();
+        configure(false);
+        module->Login("994@1", "token", Into(calls));
+        Settle();
+        configure(true);
+        module->Login("994@1", "token", Into(calls));
+        Settle();
+        EXPECT_EQ(framing.Framings(), (std::vector<std::string>{"|", "|", "chunked|"}))
+            << "chunked only once a loaded configuration asks for it";
+    }
+    // The real server reads a chunked body as well as a sized one.
+    PointAt(server->BaseUrl());
+    LoginAs("8");
+    EXPECT_FALSE(module->Ticket.empty());
+}
 
 TEST_F(ServerModuleTest, HtmlPagesAndTimeOutsReachTheErrorHandler) {
     BrokenServer broken;

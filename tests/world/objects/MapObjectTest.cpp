@@ -7,6 +7,8 @@
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/scene/Object.h"
+#include "host/tmx/TmxDepthSorter.h"
+#include "host/tmx/TmxMap.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/npc/NPCData.h"
 #include "world/objects/MapNode.h"
@@ -73,6 +75,18 @@ TEST_F(MapObjectTest, AnNpcRowLoadsItsArmatureFrameIdExtraLayersAndName) {
     EXPECT_EQ(flag->DataPath(), "Armatures/test/flag");
     EXPECT_EQ(flag->ArmatureName(), "flag");
     EXPECT_NE(slot1->Child(0)->GetComponent<MapNode>(), nullptr);
+}
+
+TEST_F(MapObjectTest, AnObjectSortsItsDepthAgainstTheRoomsMap) {
+    host::Object *mapObject = host::Object::Create("map");
+    auto *map = mapObject->AddComponent<host::TmxMap>();
+    host::Object *o = ToolsInGame::CreateNPCNEW("keeper", parent, map);
+    ASSERT_NE(o, nullptr);
+    auto *sorter = o->GetComponent<host::TmxDepthSorter>();
+    ASSERT_NE(sorter, nullptr);
+    EXPECT_TRUE(sorter->Enabled());
+    EXPECT_EQ(sorter->AttachedMap(), mapObject);
+    EXPECT_EQ(sorter->layer, host::TmxDepthSorter::StandingLayer);
 }
 
 TEST_F(MapObjectTest, OnlyTheFirstSizeEventSizesAndEnablesTheCircles) {
