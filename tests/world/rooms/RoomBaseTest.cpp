@@ -13,6 +13,8 @@
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "host/net/Http.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
 #include "host/tmx/TmxMap.h"
@@ -236,8 +238,13 @@ TEST_F(RoomBaseTest, ARoomIsBuiltFromItsMapWithHeroObjectsUiAndTitle) {
     EXPECT_FLOAT_EQ(keeper->GetTransform().LocalPosition().y, -4.5f);
     EXPECT_TRUE(door->GetComponent<NPC_Door>()->open);
 
-    // Map triggers become triggers; ground pieces take the theme's pictures and their layer's queue.
+    // Map triggers become triggers on the layer the hero's hit box reaches, though the map names none; ground
+    // pieces take the theme's pictures and their layer's queue.
     host::Object *mapObject = room->map->GetObject();
+    host::Object *activeRoom = mapObject->Find("event/activeRoom");
+    ASSERT_NE(activeRoom, nullptr);
+    EXPECT_TRUE(activeRoom->GetComponent<host::Collider2D>()->IsTrigger());
+    EXPECT_EQ(activeRoom->Layer(), host::Physics::NameToLayer("event"));
     auto *ground = mapObject->Find("m_floor/ground")->GetComponent<host::SpriteRenderer>();
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->SpritePath(), "Images/theme3/ground");
