@@ -13,6 +13,7 @@
 #include "combat/hud/DropMove.h"
 #include "combat/skills/SkillActivation.h"
 #include "core/bus/NoticeUI.h"
+#include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -30,12 +31,21 @@
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
 #include "host/tmx/TmxDepthSorter.h"
+#include "host/tmx/TmxRect.h"
+#include "modes/logic/LogicModule.h"
+#include "modes/stages/LevelModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace NuroGame {
 
@@ -969,9 +979,113 @@ void Creature::PlayHurtAction() {
 void Creature::OnTriggerEnter(host::Collider2D &other) {
     // Bullets meet only the hit-box layers, so a bullet of the other side here has touched the hit circle.
     host::CircleCollider2D *hitCircle = circle.Get();
-    if (!softdata || !hitCircle || !HitHandling::IsBulletOfOtherSide(group, other))
+    if (!softdata || !hitCircle)
         return;
-    HitHandling::BulletHit(*this, other, *hitCircle);
+    if (HitHandling::IsBulletOfOtherSide(group, other)) {
+        HitHandling::BulletHit(*this, other, *hitCircle);
+        return;
+    }
+    if (!IsHero())
+        return;
+    if (auto *rect = other.GetObject()->GetComponent<host::TmxRect>())
+        OnMapEvent(rect->name, rect->type, &other);
+}
+
+// ---------------------------------------------------------------- map events
+
+std::optional<int> Creature::ParseTypeInt(const std::string &text) {
+    size_t begin = text.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos)
+        return std::nullopt;
+    size_t end = text.find_last_not_of(" \t\r\n") + 1;
+    const char *first = text.data() + begin;
+    const char *last = text.data() + end;
+    if (*first == '+')
+        ++first;
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(first, last, value);
+    if (ec != std::errc() || ptr != last || first == last)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> Creature::FinishRoomDoor(const std::string &name) {
+    static const std::string prefix = "finish_room";
+    if (name.compare(0, prefix.size(), prefix) != 0)
+        return std::nullopt;
+    const std::string suffix = name.substr(prefix.size());
+    if (suffix.empty())
+        return 0;
+    if (!std::all_of(suffix.begin(), suffix.end(), [](unsigned char c) { return std::isdigit(c); }))
+        return std::nullopt;
+    return ParseTypeInt(suffix);
+}
+
+void Creature::OnMapEvent(const std::string &name, const std::string &type, host::Collider2D *trigger) {
+    if (name == "enterRoom") {
+        std::optional<int> n = ParseTypeInt(type);
+        LevelModule *level = LevelModule::Instance();
+        NoticeUI::Broadcast(NoticeID::EnterRoomIndex, Args{n ? *n : (level ? level->CurrentRoom() : 0) + 1});
+    } else if (name == "enterMap") {
+        NoticeUI::Broadcast(NoticeID::EnterMapID, Args{ParseTypeInt(type).value_or(0)});
+    } else if (name == "select_level") {
+        OpenSelectLevel();
+    } else if (name == "activeRoom") {
+        // Once per room: the trigger stays off, walking through it again does nothing.
+        if (trigger)
+            trigger->SetEnabled(false);
+        StartRoutine(FrameTools::DelayCallback(ActiveRoomDelay, [] { NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM); }));
+    } else if (name == "StageMoney") {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_SELECT_MONEY});
+    } else if (name == "StageExp") {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_SELECT_EXP});
+    } else if (name == "StageTower") {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_SELECT_TOWER});
+    } else if (name == "Portal") {
+        if (std::optional<int> n = ParseTypeInt(type))
+            LogicModule::Instance()->EnterNext(ProcessType::Normal, *n);
+    } else if (name == "tutorial") {
+        std::optional<int> n = ParseTypeInt(type);
+        if (!n)
+            return;
+        const int id = *n;
+        StartRoutine(FrameTools::DelayCallback(TutorialDelay, [id] {
+            if (LogicModule *logic = LogicModule::Instance(); logic && logic->PType() == ProcessType::Level)
+                ServerLogModule::Instance()->PushRecord(std::vector<int>{2, 6, id});
+            ToolsInGame::TryTutorial(id);
+        }));
+    } else if (std::optional<int> door = FinishRoomDoor(name)) {
+        NoticeUI::Broadcast(NoticeID::FINISH_ROOM, Args{*door});
+    }
+}
+
+void Creature::OpenSelectLevel() {
+    if (unselecttime > 0)
+        return;
+    unselecttime = SelectLevelLock;
+    DataModule *data = DataModule::Instance();
+    int level = data ? data->TaskLevel() : 1;
+    auto row = Roguelike_RandomTaskID::GetData(level);
+    if (!row)
+        return; // the table logged the missing level
+    const std::vector<int> keys = Roguelike_RandomTaskID::GetKeys();
+    const bool hasNext = std::find(keys.begin(), keys.end(), level + 1) != keys.end();
+    if (hasNext && data && data->TaskScore() >= row->Pass.Value()) {
+        data->SetTaskLevel(level + 1);
+        data->SetTaskScore(0);
+        row = Roguelike_RandomTaskID::GetData(level + 1);
+        if (!row)
+            return;
+    }
+    if (row->taskIDArray.empty())
+        return;
+    const auto index = static_cast<size_t>(ToolsInGame::GetRandomFromDataArray(row->taskIDArray));
+    const int taskID = row->taskIDArray[std::min(index, row->taskIDArray.size() - 1)].Value();
+    std::function<void()> start = [taskID] {
+        if (LogicModule *logic = LogicModule::Instance())
+            logic->EnterNext(ProcessType::Roguelike, taskID);
+    };
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, taskID, 0, true, start});
 }
 
 NURO_COMPONENT(Creature);

@@ -25,6 +25,7 @@
 namespace host {
 class Armature;
 class CircleCollider2D;
+class Collider2D;
 class Object;
 class Rigidbody2D;
 } // namespace host
@@ -153,6 +154,22 @@ public:
     float SpeedCap() const;
     void UpdateAngle();
     void ShowAngle();
+
+    // ---- the room map's event triggers (the hero only)
+    // What the trigger named `name` with the type text `type` does when the hero walks into it; `trigger` is
+    // its collider (an activation trigger switches itself off).
+    void OnMapEvent(const std::string &name, const std::string &type, host::Collider2D *trigger);
+    // The world map of "select_level": the task drawn for the player's task level, which rises first when
+    // its score reached the level's pass mark and a next level exists.
+    void OpenSelectLevel();
+    // A map's type text as a decimal integer (surrounding blanks and a sign allowed); none when it is not one.
+    static std::optional<int> ParseTypeInt(const std::string &text);
+    // The door number of a "finish_room" trigger name: 0 for the plain name, none for another name or a
+    // suffix that is not a number.
+    static std::optional<int> FinishRoomDoor(const std::string &name);
+    static constexpr float SelectLevelLock = 2.0f;
+    static constexpr float ActiveRoomDelay = 0.5f;
+    static constexpr float TutorialDelay = 0.3f;
 
     // ---- death (the step's death check) and rewards
     void Die();

@@ -23,8 +23,9 @@ void FireCreature::DelBullet(Bullet *bullet) {
 void FireCreature::KillBullets() {
     std::vector<Bullet *> bullets;
     bullets.swap(bullets_);
-    for (Bullet *b : bullets)
-        b->OwnerDie();
+    // The newest first, as the list is emptied from its end.
+    for (auto it = bullets.rbegin(); it != bullets.rend(); ++it)
+        (*it)->OwnerDie();
 }
 
 } // namespace NuroGame

@@ -211,10 +211,15 @@ void RoomBase::repaire() {
     host::Object *m = map ? map->GetObject() : nullptr;
     if (!m)
         return;
+    // The map's triggers sit on the "event" layer, which the hero's hit box reaches, whatever the map says.
+    const int eventLayer = Tools::GetGroupLayer(Group::Hero, LayerType::Event);
     if (host::Object *events = m->Find("event"))
         for (size_t i = 0; i < events->ChildCount(); ++i)
-            if (auto *c = events->Child(i)->GetComponent<host::Collider2D>())
+            if (auto *c = events->Child(i)->GetComponent<host::Collider2D>()) {
                 c->SetTrigger(true);
+                if (eventLayer >= 0)
+                    events->Child(i)->SetLayer(eventLayer);
+            }
 
     // The ground pieces of a map are the rectangles of its layer groups "m_floor" ... "m_item": each gets a
     // sprite named after it from the theme's folder, so one map serves every theme.

@@ -7,6 +7,7 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
+#include "core/time/TimerModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -14,16 +15,23 @@
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
+#include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "online/startup/ServerLogModule.h"
+
+// The reward chest's component comes with the map objects; until it is part of the build a chest is placed
+// but not loaded.
+#if __has_include("world/objects/NPC_Box.h")
+#include "world/objects/NPC_Box.h"
+#endif
 
 namespace NuroGame {
 
 namespace {
 
 constexpr NoticeID kFightNotices[] = {NoticeID::EnterMapID, NoticeID::CHANGE_HERO, NoticeID::ACTIVE_ROOM,
-                                      NoticeID::EnimyDead, NoticeID::HeroDead};
+                                      NoticeID::EnimyDead,  NoticeID::HeroDead,    NoticeID::SHOW_BOX};
 
 bool InLevelMode() {
     return LogicModule::Instance()->PType() == ProcessType::Level;
@@ -180,8 +188,45 @@ host::Routine RoomFight::HeroDeadAfter(float seconds) {
     } else if (logic->PType() == ProcessType::Roguelike || logic->PType() == ProcessType::Tower) {
         NoticeUI::Broadcast(NoticeID::SETTING_GIVEUP);
     } else {
+        // A gold stage lost this way must not be completed by its countdown afterwards.
+        if (logic->PType() == ProcessType::Money)
+            if (TimerModule *timers = TimerModule::Instance();
+                timers && timers->HasKey(TimerLogic_StageMoney::TimerName))
+                timers->RemoveTime(TimerLogic_StageMoney::TimerName);
         NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, false, 0});
     }
+}
+
+void RoomFight::OnShowBox(Args *args) {
+    host::TmxMap *m = map.Get();
+    if (!m || !m->GetObject()->Find("boxes"))
+        return;
+    ++box_num;
+    const std::string point = "boxes/box" + std::to_string(box_num);
+    host::TmxRect *rect = m->FindRect(point);
+    if (!rect) {
+        DebugTool::LogError("RoomFight: 没有宝箱点 " + point);
+        return;
+    }
+    // The chest's look and behaviour are its template's; a build without it leaves the reward in the list.
+    if (!host::Templates::Exists(BoxTemplate)) {
+        DebugTool::LogError("RoomFight: 没有宝箱模板 " + std::string(BoxTemplate));
+        return;
+    }
+    host::Object *chest = FrameTools::CreateTemplate(unitsobjlayer.Get(), BoxTemplate);
+    if (!chest)
+        return;
+    const host::Vec2 p = rect->RoomPoint();
+    chest->GetTransform().SetLocalPosition({p.x, p.y, 0});
+#if __has_include("world/objects/NPC_Box.h")
+    if (auto *box = chest->GetComponent<NPC_Box>()) {
+        box->LoadBox(ArgsTool::Get<int>(args, 0, 0), m, box_num);
+        const ItemObjList *drops = ArgsTool::Has(args, 1) ? std::any_cast<ItemObjList>(&(*args)[1]) : nullptr;
+        box->SetDropList(drops ? *drops : ItemObjList{});
+    }
+#else
+    (void)args;
+#endif
 }
 
 void RoomFight::OnEventHandler(int noticeID, Args *args) {
@@ -194,7 +239,10 @@ void RoomFight::OnEventHandler(int noticeID, Args *args) {
         OnEnimyDead();
         break;
     case NoticeID::HeroDead:
-        StartRoutine(HeroDeadAfter(1.0f));
+        StartRoutine(HeroDeadAfter(HeroDeadDelay));
+        break;
+    case NoticeID::SHOW_BOX:
+        OnShowBox(args);
         break;
     default:
         break;

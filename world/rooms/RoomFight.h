@@ -14,10 +14,13 @@ class Creature;
 // The room behaviour of every room with enemies. The mode controller hands it the waves, the drops by spawn
 // order and the boss drops right after InitRoom; the delayed preload creates every enemy of every wave at once,
 // hidden and inert; ACTIVE_ROOM starts the first wave, each wave's last death the next, and when none is left
-// the room reports CLEAR_ROOM. It also answers the hero's death.
+// the room reports CLEAR_ROOM. It also answers the hero's death (the relive window, the give-up or the lost
+// result a second later) and places the stage's reward chest on SHOW_BOX.
 class RoomFight : public RoomBase {
 public:
     static constexpr int FramesBetweenEnemies = 7;
+    static constexpr const char *BoxTemplate = "Prefabs/box";
+    static constexpr float HeroDeadDelay = 1.0f;
 
     std::optional<EnimyWaves> enimies;
     std::vector<std::vector<host::Ref<Creature>>> enimiesobj;
@@ -27,6 +30,7 @@ public:
     int allnum = 0;
     int cameout_num = 0;
     int enimy_num = 0;
+    int box_num = 0;
     bool can_star_strengh = true;
     bool hasactived = false;
 
@@ -48,6 +52,9 @@ protected:
     void TestEnimyAndProcess();
     void OnActiveRoom();
     void OnEnimyDead();
+    // Places the next reward chest at the map's "boxes/box" + n; a map without "boxes" shows none. The chest
+    // is numbered n, so the action button it offers opens this chest alone.
+    void OnShowBox(Args *args);
 
 private:
     host::Routine HideAfter(float seconds);

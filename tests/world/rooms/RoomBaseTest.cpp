@@ -9,13 +9,17 @@
 #include "core/resources/templatePoolModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DayModule.h"
+#include "core/time/TimerModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "host/net/Http.h"
+#include "host/physics/Collider2D.h"
+#include "host/physics/Physics.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
 #include "host/tmx/TmxMap.h"
+#include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
@@ -34,6 +38,7 @@
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "tables/rows/npc/NPCData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "ui/frame/ModeScope.h"
 #include "ui/popup/PopNoticeModule.h"
 #include "world/map/TransformLogic.h"
 #include "world/objects/NPC_Door.h"
@@ -66,6 +71,20 @@ const char *RoomMap = R"(<?xml version="1.0" encoding="UTF-8"?>
  </objectgroup>
 </map>
 )";
+
+// The same room with two chest points.
+std::string RoomMapWithBoxes() {
+    std::string map = RoomMap;
+    const std::string boxes = R"( <objectgroup id="9" name="boxes">
+  <object id="20" name="box1" x="200" y="300" width="64" height="64"/>
+ </objectgroup>
+</map>)";
+    map.replace(map.rfind("</map>"), 6, boxes);
+    return map;
+}
+
+// A chest template as the map objects will provide it: only its object matters to the room.
+const char *BoxTemplateJson = R"({ "name": "box", "children": [ { "name": "look" } ] })";
 
 // A PNG of one pixel, so the theme's ground piece is a real picture.
 const unsigned char OnePixelPng[] = {
@@ -116,7 +135,10 @@ protected:
         ZZZ_MapData broken;
         broken.mapID = 6;
         broken.Template = "Maps/no_such_map";
-        assets.Write(std::vector<ZZZ_MapData>{map, broken});
+        ZZZ_MapData boxes;
+        boxes.mapID = 7;
+        boxes.Template = "Maps/test_room_boxes";
+        assets.Write(std::vector<ZZZ_MapData>{map, broken, boxes});
         MainCityTemplatesData city;
         city.LevelStarMax = 1;
         city.Templates = "Maps/test_room";
@@ -141,6 +163,8 @@ protected:
         day.DropID = 101;
         assets.Write(std::vector<A_CheckinData>{day});
         nurotest::WriteText(root->Path() / "Maps/test_room.tmx", RoomMap);
+        nurotest::WriteText(root->Path() / "Maps/test_room_boxes.tmx", RoomMapWithBoxes());
+        nurotest::WriteText(root->Path() / "Prefabs/box.json", BoxTemplateJson);
         nurotest::WriteText(root->Path() / "Images/theme3/ground.png",
                             std::string(reinterpret_cast<const char *>(OnePixelPng), sizeof(OnePixelPng)));
     }
@@ -236,8 +260,13 @@ TEST_F(RoomBaseTest, ARoomIsBuiltFromItsMapWithHeroObjectsUiAndTitle) {
     EXPECT_FLOAT_EQ(keeper->GetTransform().LocalPosition().y, -4.5f);
     EXPECT_TRUE(door->GetComponent<NPC_Door>()->open);
 
-    // Map triggers become triggers; ground pieces take the theme's pictures and their layer's queue.
+    // Map triggers become triggers on the layer the hero's hit box reaches, though the map names none; ground
+    // pieces take the theme's pictures and their layer's queue.
     host::Object *mapObject = room->map->GetObject();
+    host::Object *activeRoom = mapObject->Find("event/activeRoom");
+    ASSERT_NE(activeRoom, nullptr);
+    EXPECT_TRUE(activeRoom->GetComponent<host::Collider2D>()->IsTrigger());
+    EXPECT_EQ(activeRoom->Layer(), host::Physics::NameToLayer("event"));
     auto *ground = mapObject->Find("m_floor/ground")->GetComponent<host::SpriteRenderer>();
     ASSERT_NE(ground, nullptr);
     EXPECT_EQ(ground->SpritePath(), "Images/theme3/ground");
@@ -500,10 +529,10 @@ protected:
     static ItemObjList Gold(int amount) { return {MakeItem(1, 0, amount)}; }
     // Builds the room, hands it its waves as a controller does in the same frame, and runs the preload.
     RoomFight *Build(const EnimyWaves &waves, std::optional<std::map<int, ItemObjList>> drops = std::nullopt,
-                     std::optional<ItemObjList> bossDrops = std::nullopt) {
+                     std::optional<ItemObjList> bossDrops = std::nullopt, int mapID = 5) {
         host::Object *o = RoomBase::CreateRoomObject();
         auto *room = o->AddComponent<RoomFight>();
-        EXPECT_TRUE(room->InitRoom(3, 5, 0, 0, 0));
+        EXPECT_TRUE(room->InitRoom(3, mapID, 0, 0, 0));
         int count = 0;
         for (const auto &wave : waves)
             for (const EnimyStruct &e : wave)
@@ -524,6 +553,14 @@ protected:
         return out;
     }
     void KillOne() { NoticeUI::Broadcast(NoticeID::EnimyDead); }
+    // The chests standing among the room's units.
+    static std::vector<host::Object *> Chests(const RoomFight &room) {
+        std::vector<host::Object *> out;
+        for (size_t i = 0; i < room.unitsobjlayer->ChildCount(); ++i)
+            if (room.unitsobjlayer->Child(i)->Name().rfind("box", 0) == 0)
+                out.push_back(room.unitsobjlayer->Child(i));
+        return out;
+    }
 };
 
 TEST_F(RoomFightTest, WavesArePreloadedHiddenAndShownOneAfterAnotherAsTheLastEnemyOfEachDies) {
@@ -637,6 +674,59 @@ TEST_F(RoomFightTest, TheHerosDeathOffersAReliveWhileOneIsLeftElseTheLostResult)
         host::Object::DestroyImmediate(room->GetObject());
     }
     EXPECT_TRUE(Logged("[9-2-1-1]"));
+}
+
+TEST_F(RoomFightTest, TheHerosDeathWithoutReliveEndsARunOrAGoldStageForGood) {
+    // A roguelike run or a tower climb is given up; a gold stage loses its countdown with the lost result.
+    struct Case {
+        ProcessType mode;
+        bool giveUp;
+    };
+    for (const Case &c :
+         {Case{ProcessType::Roguelike, true}, Case{ProcessType::Tower, true}, Case{ProcessType::Money, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        uitest::ModeScope scope;
+        uitest::ModeScope::Enter(c.mode);
+        LogicModule::Instance()->SetReliveTime(0);
+        TimerModule::Instance()->StartTime(TimerLogic_StageMoney::TimerName, 60.0f, [] {});
+        RoomFight *room = Build({{Entry(A, 1)}});
+        const size_t giveUps = notices.Count(NoticeID::SETTING_GIVEUP);
+        const size_t frames = notices.Count(NoticeID::ADD_FRAME);
+        NoticeUI::Broadcast(NoticeID::HeroDead, Args{});
+        StepSeconds(1.1);
+        EXPECT_EQ(notices.Count(NoticeID::SETTING_GIVEUP), giveUps + (c.giveUp ? 1 : 0));
+        EXPECT_EQ(notices.Count(NoticeID::ADD_FRAME), frames + (c.giveUp ? 0 : 1));
+        EXPECT_EQ(TimerModule::Instance()->HasKey(TimerLogic_StageMoney::TimerName), c.giveUp);
+        TimerModule::Instance()->RemoveTime(TimerLogic_StageMoney::TimerName);
+        host::Object::DestroyImmediate(room->GetObject());
+    }
+}
+
+TEST_F(RoomFightTest, TheRewardChestStandsOnTheNextChestPointOfTheMap) {
+    notices.Watch(NoticeID::SHOW_BOX);
+    const ItemObjList reward{MakeItem(101, 3, 1)};
+    // A map without chest points shows no chest.
+    RoomFight *plain = Build({{Entry(A, 1)}});
+    NoticeUI::Broadcast(NoticeID::SHOW_BOX, Args{1, reward});
+    EXPECT_EQ(plain->box_num, 0);
+    EXPECT_TRUE(Chests(*plain).empty());
+    host::Object::DestroyImmediate(plain->GetObject());
+
+    RoomFight *room = Build({{Entry(A, 1)}}, std::nullopt, std::nullopt, 7);
+    NoticeUI::Broadcast(NoticeID::SHOW_BOX, Args{1, reward});
+    EXPECT_EQ(room->box_num, 1);
+    std::vector<host::Object *> chests = Chests(*room);
+    ASSERT_EQ(chests.size(), 1u);
+    host::Object *chest = chests[0];
+    // box1's room point: (200, -(300) - 64) map pixels at 0.01.
+    EXPECT_FLOAT_EQ(chest->GetTransform().LocalPosition().x, 2.0f);
+    EXPECT_FLOAT_EQ(chest->GetTransform().LocalPosition().y, -3.64f);
+
+    // The map has no second point: the next chest is not placed, and that is logged.
+    NoticeUI::Broadcast(NoticeID::SHOW_BOX, Args{2, reward});
+    EXPECT_EQ(room->box_num, 2);
+    EXPECT_TRUE(log.HasError("boxes/box2"));
+    EXPECT_EQ(Chests(*room).size(), 1u);
 }
 
 } // namespace
