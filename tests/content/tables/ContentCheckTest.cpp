@@ -20,13 +20,13 @@ std::string Describe(const std::vector<TableProblem> &problems) {
     return text;
 }
 
-// A full set of sources: every shipped table, without its rows, with a fixture folder laid over them, so the
-// shipped rows never meet the fixture's.
+// A full set of sources: every shipped table, emptied of its rows so the shipped content cannot meet the
+// fixture's, with a fixture folder laid over them.
 class ContentCheckTest : public ::testing::Test {
 protected:
     fs::path Sources(const std::string &fixture) {
         for (const auto &entry : fs::directory_iterator(kShipped))
-            std::ofstream(dir.Path() / entry.path().filename()) << "[]\n";
+            std::ofstream(dir.Path() / entry.path().filename()) << "[]";
         for (const auto &entry : fs::directory_iterator(kFixtures / fixture))
             fs::copy_file(entry.path(), dir.Path() / entry.path().filename(), fs::copy_options::overwrite_existing);
         return dir.Path();
