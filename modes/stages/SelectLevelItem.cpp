@@ -38,6 +38,8 @@ void SelectLevelItem::Load(const nlohmann::json &props) {
 void SelectLevelItem::Init(int index) {
     LevelModule *level = LevelModule::Instance();
     const bool passed = level && level->Maxpassed() >= index + 1;
+    // Copies of the row template would all share its name; the stage number tells them apart.
+    GetObject()->SetName("SelectLevelStage" + std::to_string(index + 1));
     FrameParts::SetPlain(text.Get(), std::to_string(index + 1));
     if (host::Text *t = text.Get())
         t->GetObject()->SetActive(true);

@@ -220,15 +220,31 @@ void SelectlevelLogic::ShowTop(int level) {
         if (progress->Maxscrolled() < level)
             progress->SetMaxscrolled(level);
     }
-    if (!bg || !levelname || !counttext || !costtext)
-        return;
     auto row = ZZZ_StageNewData::GetData(level);
     if (!row)
         return;
-    auto boss = CreatureData::GetData(row->BossCreatureID);
+    if (bg && levelname && counttext && costtext)
+        ShowTexts(*row, level, passed);
+    if (static_cast<int>(row->BossCreatureID) != select_creatureID) {
+        select_creatureID = row->BossCreatureID;
+        if (host::Armature *old = creature_enimy.Get())
+            host::Object::DestroyImmediate(old->GetObject());
+        creature_enimy = MakeFigure(select_creatureID, creaturenode.Get());
+    }
+    std::vector<int> materials, weaponLevels;
+    for (const Xint &id : row->ShowDropMaterials)
+        materials.push_back(id);
+    for (const Xint &lv : row->ShowDropWeaponLevel)
+        weaponLevels.push_back(lv);
+    ShowMaterials(materials);
+    ShowWeaponLevels(weaponLevels);
+}
+
+void SelectlevelLogic::ShowTexts(const ZZZ_StageNewData &row, int level, int passed) {
+    auto boss = CreatureData::GetData(row.BossCreatureID);
     FrameParts::SetKey(bossinfo.Get(), boss ? boss->Name : std::string());
-    FrameParts::SetKey(levelname.Get(), row->StageName);
-    bg->SetSprite(row->SelectBg);
+    FrameParts::SetKey(levelname.Get(), row.StageName);
+    bg->SetSprite(row.SelectBg);
     const int multiple = Multiple();
     FrameParts::SetPlain(counttext.Get(), std::string("x").append(std::to_string(multiple)));
     const int cost = GetCost(level);
@@ -242,21 +258,6 @@ void SelectlevelLogic::ShowTop(int level) {
     Gray(delBtn.Get(), multiple == 1);
     Gray(leftBtn.Get(), level == 1);
     Gray(rightBtn.Get(), level == passed + 1);
-
-    if (static_cast<int>(row->BossCreatureID) != select_creatureID) {
-        select_creatureID = row->BossCreatureID;
-        if (host::Armature *old = creature_enimy.Get())
-            host::Object::DestroyImmediate(old->GetObject());
-        creature_enimy = MakeFigure(select_creatureID, creaturenode.Get());
-    }
-
-    std::vector<int> materials, weaponLevels;
-    for (const Xint &id : row->ShowDropMaterials)
-        materials.push_back(id);
-    for (const Xint &lv : row->ShowDropWeaponLevel)
-        weaponLevels.push_back(lv);
-    ShowMaterials(materials);
-    ShowWeaponLevels(weaponLevels);
 }
 
 void SelectlevelLogic::ShowMaterials(const std::vector<int> &ids) {

@@ -18,6 +18,7 @@ class Text;
 namespace NuroGame {
 
 class NuroBlockScroll;
+struct ZZZ_StageNewData;
 
 // The stage ladder's entrance in the home city (FRAME_ID_SELECTLEVEL): a snapping row of stages, the focused
 // stage's boss, background, drops and gold cost, the multiplier for stages already passed, and the start
@@ -79,6 +80,8 @@ public:
 private:
     int MultipleCap() const;
     void ChangeMultiple(int delta);
+    // The stage's name, boss, background, multiplier, cost and the buttons' looks.
+    void ShowTexts(const ZZZ_StageNewData &row, int level, int passed);
     void ShowMaterials(const std::vector<int> &ids);
     void ShowWeaponLevels(const std::vector<int> &levels);
     void ShowBubble(host::Object *at, const std::string &title, const std::string &info);

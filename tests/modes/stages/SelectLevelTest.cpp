@@ -213,6 +213,7 @@ TEST_F(SelectLevelTest, ANewPlayerSeesThreeStagesFocusesTheFirstAndStartsItForFr
     ASSERT_EQ(items.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(items[i]->text->GetText(), std::to_string(i + 1));
+        EXPECT_EQ(items[i]->GetObject()->Name(), "SelectLevelStage" + std::to_string(i + 1));
         EXPECT_FALSE(Shown(items[i]->passpoint.Get()));
         EXPECT_TRUE(Shown(items[i]->unpasspoint.Get()) && Shown(items[i]->mask.Get()));
     }

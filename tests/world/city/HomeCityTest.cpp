@@ -130,10 +130,15 @@ TEST_F(HomeCityTest, TheStageGateOpensTheSelectionWindowWhoseStartEntersTheFirst
     EXPECT_NEAR(panel.r, 0x2B / 255.0f, 0.02f);
     EXPECT_NEAR(panel.b, 0x3A / 255.0f, 0.02f);
 
-    ASSERT_TRUE(window->start);
+    // A script taps the window's buttons by these names.
+    for (const char *name : {"SelectLevelLeft", "SelectLevelRight", "SelectLevelAdd", "SelectLevelDel",
+                             "SelectLevelClose", "SelectLevelStage1", "SelectLevelStage3"})
+        EXPECT_NE(World().FindObject(name), nullptr) << name;
     // The shipped ladder asks a little gold for each start.
     DataModule::Instance()->ChangeGold(100, CostReason::GM);
-    window->start->Click();
+    host::Object *start = World().FindObject("SelectLevelStart");
+    ASSERT_NE(start, nullptr);
+    start->GetComponent<host::Button>()->Click();
     EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Level);
     EXPECT_EQ(LogicModule::Instance()->Value(), 1);
 }
