@@ -95,6 +95,18 @@ public:
 
     const tsl::ordered_map<int, std::vector<int>> &ScoreAttrDict() const { return scoreattrdict; }
 
+    // ---- texts
+    // One attribute in words: its genus's format filled by the genus style (a value, a species, a buff, a
+    // skill, an attached buff or a suit block) and the attribute's own text.
+    static std::string AddSpecies(int genusID, int speciesID, int attrID, float value);
+    // AddSpecies of the attribute's own genus, species and value; coloured in its quality's text colour.
+    static std::string GetAttrName(int attrID, bool coloured);
+    // For positions 0-3 of base: the summed values of that genus and species over positions 0-3 of base
+    // minus the same over compared; 0 for an empty position or a genus that is not a number.
+    static std::vector<float> CompaireList(const std::vector<int> &base, const std::vector<int> &compared);
+    // The suit's head line, its members (those not worn greyed) and its tier texts (unreached ones greyed).
+    static std::string SuitBlock(int suitID);
+
 private:
     static std::vector<int> SlotList(const std::array<int, SlotCount> &slots);
 

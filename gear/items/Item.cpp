@@ -3,15 +3,13 @@
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "gear/equipment/EquipTools.h"
+#include "gear/equipment/EquipIcon.h"
 #include "gear/items/ItemObj.h"
-#include "gear/weapons/WeaponModule.h"
+#include "gear/weapons/MaterialIcon.h"
+#include "gear/weapons/WeaponIcon.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "tables/rows/economy/ItemData.h"
-#include "tables/rows/economy/MaterialData.h"
-#include "tables/rows/equipment/A_EquipData.h"
-#include "tables/rows/equipment/A_EquipFightIconData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
 namespace NuroGame {
@@ -30,43 +28,6 @@ void NameWithCount(host::Text *text, const std::string &nameKey, int count, int 
     std::string name = LocalModule::Local(nameKey);
     text->SetText(count > 1 ? name + "x" + std::to_string(count) : name);
     FrameTools::SetTextStyle(text, quality);
-}
-
-// A weapon: its small picture by style and quality, and its quality-prefixed name.
-void WeaponItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
-    WeaponModule *weapons = WeaponModule::Instance();
-    std::shared_ptr<WeaponStruct> weapon = weapons ? weapons->GetWeapon(item.itemID) : nullptr;
-    if (!weapon)
-        return;
-    SetPicture(image, Tools::GetWeaponSmallIconName(static_cast<int>(weapon->style), weapon->quality));
-    if (text) {
-        WeaponModule::SetWeaponName(*weapon, text);
-        FrameTools::SetTextStyle(text, weapon->quality);
-    }
-}
-
-void MaterialItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
-    std::shared_ptr<const MaterialData> row = MaterialData::GetData(item.itemID);
-    if (!row)
-        return;
-    SetPicture(image, row->icon);
-    NameWithCount(text, row->Name, item.itemValue, row->Quality.Value());
-}
-
-// A piece of equipment: the compact picture of its slot and quality; the text widget translates the key.
-void EquipItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
-    std::shared_ptr<const A_EquipData> row = A_EquipData::GetData(item.itemID);
-    if (!row)
-        return;
-    if (image) {
-        int key = EquipTools::EquipFightIconID(row->Localation.Value(), row->Quality.Value());
-        if (std::shared_ptr<const A_EquipFightIconData> icon = A_EquipFightIconData::GetData(key))
-            image->SetSprite(icon->Image);
-    }
-    if (text) {
-        text->SetText(row->Name);
-        FrameTools::SetTextStyle(text, row->Quality.Value());
-    }
 }
 
 void ScrollItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
@@ -91,13 +52,13 @@ void Item::IconUI(const ItemObj &item, host::Image *image, host::Text *text, int
     // The object types draw the same in every slot.
     switch (item.itemType) {
     case Weapon:
-        WeaponItemIcon(item, image, text);
+        WeaponIcon::Icon(item, image, text, slot, false);
         return;
     case Material:
-        MaterialItemIcon(item, image, text);
+        MaterialIcon::Icon(item, image, text, slot, false);
         return;
     case Equip:
-        EquipItemIcon(item, image, text);
+        EquipIcon::Icon(item, image, text, slot, false);
         return;
     case Scroll:
         ScrollItemIcon(item, image, text);

@@ -1,0 +1,89 @@
+#pragma once
+#include "host/scene/Component.h"
+#include "host/scene/Object.h"
+#include "host/scene/Ref.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "ui/frame/FrameParts.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace NuroGame {
+
+// What the gear windows share when they read their templates and switch their parts: a template names each
+// part by its path below the component's object.
+class GearUI {
+public:
+    // The path "." names the component's own object.
+    template <class T>
+    static void Bind(host::Ref<T> &ref, host::Object *root, const nlohmann::json &props, const char *key) {
+        auto it = props.find(key);
+        bool self = root && it != props.end() && it->is_string() && it->get<std::string>() == ".";
+        host::Object *o = self ? root : FrameParts::FindObject(root, props, key);
+        if constexpr (std::is_same_v<T, host::Object>)
+            ref = host::Ref<host::Object>(o);
+        else
+            ref = host::Ref<T>(o ? o->GetComponent<T>() : nullptr);
+    }
+    // An array of paths; an entry that leads nowhere keeps its place as a null reference.
+    template <class T>
+    static void BindAll(std::vector<host::Ref<T>> &refs, host::Object *root, const nlohmann::json &props,
+                        const char *key) {
+        refs.clear();
+        auto it = props.find(key);
+        if (!root || it == props.end() || !it->is_array())
+            return;
+        for (const nlohmann::json &path : *it) {
+            host::Object *o =
+                path.is_string() && !path.get<std::string>().empty() ? root->Find(path.get<std::string>()) : nullptr;
+            if constexpr (std::is_same_v<T, host::Object>)
+                refs.emplace_back(o);
+            else
+                refs.emplace_back(o ? o->GetComponent<T>() : nullptr);
+        }
+    }
+
+    static void Show(host::Object *o, bool on) {
+        if (o)
+            o->SetActive(on);
+    }
+    static void Show(host::Component *c, bool on) {
+        if (c)
+            c->GetObject()->SetActive(on);
+    }
+    template <class T> static void Show(const host::Ref<T> &ref, bool on) { Show(ref.Get(), on); }
+    template <class T> static bool Shown(const host::Ref<T> &ref) {
+        if constexpr (std::is_same_v<T, host::Object>)
+            return ref.Get() && ref.Get()->ActiveSelf();
+        else
+            return ref.Get() && ref.Get()->GetObject()->ActiveSelf();
+    }
+
+    // The action becomes the button's only one; without an action the button stops reacting.
+    static void OnlyAction(host::Button *button, std::function<void()> action);
+    // Adds the action beside the ones the button has.
+    static void OnClick(host::Button *button, std::function<void()> action);
+    // A button that does not react and is drawn grey, or one that reacts and is drawn normally.
+    static void SetUsable(host::Button *button, bool usable);
+
+    static void Plain(host::Text *text, const std::string &value) { FrameParts::SetPlain(text, value); }
+    // A table's text key, shown in the device language.
+    static void Key(host::Text *text, const std::string &key) { FrameParts::SetKey(text, key); }
+    static void Sprite(host::Image *image, const std::string &path);
+    // The row of ColorData as the text's colour.
+    static void Colour(host::Text *text, int colorId);
+
+    // A copy of a hidden cell template, shown, under the parent (the template's own parent when none).
+    static host::Object *AddCell(host::Object *parent, host::Object *cellTemplate);
+    // Removes every child of the parent but the template.
+    static void ClearCells(host::Object *parent, host::Object *keep);
+    // Puts a selection mark on a cell: into it, centred, beneath what the cell shows.
+    static void MoveOnto(host::Object *mark, host::Object *target);
+};
+
+} // namespace NuroGame
