@@ -9,6 +9,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -89,9 +90,30 @@ Sprite::Sprite(std::string path) : path_(std::move(path)) {
         found_ = true;
         width_ = surface_->w;
         height_ = surface_->h;
+        ReadBorder();
     } else {
         Log::Error("sprite not found, drawn as a placeholder: " + (path_.empty() ? std::string("(empty path)") : path_));
     }
+}
+
+void Sprite::ReadBorder() {
+    auto note = Resources::LoadBytes(path_ + ".sprite", {".json"});
+    if (!note)
+        return;
+    auto j = nlohmann::json::parse(*note, nullptr, false);
+    auto it = j.is_object() ? j.find("border") : j.end();
+    bool ok = it != j.end() && it->is_array() && it->size() == 4;
+    for (size_t i = 0; ok && i < 4; ++i)
+        ok = (*it)[i].is_number() && (*it)[i].get<float>() >= 0;
+    if (!ok) {
+        Log::Error("sprite " + path_ + ": its note " + path_ + ".sprite.json has no border [left, bottom, right, top]");
+        return;
+    }
+    // A border wider than the picture keeps what fits.
+    border_.left = std::min((*it)[0].get<float>(), static_cast<float>(width_));
+    border_.bottom = std::min((*it)[1].get<float>(), static_cast<float>(height_));
+    border_.right = std::min((*it)[2].get<float>(), width_ - border_.left);
+    border_.top = std::min((*it)[3].get<float>(), height_ - border_.bottom);
 }
 
 Sprite::~Sprite() {

@@ -12,8 +12,15 @@ namespace host {
 // An image by resource path ("Images/ui/btn_ok", .png or .jpg). A path without a file gives a placeholder: a
 // tinted square with the path's last name written on it, logged once. Sprites live for the process; their
 // textures belong to the running renderer and are made again after a restart.
+// A picture made to be stretched carries its border beside it, "Images/ui/btn_ok.sprite.json":
+//     {"border": [left, bottom, right, top]}   (image pixels that keep their size when sliced)
 class Sprite {
 public:
+    struct Border {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
+    };
+
     // Never null.
     static Sprite* Get(const std::string& path);
     // Drops every texture (the renderer is going away); images are kept.
@@ -32,6 +39,8 @@ public:
     int Height() const { return height_; }
     // World size: pixels / 100.
     Vec2 Size() const { return {width_ / PixelsPerUnit, height_ / PixelsPerUnit}; }
+    // In image pixels; none for a picture without a note or for a placeholder.
+    const Border &GetBorder() const { return border_; }
     // The texture for the running renderer, the grey look on request; null when nothing draws.
     SDL_Texture* Texture(bool grey = false);
 
@@ -42,10 +51,12 @@ public:
 private:
     explicit Sprite(std::string path);
     SDL_Surface* MakePlaceholder() const;
+    void ReadBorder();
     std::string path_;
     bool found_ = false;
     int width_ = PlaceholderSize;
     int height_ = PlaceholderSize;
+    Border border_;
     SDL_Surface* surface_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_Texture* grey_ = nullptr;

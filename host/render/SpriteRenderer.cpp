@@ -30,6 +30,17 @@ void SpriteRenderer::Draw(DrawList& list) {
     q.flipY = flipY;
     q.grey = grey;
     q.key = SortKey{layerRank_, sortingOrder, renderQueue, t.Position().z};
+    if (drawMode != DrawMode::Simple) {
+        Rect area{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+        Vec2 px{static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())};
+        for (const SlicePiece &piece :
+             SlicePicture(area, px, sprite_->GetBorder(), 1.0f / Sprite::PixelsPerUnit, drawMode)) {
+            q.rect = piece.rect;
+            q.uv = piece.uv;
+            list.Add(q);
+        }
+        return;
+    }
     list.Add(q);
 }
 
@@ -44,6 +55,15 @@ void SpriteRenderer::Load(const nlohmann::json& props) {
     Props::Read(props, "sortingOrder", sortingOrder);
     Props::Read(props, "renderQueue", renderQueue);
     Props::Read(props, "pivot", pivot);
+    std::string mode;
+    Props::Read(props, "drawMode", mode);
+    if (mode == "Simple")
+        drawMode = DrawMode::Simple;
+    if (mode == "Sliced")
+        drawMode = DrawMode::Sliced;
+    if (mode == "Tiled")
+        drawMode = DrawMode::Tiled;
+    Props::Read(props, "size", size);
     std::string layer;
     Props::Read(props, "sortingLayer", layer);
     if (!layer.empty()) SetSortingLayer(layer);

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/render/DrawList.h"
 #include "host/render/Drawable.h"
+#include "host/render/Slicing.h"
 #include "host/scene/Component.h"
 
 #include <string>
@@ -9,7 +10,8 @@ namespace host {
 
 class Sprite;
 
-// Draws a sprite at its object's world transform, its size the image's pixels / 100 around the centre.
+// Draws a sprite at its object's world transform, its size the image's pixels / 100 around the pivot. Sliced
+// and Tiled cover `size` (world units) instead, keeping the sprite's border or repeating it at its own size.
 class SpriteRenderer : public Component, public Drawable {
 public:
     const std::string& SpritePath() const { return path_; }
@@ -26,6 +28,9 @@ public:
     int renderQueue = 3000;
     // Pivot as a fraction of the image, from the bottom-left.
     Vec2 pivot{0.5f, 0.5f};
+    DrawMode drawMode = DrawMode::Simple;
+    // The covered size for Sliced and Tiled, in world units.
+    Vec2 size{1, 1};
 
     void SetSortingLayer(const std::string& name);
     const std::string& SortingLayerName() const { return layerName_; }

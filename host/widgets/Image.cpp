@@ -2,6 +2,7 @@
 
 #include "host/render/DrawList.h"
 #include "host/render/Props.h"
+#include "host/render/Slicing.h"
 #include "host/render/Sprite.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
@@ -35,6 +36,18 @@ void Image::Draw(DrawList& list) {
     q.rect = rt->GetRect();
     q.tint = DrawColor(list);
     q.grey = grey;
+    if ((type == Type::Sliced || type == Type::Tiled) && sprite_) {
+        Vec2 px{static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())};
+        float upp = 1.0f / std::max(pixelsPerUnitMultiplier, 0.01f);
+        for (const SlicePiece &piece :
+             SlicePicture(q.rect, px, sprite_->GetBorder(), upp,
+                          type == Type::Sliced ? DrawMode::Sliced : DrawMode::Tiled, fillCenter)) {
+            q.rect = piece.rect;
+            q.uv = piece.uv;
+            list.Add(q);
+        }
+        return;
+    }
     if (type == Type::Filled && fillMethod != FillMethod::Radial360 && amount < 1) {
         if (fillMethod == FillMethod::Horizontal) {
             float cut = q.rect.width * (1 - amount);
@@ -107,9 +120,17 @@ void Image::Load(const nlohmann::json& props) {
     Props::Read(props, "sprite", path);
     if (!path.empty()) SetSprite(path);
     std::string s;
-    Props::Read(props, "type", s);
+    // "type" names the component in a template, so the image type has a name of its own.
+    Props::Read(props, "imageType", s);
     if (s == "Filled") type = Type::Filled;
-    if (s == "Simple" || s == "Sliced" || s == "Tiled") type = Type::Simple;
+    if (s == "Simple")
+        type = Type::Simple;
+    if (s == "Sliced")
+        type = Type::Sliced;
+    if (s == "Tiled")
+        type = Type::Tiled;
+    Props::Read(props, "fillCenter", fillCenter);
+    Props::Read(props, "pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     s.clear();
     Props::Read(props, "fillMethod", s);
     if (s == "Horizontal") fillMethod = FillMethod::Horizontal;

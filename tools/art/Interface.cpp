@@ -23,6 +23,20 @@ void Make(Gen &gen, const std::string &path, int w, int h, const Draw &draw) {
     gen.Png(path, c);
 }
 
+// The pixels of a picture that keep their size when the game stretches it (nine-slicing): left, bottom, right,
+// top. Written beside the picture as path.sprite.json, which the game's sprite loader reads; an authored
+// picture brings its own note.
+struct Border {
+    int left, bottom, right, top;
+};
+
+void Make(Gen &gen, const std::string &path, int w, int h, Border border, const Draw &draw) {
+    if (gen.Done(path) || gen.Authored(path, {".png", ".jpg"}))
+        return;
+    Make(gen, path, w, h, draw);
+    gen.Json(path + ".sprite", nlohmann::json{{"border", {border.left, border.bottom, border.right, border.top}}});
+}
+
 void Window(Painter &p, double w, double h, bool title) {
     const Style &s = p.S();
     double m = s.outlineWidth;
@@ -181,10 +195,15 @@ void DrawInterface(Gen &gen) {
     }
 
     // ---- the kit under Images/ui
-    Make(gen, "Images/ui/window/large", 680, 980, [&](Painter &p, double w, double h) { Window(p, w, h, true); });
-    Make(gen, "Images/ui/window/medium", 620, 560, [&](Painter &p, double w, double h) { Window(p, w, h, true); });
-    Make(gen, "Images/ui/window/small", 560, 360, [&](Painter &p, double w, double h) { Window(p, w, h, false); });
-    Make(gen, "Images/ui/window/title", 420, 72, [&](Painter &p, double w, double h) {
+    // Windows keep the studs in their corners, and the title plate and the glow under it in their top.
+    const Border frame{30, 30, 30, 86};
+    Make(gen, "Images/ui/window/large", 680, 980, frame,
+         [&](Painter &p, double w, double h) { Window(p, w, h, true); });
+    Make(gen, "Images/ui/window/medium", 620, 560, frame,
+         [&](Painter &p, double w, double h) { Window(p, w, h, true); });
+    Make(gen, "Images/ui/window/small", 560, 360, frame,
+         [&](Painter &p, double w, double h) { Window(p, w, h, false); });
+    Make(gen, "Images/ui/window/title", 420, 72, {34, 26, 34, 18}, [&](Painter &p, double w, double h) {
         p.Shape(Poly({{0, h * 0.3}, {24, h * 0.3}, {24, h * 0.9}, {0, h * 0.9}, {12, h * 0.6}}),
                 s.Ui("title").Darker(0.7));
         p.Shape(Poly({{w, h * 0.3}, {w - 24, h * 0.3}, {w - 24, h * 0.9}, {w, h * 0.9}, {w - 12, h * 0.6}}),
@@ -201,20 +220,23 @@ void DrawInterface(Gen &gen) {
     });
     Make(gen, "Images/ui/window/mask", 8, 8,
          [&](Painter &p, double w, double h) { p.Flat(RoundRect(0, 0, w, h, 0), s.Ui("mask")); });
+    // Buttons keep their rounded ends and the drop under them.
+    const Border button{32, 32, 32, 34};
     for (const char *c : {"green", "blue", "red", "yellow", "grey"}) {
         Rgb color = s.Ui(c);
-        Make(gen, std::string("Images/ui/button/") + c, 240, 88,
+        Make(gen, std::string("Images/ui/button/") + c, 240, 88, button,
              [&](Painter &p, double w, double h) { Button(p, w, h, color, false); });
-        Make(gen, std::string("Images/ui/button/") + c + "_pressed", 240, 88,
+        Make(gen, std::string("Images/ui/button/") + c + "_pressed", 240, 88, button,
              [&](Painter &p, double w, double h) { Button(p, w, h, color, true); });
     }
-    Make(gen, "Images/ui/button/disabled", 240, 88,
+    Make(gen, "Images/ui/button/disabled", 240, 88, button,
          [&](Painter &p, double w, double h) { Button(p, w, h, s.Ui("grey").Darker(0.7), true); });
-    Make(gen, "Images/ui/tab/on", 170, 76, [&](Painter &p, double w, double h) {
+    // Tabs run off their bottom edge into the page below.
+    Make(gen, "Images/ui/tab/on", 170, 76, {22, 0, 22, 22}, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 3, w - 6, h + 20, 18), s.Ui("panel_light"), {true, true, false});
         p.Flat(RoundRect(20, 10, w - 40, 6, 3), s.Color("gold"));
     });
-    Make(gen, "Images/ui/tab/off", 170, 76, [&](Painter &p, double w, double h) {
+    Make(gen, "Images/ui/tab/off", 170, 76, {22, 0, 22, 22}, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 12, w - 6, h + 20, 18), s.Ui("panel_dark"), {true, false, false});
     });
     Make(gen, "Images/ui/toggle/on", 110, 60, [&](Painter &p, double w, double h) {
@@ -225,8 +247,10 @@ void DrawInterface(Gen &gen) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, (h - 6) / 2), s.Ui("grey"), {true, false, false});
         p.Shape(Circle(h / 2, h / 2, h / 2 - 9), white.Darker(0.85));
     });
-    Make(gen, "Images/ui/slider/back", 400, 28, [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
-    Make(gen, "Images/ui/slider/fill", 400, 28,
+    // Bars and sliders keep their round caps and stretch along.
+    Make(gen, "Images/ui/slider/back", 400, 28, {15, 0, 15, 0},
+         [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
+    Make(gen, "Images/ui/slider/fill", 400, 28, {15, 0, 15, 0},
          [&](Painter &p, double w, double h) { Bar(p, w, h, s.Ui("blue"), false); });
     Make(gen, "Images/ui/slider/handle", 52, 52,
          [&](Painter &p, double w, double h) { p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Color("paper")); });
@@ -236,10 +260,11 @@ void DrawInterface(Gen &gen) {
                                                                        {"hero", s.Color("heal")},
                                                                        {"elite", s.Ui("yellow")},
                                                                        {"white", white}}) {
-        Make(gen, "Images/ui/bar/" + name + "_fill", 300, 24,
+        Make(gen, "Images/ui/bar/" + name + "_fill", 300, 24, {13, 0, 13, 0},
              [&](Painter &p, double w, double h) { Bar(p, w, h, color, false); });
     }
-    Make(gen, "Images/ui/bar/back", 300, 24, [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
+    Make(gen, "Images/ui/bar/back", 300, 24, {13, 0, 13, 0},
+         [&](Painter &p, double w, double h) { Bar(p, w, h, {}, true); });
     Make(gen, "Images/ui/bar/boss_frame", 580, 56, [&](Painter &p, double w, double h) {
         p.Stroke(RoundRect(8, 12, w - 16, h - 24, (h - 24) / 2), s.Ui("frame"), 6);
         p.Shape(Star(w / 2, 10, 4, 10, 4), s.Color("gold"));
@@ -251,13 +276,14 @@ void DrawInterface(Gen &gen) {
         p.Text("NEW", w / 2, h / 2, 16, white, true, false);
     });
     for (int q = 0; q < s.QualityCount(); ++q)
-        Make(gen, "Images/ui/quality/q" + std::to_string(q), 112, 112, [&](Painter &p, double w, double h) {
-            Rgb c = s.Quality(q);
-            p.Shape(RoundRect(3, 3, w - 6, h - 6, 18), s.Ui("panel_dark").Mix(c, 0.3), {true, false, false});
-            p.Stroke(RoundRect(9, 9, w - 18, h - 18, 13), c, 6);
-            if (q >= 3)
-                p.Shape(Star(w - 16, 16, 4, 10, 4), c.Lighter(0.5), {true, false, false, 0.6});
-        });
+        Make(gen, "Images/ui/quality/q" + std::to_string(q), 112, 112, {28, 28, 28, 28},
+             [&](Painter &p, double w, double h) {
+                 Rgb c = s.Quality(q);
+                 p.Shape(RoundRect(3, 3, w - 6, h - 6, 18), s.Ui("panel_dark").Mix(c, 0.3), {true, false, false});
+                 p.Stroke(RoundRect(9, 9, w - 18, h - 18, 13), c, 6);
+                 if (q >= 3)
+                     p.Shape(Star(w - 16, 16, 4, 10, 4), c.Lighter(0.5), {true, false, false, 0.6});
+             });
     Make(gen, "Images/ui/thumbmap", 64, 64, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(4, 4, w - 8, h - 8, 8), s.Ui("panel_light"));
         p.Flat(Circle(w / 2, h / 2, 6), s.Color("gold"));
