@@ -29,7 +29,7 @@ TEST(FirstStartReplayTest, TheTitleLeadsThroughTheLoginAndTheVideoIntoTheFirstFi
     EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
     EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
     EXPECT_EQ(run.report["profile"].value("V0", ""), "1") << "the intro video was started";
-    for (const char *shot : {"title", "video", "stage1", "tutorial", "fight"})
+    for (const char *shot : {"title", "video", "stage1", "tutorial", "fight", "wave1"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
