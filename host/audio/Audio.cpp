@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Channel {
     bool loop = false;
     bool playing = false;
     float volume = 1;
+    float pitch = 1;
     uint64_t serial = 0;
 };
 
@@ -61,7 +63,9 @@ bool Audio::Start(const AudioOptions &options) {
     g.started = true;
     g.null = true;
     bool underTest = std::getenv("NURO_TEST") != nullptr;
-    if (!options.nullDevice && !Application::IsHeadless() && !underTest) {
+    if (!options.nullDevice && (!options.driver.empty() || (!Application::IsHeadless() && !underTest))) {
+        if (!options.driver.empty())
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Info(std::string("no sound card answers, sound is off: ") + SDL_GetError());
         } else if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -111,7 +115,7 @@ int Audio::ChannelCount() {
     return int(g.channels.size());
 }
 
-bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop) {
+bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop, float pitch) {
     EnsureStarted();
     if (!clip)
         return false;
@@ -128,9 +132,11 @@ bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volu
     c.world = World::Current();
     c.playing = true;
     c.serial = ++g.serial;
+    c.pitch = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.1f, 4.0f);
     SetVolume(channel, volume);
     if (!g.null) {
-        if (!clip->Chunk() || Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0) < 0) {
+        Mix_Chunk *chunk = clip->Pitched(c.pitch);
+        if (!chunk || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             c.playing = false;
             return false;
         }
@@ -165,7 +171,7 @@ bool Audio::IsPlaying(int channel) {
         return c.playing = false;
     if (c.loop)
         return true;
-    if (Now() - c.startedAt >= c.clip->Length())
+    if (Now() - c.startedAt >= c.clip->Length() / c.pitch)
         c.playing = false;
     return c.playing;
 }
@@ -177,6 +183,10 @@ void Audio::SetVolume(int channel, float volume) {
     g.channels[size_t(channel)].volume = volume;
     if (!g.null)
         Mix_Volume(channel, int(volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+float Audio::Pitch(int channel) {
+    return Valid(channel) ? g.channels[size_t(channel)].pitch : 1;
 }
 
 float Audio::Volume(int channel) {

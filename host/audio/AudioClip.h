@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 
@@ -18,6 +19,9 @@ public:
     // Seconds.
     float Length() const { return length_; }
     Mix_Chunk *Chunk() const { return chunk_; }
+    // The decoded sound played at a pitch (made once per pitch, to the hundredth); the chunk itself at 1, and
+    // null on the null device.
+    Mix_Chunk *Pitched(float pitch);
 
     AudioClip(std::string path, float length, Mix_Chunk *chunk);
     ~AudioClip();
@@ -28,6 +32,7 @@ private:
     std::string path_;
     float length_;
     Mix_Chunk *chunk_;
+    std::map<int, Mix_Chunk *> pitched_;
 };
 
 } // namespace host

@@ -26,7 +26,7 @@ void AudioSource::Play() {
     if (!clip_)
         return;
     channel_ = Audio::FreeChannel();
-    if (Audio::Play(channel_, clip_, volume_, loop_))
+    if (Audio::Play(channel_, clip_, volume_, loop_, pitch_))
         serial_ = Audio::PlaySerial(channel_);
     else
         channel_ = -1;
