@@ -29,7 +29,14 @@ struct Channel {
     float volume = 1;
     float pitch = 1;
     uint64_t serial = 0;
+    Mix_Chunk *view = nullptr; // the part of a chunk from where a play began, the mixer's while it plays
 };
+
+void DropView(Channel &c) {
+    if (c.view)
+        Mix_FreeChunk(c.view); // the struct only: the samples belong to the clip
+    c.view = nullptr;
+}
 
 struct State {
     bool started = false;
@@ -115,7 +122,8 @@ int Audio::ChannelCount() {
     return int(g.channels.size());
 }
 
-bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop, float pitch) {
+bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop, float pitch,
+                 float startAt) {
     EnsureStarted();
     if (!clip)
         return false;
@@ -133,9 +141,20 @@ bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volu
     c.playing = true;
     c.serial = ++g.serial;
     c.pitch = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.1f, 4.0f);
+    startAt = std::clamp(std::isfinite(startAt) ? startAt : 0.0f, 0.0f, clip->Length());
+    // The null device times the rest of the clip: as if it had begun that long ago.
+    c.startedAt -= startAt / c.pitch;
     SetVolume(channel, volume);
     if (!g.null) {
         Mix_Chunk *chunk = clip->Pitched(c.pitch);
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (chunk && startAt > 0 && Mix_QuerySpec(&freq, &format, &channels)) {
+            Uint32 frame = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+            Uint32 skip = std::min(chunk->alen, Uint32(double(startAt) / c.pitch * freq) * frame);
+            if (skip < chunk->alen && (c.view = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip)))
+                chunk = c.view;
+        }
         if (!chunk || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             c.playing = false;
             return false;
@@ -151,6 +170,8 @@ void Audio::StopChannel(int channel) {
     if (c.playing && !g.null)
         Mix_HaltChannel(channel);
     c.playing = false;
+    if (!g.null)
+        DropView(c);
 }
 
 void Audio::StopAll() {

@@ -32,8 +32,9 @@ public:
 
     // Plays the clip on the channel from its start (what the channel played before stops); false for no clip or
     // a channel out of range. A pitch above 1 plays it higher and shorter, below 1 lower and longer (0.1 to 4).
+    // startAt: seconds into the clip to begin from (a resumed video's sound).
     static bool Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume = 1, bool loop = false,
-                     float pitch = 1);
+                     float pitch = 1, float startAt = 0);
     // The pitch of the channel's play.
     static float Pitch(int channel);
     static void StopChannel(int channel);

@@ -146,6 +146,52 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string &path) {
     return clip;
 }
 
+int AudioClip::OutputRate() {
+    Audio::EnsureStarted();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Audio::IsNullDevice() && Mix_QuerySpec(&freq, &format, &channels) && freq > 0)
+        return freq;
+    return 44100;
+}
+
+int AudioClip::OutputChannels() {
+    Audio::EnsureStarted();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Audio::IsNullDevice() && Mix_QuerySpec(&freq, &format, &channels) && channels > 0)
+        return channels;
+    return 2;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<int16_t> &samples) {
+    int rate = OutputRate(), channels = OutputChannels();
+    size_t frames = samples.size() / size_t(channels);
+    if (frames == 0)
+        return nullptr;
+    float length = float(double(frames) / rate);
+    if (Audio::IsNullDevice())
+        return std::make_shared<AudioClip>(std::move(name), length, nullptr);
+    int freq = 0, devChannels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &devChannels) || SDL_AUDIO_BITSIZE(format) != 16) {
+        Log::Error("sound " + name + ": the mixer's format takes no decoded samples; it stays silent");
+        return nullptr;
+    }
+    Uint32 bytes = Uint32(frames * size_t(channels) * sizeof(int16_t));
+    auto *buffer = static_cast<Uint8 *>(SDL_malloc(bytes));
+    if (!buffer)
+        return nullptr;
+    std::memcpy(buffer, samples.data(), bytes);
+    Mix_Chunk *chunk = Mix_QuickLoad_RAW(buffer, bytes);
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1;
+    return std::make_shared<AudioClip>(std::move(name), length, chunk);
+}
+
 void AudioClip::ClearCache() {
     Cache().clear();
 }

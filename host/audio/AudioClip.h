@@ -1,7 +1,9 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -13,6 +15,12 @@ class AudioClip {
 public:
     // Null when there is no such file (logged once) or it cannot be read (logged).
     static std::shared_ptr<AudioClip> Load(const std::string &path);
+    // A clip of decoded interleaved 16-bit samples in the mixer's rate and channels (OutputRate and
+    // OutputChannels); not cached. Null for no samples.
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, const std::vector<int16_t> &samples);
+    // What FromSamples takes: the open mixer's format, or 44 100 Hz stereo on the null device.
+    static int OutputRate();
+    static int OutputChannels();
     static void ClearCache();
 
     const std::string &Path() const { return path_; }

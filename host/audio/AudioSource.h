@@ -26,6 +26,8 @@ public:
     bool playOnEnable = true;
 
     void Play();
+    // Plays from that many seconds into the clip.
+    void PlayFrom(float seconds);
     void Stop();
     bool IsPlaying() const;
     // Seconds of the clip, 0 without one.
