@@ -1,5 +1,6 @@
 #include "core/video/VideoConfig.h"
 
+#include "host/audio/AudioSource.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/video/VideoPlayer.h"
@@ -47,6 +48,8 @@ void VideoConfig::Play(const std::string &path, int videoIndex, std::vector<Subt
         // A window without its player can only be skipped.
         return;
     }
+    // The clip's sound goes to the window's own source, not through the game's channels that the video silences.
+    player->SetTargetAudioSource(GetObject()->GetComponent<host::AudioSource>());
     player->SetClip(path);
     preparedListener_ = player->AddPreparedListener([this](host::VideoPlayer &p) { PrepareCompleted(p); });
     player->Prepare();

@@ -10,6 +10,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -26,8 +27,16 @@ struct Channel {
     bool loop = false;
     bool playing = false;
     float volume = 1;
+    float pitch = 1;
     uint64_t serial = 0;
+    Mix_Chunk *view = nullptr; // the part of a chunk from where a play began, the mixer's while it plays
 };
+
+void DropView(Channel &c) {
+    if (c.view)
+        Mix_FreeChunk(c.view); // the struct only: the samples belong to the clip
+    c.view = nullptr;
+}
 
 struct State {
     bool started = false;
@@ -61,7 +70,9 @@ bool Audio::Start(const AudioOptions &options) {
     g.started = true;
     g.null = true;
     bool underTest = std::getenv("NURO_TEST") != nullptr;
-    if (!options.nullDevice && !Application::IsHeadless() && !underTest) {
+    if (!options.nullDevice && (!options.driver.empty() || (!Application::IsHeadless() && !underTest))) {
+        if (!options.driver.empty())
+            SDL_SetHint(SDL_HINT_AUDIODRIVER, options.driver.c_str());
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log::Info(std::string("no sound card answers, sound is off: ") + SDL_GetError());
         } else if (Mix_OpenAudio(options.frequency, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
@@ -111,7 +122,8 @@ int Audio::ChannelCount() {
     return int(g.channels.size());
 }
 
-bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop) {
+bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume, bool loop, float pitch,
+                 float startAt) {
     EnsureStarted();
     if (!clip)
         return false;
@@ -128,9 +140,22 @@ bool Audio::Play(int channel, const std::shared_ptr<AudioClip> &clip, float volu
     c.world = World::Current();
     c.playing = true;
     c.serial = ++g.serial;
+    c.pitch = std::clamp(std::isfinite(pitch) ? pitch : 1.0f, 0.1f, 4.0f);
+    startAt = std::clamp(std::isfinite(startAt) ? startAt : 0.0f, 0.0f, clip->Length());
+    // The null device times the rest of the clip: as if it had begun that long ago.
+    c.startedAt -= startAt / c.pitch;
     SetVolume(channel, volume);
     if (!g.null) {
-        if (!clip->Chunk() || Mix_PlayChannel(channel, clip->Chunk(), loop ? -1 : 0) < 0) {
+        Mix_Chunk *chunk = clip->Pitched(c.pitch);
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        if (chunk && startAt > 0 && Mix_QuerySpec(&freq, &format, &channels)) {
+            Uint32 frame = Uint32(SDL_AUDIO_BITSIZE(format) / 8 * channels);
+            Uint32 skip = std::min(chunk->alen, Uint32(double(startAt) / c.pitch * freq) * frame);
+            if (skip < chunk->alen && (c.view = Mix_QuickLoad_RAW(chunk->abuf + skip, chunk->alen - skip)))
+                chunk = c.view;
+        }
+        if (!chunk || Mix_PlayChannel(channel, chunk, loop ? -1 : 0) < 0) {
             c.playing = false;
             return false;
         }
@@ -145,6 +170,8 @@ void Audio::StopChannel(int channel) {
     if (c.playing && !g.null)
         Mix_HaltChannel(channel);
     c.playing = false;
+    if (!g.null)
+        DropView(c);
 }
 
 void Audio::StopAll() {
@@ -165,7 +192,7 @@ bool Audio::IsPlaying(int channel) {
         return c.playing = false;
     if (c.loop)
         return true;
-    if (Now() - c.startedAt >= c.clip->Length())
+    if (Now() - c.startedAt >= c.clip->Length() / c.pitch)
         c.playing = false;
     return c.playing;
 }
@@ -177,6 +204,10 @@ void Audio::SetVolume(int channel, float volume) {
     g.channels[size_t(channel)].volume = volume;
     if (!g.null)
         Mix_Volume(channel, int(volume * MIX_MAX_VOLUME + 0.5f));
+}
+
+float Audio::Pitch(int channel) {
+    return Valid(channel) ? g.channels[size_t(channel)].pitch : 1;
 }
 
 float Audio::Volume(int channel) {

@@ -12,6 +12,9 @@ struct AudioOptions {
     bool nullDevice = false;
     int frequency = 44100;
     int channels = 32;
+    // An SDL audio driver to open the mixer on even headless or under test ("dummy": a real mixer that decodes
+    // and mixes everything and sends it nowhere). Empty: SDL's choice, or the null device headless.
+    std::string driver;
 };
 
 // The mixer: numbered channels that each play one clip at a time. Headless runs, tests and machines without a
@@ -28,8 +31,12 @@ public:
     static int ChannelCount();
 
     // Plays the clip on the channel from its start (what the channel played before stops); false for no clip or
-    // a channel out of range.
-    static bool Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume = 1, bool loop = false);
+    // a channel out of range. A pitch above 1 plays it higher and shorter, below 1 lower and longer (0.1 to 4).
+    // startAt: seconds into the clip to begin from (a resumed video's sound).
+    static bool Play(int channel, const std::shared_ptr<AudioClip> &clip, float volume = 1, bool loop = false,
+                     float pitch = 1, float startAt = 0);
+    // The pitch of the channel's play.
+    static float Pitch(int channel);
     static void StopChannel(int channel);
     static void StopAll();
     static bool IsPlaying(int channel);

@@ -1,6 +1,7 @@
 #include "host/audio/AudioClip.h"
 
 #include "host/audio/Audio.h"
+#include "host/audio/Resample.h"
 #include "host/log/Log.h"
 #include "host/scene/Resources.h"
 
@@ -10,8 +11,11 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <set>
+#include <vector>
 
 namespace host {
 namespace {
@@ -71,8 +75,46 @@ AudioClip::AudioClip(std::string path, float length, Mix_Chunk *chunk)
     : path_(std::move(path)), length_(length), chunk_(chunk) {}
 
 AudioClip::~AudioClip() {
-    if (chunk_ && Audio::Started() && !Audio::IsNullDevice())
+    if (!Audio::Started() || Audio::IsNullDevice())
+        return;
+    for (auto &[key, chunk] : pitched_)
+        Mix_FreeChunk(chunk);
+    if (chunk_)
         Mix_FreeChunk(chunk_);
+}
+
+Mix_Chunk *AudioClip::Pitched(float pitch) {
+    int key = static_cast<int>(std::lround(pitch * 100));
+    if (!chunk_ || key == 100 || key <= 0)
+        return chunk_;
+    if (auto it = pitched_.find(key); it != pitched_.end())
+        return it->second;
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &channels) || SDL_AUDIO_BITSIZE(format) != 16 || channels <= 0) {
+        Log::Error("sound " + path_ + ": the mixer's format cannot be pitched; it plays at its own pitch");
+        pitched_[key] = nullptr;
+        return chunk_;
+    }
+    size_t frames = chunk_->alen / (2 * size_t(channels));
+    std::vector<int16_t> samples =
+        ResamplePitch(reinterpret_cast<const int16_t *>(chunk_->abuf), frames, channels, key / 100.0f);
+    // The mixer owns a buffer it was handed as its own: copied into SDL's memory, freed with the chunk.
+    Uint32 bytes = Uint32(samples.size() * sizeof(int16_t));
+    auto *buffer = static_cast<Uint8 *>(SDL_malloc(std::max<Uint32>(bytes, 2)));
+    if (!buffer)
+        return chunk_;
+    if (bytes)
+        std::memcpy(buffer, samples.data(), bytes);
+    Mix_Chunk *chunk = Mix_QuickLoad_RAW(buffer, bytes);
+    if (chunk) {
+        chunk->allocated = 1;
+        chunk->volume = chunk_->volume;
+    } else {
+        SDL_free(buffer);
+    }
+    pitched_[key] = chunk;
+    return chunk ? chunk : chunk_;
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string &path) {
@@ -102,6 +144,52 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string &path) {
     // Misses are kept too, so a missing sound is reported once and not looked for on every play.
     cache[path] = clip;
     return clip;
+}
+
+int AudioClip::OutputRate() {
+    Audio::EnsureStarted();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Audio::IsNullDevice() && Mix_QuerySpec(&freq, &format, &channels) && freq > 0)
+        return freq;
+    return 44100;
+}
+
+int AudioClip::OutputChannels() {
+    Audio::EnsureStarted();
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    if (!Audio::IsNullDevice() && Mix_QuerySpec(&freq, &format, &channels) && channels > 0)
+        return channels;
+    return 2;
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, const std::vector<int16_t> &samples) {
+    int rate = OutputRate(), channels = OutputChannels();
+    size_t frames = samples.size() / size_t(channels);
+    if (frames == 0)
+        return nullptr;
+    float length = float(double(frames) / rate);
+    if (Audio::IsNullDevice())
+        return std::make_shared<AudioClip>(std::move(name), length, nullptr);
+    int freq = 0, devChannels = 0;
+    Uint16 format = 0;
+    if (!Mix_QuerySpec(&freq, &format, &devChannels) || SDL_AUDIO_BITSIZE(format) != 16) {
+        Log::Error("sound " + name + ": the mixer's format takes no decoded samples; it stays silent");
+        return nullptr;
+    }
+    Uint32 bytes = Uint32(frames * size_t(channels) * sizeof(int16_t));
+    auto *buffer = static_cast<Uint8 *>(SDL_malloc(bytes));
+    if (!buffer)
+        return nullptr;
+    std::memcpy(buffer, samples.data(), bytes);
+    Mix_Chunk *chunk = Mix_QuickLoad_RAW(buffer, bytes);
+    if (!chunk) {
+        SDL_free(buffer);
+        return nullptr;
+    }
+    chunk->allocated = 1;
+    return std::make_shared<AudioClip>(std::move(name), length, chunk);
 }
 
 void AudioClip::ClearCache() {

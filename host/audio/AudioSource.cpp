@@ -22,11 +22,15 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Play() {
+    PlayFrom(0);
+}
+
+void AudioSource::PlayFrom(float seconds) {
     Stop();
     if (!clip_)
         return;
     channel_ = Audio::FreeChannel();
-    if (Audio::Play(channel_, clip_, volume_, loop_))
+    if (Audio::Play(channel_, clip_, volume_, loop_, pitch_, seconds))
         serial_ = Audio::PlaySerial(channel_);
     else
         channel_ = -1;

@@ -10,7 +10,7 @@ class AudioClip;
 
 // A sound on an object: it starts when enabled (when playOnEnable), stops when disabled or destroyed, and
 // starts again from the beginning when enabled again, so switching a parent object off silences every source
-// under it. Pitch is kept for the game to read; the mixer plays at the clip's own pitch.
+// under it. The pitch takes effect at the next play: above 1 higher and shorter, below 1 lower and longer.
 class AudioSource : public Component {
 public:
     void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
@@ -26,6 +26,8 @@ public:
     bool playOnEnable = true;
 
     void Play();
+    // Plays from that many seconds into the clip.
+    void PlayFrom(float seconds);
     void Stop();
     bool IsPlaying() const;
     // Seconds of the clip, 0 without one.

@@ -8,7 +8,22 @@
 namespace host {
 
 enum class PointerPhase { Down, Move, Up };
-enum class Key { Backspace, Return, Escape, Up, Down, Left, Right };
+// Keys the game reads. Left and Right also move a text caret; the Select ones are shift+arrow and ctrl+A.
+enum class Key {
+    Backspace,
+    Return,
+    Escape,
+    Up,
+    Down,
+    Left,
+    Right,
+    Home,
+    End,
+    Delete,
+    SelectLeft,
+    SelectRight,
+    SelectAll
+};
 
 // One raw pointer change: screen pixels, x right and y up from the bottom-left (as the game host gives them).
 struct PointerInput {

@@ -134,6 +134,18 @@ void PumpEvents() {
             if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectKey(Key::Backspace);
             if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::InjectKey(Key::Return);
             if (e.key.keysym.sym == SDLK_ESCAPE) Input::InjectKey(Key::Escape);
+            if (e.key.keysym.sym == SDLK_DELETE)
+                Input::InjectKey(Key::Delete);
+            if (e.key.keysym.sym == SDLK_HOME)
+                Input::InjectKey(Key::Home);
+            if (e.key.keysym.sym == SDLK_END)
+                Input::InjectKey(Key::End);
+            if (e.key.keysym.sym == SDLK_a && (e.key.keysym.mod & KMOD_CTRL))
+                Input::InjectKey(Key::SelectAll);
+            if (e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT) {
+                bool shift = (e.key.keysym.mod & KMOD_SHIFT) != 0, left = e.key.keysym.sym == SDLK_LEFT;
+                Input::InjectKey(shift ? (left ? Key::SelectLeft : Key::SelectRight) : (left ? Key::Left : Key::Right));
+            }
             [[fallthrough]];
         case SDL_KEYUP:
             if (auto dir = DirectionKey(e.key.keysym.sym)) Input::SetKeyHeld(*dir, e.type == SDL_KEYDOWN);

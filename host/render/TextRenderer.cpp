@@ -46,9 +46,9 @@ std::string Key(const std::string& text, const TextStyle& s) {
     k += '\x1f';
     k += s.face;
     char buf[160];
-    std::snprintf(buf, sizeof buf, "|%d|%d|%.3f,%.3f,%.3f|%d|%.3f|%d|%d", s.pixelSize, static_cast<int>(s.style),
+    std::snprintf(buf, sizeof buf, "|%d|%d|%.3f,%.3f,%.3f|%d|%.3f|%d|%d|%d", s.pixelSize, static_cast<int>(s.style),
                   s.color.r, s.color.g, s.color.b, static_cast<int>(s.alignment), s.lineSpacing, s.wrapWidth,
-                  s.richText ? 1 : 0);
+                  s.richText ? 1 : 0, s.maxHeight);
     k += buf;
     return k;
 }
@@ -212,11 +212,25 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, co
     return lines;
 }
 
+namespace {
+// Keeps the lines that fit whole into the style's height.
+void Truncate(std::vector<TextRenderer::Line> &lines, TTF_Font *font, const TextStyle &style) {
+    if (style.maxHeight <= 0 || lines.empty())
+        return;
+    int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
+    int fit =
+        style.maxHeight < TTF_FontHeight(font) ? 0 : 1 + (style.maxHeight - TTF_FontHeight(font)) / std::max(1, skip);
+    if (static_cast<int>(lines.size()) > fit)
+        lines.resize(static_cast<size_t>(fit));
+}
+} // namespace
+
 Vec2 TextRenderer::Measure(const std::string& text, const TextStyle& style) {
     if (text.empty()) return {};
     TTF_Font* font = Font::Get(style.face, style.pixelSize, style.style);
     if (!font) return {};
     auto lines = Layout(text, style);
+    Truncate(lines, font, style);
     int w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
     int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));
@@ -239,6 +253,7 @@ const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& sty
     TTF_Font* font = Font::Get(style.face, style.pixelSize, style.style);
     if (!font) return nullptr;
     auto lines = Layout(text, style);
+    Truncate(lines, font, style);
     int w = 0;
     for (auto& l : lines) w = std::max(w, l.width);
     int skip = static_cast<int>(std::lround(TTF_FontLineSkip(font) * style.lineSpacing));

@@ -22,6 +22,7 @@ struct TextStyle {
     float lineSpacing = 1;
     int wrapWidth = 0;    // window pixels; 0 keeps each line whole
     bool richText = true; // <color=#RRGGBB(AA)>...</color>; off shows the tags as written (player names)
+    int maxHeight = 0;    // window pixels; lines that do not fit whole are left out. 0 keeps every line
 };
 
 // A laid-out text as textures: the glyphs in their colours, the same glyphs in white (for outlines and shadows),

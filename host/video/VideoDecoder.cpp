@@ -3,8 +3,13 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
+
+#include <algorithm>
+#include <memory>
 
 namespace host {
 
@@ -76,6 +81,7 @@ bool VideoDecoder::Open(const std::string &file, std::string &error) {
         return false;
     }
     pixels_.assign(size_t(width_) * size_t(height_) * 4, 0);
+    file_ = file;
     nextPts_ = -1;
     ended_ = false;
     return true;
@@ -133,6 +139,88 @@ void VideoDecoder::Rewind() {
     avcodec_flush_buffers(codec_);
     nextPts_ = -1;
     ended_ = false;
+}
+
+} // namespace host
+
+namespace host {
+
+bool VideoDecoder::ReadAudioTrack(int rate, int channels, std::vector<int16_t> &samples, std::string &error) const {
+    samples.clear();
+    if (file_.empty() || rate <= 0 || channels <= 0) {
+        error = "no clip";
+        return false;
+    }
+    // A reader of its own, so the picture's read position is left alone.
+    AVFormatContext *format = nullptr;
+    if (avformat_open_input(&format, file_.c_str(), nullptr, nullptr) < 0) {
+        error = "not a video file";
+        return false;
+    }
+    std::unique_ptr<AVFormatContext, void (*)(AVFormatContext *)> formatOwner(
+        format, [](AVFormatContext *f) { avformat_close_input(&f); });
+    const AVCodec *decoder = nullptr;
+    int stream = avformat_find_stream_info(format, nullptr) < 0
+                     ? -1
+                     : av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
+    if (stream < 0 || !decoder) {
+        error = "no audio track";
+        return false;
+    }
+    AVCodecContext *codec = avcodec_alloc_context3(decoder);
+    std::unique_ptr<AVCodecContext, void (*)(AVCodecContext *)> codecOwner(
+        codec, [](AVCodecContext *c) { avcodec_free_context(&c); });
+    if (!codec || avcodec_parameters_to_context(codec, format->streams[stream]->codecpar) < 0 ||
+        avcodec_open2(codec, decoder, nullptr) < 0) {
+        error = "the audio codec does not open";
+        return false;
+    }
+    if (codec->ch_layout.nb_channels <= 0)
+        av_channel_layout_default(&codec->ch_layout, 1);
+    AVChannelLayout outLayout;
+    av_channel_layout_default(&outLayout, channels);
+    SwrContext *swr = nullptr;
+    if (swr_alloc_set_opts2(&swr, &outLayout, AV_SAMPLE_FMT_S16, rate, &codec->ch_layout, codec->sample_fmt,
+                            codec->sample_rate, 0, nullptr) < 0 ||
+        swr_init(swr) < 0) {
+        swr_free(&swr);
+        error = "the audio track cannot be converted";
+        return false;
+    }
+    std::unique_ptr<SwrContext, void (*)(SwrContext *)> swrOwner(swr, [](SwrContext *c) { swr_free(&c); });
+    AVPacket *packet = av_packet_alloc();
+    AVFrame *frame = av_frame_alloc();
+    auto convert = [&](const uint8_t **in, int inSamples) {
+        int room = swr_get_out_samples(swr, inSamples);
+        if (room <= 0)
+            return;
+        size_t at = samples.size();
+        samples.resize(at + size_t(room) * size_t(channels));
+        uint8_t *out = reinterpret_cast<uint8_t *>(samples.data() + at);
+        int got = swr_convert(swr, &out, room, in, inSamples);
+        samples.resize(at + size_t(std::max(got, 0)) * size_t(channels));
+    };
+    auto drain = [&] {
+        while (avcodec_receive_frame(codec, frame) == 0) {
+            convert(const_cast<const uint8_t **>(frame->extended_data), frame->nb_samples);
+            av_frame_unref(frame);
+        }
+    };
+    while (av_read_frame(format, packet) >= 0) {
+        if (packet->stream_index == stream && avcodec_send_packet(codec, packet) >= 0)
+            drain();
+        av_packet_unref(packet);
+    }
+    avcodec_send_packet(codec, nullptr);
+    drain();
+    convert(nullptr, 0); // what the converter still holds
+    av_frame_free(&frame);
+    av_packet_free(&packet);
+    if (samples.empty()) {
+        error = "the audio track is empty";
+        return false;
+    }
+    return true;
 }
 
 } // namespace host

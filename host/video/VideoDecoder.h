@@ -32,6 +32,10 @@ public:
     void Rewind();
     const std::vector<uint8_t> &Pixels() const { return pixels_; } // RGBA, Width() * Height() * 4
 
+    // The clip's first audio track, decoded whole into interleaved 16-bit samples at the given rate and
+    // channel count; false (with the reason) when it has none or it cannot be read.
+    bool ReadAudioTrack(int rate, int channels, std::vector<int16_t> &samples, std::string &error) const;
+
 private:
     bool ReadFrame();
     AVFormatContext *format_ = nullptr;
@@ -47,6 +51,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;
+    std::string file_;
 };
 
 } // namespace host

@@ -1,5 +1,7 @@
 #include "host/video/VideoPlayer.h"
 
+#include "host/audio/AudioClip.h"
+#include "host/audio/AudioSource.h"
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
 #include "host/render/DrawList.h"
@@ -21,6 +23,7 @@ namespace host {
 void VideoPlayer::SetClip(const std::string &path) {
     Stop();
     decoder_.Close();
+    audioClip_.reset();
     clip_ = path;
     prepared_ = preparing_ = false;
     length_ = 0;
@@ -40,6 +43,7 @@ void VideoPlayer::Prepare() {
             length_ = decoder_.Duration();
             decoder_.DecodeUntil(0);
             frameDirty_ = true;
+            LoadAudioTrack();
             return;
         }
         Log::Error("video " + clip_ + " cannot be played (" + error + "), showing a placeholder");
@@ -59,23 +63,62 @@ void VideoPlayer::Prepare() {
     }
 }
 
+void VideoPlayer::SetTargetAudioSource(AudioSource *source) {
+    audioTarget_ = Ref<AudioSource>(source);
+}
+
+void VideoPlayer::LoadAudioTrack() {
+    audioClip_.reset();
+    if (!audioTarget_)
+        return;
+    std::vector<int16_t> samples;
+    std::string error;
+    if (!decoder_.ReadAudioTrack(AudioClip::OutputRate(), AudioClip::OutputChannels(), samples, error))
+        return; // a clip without sound plays silent
+    audioClip_ = AudioClip::FromSamples(clip_ + " (sound)", samples);
+}
+
+void VideoPlayer::StartSound() {
+    AudioSource *source = audioTarget_.Get();
+    if (!source || !audioClip_)
+        return;
+    source->SetClip(audioClip_);
+    source->SetLoop(false);
+    if (time_ < audioClip_->Length())
+        source->PlayFrom(float(time_));
+}
+
+void VideoPlayer::StopSound() {
+    // Only the sound this player put there: the source may have been given another clip since.
+    if (AudioSource *source = audioTarget_.Get(); source && audioClip_ && source->Clip() == audioClip_)
+        source->Stop();
+}
+
 void VideoPlayer::Play() {
     if (!prepared_) {
         playWhenPrepared_ = true;
         Prepare();
         return;
     }
-    playing_ = true;
+    if (!playing_) {
+        // Played again after its end, the clip starts over.
+        if (length_ > 0 && time_ >= length_)
+            Stop();
+        playing_ = true;
+        StartSound();
+    }
 }
 
 void VideoPlayer::Pause() {
     playing_ = false;
     playWhenPrepared_ = false;
+    StopSound();
 }
 
 void VideoPlayer::Stop() {
     playing_ = false;
     playWhenPrepared_ = false;
+    StopSound();
     time_ = 0;
     if (decoder_.IsOpen()) {
         decoder_.Rewind();
@@ -117,6 +160,7 @@ void VideoPlayer::FinishPrepare() {
     if (playWhenPrepared_) {
         playWhenPrepared_ = false;
         playing_ = true;
+        StartSound();
     }
     Raise(false);
 }
@@ -141,9 +185,11 @@ void VideoPlayer::Update() {
             decoder_.DecodeUntil(time_);
             frameDirty_ = true;
         }
+        StartSound();
     } else {
         time_ = length_;
         playing_ = false;
+        StopSound();
     }
     Raise(true);
 }
@@ -215,7 +261,18 @@ void VideoPlayer::Draw(DrawList &list) {
     }
 }
 
+// A switched-off player holds its picture, so its sound holds too, and both go on when it is back.
+void VideoPlayer::OnDisable() {
+    StopSound();
+}
+
+void VideoPlayer::OnEnable() {
+    if (playing_)
+        StartSound();
+}
+
 void VideoPlayer::OnDestroy() {
+    StopSound();
     if (texture_ && textureOwner_ == Render::Renderer())
         SDL_DestroyTexture(texture_);
     texture_ = nullptr;

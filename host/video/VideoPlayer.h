@@ -2,6 +2,7 @@
 #include "host/render/Drawable.h"
 #include "host/scene/Component.h"
 #include "host/scene/Math.h"
+#include "host/scene/Ref.h"
 #include "host/video/VideoDecoder.h"
 
 #include <functional>
@@ -14,10 +15,15 @@ struct SDL_Renderer;
 
 namespace host {
 
+class AudioClip;
+class AudioSource;
+
 // Plays a clip by resource path ("Videos/intro", .mp4 .webm .mkv .ogv .mov .avi) on real time. A clip with a file is
 // decoded with libav and drawn; without one it is a placeholder: a dark panel with the clip's title that lasts
 // the duration given beside the clip ("Videos/intro.json": {"duration": 3.5, "title": "..."}), 3 s without it.
 // Preparing finishes on the next frame, as a streamed clip would; Play before that plays once it is prepared.
+// A clip's first audio track plays through the target sound source, in step with the picture: it starts,
+// pauses, resumes and stops with it. The placeholder is silent.
 class VideoPlayer : public Component, public Drawable {
 public:
     using Listener = std::function<void(VideoPlayer &)>;
@@ -31,6 +37,11 @@ public:
     // Back to the start, not playing.
     void Stop();
     void SetLoop(bool loop) { loop_ = loop; }
+    // Where the clip's sound goes (set before preparing); none: the clip plays silent.
+    void SetTargetAudioSource(AudioSource *source);
+    AudioSource *TargetAudioSource() const { return audioTarget_.Get(); }
+    // Whether the prepared clip brought a sound track.
+    bool HasAudioTrack() const { return audioClip_ != nullptr; }
 
     bool IsPrepared() const { return prepared_; }
     bool IsPlaying() const { return playing_; }
@@ -57,6 +68,8 @@ public:
     void Update() override;
     void Draw(DrawList &list) override;
     void OnDestroy() override;
+    void OnDisable() override;
+    void OnEnable() override;
     // Template properties: "clip", "loop", "playOnAwake", "size" [w, h].
     void Load(const nlohmann::json &props) override;
     void Start() override;
@@ -70,6 +83,9 @@ private:
     void Raise(bool end);
     void FinishPrepare();
     void UploadFrame();
+    void LoadAudioTrack();
+    void StartSound();
+    void StopSound();
 
     std::string clip_;
     std::string title_;
@@ -85,6 +101,8 @@ private:
     VideoDecoder decoder_;
     SDL_Texture *texture_ = nullptr;
     SDL_Renderer *textureOwner_ = nullptr;
+    Ref<AudioSource> audioTarget_;
+    std::shared_ptr<AudioClip> audioClip_;
     std::vector<Entry> listeners_;
     int nextListener_ = 1;
 };

@@ -11,10 +11,10 @@
 
 namespace host {
 
-TextStyle Text::StyleAt(float pixelScale, bool wrap) const {
+TextStyle Text::BaseStyle(float pixelScale, bool wrap, int size) const {
     TextStyle s;
     s.face = font;
-    s.pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * pixelScale)));
+    s.pixelSize = std::max(1, static_cast<int>(std::lround(size * pixelScale)));
     s.style = fontStyle;
     s.color = Color{color.r, color.g, color.b, 1};
     s.alignment = alignment;
@@ -27,9 +27,53 @@ TextStyle Text::StyleAt(float pixelScale, bool wrap) const {
     return s;
 }
 
-float Text::PreferredWidth() { return TextRenderer::Measure(GetText(), StyleAt(1, false)).x; }
+int Text::FittedFontSize(float pixelScale) {
+    RectTransform *rt = GetRectTransform();
+    if (!resizeTextForBestFit || !rt || pixelScale < 1e-4f)
+        return fontSize;
+    Vec2 box = rt->Size();
+    int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)), hi = std::max(lo, resizeTextMaxSize);
+    const std::string &text = GetText();
+    int wrap = horizontalOverflow == HorizontalOverflow::Wrap ? 1 : 0;
+    if (fit_.text == text && fit_.width == box.x && fit_.height == box.y && fit_.scale == pixelScale &&
+        fit_.min == lo && fit_.max == hi && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.font == font &&
+        fit_.style == static_cast<int>(fontStyle))
+        return fit_.size;
+    // The biggest size whose laid-out text fits the rect; the smallest one when none does.
+    auto fits = [&](int size) {
+        TextStyle s = BaseStyle(pixelScale, true, size);
+        Vec2 m = TextRenderer::Measure(text, s);
+        return m.x <= box.x * pixelScale + 0.5f && m.y <= box.y * pixelScale + 0.5f;
+    };
+    int best = lo;
+    for (int a = lo, b = hi; a <= b;) {
+        int mid = (a + b) / 2;
+        if (fits(mid)) {
+            best = mid;
+            a = mid + 1;
+        } else {
+            b = mid - 1;
+        }
+    }
+    fit_ = Fit{text, box.x, box.y, pixelScale, lo, hi, best, wrap, lineSpacing, font, static_cast<int>(fontStyle)};
+    return best;
+}
 
-float Text::PreferredHeight() { return TextRenderer::Measure(GetText(), StyleAt(1, true)).y; }
+TextStyle Text::StyleAt(float pixelScale, bool wrap) {
+    TextStyle s = BaseStyle(pixelScale, wrap, FittedFontSize(pixelScale));
+    RectTransform *rt = GetRectTransform();
+    if (verticalOverflow == VerticalOverflow::Truncate && rt && wrap)
+        s.maxHeight = std::max(0, static_cast<int>(std::floor(rt->Size().y * pixelScale + 0.5f)));
+    return s;
+}
+
+float Text::PreferredWidth() {
+    return TextRenderer::Measure(GetText(), BaseStyle(1, false, fontSize)).x;
+}
+
+float Text::PreferredHeight() {
+    return TextRenderer::Measure(GetText(), BaseStyle(1, true, fontSize)).y;
+}
 
 void Text::Draw(DrawList& list) {
     const std::string& text = GetText();
@@ -112,6 +156,15 @@ void Text::Load(const nlohmann::json& props) {
     Props::Read(props, "horizontalOverflow", overflow);
     if (overflow == "Overflow") horizontalOverflow = HorizontalOverflow::Overflow;
     if (overflow == "Wrap") horizontalOverflow = HorizontalOverflow::Wrap;
+    overflow.clear();
+    Props::Read(props, "verticalOverflow", overflow);
+    if (overflow == "Truncate")
+        verticalOverflow = VerticalOverflow::Truncate;
+    if (overflow == "Overflow")
+        verticalOverflow = VerticalOverflow::Overflow;
+    Props::Read(props, "resizeTextForBestFit", resizeTextForBestFit);
+    Props::Read(props, "resizeTextMinSize", resizeTextMinSize);
+    Props::Read(props, "resizeTextMaxSize", resizeTextMaxSize);
 }
 
 NURO_COMPONENT(Text);

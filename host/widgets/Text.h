@@ -8,10 +8,13 @@ namespace host {
 
 // A text over its rect: font, size (canvas units), style, alignment, line spacing, wrapping at the rect's
 // width, the colour markup (off for foreign text such as player names), and the Shadow / Outline / SoftShadow
-// effects on the same object. Pointers pass through unless raycastTarget is set.
+// effects on the same object. Pointers pass through unless raycastTarget is set. Best fit shrinks the size
+// (from resizeTextMaxSize down to resizeTextMinSize) until the text fits its rect; a Truncate vertical
+// overflow leaves out the lines that do not fit whole.
 class Text : public Graphic {
 public:
     enum class HorizontalOverflow { Wrap, Overflow };
+    enum class VerticalOverflow { Truncate, Overflow };
 
     Text() { raycastTarget = false; }
 
@@ -26,8 +29,15 @@ public:
     float lineSpacing = 1;
     bool supportRichText = true;
     HorizontalOverflow horizontalOverflow = HorizontalOverflow::Wrap;
+    VerticalOverflow verticalOverflow = VerticalOverflow::Overflow;
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
 
-    // Size the text wants in canvas units (width unwrapped; height wrapped at the current rect width).
+    // The size the text is drawn at (canvas units): fontSize, or the best fit for its rect.
+    int FittedFontSize(float pixelScale = 1);
+
+    // Size the text wants in canvas units (width unwrapped; height wrapped at the current rect width), at fontSize.
     float PreferredWidth();
     float PreferredHeight();
 
@@ -36,9 +46,21 @@ public:
 
     static TextAnchor ParseAnchor(const std::string& name, TextAnchor fallback);
 
+    // The style the text is laid out with at a pixel scale (window pixels per canvas unit).
+    TextStyle StyleAt(float pixelScale, bool wrap);
+
 private:
-    TextStyle StyleAt(float pixelScale, bool wrap) const;
+    TextStyle BaseStyle(float pixelScale, bool wrap, int size) const;
     std::string text_;
+    struct Fit {
+        std::string text;
+        float width = -1, height = -1, scale = 0;
+        int min = 0, max = 0, size = 0;
+        int wrap = 0;
+        float lineSpacing = 0;
+        std::string font;
+        int style = 0;
+    } fit_;
 };
 
 } // namespace host

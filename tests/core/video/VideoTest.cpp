@@ -4,14 +4,18 @@
 #include "core/video/SubtitleUnit.h"
 #include "core/video/VideoConfig.h"
 #include "core/video/VideoRoot.h"
+#include "host/audio/Audio.h"
+#include "host/audio/AudioSource.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 #include "host/store/KeyValueStore.h"
+#include "host/video/VideoPlayer.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
+#include "support/TestClip.h"
 
 #include <fstream>
 
@@ -112,6 +116,28 @@ TEST_F(VideoTest, SkipLogsTheSkipThenTheEndAndEndsOnlyOnce) {
     StepSeconds(3); // the clip would have ended by now: no second end
     EXPECT_EQ(probe.paths.size(), 1u);
     EXPECT_EQ(Window(), nullptr);
+}
+
+TEST_F(VideoTest, TheClipsSoundPlaysThroughTheWindowsOwnSourceUntilItsEnd) {
+    host::Audio::Start(host::AudioOptions{true});
+    if (!nurotest::WriteClip((dataDir.Path() / "res/Videos/video1.avi").string(), 10, 1.0))
+        GTEST_SKIP() << "no MPEG-4 or PCM encoder";
+    Play({});
+    ASSERT_NE(Window(), nullptr);
+    auto *sound = Window()->GetObject()->GetComponent<host::AudioSource>();
+    ASSERT_NE(sound, nullptr) << "the window carries the source the sound goes to";
+    EXPECT_EQ(Window()->videoPlayer->TargetAudioSource(), sound);
+    Step(); // preparing, then playing
+    EXPECT_TRUE(Window()->videoPlayer->HasAudioTrack());
+    EXPECT_TRUE(sound->IsPlaying());
+    EXPECT_GE(sound->Channel(), 0);
+    StepSeconds(0.5);
+    EXPECT_TRUE(sound->IsPlaying()) << "the game's channels are silenced, the video's own sound is not";
+    int channel = sound->Channel();
+    StepSeconds(0.6);
+    EXPECT_EQ(Window(), nullptr) << "the clip has ended";
+    EXPECT_FALSE(host::Audio::IsPlaying(channel));
+    EXPECT_EQ(probe.paths.size(), 1u);
 }
 
 TEST_F(VideoTest, AWindowlessVideoEndsAtOnceSoTheRequesterGoesOn) {

@@ -1,11 +1,15 @@
 #include "host/audio/Audio.h"
 #include "host/audio/AudioClip.h"
 #include "host/audio/AudioSource.h"
+#include "host/audio/Resample.h"
 #include "host/loop/Time.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "support/HostFixture.h"
 
+#include <SDL_mixer.h>
+
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -143,6 +147,96 @@ TEST_F(AudioTest, SourceStartsWhenEnabledStopsWithItsObjectAndRestartsFromTheBeg
     c->Play();
     b->Stop();
     EXPECT_TRUE(c->IsPlaying());
+}
+
+} // namespace
+
+namespace {
+
+// Sign changes of one channel of interleaved 16-bit samples: two a cycle.
+size_t Crossings(const int16_t *samples, size_t frames, int channels) {
+    size_t n = 0;
+    for (size_t i = 1; i < frames; ++i)
+        n += (samples[(i - 1) * channels] < 0) != (samples[i * channels] < 0);
+    return n;
+}
+
+TEST(ResamplePitch, ASineRisesByThePitchAndShortensByIt) {
+    // One second of 441 Hz in stereo at 44 100 frames a second.
+    std::vector<int16_t> tone(44100 * 2);
+    for (size_t i = 0; i < 44100; ++i)
+        tone[2 * i] = tone[2 * i + 1] = int16_t(10000 * std::sin(2 * 3.14159265358979 * 441 * (i + 0.5) / 44100));
+    struct Case {
+        float pitch;
+        double hz;
+    } cases[] = {{2.0f, 882}, {0.5f, 220.5}, {1.5f, 661.5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.pitch);
+        auto out = host::ResamplePitch(tone.data(), 44100, 2, c.pitch);
+        size_t frames = out.size() / 2;
+        EXPECT_NEAR(double(frames), 44100 / c.pitch, 1);
+        double seconds = frames / 44100.0;
+        EXPECT_NEAR(Crossings(out.data(), frames, 2) / 2.0 / seconds, c.hz, 2);
+        EXPECT_EQ(out[0], out[1]) << "both channels move together";
+    }
+    EXPECT_TRUE(host::ResamplePitch(tone.data(), 44100, 2, 0).empty());
+}
+
+TEST_F(AudioTest, APitchedPlayLastsItsLengthOverThePitch) {
+    struct Case {
+        const char *clip;
+        float pitch;
+        double ends; // seconds
+    } cases[] = {{"Sounds/long", 2.0f, 1.0}, {"Sounds/beep", 0.5f, 1.0}, {"Sounds/beep", 1.0f, 0.5}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.clip) + " at " + std::to_string(c.pitch));
+        auto *source = Object::Create("s")->AddComponent<host::AudioSource>();
+        source->playOnEnable = false;
+        ASSERT_TRUE(source->SetClip(c.clip));
+        source->SetPitch(c.pitch);
+        source->Play();
+        EXPECT_FLOAT_EQ(Audio::Pitch(source->Channel()), c.pitch);
+        StepSeconds(c.ends - 0.1);
+        EXPECT_TRUE(source->IsPlaying());
+        StepSeconds(0.15);
+        EXPECT_FALSE(source->IsPlaying());
+        Object::DestroyImmediate(source->GetObject());
+    }
+}
+
+TEST_F(AudioTest, TheMixerIsHandedTheSoundAtItsPitch) {
+    // A real mixer that mixes into nothing: the decoded sound is what a sound card would get.
+    Audio::Stop();
+    host::AudioOptions silent;
+    silent.driver = "dummy";
+    Audio::Start(silent);
+    if (Audio::IsNullDevice()) {
+        Audio::Stop();
+        GTEST_SKIP() << "no dummy audio driver";
+    }
+    auto clip = AudioClip::Load("Sounds/long");
+    ASSERT_TRUE(clip && clip->Chunk());
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_TRUE(Mix_QuerySpec(&freq, &format, &channels));
+    auto frames = [&](Mix_Chunk *c) { return size_t(c->alen) / (2 * size_t(channels)); };
+    auto hz = [&](Mix_Chunk *c) {
+        return Crossings(reinterpret_cast<const int16_t *>(c->abuf), frames(c), channels) / 2.0 /
+               (double(frames(c)) / freq);
+    };
+    Mix_Chunk *plain = clip->Pitched(1), *high = clip->Pitched(2), *low = clip->Pitched(0.5f);
+    EXPECT_EQ(plain, clip->Chunk());
+    ASSERT_TRUE(high && low);
+    EXPECT_EQ(clip->Pitched(2), high) << "made once";
+    EXPECT_NEAR(hz(plain), 200, 4); // the test wave: 200 Hz
+    EXPECT_NEAR(hz(high), 400, 8);
+    EXPECT_NEAR(hz(low), 100, 2);
+    EXPECT_NEAR(double(frames(high)), frames(plain) / 2.0, 2);
+    EXPECT_TRUE(Audio::Play(3, clip, 1, false, 2));
+    EXPECT_FLOAT_EQ(Audio::Pitch(3), 2);
+    Audio::StopAll();
+    clip.reset();
+    Audio::Stop();
 }
 
 } // namespace

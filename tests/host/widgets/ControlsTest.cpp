@@ -117,6 +117,54 @@ TEST_F(ControlsTest, InputFieldTakesTypedTextUpToItsLimitInCodePoints) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(ControlsTest, InputFieldEditsAtTheCaretAndReplacesTheSelection) {
+    using host::Key;
+    Object *o = Pressable("code", {0, 0}, {300, 60});
+    auto *field = o->AddComponent<host::InputField>();
+    field->textComponent = AddRect("text", o, {0, 0}, {300, 60})->AddComponent<host::Text>();
+    field->characterLimit = 6;
+    field->SetText("GIFT");
+    EXPECT_EQ(field->CaretPosition(), 4u) << "set from outside, the caret waits at the end";
+    Tap({0, 0});
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_EQ(field->SelectedText(), "GIFT") << "focusing selects what the field holds";
+    auto keys = [&](std::initializer_list<Key> ks, const std::string &typed = "") {
+        for (Key k : ks)
+            host::Input::InjectKey(k);
+        if (!typed.empty())
+            host::Input::InjectText(typed);
+        Step();
+    };
+    keys({}, "码");
+    EXPECT_EQ(field->GetText(), "码") << "typing replaces the selection";
+    struct Case {
+        std::initializer_list<Key> keys;
+        std::string typed;
+        std::string text;
+        size_t caret;
+        std::string selected;
+    } cases[] = {
+        {{}, "AB", "码AB", 3, ""},
+        {{Key::Left, Key::Left}, "x", "码xAB", 2, ""}, // typed at the caret, not at the end
+        {{Key::Backspace}, "", "码AB", 1, ""},         // the character before the caret
+        {{Key::Delete}, "", "码B", 1, ""},             // the one after it
+        {{Key::Home, Key::SelectRight, Key::SelectRight}, "", "码B", 2, "码B"},
+        {{Key::Right}, "", "码B", 2, ""}, // an arrow drops the selection at its side
+        {{Key::SelectLeft}, "", "码B", 1, "B"},
+        {{Key::Left}, "", "码B", 1, ""},
+        {{Key::End}, "12345", "码B1234", 6, ""}, // what passes the limit is dropped
+        {{Key::Home}, "z", "码B1234", 0, ""},    // full: nothing goes in at the start either
+        {{Key::SelectAll, Key::Backspace}, "", "", 0, ""},
+    };
+    for (const Case &c : cases) {
+        keys(c.keys, c.typed);
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(field->GetText(), c.text);
+        EXPECT_EQ(field->CaretPosition(), c.caret);
+        EXPECT_EQ(field->SelectedText(), c.selected);
+    }
+}
+
 TEST_F(ControlsTest, VerticalGroupStacksChildrenAndTheFitterGrowsToThem) {
     Object* list = AddRect("list", nullptr, {0, 0}, {200, 10});
     auto* group = list->AddComponent<host::VerticalLayoutGroup>();

@@ -2,6 +2,7 @@
 
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/InputField.h"
 #include "host/widgets/RectMask2D.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
@@ -90,6 +91,119 @@ TEST_F(UiDrawTest, TextWithOutlineDrawsGlyphsAndARing) {
     EXPECT_LT(blueLeft, greenAt);
     EXPECT_LE(greenAt - blueLeft, 8);
     ExpectPixel(375, 667 - 90, {0, 0, 0}); // above the glyph nothing
+}
+
+// Whether anything but the black background shows in a window-pixel box.
+static bool Lit(int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            Color c = host::Render::LastFramePixel(x, y);
+            if (c.r + c.g + c.b > 0.15f)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(UiDrawTest, BestFitTextShrinksUntilItFitsItsBox) {
+    ASSERT_TRUE(StartRender());
+    // A 240 x 60 box at the canvas centre: window pixels 255..495 across, 637..697 down.
+    Object *o = AddRect("label", nullptr, {0, 0}, {240, 60});
+    auto *text = o->AddComponent<host::Text>();
+    text->SetText("The quick brown fox jumps over the lazy dog, twice over");
+    text->fontSize = 40;
+    text->alignment = host::TextAnchor::MiddleCenter;
+    Step();
+    ASSERT_TRUE(Lit(255, 637, 495, 697));
+    EXPECT_TRUE(Lit(0, 697, 750, 900) || Lit(0, 400, 750, 637)) << "at 40 the text spills out of its box";
+
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 8;
+    text->resizeTextMaxSize = 40;
+    Step();
+    int fitted = text->FittedFontSize();
+    EXPECT_LT(fitted, 40);
+    EXPECT_GE(fitted, 8);
+    EXPECT_TRUE(Lit(255, 637, 495, 697));
+    EXPECT_FALSE(Lit(0, 697, 750, 900)) << "nothing below the box";
+    EXPECT_FALSE(Lit(0, 400, 750, 637)) << "nothing above it";
+    // The biggest size that fits: one more would not.
+    auto height = [&](int size) {
+        host::TextStyle s;
+        s.pixelSize = size;
+        s.wrapWidth = 240;
+        return host::TextRenderer::Measure(text->GetText(), s).y;
+    };
+    EXPECT_LE(height(fitted), 60.5f);
+    EXPECT_GT(height(fitted + 1), 60.5f);
+
+    // A short text keeps the biggest size; one that cannot fit even at the smallest takes the smallest.
+    text->SetText("Hi");
+    EXPECT_EQ(text->FittedFontSize(), 40);
+    text->SetText(std::string(600, 'w'));
+    EXPECT_EQ(text->FittedFontSize(), 8);
+}
+
+TEST_F(UiDrawTest, TruncatedTextLeavesOutTheLinesThatDoNotFit) {
+    ASSERT_TRUE(StartRender());
+    Object *o = AddRect("label", nullptr, {0, 0}, {400, 50}); // room for one line of 30: 642..692
+    auto *text = o->AddComponent<host::Text>();
+    text->SetText("first line\nsecond line\nthird line");
+    text->fontSize = 30;
+    text->alignment = host::TextAnchor::UpperCenter;
+    Step();
+    EXPECT_TRUE(Lit(175, 700, 575, 800)) << "overflowing, the other lines hang below the box";
+    text->verticalOverflow = host::Text::VerticalOverflow::Truncate;
+    Step();
+    EXPECT_TRUE(Lit(175, 642, 575, 692));
+    EXPECT_FALSE(Lit(175, 700, 575, 800));
+}
+
+TEST_F(UiDrawTest, AFocusedFieldShowsItsSelectionAndCaret) {
+    ASSERT_TRUE(StartRender());
+    Object *o = AddRect("field", nullptr, {0, 0}, {300, 60});
+    auto *field = o->AddComponent<host::InputField>();
+    auto *text = AddRect("text", o, {0, 0}, {300, 60})->AddComponent<host::Text>();
+    text->fontSize = 30;
+    text->alignment = host::TextAnchor::MiddleLeft;
+    text->color = Color{1, 1, 1, 1};
+    field->textComponent = text;
+    field->caretColor = Color{1, 0, 0, 1};
+    field->selectionColor = Color{0, 0, 1, 1};
+    field->SetText("WWW");
+    Step();
+    EXPECT_FALSE(Lit(225, 700, 525, 720));
+    // The window pixels of the field's text line: it starts at 225, centred on 667.
+    auto count = [](Color want) {
+        int n = 0;
+        for (int x = 225; x < 525; ++x) {
+            Color c = host::Render::LastFramePixel(x, 667);
+            n += std::abs(c.r - want.r) < 0.05f && std::abs(c.g - want.g) < 0.05f && std::abs(c.b - want.b) < 0.05f;
+        }
+        return n;
+    };
+    EXPECT_EQ(count({0, 0, 1, 1}), 0) << "no selection drawn before focus";
+    field->ActivateInputField();
+    Step();
+    int selected = count({0, 0, 1, 1});
+    EXPECT_GT(selected, 20) << "the selected text sits on the selection colour";
+    EXPECT_EQ(count({1, 0, 0, 1}), 0) << "no caret while there is a selection";
+
+    host::Input::InjectKey(host::Key::End);
+    Step();
+    EXPECT_EQ(count({0, 0, 1, 1}), 0);
+    int caretX = -1;
+    for (int x = 225; x < 525 && caretX < 0; ++x)
+        if (host::Render::LastFramePixel(x, 667).r > 0.9f && host::Render::LastFramePixel(x, 667).g < 0.1f)
+            caretX = x;
+    ASSERT_GE(caretX, 0) << "a caret at the end";
+    host::TextStyle s;
+    s.pixelSize = 30;
+    EXPECT_NEAR(caretX, 225 + host::TextRenderer::Measure("WWW", s).x, 3) << "right after the last letter";
+    // Half a blink later it is gone, and back after the other half.
+    StepSeconds(0.6);
+    EXPECT_EQ(count({1, 0, 0, 1}), 0);
+    StepSeconds(0.6);
+    EXPECT_GT(count({1, 0, 0, 1}), 0);
 }
 
 TEST_F(UiDrawTest, MarkupCanBeSwitchedOffAndBrokenTagsStayText) {
