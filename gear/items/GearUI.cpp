@@ -6,6 +6,10 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "tables/rows/windows/GuideData.h"
+#include "ui/guide/GuideTag.h"
+
+#include <algorithm>
 
 namespace NuroGame {
 
@@ -62,6 +66,19 @@ void GearUI::ClearCells(host::Object *parent, host::Object *keep) {
         child->SetParent(nullptr, false);
         host::Object::Destroy(child);
     }
+}
+
+void GearUI::AddGuide(host::Object *cell, host::Button *button, int guideID) {
+    if (!cell || !button)
+        return;
+    std::vector<int> steps = GuideData::GetKeys();
+    if (std::find(steps.begin(), steps.end(), guideID) == steps.end())
+        return;
+    auto *tag = cell->AddComponent<GuideTag>();
+    tag->guideID = guideID;
+    tag->button = host::Ref<host::Button>(button);
+    tag->fingerroot = host::Ref<host::Object>(cell);
+    tag->UpdateUI();
 }
 
 void GearUI::MoveOnto(host::Object *mark, host::Object *target) {

@@ -82,6 +82,8 @@ public:
     static host::Object *AddCell(host::Object *parent, host::Object *cellTemplate);
     // Removes every child of the parent but the template.
     static void ClearCells(host::Object *parent, host::Object *keep);
+    // The guide finger of a guide step on a cell's button; nothing when the guide table has no such step.
+    static void AddGuide(host::Object *cell, host::Button *button, int guideID);
     // Puts a selection mark on a cell: into it, centred, beneath what the cell shows.
     static void MoveOnto(host::Object *mark, host::Object *target);
 };

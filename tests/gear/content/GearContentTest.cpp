@@ -180,7 +180,11 @@ TEST(GearContent, EquipmentAndSuitsReferToRowsThatExist) {
         EXPECT_TRUE(icons.count(EquipTools::EquipFightIconID(slot, row->Quality.Value()))) << where;
         ExpectText(texts, row->Name, where);
         ExpectText(texts, row->Desc, where);
+        // Ten positions, 0 where a position is empty; the random ones (8 and 9) are read for every piece.
+        EXPECT_GE(row->AttrArray.size(), 10u) << where;
         for (int attr : Ids(row->AttrArray)) {
+            if (attr == 0)
+                continue;
             checkAttr(attr, where);
             if (A_AttributeData::GetData(attr)->Genus.Value() == 27)
                 suitOf[id] = static_cast<int>(A_AttributeData::GetData(attr)->Value.Value());

@@ -146,8 +146,10 @@ TEST_F(BagWindowTest, TheWeaponDescriptionShowsTheMainFireAndTheForgedOnes) {
     WeaponDesc *desc = view->desc.Get();
     ASSERT_EQ(desc->fireicons.size(), 3u);
     desc->ShowWeapon(weapon);
-    EXPECT_EQ(TextOf(desc->fire_texts[0]), "fire101");
-    EXPECT_EQ(TextOf(desc->fire_infos[0]), "fireinfo101");
+    // The bow's main skill is its long one (3002, fire 102); every other style's the short one (3001, fire 101).
+    bool bow = WeaponModule::Instance()->GetWeapon(weapon)->style == WeaponStyle::BOW;
+    EXPECT_EQ(TextOf(desc->fire_texts[0]), bow ? "fire102" : "fire101");
+    EXPECT_EQ(TextOf(desc->fire_infos[0]), bow ? "fireinfo102" : "fireinfo101");
     EXPECT_EQ(desc->fireicons[1].Get()->SpritePath(), "Images/ui/all/null10");
     EXPECT_EQ(TextOf(desc->fire_texts[1]), "");
     EXPECT_EQ(TextOf(desc->fire_infos[2]), "");

@@ -49,6 +49,7 @@
 #include "tables/rows/weapons/WeaponStyleData.h"
 #include "tables/rows/weapons/WeaponStyleLevelData.h"
 #include "tables/rows/windows/ColorData.h"
+#include "tables/rows/windows/GuideData.h"
 #include "tables/rows/windows/ServiceData.h"
 #include "tables/rows/windows/StyleData.h"
 
@@ -281,11 +282,11 @@ inline void WriteGearTables(const std::filesystem::path &root) {
 
     // ---- look: qualities' colours and text styles, item rows for every cost a window prices
     std::vector<ColorData> colours;
-    for (int id : {0, 1, 2, 3, 103, 105, 108}) {
+    for (int id : {0, 1, 2, 3, 4, 5, 6, 7, 8, 103, 104, 105, 108}) {
         ColorData c;
         c.colorID = id;
         c.ColorSerialNumber = id == 103 ? "FF808080" : "FFFFFFFF";
-        c.ColorTextCode = "<c" + std::to_string(id) + ">{0}</c>";
+        c.ColorTextCode = "<c" + std::to_string(id) + ">{0}</c" + std::to_string(id) + ">";
         colours.push_back(c);
     }
     a.Write(colours);
@@ -488,6 +489,7 @@ inline void WriteGearTables(const std::filesystem::path &root) {
     // Tables the modules read at their start; empty here.
     a.Write(std::vector<A_SpeciesData>{});
     a.Write(std::vector<SoundData>{});
+    a.Write(std::vector<GuideData>{});
     a.Write(std::vector<LanguageData>{});
     a.Write(std::vector<A_AttachBuffData>{});
     a.Write(std::vector<BuffData>{});

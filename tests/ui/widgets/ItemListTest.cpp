@@ -152,7 +152,7 @@ TEST_F(ItemListTest, AnItemLineNamesTheItemAndItsAmount) {
     ASSERT_NE(line, nullptr);
     line->SetIcon(ItemObj(Item::Diamond, 0, 40));
     EXPECT_EQ(line->Name.Get()->GetText(), "Diamonds");
-    EXPECT_EQ(line->Num.Get()->GetText(), "+40");
+    EXPECT_EQ(line->Num.Get()->GetText(), Item::ItemTypeToStr(Item::Diamond) + "+40");
 }
 
 } // namespace

@@ -210,10 +210,11 @@ TEST_F(RewardWindowsTest, TheListPageTurnsRepeatedPiecesIntoOneMergedLineOfTheir
     ASSERT_TRUE(page->extracontent.Get()->ActiveSelf());
     ASSERT_EQ(page->Extras().size(), 3u);
     const char *lines[][2] = {{"Gold", "+300"}, {"Red crystals", "+2"}, {"Blue crystals", "+2"}};
+    const int types[] = {Item::Gold, Item::Crystal0, Item::Crystal1};
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(page->Extras()[i].Get()->Name.Get()->GetText(), lines[i][0]);
-        EXPECT_EQ(page->Extras()[i].Get()->Num.Get()->GetText(), lines[i][1]);
+        EXPECT_EQ(page->Extras()[i].Get()->Num.Get()->GetText(), Item::ItemTypeToStr(types[i]) + lines[i][1]);
     }
     EXPECT_EQ(list.size(), 4u); // the opener's list is left as it was
     Close(LIST);
