@@ -73,7 +73,12 @@ void Bar(Painter &p, double w, double h, Rgb fill, bool back) {
 
 void Logo(Painter &p, double w, double h, const std::string &word, const std::string &sub) {
     const Style &s = p.S();
-    p.Glow(w / 2, h / 2, w * 0.5, s.Color("gold").Alpha(0.35));
+    // The glow fades out within the picture (an ellipse of its size), so no edge of it shows on the title.
+    p.Save();
+    p.Translate(w / 2, h / 2);
+    p.ScaleBy(w / h, 1);
+    p.Glow(0, 0, h * 0.5, s.Color("gold").Alpha(0.35));
+    p.Restore();
     p.Shape(Star(w * 0.14, h * 0.4, 4, h * 0.2, h * 0.07), s.Color("gold"));
     p.Text(word, w / 2, h * 0.44, h * 0.38, s.Color("gold").Lighter(0.2));
     if (!sub.empty())
