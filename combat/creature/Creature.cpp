@@ -26,6 +26,7 @@
 #include "host/armature/Armature.h"
 #include "host/loop/Time.h"
 #include "host/physics/CircleCollider2D.h"
+#include "host/physics/Physics.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
@@ -196,6 +197,8 @@ void Creature::OnDestroy() {
 }
 
 void Creature::FixedUpdate() {
+    if (IsHero() && softdata && !dying)
+        SweepMapTriggers();
     if (softdata && !stopupdate) {
         if (softdata->HP() <= 0 && !dying && !(IsHero() && softdata->Safe()))
             Die();
@@ -987,8 +990,51 @@ void Creature::OnTriggerEnter(host::Collider2D &other) {
     }
     if (!IsHero())
         return;
-    if (auto *rect = other.GetObject()->GetComponent<host::TmxRect>())
+    if (auto *rect = other.GetObject()->GetComponent<host::TmxRect>()) {
+        mapTriggersInside_.emplace_back(&other);
         OnMapEvent(rect->name, rect->type, &other);
+    }
+}
+
+void Creature::OnTriggerExit(host::Collider2D &other) {
+    std::erase_if(mapTriggersInside_,
+                  [&other](const host::Ref<host::Collider2D> &c) { return !c || c.Get() == &other; });
+}
+
+host::Vec2 Creature::HitCentre() const {
+    host::CircleCollider2D *c = circle.Get();
+    if (!c)
+        return GetTransform().Position().XY();
+    const host::Vec2 offset = c->Offset();
+    return c->GetObject()->GetTransform().TransformPoint({offset.x, offset.y, 0}).XY();
+}
+
+void Creature::SweepMapTriggers() {
+    std::vector<host::Ref<host::Collider2D>> before = std::move(mapTriggersBefore_);
+    mapTriggersBefore_ = mapTriggersInside_;
+    host::Rigidbody2D *rigid = Rigid();
+    const int layer = Tools::GetGroupLayer(Group::Hero, LayerType::Event);
+    if (!rigid || layer < 0)
+        return;
+    // The way the body moved in the last step; a hero put somewhere by the game has not walked there.
+    const host::Vec2 to = HitCentre();
+    const host::Vec2 from = to - rigid->Velocity() * host::Time::FixedDeltaTime();
+    if ((to - from).Length() < 1e-4f)
+        return;
+    auto known = [&](host::Collider2D *c) {
+        auto same = [c](const host::Ref<host::Collider2D> &r) { return r.Get() == c; };
+        return std::any_of(before.begin(), before.end(), same) ||
+               std::any_of(mapTriggersInside_.begin(), mapTriggersInside_.end(), same);
+    };
+    const uint32_t mask = 1u << layer;
+    host::RaycastHit2D hit = host::Physics::Linecast(from, to, mask, true);
+    // A trace that starts inside a trigger the hero already was in finds that one first: look from the end.
+    if (hit && known(hit.collider))
+        hit = host::Physics::Linecast(to, from, mask, true);
+    if (!hit || known(hit.collider))
+        return;
+    if (auto *rect = hit.collider->GetObject()->GetComponent<host::TmxRect>())
+        OnMapEvent(rect->name, rect->type, hit.collider);
 }
 
 // ---------------------------------------------------------------- map events

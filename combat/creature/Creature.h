@@ -167,6 +167,10 @@ public:
     // The door number of a "finish_room" trigger name: 0 for the plain name, none for another name or a
     // suffix that is not a number.
     static std::optional<int> FinishRoomDoor(const std::string &name);
+    // A step's contacts only see where the hero ends up, and the hero covers more than a thin trigger in one
+    // step: the way its body moved in the last step is traced, and a map trigger crossed on it that the hero
+    // was not in before and is not in now counts as entered.
+    void SweepMapTriggers();
     static constexpr float SelectLevelLock = 2.0f;
     static constexpr float ActiveRoomDelay = 0.5f;
     static constexpr float TutorialDelay = 0.3f;
@@ -238,8 +242,9 @@ public:
     bool BehaviourTreeActive() override;
     void ShowBlood(float amount, FlyNumType kind, bool fromLeft) override;
     void PlayHurtAction() override;
-    // The hit circle met a bullet of the other side: the whole hit.
+    // The hit circle met a bullet of the other side (the whole hit) or, for the hero, a map trigger.
     void OnTriggerEnter(host::Collider2D &other) override;
+    void OnTriggerExit(host::Collider2D &other) override;
 
     // ---- host callbacks
     void Awake() override;
@@ -270,6 +275,10 @@ private:
     static host::Ref<Creature> s_viewControl;
 
     bool circleExist_ = false;
+    // The map triggers the hit circle is in now, and those it was in at the last sweep.
+    std::vector<host::Ref<host::Collider2D>> mapTriggersInside_;
+    std::vector<host::Ref<host::Collider2D>> mapTriggersBefore_;
+    host::Vec2 HitCentre() const;
     bool commonRegistered_ = false;
     bool heroRegistered_ = false;
     bool heroStarted_ = false;

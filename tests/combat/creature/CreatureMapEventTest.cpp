@@ -155,6 +155,37 @@ TEST_F(CreatureMapEventTest, WalkingIntoTheActivationTriggerActivatesTheRoomOnce
     EXPECT_EQ(Count(NoticeID::ACTIVE_ROOM), 1u);
 }
 
+TEST_F(CreatureMapEventTest, AHeroFastEnoughToCrossAThinTriggerInOneStepStillEntersItOnce) {
+    Creature *hero = StartedHero();
+    Trigger("finish_room4", "", 0);
+    host::Object *thin = Trigger("finish_room7", "", 6)->GetObject();
+    thin->GetTransform().SetLocalScale({0.1f, 1, 1}); // a tenth of a unit across
+    MoveTo(hero, 4.9f); // put there, not walked: crossing the first trigger on the way counts nothing
+    Step(0.02);
+    EXPECT_EQ(Count(NoticeID::FINISH_ROOM), 0u);
+
+    // Two units a step, from one side of the thin trigger to the other: no contact at either end.
+    hero->Rigid()->SetLinearDamping(0);
+    hero->Rigid()->SetVelocity({100, 0});
+    Step(0.02);
+    Step(0.02);
+    hero->Rigid()->SetVelocity({0, 0});
+    Step(0.02);
+    EXPECT_GT(hero->GetTransform().Position().x, 8.0f);
+    EXPECT_EQ(Ints(NoticeID::FINISH_ROOM), (std::vector<std::vector<int>>{{7}}));
+
+    // Standing in a trigger counts once; walking out of it at the same speed counts nothing more.
+    MoveTo(hero, 0);
+    StepSeconds(0.1);
+    hero->Rigid()->SetVelocity({-100, 0});
+    Step(0.02);
+    Step(0.02);
+    hero->Rigid()->SetVelocity({0, 0});
+    StepSeconds(0.1);
+    EXPECT_LT(hero->GetTransform().Position().x, -2.0f);
+    EXPECT_EQ(Ints(NoticeID::FINISH_ROOM), (std::vector<std::vector<int>>{{7}, {4}}));
+}
+
 TEST_F(CreatureMapEventTest, OnlyTheHeroAndOnlyMapObjectsCount) {
     Trigger("finish_room2", "", 0);
     Trigger("finish_room5", "", 4, false); // a plain collider: no map object
