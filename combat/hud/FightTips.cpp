@@ -129,7 +129,8 @@ void RaiseRecord(const std::string &key, float value) {
 void FightTips::DpsText(bool shake) {
     dpsmax = std::max(dpsmax, dps);
     RaiseRecord("maxdps", dps);
-    const std::string value = host::FormatNumber(host::FormatArg(dps), "N0");
+    // Expired hits are taken off one by one, and in floats what is left of them may fall a hair below zero.
+    const std::string value = host::FormatNumber(host::FormatArg(dps > 0 ? dps : 0.0f), "N0");
     if (dps > 0.9f * dpsmax) {
         SetOn(dpsnormal_text, "");
         SetOn(dpsbig_text, host::Format(LocalModule::Local("{0}", "{0}"), value));

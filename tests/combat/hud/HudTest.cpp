@@ -392,6 +392,16 @@ TEST_F(FightTipsTest, ASingleHitShowsHighlightedThenExpiresToZeroAndThePanelHide
     EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxdps"), 250);
 }
 
+TEST_F(FightTipsTest, TheLeftoverOfHitsThatCancelOutReadsAsZero) {
+    FightTips *tips = OpenTips();
+    ASSERT_NE(tips, nullptr);
+    // In floats these three do not come back to exactly nothing when they expire.
+    for (float d : {0.1f, 0.1f, 0.7f})
+        Hurt(d);
+    StepSeconds(1.05);
+    EXPECT_EQ(TextOf(tips->dpsnormal_text), Dps("0"));
+}
+
 TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
     FightTips *tips = OpenTips();
     for (int i = 0; i < 30; ++i) {

@@ -6,6 +6,7 @@
 // its feet. Set NURO_SCREENSHOT_DIR to keep the pictures of the fight and of the relive window.
 #include "../../tables/framework/TableAssets.h"
 #include "combat/attributes/CreatureSoftdata.h"
+#include "combat/camera/FollowTarget.h"
 #include "combat/creature/Creature.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
@@ -15,6 +16,7 @@
 #include "host/input/Input.h"
 #include "host/net/Http.h"
 #include "host/physics/CircleCollider2D.h"
+#include "host/render/Camera.h"
 #include "host/render/Render.h"
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
@@ -227,6 +229,8 @@ protected:
             SCOPED_TRACE(wave);
             const size_t size = room.enimiesobj[static_cast<size_t>(wave)].size();
             ASSERT_TRUE(StepUntil([&] { return LiveEnemies(room).size() == size; }, 5)) << "the wave entered";
+            // The scene's battle field gives the hero the nearest enemy it sees as its target.
+            EXPECT_TRUE(StepUntil([&] { return HeroNow() && HeroNow()->GetCircleExist(); }, 1));
             if (wave == 0 && shot)
                 Shot(shot);
             for (Creature *enemy : LiveEnemies(room))
@@ -260,6 +264,9 @@ TEST_F(FightRoomPlayTest, TheHeroWalksIntoTheRoomClearsBothWavesFallsAndIsOffere
     ASSERT_TRUE(StepUntil([&] { return Room() && HeroNow() && StickCentre(); }, 5)) << "the room and its panel";
     RoomFight &room = *Room();
     EXPECT_EQ(LogicModule::Instance()->RoomID(), 90101);
+    // The room scene draws the world through its camera, which follows the hero.
+    ASSERT_NE(host::Camera::Main(), nullptr);
+    EXPECT_EQ(FollowTarget::playerTransform.Get(), HeroNow()->GetObject());
     StepSeconds(0.5);
     ASSERT_EQ(room.enimiesobj.size(), 2u) << "both waves preloaded";
     EXPECT_EQ(room.enimiesobj[0].size(), 2u);
