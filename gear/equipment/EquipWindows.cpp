@@ -144,8 +144,7 @@ void EquipBagLogic::Load(const nlohmann::json &props) {
 }
 
 int EquipBagLogic::CellCount(int pieces) {
-    const int blank = 20, col = 5;
-    return pieces > blank ? (pieces + col - 1) / col * col : blank;
+    return GearUI::GridCells(pieces, 20, 5);
 }
 
 void EquipBagLogic::InitWithObjects(int frameID, Args *) {
@@ -231,8 +230,7 @@ void SelectEquipLogic::Load(const nlohmann::json &props) {
 }
 
 int SelectEquipLogic::CellCount(int pieces) {
-    const int blank = 30, col = 5;
-    return pieces > blank ? (pieces + col - 1) / col * col : blank;
+    return GearUI::GridCells(pieces, 30, 5);
 }
 
 void SelectEquipLogic::InitWithObjects(int frameID, Args *) {

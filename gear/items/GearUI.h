@@ -19,6 +19,10 @@ namespace NuroGame {
 // part by its path below the component's object.
 class GearUI {
 public:
+    // Cells of a grid of `col` columns holding `items`: at least `blank` empty ones, else whole rows.
+    static int GridCells(int items, int blank, int col) {
+        return items > blank ? (items + col - 1) / col * col : blank;
+    }
     // The path "." names the component's own object.
     template <class T>
     static void Bind(host::Ref<T> &ref, host::Object *root, const nlohmann::json &props, const char *key) {

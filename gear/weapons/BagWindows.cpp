@@ -134,8 +134,7 @@ void BagMaterialNode::Load(const nlohmann::json &props) {
 }
 
 int BagMaterialNode::CellCount(int stacks) {
-    const int blank = ConfigInGame::BagMaterialBlank, col = ConfigInGame::BagMaterialCol;
-    return stacks > blank ? (stacks + col - 1) / col * col : blank;
+    return GearUI::GridCells(stacks, ConfigInGame::BagMaterialBlank, ConfigInGame::BagMaterialCol);
 }
 
 void BagMaterialNode::OnEnable() {
