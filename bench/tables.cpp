@@ -1,8 +1,10 @@
+#include "LiveBytes.h"
 #include "tests/host/reflect/TestHolder.h"
 
 #include "host/codec/nrbf/Nrbf.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 // Loading a table: the packed asset against parsing its JSON source, 10,000 rows of 20 holders each.
@@ -54,12 +56,17 @@ const Sources &Make() {
 
 void BM_ReadPackedTable(benchmark::State &state) {
     const Sources &s = Make();
+    int64_t kept = 0;
     for (auto _ : state) {
+        int64_t before = benchmem::Live();
         Table t = host::nrbf::Deserialize<Table>(s.packed);
+        kept = benchmem::Live() - before;
         benchmark::DoNotOptimize(t);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.packed.size()));
     state.counters["rows"] = kRows;
+    // The heap the decoded rows keep, against the packed bytes they came from.
+    state.counters["row_bytes_per_packed_byte"] = static_cast<double>(kept) / static_cast<double>(s.packed.size());
 }
 BENCHMARK(BM_ReadPackedTable)->Unit(benchmark::kMillisecond);
 
@@ -100,6 +107,31 @@ void BM_ParseJsonSourceToRows(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * s.json.size()));
 }
 BENCHMARK(BM_ParseJsonSourceToRows)->Unit(benchmark::kMillisecond);
+
+// Both readers in one loop, alternating, so a busy machine slows them alike: the ratio is what to read.
+void BM_PackedAgainstJson(benchmark::State &state) {
+    const Sources &s = Make();
+    using Clock = std::chrono::steady_clock;
+    Clock::duration packed{}, json{};
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        Table t = host::nrbf::Deserialize<Table>(s.packed);
+        benchmark::DoNotOptimize(t);
+        auto t1 = Clock::now();
+        nlohmann::json j = nlohmann::json::parse(s.json);
+        benchmark::DoNotOptimize(j);
+        auto t2 = Clock::now();
+        packed += t1 - t0;
+        json += t2 - t1;
+    }
+    auto ms = [&](Clock::duration d) {
+        return std::chrono::duration<double, std::milli>(d).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["packed_ms"] = ms(packed);
+    state.counters["json_ms"] = ms(json);
+    state.counters["json_over_packed"] = ms(json) / ms(packed);
+}
+BENCHMARK(BM_PackedAgainstJson)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

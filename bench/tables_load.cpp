@@ -1,3 +1,4 @@
+#include "LiveBytes.h"
 #include "host/reflect/RecordInfo.h"
 #include "host/scene/Resources.h"
 #include "tables/framework/TableRegistry.h"
@@ -13,7 +14,7 @@
 // Loading every table cold, as a player's first session does over its course: a full content set of rows
 // for all 110 tables, packed as the build packs them, loaded once each through the tables' own readers.
 // Tables load once per process, so the cold load is measured once; run the program again for another
-// sample.
+// sample. It also says how much heap the loaded rows keep against the packed bytes they came from.
 namespace {
 
 using host::reflect::Json;
@@ -131,17 +132,22 @@ const ContentSet &Make() {
 void BM_LoadAllTablesCold(benchmark::State &state) {
     const ContentSet &set = Make();
     host::Resources::SetRoots({set.root});
+    int64_t kept = 0;
     for (auto _ : state) {
+        int64_t before = benchmem::Live();
         int rows = 0;
         for (const TableInfo *table : TableRegistry::All())
             rows += table->count();
         benchmark::DoNotOptimize(rows);
+        kept = benchmem::Live() - before;
         if (static_cast<size_t>(rows) != set.rows)
             state.SkipWithError("not every row loaded");
     }
     state.counters["tables"] = static_cast<double>(TableRegistry::All().size());
     state.counters["rows"] = static_cast<double>(set.rows);
     state.counters["asset_bytes"] = static_cast<double>(set.bytes);
+    state.counters["row_bytes"] = static_cast<double>(kept);
+    state.counters["row_bytes_per_asset_byte"] = static_cast<double>(kept) / static_cast<double>(set.bytes);
     host::Resources::ResetRoots();
     std::filesystem::remove_all(set.root);
 }
