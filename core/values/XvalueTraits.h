@@ -2,12 +2,14 @@
 #include "core/values/Xbool.h"
 #include "core/values/Xfloat.h"
 #include "core/values/Xint.h"
+#include "host/codec/nrbf/DirectReader.h"
 #include "host/codec/nrbf/NrbfTraits.h"
 #include "host/reflect/ValueTraits.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // How the value holders travel: in streams as class records with the one member InternalData (the stored
 // text, not the value, so a damaged holder stays damaged rather than turning into something else), and in
@@ -56,15 +58,38 @@ private:
         std::string_view full = HolderSerialName<H>::value;
         return name == full || name == full.substr(full.find('.') + 1);
     }
-    static const host::nrbf::Value *FindData(const host::nrbf::ClassObject &c) {
-        if (const host::nrbf::Value *v = c.Member("InternalData"))
-            return v;
-        for (size_t i = 0; i < c.info->memberNames.size() && i < c.values.size(); ++i) {
-            std::string_view n = c.info->memberNames[i];
+    template <class Names> static int DataIndex(const Names &names) {
+        for (size_t i = 0; i < names.size(); ++i)
+            if (std::string_view(names[i]) == "InternalData")
+                return static_cast<int>(i);
+        for (size_t i = 0; i < names.size(); ++i) {
+            std::string_view n = names[i];
             if (n.size() > 13 && n.substr(n.size() - 13) == "+InternalData")
-                return &c.values[i];
+                return static_cast<int>(i);
         }
-        return nullptr;
+        return -1;
+    }
+    static const host::nrbf::Value *FindData(const host::nrbf::ClassObject &c) {
+        int i = DataIndex(c.info->memberNames);
+        return i >= 0 && static_cast<size_t>(i) < c.values.size() ? &c.values[static_cast<size_t>(i)] : nullptr;
+    }
+
+public:
+    // The same, read straight from a stream: which member holds the text is worked out once per layout.
+    static void ReadDirect(host::nrbf::DirectClass &c, H &out) {
+        const int data =
+            c.Plan(&HolderSerialName<H>::value, [](const host::nrbf::DirectLayout &l, std::vector<int32_t> &p) {
+                p = {SameClass(l.name) ? DataIndex(l.memberNames) : -2};
+            })[0];
+        if (data == -2)
+            c.GiveUp();
+        out.InternalData.clear();
+        for (size_t i = 0; i < c.Count(); ++i) {
+            if (static_cast<int>(i) == data)
+                c.Read(i, out.InternalData);
+            else
+                c.Skip(i);
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "host/codec/nrbf/DirectReader.h"
 #include "host/codec/nrbf/NrbfTraits.h"
 #include "host/reflect/ValueTraits.h"
 
@@ -41,6 +42,9 @@ public:
     virtual nrbf::TypeRef NrbfType() const = 0;
     virtual nrbf::Value WriteNrbf(nrbf::Graph &graph, const void *record) const = 0;
     virtual void ReadNrbf(const nrbf::Value &value, void *record) const = 0;
+    // The field from member `member` of the class record being read straight from a stream; a type the
+    // direct reader does not know leaves the stream to the graph.
+    virtual void ReadDirect(nrbf::DirectClass &record, size_t member, void *target) const = 0;
 
 private:
     std::string name_;
@@ -136,6 +140,12 @@ public:
         } else {
             NoMapping();
         }
+    }
+    void ReadDirect(nrbf::DirectClass &c, size_t member, void *record) const override {
+        if constexpr (nrbf::DirectReadable<M>)
+            c.Read(member, Ref(record));
+        else
+            c.GiveUp();
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "host/codec/nrbf/NrbfCollections.h"
 #include "host/codec/nrbf/NrbfError.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace host::reflect {
@@ -81,6 +82,41 @@ void RecordInfo::ReadNrbf(const nrbf::Value &value, void *record) const {
         } catch (const nrbf::NrbfError &e) {
             throw nrbf::NrbfError(fmt::format("{}.{}: {}", serialName_, f->Name(), e.what()));
         }
+    }
+}
+
+void RecordInfo::ReadDirect(nrbf::DirectClass &c, void *record, bool complete) const {
+    if (c.Name() != serialName_)
+        c.GiveUp();
+    // Per member the field it fills (-1: none), then whether the layout is usable and covers every field.
+    enum : int32_t { kUsable = 1, kComplete = 2 };
+    const std::vector<int32_t> &plan = c.Plan(this, [this](const nrbf::DirectLayout &l, std::vector<int32_t> &p) {
+        std::vector<bool> met(view_.size());
+        int32_t flags = kUsable;
+        for (std::string_view member : l.memberNames) {
+            int32_t field = -1;
+            for (size_t f = 0; f < view_.size(); ++f)
+                if (view_[f]->Name() == member)
+                    field = static_cast<int32_t>(f);
+            // A member met twice would fill its field twice; the graph's reading of that is the one to keep.
+            if (field >= 0 && met[static_cast<size_t>(field)])
+                flags = 0;
+            if (field >= 0)
+                met[static_cast<size_t>(field)] = true;
+            p.push_back(field);
+        }
+        if (flags && std::find(met.begin(), met.end(), false) == met.end())
+            flags |= kComplete;
+        p.push_back(flags);
+    });
+    const int32_t flags = plan.back();
+    if (!(flags & kUsable) || (complete && !(flags & kComplete)))
+        c.GiveUp();
+    for (size_t i = 0, n = c.Count(); i < n; ++i) {
+        if (plan[i] >= 0)
+            view_[static_cast<size_t>(plan[i])]->ReadDirect(c, i, record);
+        else
+            c.Skip(i);
     }
 }
 

@@ -45,6 +45,9 @@ public:
     // added later reads as its default from an older save), a member the record lacks is skipped.
     // A class record of another class throws NrbfError.
     void ReadNrbf(const nrbf::Value &value, void *record) const;
+    // The same, for a class record read straight from a stream; `complete` also requires a member for
+    // every field. Anything ReadNrbf would refuse gives the stream up to the graph.
+    void ReadDirect(nrbf::DirectClass &c, void *record, bool complete) const;
 
 private:
     std::string name_;

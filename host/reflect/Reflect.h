@@ -169,6 +169,7 @@ template <class T> struct NrbfTraits<T, std::enable_if_t<reflect::ReflectedRecor
     static TypeRef Type() { return reflect::RecordOf<T>().NrbfType(); }
     static Value Write(Graph &g, const T &v) { return reflect::RecordOf<T>().WriteNrbf(g, &v); }
     static void Read(const Value &value, T &out) { reflect::RecordOf<T>().ReadNrbf(value, &out); }
+    static void ReadDirect(DirectClass &c, T &out) { reflect::RecordOf<T>().ReadDirect(c, &out, false); }
 };
 
 template <class T> struct NrbfTraits<T, std::enable_if_t<reflect::ReflectedEnum<T>>> {

@@ -8,6 +8,7 @@
 #include "host/codec/nrbf/NrbfCollections.h"
 #include "host/codec/nrbf/NrbfError.h"
 #include "host/log/Log.h"
+#include "host/reflect/RecordTable.h"
 #include "host/reflect/Reflect.h"
 #include "host/scene/Resources.h"
 #include "tables/framework/ModifyExcelModule.h"
@@ -71,32 +72,6 @@ template <class Row, class Key> TableInfo Describe() {
     return info;
 }
 
-// The rows of an asset in stored order. Anything but a dictionary from this table's key type to complete
-// records of its row class throws, so a table is never half filled from another table's stream.
-template <class Row, class Key> tsl::ordered_map<Key, std::shared_ptr<const Row>> Decode(std::string_view bytes) {
-    const host::reflect::RecordInfo &record = host::reflect::RecordOf<Row>();
-    host::nrbf::Graph graph = host::nrbf::NrbfReader::Read(bytes);
-    tsl::ordered_map<Key, std::shared_ptr<const Row>> rows;
-    const host::nrbf::ClassInfo *checked = nullptr;
-    host::nrbf::NrbfCollections::ForEachEntry(
-        graph.root, "table dictionary", [&](const host::nrbf::Value &k, const host::nrbf::Value &v) {
-            Key key{};
-            host::nrbf::NrbfTraits<Key>::Read(k, key);
-            // Rows share their class layout, so the members are checked once per layout.
-            if (const host::nrbf::ClassObject *obj = v.AsClass(); obj && obj->info.get() != checked) {
-                for (const host::reflect::FieldInfo *f : record.Fields())
-                    if (obj->Name() == record.SerialName() && !obj->Member(f->Name()))
-                        throw host::nrbf::NrbfError(record.SerialName() + " record lacks the field " + f->Name());
-                checked = obj->info.get();
-            }
-            auto row = std::make_shared<Row>();
-            record.ReadNrbf(v, row.get());
-            if (!rows.emplace(key, std::move(row)).second)
-                throw host::nrbf::NrbfError(record.SerialName() + ": one key stored twice");
-        });
-    return rows;
-}
-
 } // namespace tabledetail
 
 template <class Row, class Key> std::string_view TableRow<Row, Key>::TableName() {
@@ -118,10 +93,15 @@ template <class Row, class Key> std::string TableRow<Row, Key>::Encode(const std
 
 template <class Row, class Key> class TableRow<Row, Key>::Reader {
 public:
+    using RowType = Row;
     static inline std::unique_ptr<Reader> instance;
     static inline std::mutex syncRoot;
 
-    tsl::ordered_map<Key, std::shared_ptr<const Row>> root;
+    // The rows in one block, in stored order; lookups hand out pointers that share the block.
+    std::shared_ptr<const std::vector<Row>> rows;
+    tsl::ordered_map<Key, uint32_t> index;
+
+    std::shared_ptr<const RowType> At(uint32_t i) const { return std::shared_ptr<const RowType>(rows, &(*rows)[i]); }
 
     void Load() {
         const std::string path = "data/" + std::string(TableName());
@@ -129,9 +109,14 @@ public:
         if (!bytes)
             Fail("没有找到表格资源 " + path);
         try {
-            root = tabledetail::Decode<Row, Key>(*bytes);
+            // Anything but a dictionary from this table's key type to complete records of its row class
+            // throws, so a table is never half filled from another table's stream.
+            auto table = host::reflect::ReadRecordTable<Key, RowType>(*bytes, "table dictionary");
+            rows = std::make_shared<const std::vector<RowType>>(std::move(table.rows));
+            index = std::move(table.index);
         } catch (const std::exception &e) {
-            root.clear();
+            rows.reset();
+            index.clear();
             Fail("表格资源 " + path + " 读取失败: " + e.what());
         }
     }
@@ -160,9 +145,9 @@ template <class Row, class Key> std::shared_ptr<const Row> TableRow<Row, Key>::G
     if (ModifyExcelModule *overrides = ModifyExcelModule::Instance())
         if (auto patched = overrides->GetModifyedData(TableName(), key))
             return std::static_pointer_cast<const Row>(patched);
-    auto it = reader.root.find(key);
-    if (it != reader.root.end())
-        return it->second;
+    auto it = reader.index.find(key);
+    if (it != reader.index.end())
+        return reader.At(it->second);
     host::Log::Error("在表格 " + std::string(TableName()) + "中没有找到ID" + TableText::Of(key));
     return nullptr;
 }
@@ -170,14 +155,14 @@ template <class Row, class Key> std::shared_ptr<const Row> TableRow<Row, Key>::G
 template <class Row, class Key> std::vector<Key> TableRow<Row, Key>::GetKeys() {
     Reader &reader = Instance();
     std::vector<Key> keys;
-    keys.reserve(reader.root.size());
-    for (const auto &[key, row] : reader.root)
+    keys.reserve(reader.index.size());
+    for (const auto &[key, row] : reader.index)
         keys.push_back(key);
     return keys;
 }
 
 template <class Row, class Key> int TableRow<Row, Key>::GetNum() {
-    return static_cast<int>(Instance().root.size());
+    return static_cast<int>(Instance().index.size());
 }
 
 template <class Row, class Key>

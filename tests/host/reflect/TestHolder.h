@@ -75,4 +75,23 @@ template <> struct host::nrbf::NrbfTraits<testrows::TestInt> {
         if (data)
             NrbfTraits<std::string>::Read(*data, out.InternalData);
     }
+    static void ReadDirect(DirectClass &c, testrows::TestInt &out) {
+        static const char owner = 0;
+        const int data = c.Plan(&owner, [](const DirectLayout &l, std::vector<int32_t> &p) {
+            int at = -1;
+            for (size_t i = 0; i < l.memberNames.size() && at < 0; ++i)
+                if (l.memberNames[i] == "InternalData")
+                    at = static_cast<int>(i);
+            p = {l.name == "TestRows.TestInt" ? at : -2};
+        })[0];
+        if (data == -2)
+            c.GiveUp();
+        out.InternalData.clear();
+        for (size_t i = 0; i < c.Count(); ++i) {
+            if (static_cast<int>(i) == data)
+                c.Read(i, out.InternalData);
+            else
+                c.Skip(i);
+        }
+    }
 };
