@@ -10,8 +10,8 @@
 #include "host/log/Log.h"
 #include "host/reflect/RecordTable.h"
 #include "host/reflect/Reflect.h"
-#include "host/scene/Resources.h"
 #include "tables/framework/ModifyExcelModule.h"
+#include "tables/framework/TableAsset.h"
 #include "tables/framework/TableRegistry.h"
 #include "tables/framework/TableRow.h"
 #include "tables/framework/TableText.h"
@@ -105,7 +105,7 @@ public:
 
     void Load() {
         const std::string path = "data/" + std::string(TableName());
-        auto bytes = host::Resources::LoadBytes(path, {""});
+        auto bytes = TableAsset::Load(path);
         if (!bytes)
             Fail("没有找到表格资源 " + path);
         try {

@@ -354,20 +354,28 @@ template <class T> struct Mapped {
     static void Text(DirectReader &, std::string_view, T &) { DirectReader::GiveUp(); }
 };
 
-// The elements of an array record into a vector (any element type the value reader EV reads).
+// The elements of an array record into a vector (any element type the value reader EV reads). The
+// vector is reserved whole, so elements that wait for their objects keep their places, but each element is
+// made only when it is read: a damaged length costs address space, not memory.
 template <class EV, class V> void Elements(DirectReader &r, const DirectReader::ArrayHeader &array, V &out) {
     using E = typename V::value_type;
     const size_t n = array.length;
+    const bool primitive = array.element.binary == BinaryType::Primitive;
+    // Every element that is not a primitive takes a byte at least, bar runs of nulls, which our writer
+    // never writes for the values we read straight.
+    if (!primitive && n > r.Left())
+        DirectReader::GiveUp();
     out.clear();
-    out.resize(n);
-    if (array.element.binary == BinaryType::Primitive) {
+    out.reserve(n);
+    auto next = [&out]() -> decltype(auto) { return out.emplace_back(); };
+    if (primitive) {
         for (size_t i = 0; i < n; ++i) {
             if constexpr (std::is_same_v<E, bool>) {
                 bool b = false;
                 EV::Primitive(r, array.element.primitive, b);
-                out[i] = b;
+                out.push_back(b);
             } else {
-                EV::Primitive(r, array.element.primitive, out[i]);
+                EV::Primitive(r, array.element.primitive, next());
             }
         }
         return;
@@ -382,9 +390,9 @@ template <class EV, class V> void Elements(DirectReader &r, const DirectReader::
                 if constexpr (std::is_same_v<E, bool>) {
                     bool b = false;
                     EV::Null(r, b);
-                    out[i] = b;
+                    out.push_back(b);
                 } else {
-                    EV::Null(r, out[i]);
+                    EV::Null(r, next());
                 }
             }
             continue;
@@ -392,9 +400,9 @@ template <class EV, class V> void Elements(DirectReader &r, const DirectReader::
         if constexpr (std::is_same_v<E, bool>) {
             bool b = false;
             ItemWith<EV>(r, type, b); // bools never wait: a reference gives up
-            out[i] = b;
+            out.push_back(b);
         } else {
-            ItemWith<EV>(r, type, out[i]);
+            ItemWith<EV>(r, type, next());
         }
         ++i;
     }
@@ -441,7 +449,9 @@ template <class Each> void Pairs(DirectReader &r, uint8_t type, Each &&each) {
     if (type != kBinaryArray && type != kArraySingleObject)
         DirectReader::GiveUp(); // strings, or primitives, are no pairs
     DirectReader::ArrayHeader array = r.ArrayRecord(type);
-    if (array.element.binary == BinaryType::Primitive || array.element.binary == BinaryType::String)
+    // A pair record takes bytes: a longer array is damaged, and is not reserved for.
+    if (array.element.binary == BinaryType::Primitive || array.element.binary == BinaryType::String ||
+        array.length > r.Left())
         DirectReader::GiveUp();
     each(array.length, nullptr, -1, -1);
     for (size_t i = 0; i < array.length; ++i) {
@@ -467,16 +477,19 @@ template <class KV, class VV, class K, class V> struct PairsValue {
     static void Text(DirectReader &, std::string_view, Target &) { DirectReader::GiveUp(); }
     static void Object(DirectReader &r, uint8_t type, Target &e) {
         Pairs(r, type, [&](size_t i, DirectClass *pair, int32_t key, int32_t value) {
+            // Reserved whole, so keys and values that wait for their objects keep their places.
             if (!pair) {
-                e.keys.resize(i);
-                e.values.resize(i);
+                e.keys.reserve(i);
+                e.values.reserve(i);
                 return;
             }
+            K &k = e.keys.emplace_back();
+            V &v = e.values.emplace_back();
             for (size_t m = 0; m < pair->Count(); ++m) {
                 if (static_cast<int32_t>(m) == key)
-                    pair->ReadWith<KV>(m, e.keys[i]);
+                    pair->ReadWith<KV>(m, k);
                 else if (static_cast<int32_t>(m) == value)
-                    pair->ReadWith<VV>(m, e.values[i]);
+                    pair->ReadWith<VV>(m, v);
                 else
                     pair->Skip(m);
             }
@@ -565,11 +578,12 @@ requires(direct::StableMap<M>::value &&DirectReadable<typename M::key_type>
                     if (static_cast<int32_t>(m) == key) {
                         pair->ReadWith<direct::Now<DirectValue<K>>>(m, k);
                     } else if (static_cast<int32_t>(m) == value) {
-                        auto [at, fresh] = out.try_emplace(std::move(k));
-                        if (!fresh)
+                        auto added = out.try_emplace(std::move(k));
+                        auto at = added.first;
+                        if (!added.second)
                             DirectReader::GiveUp(); // one key twice: the graph words it
                         // tsl's iterators give the value mutable only through value().
-                        if constexpr (requires { at.value(); })
+                        if constexpr (requires(typename M::iterator it) { it.value(); })
                             pair->ReadWith<DirectValue<V>>(m, at.value());
                         else
                             pair->ReadWith<DirectValue<V>>(m, at->second);
