@@ -17,11 +17,11 @@ namespace host::nrbf {
 // Reads a stream straight into typed values, without the object graph: the table assets and saves are
 // tens of thousands of small objects, and building, walking and dropping a graph of them cost more than
 // the values. It reads the common shape of a stream (every object defined once, after or where it is
-// first used) and gives up on anything else (an object shared by two places, an object defined before
-// its first reference, ids the runtime gives value types, damage of any kind); the caller then reads the
-// stream through the graph, which accepts every stream it should and words every error. So this reader
-// never needs error messages of its own, but it checks everything the graph reader checks, in the same
-// order, so that it never accepts a stream the graph reader refuses.
+// first used) and gives up on anything else (an object shared by two places, an object other than a
+// string defined before its first reference, ids the runtime gives value types, damage of any kind); the
+// caller then reads the stream through the graph, which accepts every stream it should and words every
+// error. So this reader needs no error messages of its own, but it makes every check the graph reader
+// makes, so that it never accepts a stream the graph reader refuses.
 class DirectReader;
 
 // How a member or an array element is declared; names are views into the stream's bytes.
