@@ -15,6 +15,11 @@ template <class M> M *Running() {
 
 } // namespace
 
+void GearReports::Event(const std::string &name) {
+    if (AnalyticsModule *analytics = Running<AnalyticsModule>())
+        analytics->Event(name);
+}
+
 void GearReports::Event(const std::string &name, int value) {
     if (AnalyticsModule *analytics = Running<AnalyticsModule>())
         analytics->Event(name, value);

@@ -9,6 +9,7 @@ namespace NuroGame {
 // quiet, and the game starts both before any gear is touched.
 class GearReports {
 public:
+    static void Event(const std::string &name);
     static void Event(const std::string &name, int value);
     static void UserLevel(int level);
     static void Record(const std::vector<int> &record);

@@ -44,8 +44,7 @@ HerosModule *HerosModule::Instance() {
     return root ? root->GetModule<HerosModule>() : nullptr;
 }
 
-void HerosModule::InstallGearHooks() {
-}
+void HerosModule::InstallGearHooks() {}
 
 void HerosModule::Init() {
     InstallGearHooks();

@@ -4,6 +4,7 @@
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/Tools.h"
+#include "gear/heroes/HeroShortDesc.h"
 #include "gear/heroes/PlayerModule.h"
 #include "gear/heroes/PracticeNewFrame.h"
 #include "gear/weapons/BagModule.h"
@@ -43,6 +44,7 @@ void Show(host::Component *c, bool on) {
 
 void PracticeFrame::Load(const nlohmann::json &props) {
     host::Object *root = GetObject();
+    heronode = host::Ref<host::Object>(FrameParts::FindObject(root, props, "heronode"));
     close = host::Ref<host::Button>(FrameParts::Find<host::Button>(root, props, "close"));
     upgrade = host::Ref<host::Button>(FrameParts::Find<host::Button>(root, props, "upgrade"));
     autoFill = host::Ref<host::Button>(FrameParts::Find<host::Button>(root, props, "autoFill"));
@@ -73,6 +75,7 @@ bool PracticeFrame::SlotsWired() const {
 }
 
 void PracticeFrame::InitWithObjects(int frameID, Args *) {
+    HeroShortDesc::Create(heronode.Get());
     if (host::Button *button = close.Get())
         button->AddListener([frameID] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
     if (SlotsWired()) {
@@ -129,7 +132,7 @@ void PracticeFrame::Refresh() {
         if (icon) {
             Show(icon, weapon != nullptr);
             if (weapon)
-                icon->SetSprite(weapon->icon);
+                icon->SetSprite(Tools::GetWeaponIconName(static_cast<int>(weapon->style), weapon->level));
         }
         Show(addButtons[i].Get(), id <= 0);
         Show(removeButtons[i].Get(), id > 0);

@@ -13,6 +13,7 @@ namespace host {
 class Armature;
 class Button;
 class Image;
+class Object;
 class Text;
 } // namespace host
 
@@ -25,6 +26,7 @@ class PracticeFrame : public host::Component, public iFrameLogic {
 public:
     static constexpr int max_num = 5;
 
+    host::Ref<host::Object> heronode;
     host::Ref<host::Button> close;
     host::Ref<host::Button> upgrade;
     host::Ref<host::Button> autoFill;

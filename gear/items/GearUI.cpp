@@ -89,8 +89,7 @@ void GearUI::MoveOnto(host::Object *mark, host::Object *target) {
         rt->SetAnchoredPosition({0, 0});
     else
         mark->GetTransform().SetLocalPosition({0, 0, 0});
-    // Over the cell's own picture, under what the cell shows.
-    mark->SetAsFirstSibling();
+    mark->SetAsLastSibling();
 }
 
 } // namespace NuroGame

@@ -88,7 +88,7 @@ public:
     static void ClearCells(host::Object *parent, host::Object *keep);
     // The guide finger of a guide step on a cell's button; nothing when the guide table has no such step.
     static void AddGuide(host::Object *cell, host::Button *button, int guideID);
-    // Puts a selection mark on a cell: into it, centred, beneath what the cell shows.
+    // Puts a selection mark on a cell: into it, centred, over what the cell shows.
     static void MoveOnto(host::Object *mark, host::Object *target);
 };
 

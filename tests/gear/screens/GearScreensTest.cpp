@@ -9,9 +9,11 @@
 #include "gear/equipment/EquipWindows.h"
 #include "gear/heroes/HeroFrameLogic.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/heroes/PracticeFrame.h"
 #include "gear/items/ItemObj.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/BagWindows.h"
+#include "gear/weapons/ForgeWindows.h"
 #include "gear/weapons/WeaponModule.h"
 
 using namespace NuroGame;
@@ -123,6 +125,55 @@ TEST_F(GearScreensTest, TheEquipmentBagDetailsPagesAndPopups) {
     Open(Args{Tools::FRAME_ID_EQUIP_LEVELUP_FRAME, 101});
     StepSeconds(0.4);
     Shot("equip_levelup");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
+TEST_F(GearScreensTest, TheForgeItsPickersAndItsResult) {
+    FillBag();
+    auto *forge = OpenWindow<MakeweaponLogic>(Args{3});
+    ASSERT_NE(forge, nullptr);
+    StepSeconds(0.6);
+    Shot("forge_empty");
+    Tap(forge->weapon_select_btn1);
+    StepSeconds(0.6);
+    auto *picker = Logic<SelectweaponLogic>(Tools::FRAME_ID_SELECT_WEAPON);
+    ASSERT_NE(picker, nullptr);
+    TapOn(picker->Cells()[1].Get()->GetObject());
+    StepSeconds(0.4);
+    Shot("forge_pick_weapon");
+    TapOn(picker->Cells()[1].Get()->GetObject());
+    StepSeconds(0.6);
+    Shot("forge_weapon");
+    Tap(forge->material_select_btn);
+    StepSeconds(0.6);
+    auto *materials = Logic<SelectMaterialLogic>(Tools::FRAME_ID_SELECT_MATERIAL);
+    ASSERT_NE(materials, nullptr);
+    TapOn(materials->Cells()[0].Get()->GetObject());
+    StepSeconds(0.3);
+    Shot("forge_pick_material");
+    TapOn(materials->Cells()[0].Get()->GetObject());
+    StepSeconds(0.6);
+    Shot("forge_ready");
+    Tap(forge->combine);
+    StepSeconds(0.5);
+    Shot("forge_result_effect");
+    StepSeconds(1.5);
+    Shot("forge_result");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
+TEST_F(GearScreensTest, PracticeWithItsSlotPicker) {
+    FillBag();
+    auto *practice = OpenWindow<PracticeFrame>(Args{Tools::FRAME_ID_PRACTICE});
+    ASSERT_NE(practice, nullptr);
+    StepSeconds(0.6);
+    Tap(practice->autoFill);
+    (*practice->slots)[4] = 0;
+    practice->Refresh();
+    Shot("practice");
+    Tap(practice->addButtons[4]);
+    StepSeconds(0.6);
+    Shot("practice_pick");
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 
