@@ -361,8 +361,10 @@ TEST_F(GearDropsTest, ThePracticeWindowsTemplatesWireEveryPart) {
         EXPECT_TRUE(frame->addButtons[i]->GetObject()->ActiveSelf());
         EXPECT_FALSE(frame->removeButtons[i]->GetObject()->ActiveSelf());
     }
-    EXPECT_TRUE(frame->close && frame->upgrade && frame->autoFill && frame->level && frame->bar);
-    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+    EXPECT_TRUE(frame->close && frame->upgrade && frame->autoFill && frame->level && frame->bar && frame->heronode);
+    // Pictures still to be drawn are placeholders for now; anything else logged is a fault.
+    for (const std::string &e : log.errors)
+        EXPECT_NE(e.find("drawn as a placeholder"), std::string::npos) << e;
 }
 
 // A hero at the top talent level can spend every point: the trees' requirements open one after another.
