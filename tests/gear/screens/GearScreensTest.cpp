@@ -11,6 +11,8 @@
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PracticeFrame.h"
 #include "gear/items/ItemObj.h"
+#include "gear/talents/TalentIconItem.h"
+#include "gear/talents/TalentLogic.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/BagWindows.h"
 #include "gear/weapons/ForgeWindows.h"
@@ -174,6 +176,26 @@ TEST_F(GearScreensTest, PracticeWithItsSlotPicker) {
     Tap(practice->addButtons[4]);
     StepSeconds(0.6);
     Shot("practice_pick");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
+TEST_F(GearScreensTest, TheTalentTreeBeforeAndAfterLearning) {
+    int hero = HerosModule::Instance()->GetCurrentHero();
+    Data().SetPlayerTalentLv(hero, 3);
+    Data().SetPlayerTalentExp(hero, 12);
+    Data().ChangeGold(800, CostReason::GM);
+    auto *w = OpenWindow<TalentLogic>(Args{Tools::FRAME_ID_TALENT});
+    ASSERT_NE(w, nullptr);
+    StepSeconds(0.6);
+    Shot("talent");
+    ASSERT_EQ(w->items.size(), 4u);
+    TapOn(w->items[0].Get()->GetObject());
+    Tap(w->items[0].Get()->levelupbtn);
+    Tap(w->items[0].Get()->levelupbtn);
+    TapOn(w->items[2].Get()->GetObject());
+    Tap(w->talentlevelupbtn);
+    StepSeconds(0.6);
+    Shot("talent_learned");
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 

@@ -6,7 +6,7 @@
 //   equipment 101-104 (one per slot, suit 1, random attribute at position 8 from pool Score 1), 105 (slot 0,
 //   no random attribute), repeat drops of group 3 (7 gold);
 //   hero 6001's talents 600101-600104 (the first two free at talent level 1, the third after the first),
-//   three talent levels, talent lines 0 [0, 2] and 1 [1, 3].
+//   three talent levels, talent lines 0 [0, 2], 1 [0, 1] and 2 [1, 3] as the shipped tree draws them.
 #include "../../tables/framework/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
@@ -473,11 +473,13 @@ inline void WriteGearTables(const std::filesystem::path &root) {
         roles.push_back(r);
     }
     a.Write(roles);
-    std::vector<TalentLineData> lines(2);
+    std::vector<TalentLineData> lines(3);
     lines[0].ID = 0;
     lines[0].ItemIndexArray = Ints({0, 2});
     lines[1].ID = 1;
-    lines[1].ItemIndexArray = Ints({1, 3});
+    lines[1].ItemIndexArray = Ints({0, 1});
+    lines[2].ID = 2;
+    lines[2].ItemIndexArray = Ints({1, 3});
     a.Write(lines);
     ServiceData service;
     service.type_ID = 1;
