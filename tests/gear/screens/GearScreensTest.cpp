@@ -7,6 +7,7 @@
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
+#include "gear/equipment/RerollWindows.h"
 #include "gear/heroes/HeroFrameLogic.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PracticeFrame.h"
@@ -196,6 +197,33 @@ TEST_F(GearScreensTest, TheTalentTreeBeforeAndAfterLearning) {
     Tap(w->talentlevelupbtn);
     StepSeconds(0.6);
     Shot("talent_learned");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
+TEST_F(GearScreensTest, TheRerollWindowItsPickerAndItsResult) {
+    EquipModule &equips = *EquipModule::Instance();
+    for (int id : {101, 202, 303, 401})
+        equips.Light(id);
+    Data().SetDice(2);
+    auto *w = OpenWindow<RandAttrLogic>(Args{Tools::FRAME_ID_RANDOM_ATTR_FRAME});
+    ASSERT_NE(w, nullptr);
+    StepSeconds(0.6);
+    Shot("reroll_empty");
+    Tap(w->choosebtns[0]);
+    StepSeconds(0.6);
+    auto *picker = Logic<SelectEquipLogic>(Tools::FRAME_ID_EQUIP_SELECT_FRAME);
+    ASSERT_NE(picker, nullptr);
+    TapOn(picker->Cells()[1].Get()->GetObject());
+    StepSeconds(0.3);
+    Shot("reroll_picker");
+    TapOn(picker->Cells()[1].Get()->GetObject());
+    StepSeconds(0.6);
+    Shot("reroll");
+    Tap(w->rerollbtn);
+    StepSeconds(0.4);
+    Shot("reroll_result_effect");
+    StepSeconds(1.2);
+    Shot("reroll_result");
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 
