@@ -62,6 +62,13 @@ TEST_F(GearScreensTest, TheHeroWindowOfTheCurrentAndOfANotOwnedHero) {
     ASSERT_NE(w, nullptr);
     StepSeconds(0.6);
     Shot("hero_locked");
+    Close(Tools::FRAME_ID_HERO);
+    StepSeconds(0.5);
+    // The hero the store sells shows its price.
+    w = OpenWindow<HeroFrameLogic>(Args{Tools::FRAME_ID_HERO, 6005});
+    ASSERT_NE(w, nullptr);
+    StepSeconds(0.6);
+    Shot("hero_store");
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 
