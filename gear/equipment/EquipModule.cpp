@@ -437,13 +437,7 @@ void EquipModule::RandAttr(int equipID) {
     std::vector<int> pool = GetCurrentStarRandScoreAttr(equipID);
     std::vector<int> current = GetCurrentRandAttr(equipID);
     DataModule *data = DataModule::Instance();
-    auto draw = [this, &pool]() {
-        if (pool.empty())
-            return 0;
-        int index = drawIndex ? drawIndex(0, static_cast<int>(pool.size()))
-                              : FrameTools::GetRandomInt(0, static_cast<int>(pool.size()));
-        return pool[static_cast<size_t>(std::clamp(index, 0, static_cast<int>(pool.size()) - 1))];
-    };
+    auto draw = [&pool]() { return Tools::RandomFromList(pool, 0); };
     // Each draw leaves the pool, so the two positions never hold the same attribute.
     auto take = [&pool](int id) { pool.erase(std::find(pool.begin(), pool.end(), id)); };
     if (data && !current.empty()) {

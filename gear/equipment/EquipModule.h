@@ -90,8 +90,6 @@ public:
     // The reroll button: no dice shows "no_dice" and changes nothing; otherwise one dice, a reroll and the
     // result popup. False when nothing was rolled.
     bool RandAttrWithDice(int equipID);
-    // The uniform draw of rerolls, [min, max); the clock-seeded one unless a test installs its own.
-    std::function<int(int, int)> drawIndex;
 
     const tsl::ordered_map<int, std::vector<int>> &ScoreAttrDict() const { return scoreattrdict; }
 
