@@ -8,6 +8,7 @@
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
 #include "gear/equipment/RerollWindows.h"
+#include "gear/heroes/HeroBanners.h"
 #include "gear/heroes/HeroFrameLogic.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PracticeFrame.h"
@@ -231,6 +232,25 @@ TEST_F(GearScreensTest, TheRerollWindowItsPickerAndItsResult) {
     Shot("reroll_result_effect");
     StepSeconds(1.2);
     Shot("reroll_result");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
+TEST_F(GearScreensTest, TheLevelBannersAndTheLevelGains) {
+    HerosModule &heros = *HerosModule::Instance();
+    heros.SetHeroLv(heros.GetCurrentHero(), 4);
+    Open(Args{Tools::FRAME_ID_UPGRADEDATA});
+    StepSeconds(0.5);
+    Shot("banner_gains");
+    Close(Tools::FRAME_ID_UPGRADEDATA);
+    StepSeconds(0.3);
+    Open(Args{Tools::FRAME_ID_UPGRADETITLE});
+    StepSeconds(0.6);
+    Shot("banner_level");
+    StepSeconds(1.2);
+    // Level 4 unlocks the knight's second skill: its banner follows the title.
+    ASSERT_EQ(Open(Tools::FRAME_ID_GETSKILLTITLE), 1u);
+    StepSeconds(0.5);
+    Shot("banner_skill");
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 
