@@ -254,4 +254,14 @@ TEST_F(GearScreensTest, TheLevelBannersAndTheLevelGains) {
     EXPECT_TRUE(RealErrors().empty()) << FirstError();
 }
 
+TEST_F(GearScreensTest, ARewardRevealShowsEachPieceOnItsOwnPage) {
+    EquipModule::Instance()->Light(201);
+    Open(Args{Tools::FRAME_ID_NEW_BOX_FRAME, 3,
+              ItemObjList{MakeItem(102, 302, 0), MakeItem(1, 0, 200), MakeItem(102, 201, 1)}});
+    StepSeconds(1.8);
+    EXPECT_EQ(Open(Tools::FRAME_ID_EQUIP_SINGLE_FRAME), 1u);
+    Shot("reveal_piece");
+    EXPECT_TRUE(RealErrors().empty()) << FirstError();
+}
+
 } // namespace
