@@ -3,6 +3,7 @@
 #include "app/driver/StickFinger.h"
 
 #include "combat/creature/Creature.h"
+#include "combat/field/BattleField.h"
 #include "core/bus/NoticeCall.h"
 #include "core/bus/NoticeID.h"
 #include "core/bus/NoticeUI.h"
@@ -51,7 +52,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"skill", {1, 2}},       {"wait", {1, 1}},       {"wait-scene", {1, 1}},   {"wait-window", {1, 1}},
         {"wait-no-window", {1, 1}}, {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
         {"check", {3, 3}},       {"key", {1, 1}},        {"text", {1, 1}},         {"quit", {0, 0}},
-        {"log", {1, 1}},
+        {"log", {1, 1}},         {"hunt", {0, 0}},
     };
     return verbs;
 }
@@ -113,6 +114,7 @@ struct State {
     int phase = 0;
     double phaseAt = 0;
     std::optional<Vec2> at;
+    host::Ref<host::Object> walker; // the hero a walk started with
     std::optional<NoticeID> notice;
     NoticeWaiter waiter;
     bool finished = false;
@@ -138,6 +140,7 @@ void EndStep() {
     s.started = false;
     s.phase = 0;
     s.at.reset();
+    s.walker.Reset();
     ++s.index;
 }
 
@@ -283,6 +286,55 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         host::Input::InjectPointer(host::PointerPhase::Up, SkillPointer, *s.at);
         return true;
     }
+    if (v == "hunt") {
+        if (!s.notice) {
+            s.notice = NoticeID::CLEAR_ROOM;
+            s.waiter.heard = false;
+            NuroGame::NoticeUI::RegisterNotice(*s.notice, NuroGame::NoticeCall::Of<&NoticeWaiter::On>(&s.waiter));
+        }
+        if (s.waiter.heard) {
+            if (s.at)
+                Release(StickPointer, *s.at);
+            return true;
+        }
+        why = "the room was not cleared";
+        NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
+        auto *field = world.FindObjectOfType<NuroGame::BattleField>();
+        if (!hero || !field)
+            return false;
+        // The hero aims by itself at the nearest enemy it sees: the stick only brings it within sight.
+        const host::Vec2 h = hero->FieldWorldPosition();
+        std::optional<host::Vec2> nearest;
+        float best = 0;
+        for (const auto &e : field->enimies) {
+            if (!e.alive.Get())
+                continue;
+            const host::Vec2 p = e.creature->FieldWorldPosition();
+            const float d = std::hypot(p.x - h.x, p.y - h.y);
+            if (!nearest || d < best) {
+                nearest = p;
+                best = d;
+            }
+        }
+        const bool inSight = !nearest || best < hero->GetViewRange() * 0.6f;
+        if (inSight) {
+            if (s.at)
+                Release(StickPointer, *s.at);
+            s.at.reset();
+            return false;
+        }
+        if (!s.at) {
+            s.at = StickFinger::Centre();
+            if (!s.at)
+                return false;
+            host::Input::InjectPointer(host::PointerPhase::Down, StickPointer, *s.at);
+            return false;
+        }
+        const float reach = StickFinger::Reach();
+        host::Input::InjectPointer(host::PointerPhase::Move, StickPointer,
+                                   Vec2{s.at->x + (nearest->x - h.x) / best * reach, s.at->y + (nearest->y - h.y) / best * reach});
+        return false;
+    }
     if (v == "stick" || v == "walk") {
         if (s.phase == 0) {
             s.at = StickFinger::Centre();
@@ -303,6 +355,14 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             }
         } else {
             NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
+            // Walking into a room's exit brings the next room with a hero and a stick of its own: the exit was
+            // reached, and the finger on the old stick is gone with it.
+            if (s.walker.WasDestroyed()) {
+                Release(StickPointer, *s.at);
+                return true;
+            }
+            if (hero && !s.walker)
+                s.walker = hero->GetObject();
             host::Object *target = world.FindObject(a0);
             why = !hero ? "no hero" : !target ? "no active object " + a0 : "the hero did not get near " + a0;
             if (!hero || !target)
@@ -363,7 +423,7 @@ void Tick() {
             return;
         }
         bool touched = step.verb == "tap" || step.verb == "hold" || step.verb == "skill" || step.verb == "stick" ||
-                       step.verb == "walk";
+                       step.verb == "walk" || step.verb == "hunt";
         EndStep();
         if (touched)
             return;

@@ -158,9 +158,13 @@ bool DrawList::CopyUpright(SDL_Renderer* renderer, const Item& it) {
     float x0 = std::min(bl.position.x, br.position.x), x1 = std::max(bl.position.x, br.position.x);
     float y0 = std::min(bl.position.y, tl.position.y), y1 = std::max(bl.position.y, tl.position.y);
     if (x1 - x0 < 0.01f || y1 - y0 < 0.01f) return true;
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-    // The rectangle the software renderer fills from dst (it truncates); nothing of it shows: nothing to do.
-    SDL_Rect cell{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+    // Whole pixels from rounded edges, so two quads that meet share their edge: rounding the size on its own
+    // would leave a pixel's gap between tiles.
+    const int cx0 = static_cast<int>(std::lround(x0)), cy0 = static_cast<int>(std::lround(y0));
+    SDL_Rect cell{cx0, cy0, static_cast<int>(std::lround(x1)) - cx0, static_cast<int>(std::lround(y1)) - cy0};
+    SDL_FRect dst{static_cast<float>(cell.x), static_cast<float>(cell.y), static_cast<float>(cell.w),
+                  static_cast<float>(cell.h)};
+    // Nothing of it shows: nothing to do.
     if (!Visible(cell, it.clip)) return true;
     SDL_Color c = bl.color;
     if (!it.texture) {

@@ -199,6 +199,21 @@ void DrawInterface(Gen &gen) {
         });
     }
 
+    // ---- the stage grade on the result window: a medal per grade, 0 (a failure) to 5
+    {
+        const char *letters[] = {"D", "C", "B", "A", "S", "SS"};
+        const char *metals[] = {"leather", "steel", "steel", "gold", "gold", "diamond"};
+        for (int g = 0; g <= 5; ++g)
+            Make(gen, "Images/ui/result/score" + std::to_string(g), 150, 150, [&, g](Painter &p, double w, double h) {
+                Rgb metal = s.Color(metals[g]);
+                if (g >= 4)
+                    p.Glow(w / 2, h / 2, w * 0.5, metal.Alpha(0.45));
+                p.Shape(Circle(w / 2, h / 2, w * 0.4), metal);
+                p.Shape(Circle(w / 2, h / 2, w * 0.31), metal.Darker(0.75));
+                p.Text(letters[g], w / 2, h * 0.53, h * (g == 5 ? 0.3 : 0.38), s.Color("white"));
+            });
+    }
+
     // ---- the kit under Images/ui
     // Windows keep the studs in their corners, and the title plate and the glow under it in their top.
     const Border frame{30, 30, 30, 86};

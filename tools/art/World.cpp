@@ -17,6 +17,19 @@ struct Theme {
     Rgb C(const char *key) const { return s.Theme(name, key); }
 };
 
+// Tiled edge to edge, so everything on it stays clear of the picture's borders and the tiles join unseen.
+void Outside(Painter &p, const Theme &t, double w, double h) {
+    Rng r(StableHash("outside " + t.name));
+    const Rgb base = t.C("ground").Darker(0.55);
+    p.Flat(RoundRect(0, 0, w, h, 0), base);
+    for (int i = 0; i < 9; ++i) {
+        double x = r.Range(36, w - 36), y = r.Range(36, h - 36), rad = r.Range(14, 30);
+        p.Flat(Ellipse(x, y + rad * 0.35, rad * 1.1, rad * 0.45), base.Darker(0.7));
+        p.Flat(Circle(x, y, rad), t.C("ground_alt").Darker(0.5));
+        p.Flat(Circle(x - rad * 0.3, y - rad * 0.3, rad * 0.45), t.C("ground_alt").Darker(0.62));
+    }
+}
+
 void Ground(Painter &p, const Theme &t, double w, double h) {
     Rng r(StableHash("ground " + t.name));
     p.Flat(RoundRect(0, 0, w, h, 0), t.C("ground"));
@@ -310,6 +323,8 @@ void DrawWorld(Gen &gen) {
             gen.Png(dir + piece, c);
         };
         make("ground", 768, 1280, [&](Painter &p, double w, double h) { Ground(p, t, w, h); });
+        // The land past a room's floor, tiled by the room: the theme's ground under a darker cover.
+        make("outside", 256, 256, [&](Painter &p, double w, double h) { Outside(p, t, w, h); });
         make("rock", 64, 64, [&](Painter &p, double w, double h) { Rock(p, t, w, h, StableHash(name)); });
         make("wall", 64, 64, [&](Painter &p, double w, double h) { Wall(p, t, w, h); });
         make("door_closed", 128, 128, [&](Painter &p, double w, double h) { Door(p, t, w, h, false); });

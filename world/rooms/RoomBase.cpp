@@ -249,6 +249,42 @@ void RoomBase::repaire() {
         r->renderQueue = queue + (o->Name() == "m3" ? 1 : 0);
         r->sortingOrder = 0;
     }
+    AddOutside(m, fold);
+}
+
+void RoomBase::AddOutside(host::Object *m, const std::string &fold) {
+    // The camera follows the hero right up to a map's edge, so the land runs on past the floor under a
+    // darker cover of the theme: the screen never shows the void around a room.
+    host::Object *floor = m->Find("m_floor");
+    if (!floor || fold.empty())
+        return;
+    bool any = false;
+    host::Vec2 lo{}, hi{};
+    for (size_t i = 0; i < floor->ChildCount(); ++i) {
+        host::Object *piece = floor->Child(i);
+        auto *rect = piece->GetComponent<host::TmxRect>();
+        if (!rect)
+            continue;
+        const host::Vec3 at = piece->GetTransform().Position();
+        const host::Vec2 a{at.x, at.y}, b{at.x + rect->width * rect->exportScale, at.y + rect->height * rect->exportScale};
+        lo = any ? host::Vec2{std::min(lo.x, a.x), std::min(lo.y, a.y)} : a;
+        hi = any ? host::Vec2{std::max(hi.x, b.x), std::max(hi.y, b.y)} : b;
+        any = true;
+    }
+    const std::string path = fold + "/outside";
+    if (!any || !host::Resources::Find(path, {".png"}))
+        return;
+    constexpr float margin = 12; // more than a portrait screen's height past any edge
+    host::Object *outside = host::Object::Create("outside", floor);
+    outside->SetAsFirstSibling();
+    outside->GetTransform().SetPosition({lo.x - margin, lo.y - margin, 0});
+    auto *r = outside->AddComponent<host::SpriteRenderer>();
+    r->SetSprite(path);
+    r->pivot = {0, 0};
+    r->drawMode = host::DrawMode::Tiled;
+    r->size = {hi.x - lo.x + 2 * margin, hi.y - lo.y + 2 * margin};
+    r->renderQueue = RenderQueueOf("m_floor") - 1;
+    r->sortingOrder = 0;
 }
 
 host::Routine RoomBase::FinishAtEndOfFrame() {

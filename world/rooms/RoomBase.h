@@ -76,6 +76,7 @@ protected:
     Creature *create_hero();
     Creature *CreateHeroAt(host::Vec3 localPosition);
     void repaire();
+    static void AddOutside(host::Object *map, const std::string &fold);
     void load_ui();
     void load_npc();
 
