@@ -21,7 +21,7 @@ TEST(GmPanelReplayTest, ADeveloperAddsDiamondsThroughTheGmPanelAndOpensTheValues
     const nlohmann::json &windows = run.report["windows"];
     EXPECT_NE(std::find(windows.begin(), windows.end(), 37), windows.end()) << windows.dump();
     EXPECT_EQ(std::find(windows.begin(), windows.end(), 39), windows.end()) << "the GM panel was closed";
-    for (const char *shot : {"settings", "gm", "gm-diamond", "values"})
+    for (const char *shot : {"settings", "gm", "gm-diamond", "overlays", "values"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
