@@ -22,6 +22,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
          cxxopts::value<std::string>())
         ("screenshots", "Folder for numbered frames and the script's named screenshots", cxxopts::value<std::string>())
         ("screenshot-every", "With --screenshots, write every Nth frame", cxxopts::value<int>())
+        ("developer", "The local game server marks every account that logs in as a developer (GM panel)")
         ("h,help", "Show this help");
     try {
         auto r = options.parse(argc, argv);
@@ -32,6 +33,7 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
         }
         out.headless = r.count("headless") > 0;
         out.verbose = r.count("verbose") > 0;
+        out.developer = r.count("developer") > 0;
         if (r.count("frames")) out.frames = r["frames"].as<int>();
         if (r.count("screenshot")) out.screenshot = r["screenshot"].as<std::string>();
         if (r.count("input")) out.inputFile = r["input"].as<std::string>();

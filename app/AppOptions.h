@@ -17,6 +17,7 @@ struct AppOptions {
     std::string report;          // write what the run ended with here, as JSON
     std::string screenshotDir;   // numbered frames (with screenshotEvery) and the script's named shots
     int screenshotEvery = 0;     // write every Nth frame into screenshotDir; 0: none
+    bool developer = false;      // the local server marks the accounts that log in as developers (docs/developer.md)
 };
 
 // Parses argv; answers false (after printing why, or the help) when the program should exit with `exitCode`.

@@ -9,6 +9,7 @@
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
+#include "tools/devserver/lib/GameServer.h"
 #include "tools/devserver/lib/InProcess.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -30,11 +31,10 @@ std::string DefaultDataDir() {
 
 void OnSignal(int) { host::Application::Quit(); }
 
-// Frame pacing for the windowed game: sleep off what is left of the target frame time.
+// Frame pacing for the windowed game: sleep off what is left of the frame time that the target frame rate or
+// the vertical-sync count asks for (both can change while the game runs).
 void Pace(double frameStart, const host::Clock& clock) {
-    int fps = host::Application::TargetFrameRate();
-    if (fps <= 0) fps = 60;
-    double left = 1.0 / fps - (clock.Now() - frameStart);
+    double left = host::Application::FramePeriod(host::Render::RefreshRate()) - (clock.Now() - frameStart);
     if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
@@ -75,6 +75,11 @@ int main(int argc, char** argv) {
     if (serverUrl.empty()) {
         serverUrl = devserver::StartInProcess(dataDir);
         if (serverUrl.empty()) host::Log::Error("nuro: the local game server did not start; online play is off");
+        if (opts.developer)
+            if (devserver::GameServer* local = devserver::InProcessServer()) local->SetDevelopers(true);
+    } else if (opts.developer) {
+        // Only the server decides who is a developer; a flag of ours cannot speak for another one.
+        host::Log::Info("nuro: --developer applies to the local game server only");
     }
     if (!serverUrl.empty() && serverUrl.back() != '/') serverUrl.push_back('/');
     if (!serverUrl.empty()) {

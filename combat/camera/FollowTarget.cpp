@@ -1,7 +1,7 @@
 #include "combat/camera/FollowTarget.h"
 
-#include "combat/camera/FrameRateDisplay.h"
 #include "core/bus/NoticeUI.h"
+#include "core/diagnostics/FPS.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Application.h"
 #include "host/scene/ComponentFactory.h"
@@ -37,9 +37,9 @@ void FollowTarget::GlobalSetDir(int dir) {
     cam->GetTransform().SetPosition(p);
 }
 
-FrameRateDisplay *FollowTarget::Display() const {
+FPS *FollowTarget::Display() const {
     host::Object *o = fps.Get();
-    return o ? o->GetComponent<FrameRateDisplay>() : nullptr;
+    return o ? o->GetComponent<FPS>() : nullptr;
 }
 
 void FollowTarget::Load(const nlohmann::json &props) {
@@ -52,7 +52,7 @@ void FollowTarget::Load(const nlohmann::json &props) {
 
 void FollowTarget::Awake() {
     self = host::Ref<FollowTarget>(this);
-    if (FrameRateDisplay *d = Display())
+    if (FPS *d = Display())
         d->Init();
     // The fights are tuned for 60 frames a second: the camera blend and the bullets' homing count frames.
     host::Application::SetTargetFrameRate(60);
@@ -93,7 +93,7 @@ void FollowTarget::OnShowCfg(NoticeID, Args *) {
 }
 
 void FollowTarget::Update() {
-    if (FrameRateDisplay *d = Display())
+    if (FPS *d = Display())
         d->LogicUpdate();
 }
 
@@ -105,7 +105,7 @@ void FollowTarget::LateUpdate() {
         host::Vec3 cur = GetTransform().Position();
         GetTransform().SetPosition(p * Blend + cur * (1 - Blend));
     }
-    if (FrameRateDisplay *d = Display())
+    if (FPS *d = Display())
         d->CameraUpdate();
 }
 

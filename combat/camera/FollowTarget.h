@@ -15,7 +15,7 @@ class Transform;
 
 namespace NuroGame {
 
-class FrameRateDisplay;
+class FPS;
 
 // The room camera: eases towards the hero every frame, snaps next to it when a room starts, fixes the frame
 // rate, and carries the developer's frame-rate overlay and configuration button. Rooms steer it through the
@@ -52,7 +52,7 @@ public:
     void OnShowCfg(NoticeID id, Args *args);
 
 private:
-    FrameRateDisplay *Display() const;
+    FPS *Display() const;
     int configListener_ = 0;
 };
 

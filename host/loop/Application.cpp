@@ -24,6 +24,11 @@ int Application::TargetFrameRate() { return S().targetFrameRate; }
 void Application::SetTargetFrameRate(int fps) { S().targetFrameRate = fps; }
 int Application::VSyncCount() { return S().vsync; }
 void Application::SetVSyncCount(int count) { S().vsync = count; }
+double Application::FramePeriod(double refreshHz) {
+    if (refreshHz <= 0) refreshHz = 60;
+    if (S().vsync > 0) return S().vsync / refreshHz;
+    return 1.0 / (S().targetFrameRate > 0 ? S().targetFrameRate : 60);
+}
 int Application::SleepTimeout() { return S().sleepTimeout; }
 void Application::SetSleepTimeout(int seconds) { S().sleepTimeout = seconds; }
 bool Application::IsHeadless() { return S().headless; }

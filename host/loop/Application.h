@@ -10,6 +10,10 @@ public:
     static void SetTargetFrameRate(int fps); // -1: as fast as vsync or the platform allows
     static int VSyncCount();
     static void SetVSyncCount(int count);
+    // Seconds one frame should take on a display refreshing refreshHz times a second: a vertical-sync count
+    // above 0 waits that many refreshes and overrides the target frame rate; without sync the target frame
+    // rate paces the loop, and a rate of 0 or below falls back to the platform's 60.
+    static double FramePeriod(double refreshHz);
     // Seconds before the screen may sleep; -1 never sleeps, -2 the system setting.
     static int SleepTimeout();
     static void SetSleepTimeout(int seconds);

@@ -35,6 +35,7 @@ struct State {
     int drawHook = 0;
     int pumpHook = 0;
     bool keepLastFrame = false;
+    int appliedVSync = -1; // the renderer's present sync as last set, so a change reaches it once
     std::vector<uint32_t> lastFrame; // ARGB8888
     int frameW = 0, frameH = 0;
     Color clear{0, 0, 0, 1};
@@ -219,6 +220,7 @@ bool Render::Start(World& world, const RenderOptions& options) {
     CopyCache::SetEnabled(SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     g.world = &world;
     g.keepLastFrame = options.keepLastFrame;
+    g.appliedVSync = options.vsync ? 1 : 0;
     g.lastFrame.clear();
     UpdateScreenSize();
     g.pumpHook = world.AddHook(Phase::Input, [] { PumpEvents(); }, -100);
@@ -257,8 +259,27 @@ void Render::SetKeepLastFrame(bool keep) { g.keepLastFrame = keep; }
 void Render::SetClearColor(Color color) { g.clear = color; }
 size_t Render::LastFrameItems() { return g.lastItems; }
 
+double Render::RefreshRate() {
+    SDL_DisplayMode mode{};
+    if (g.window && SDL_GetWindowDisplayMode(g.window, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    return 60;
+}
+
+namespace {
+// The present waits for the display's refresh while a sync count is set; the frame loop paces further counts.
+void ApplyVSync() {
+    const int want = Application::VSyncCount() > 0 ? 1 : 0;
+    if (!g.window || want == g.appliedVSync) return;
+    g.appliedVSync = want;
+    if (SDL_RenderSetVSync(g.renderer, want) != 0)
+        Log::Info(std::string("render: the renderer keeps its present sync: ") + SDL_GetError());
+}
+} // namespace
+
 void Render::DrawFrame() {
     if (!g.renderer || !g.world) return;
+    ApplyVSync();
     UpdateScreenSize();
     const float W = static_cast<float>(Screen::Width()), H = static_cast<float>(Screen::Height());
     Camera* cam = Camera::Main();

@@ -46,6 +46,8 @@ public:
     static void SetClearColor(Color color);
     // Draw calls of the last frame's items, for the benchmark's report.
     static size_t LastFrameItems();
+    // The window's display refresh rate in Hz; 60 headless or when the display does not say.
+    static double RefreshRate();
 };
 
 } // namespace host

@@ -19,6 +19,7 @@ void OnSignal(int) {
 int main(int argc, char **argv) {
     std::string dataDir;
     int port = 0;
+    bool developers = false;
     std::vector<std::string> rest;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -26,6 +27,8 @@ int main(int argc, char **argv) {
             dataDir = argv[++i];
         } else if (a == "--port" && i + 1 < argc) {
             port = std::atoi(argv[++i]);
+        } else if (a == "--developers") {
+            developers = true;
         } else if (a == "--help" || a == "-h") {
             std::cout << devserver::Commands::Usage();
             return 0;
@@ -50,6 +53,7 @@ int main(int argc, char **argv) {
             return devserver::Commands::Run(store, *settings, rest, std::cout, std::cerr);
         });
     }
+    server.SetDevelopers(developers);
     if (server.Start(port) < 0) {
         return 1;
     }

@@ -1,6 +1,6 @@
 #include "combat/camera/FollowTarget.h"
-#include "combat/camera/FrameRateDisplay.h"
 #include "core/bus/NoticeUI.h"
+#include "core/diagnostics/FPS.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Application.h"
 #include "host/loop/Time.h"
@@ -15,19 +15,6 @@
 using namespace NuroGame;
 using host::Vec3;
 
-namespace {
-
-// Counts what the camera tells the overlay.
-class CountingDisplay : public host::Component, public FrameRateDisplay {
-public:
-    int inits = 0, logic = 0, camera = 0;
-    void Init() override { ++inits; }
-    void LogicUpdate() override { ++logic; }
-    void CameraUpdate() override { ++camera; }
-};
-
-} // namespace
-NURO_COMPONENT(CountingDisplay);
 namespace {
 
 std::vector<int> g_opened;
@@ -53,7 +40,7 @@ protected:
             "children": [ { "name": "FPS" },
                           { "name": "Config", "components": [ { "type": "Button" } ] } ] })"));
         if (counting)
-            (*node)["children"][0]["components"] = nlohmann::json::array({{{"type", "CountingDisplay"}}});
+            (*node)["children"][0]["components"] = nlohmann::json::array({{{"type", "FPS"}}});
         host::Object *o = host::Templates::InstantiateJson(node, nullptr, false);
         o->GetTransform().SetPosition(at);
         return o->GetComponent<FollowTarget>();
@@ -169,15 +156,15 @@ TEST_F(FollowTargetTest, FrameRateOverlayAndConfigButton) {
 TEST_F(FollowTargetTest, OverlayCountsOneLogicAndOneCameraFramePerFrame) {
     FollowTarget *cam = Camera({0, 0, -10}, true);
     host::Object *fps = cam->GetObject()->Find("FPS");
-    auto *display = fps->GetComponent<CountingDisplay>();
+    auto *display = fps->GetComponent<FPS>();
     ASSERT_NE(display, nullptr);
-    EXPECT_EQ(display->inits, 1);
+    EXPECT_NE(display->logictime.Ticks(), 0) << "the camera starts the overlay's clocks";
     StepFrames(4);
-    EXPECT_EQ(display->logic, 4);
-    EXPECT_EQ(display->camera, 4);
+    EXPECT_EQ(display->logiccount, 4);
+    EXPECT_EQ(display->cameracount, 4);
     NoticeUI::Broadcast(NoticeID::SHOWFPS); // shown or hidden, the counts go on
     StepFrames(2);
-    EXPECT_EQ(display->camera, 6);
+    EXPECT_EQ(display->cameracount, 6);
 }
 
 } // namespace

@@ -429,3 +429,25 @@ TEST(ServerSealing, ServerOpensWhatTheClientSealsAndNothingElse) {
 }
 
 } // namespace
+
+namespace {
+
+// A developer's own server marks whoever logs in as a developer; an ordinary one never does, and the flag
+// stays a thing only the server writes.
+TEST_F(GameServerTest, ADevelopersServerMarksEveryLoginAsADeveloper) {
+    ASSERT_EQ(Login("41")["result"], 1);
+    auto gm = [this](const std::string &gid) {
+        return server->WithStore([&](devserver::Store &store) { return store.GetValue(gid, "gm"); });
+    };
+    EXPECT_FALSE(gm("994@41").has_value());
+
+    server->SetDevelopers(true);
+    std::string ticket = Login("42")["ticket"];
+    ASSERT_EQ(Login("41")["result"], 1); // an account made before counts too, from its next login
+    EXPECT_EQ(gm("994@42"), "1");
+    EXPECT_EQ(gm("994@41"), "1");
+    EXPECT_EQ(Set("994@42", ticket, "gm:0:")["result"], -1);
+    EXPECT_EQ(gm("994@42"), "1");
+}
+
+} // namespace

@@ -55,7 +55,7 @@ bool Integer(const std::string &text, int64_t &out) {
 } // namespace
 
 const char *Commands::Usage() {
-    return "usage: nuro-devserver --data DIR [--port N]            serve\n"
+    return "usage: nuro-devserver --data DIR [--port N] [--developers]   serve (--developers: every login is a GM)\n"
            "       nuro-devserver --data DIR COMMAND [options]     edit the server's data\n"
            "commands: add-mail add-gift add-activity add-invite pay-order replenish set-value set-notice\n"
            "          set-config set-version maintenance rotate-week issue-token (see Commands.h)\n";

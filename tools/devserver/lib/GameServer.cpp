@@ -488,6 +488,9 @@ void GameServer::Login(const httplib::Request &req, httplib::Response &res) {
         }
         store.CreateAccount(gid, Now());
     }
+    if (developers) {
+        store.SetValue(gid, "gm", "1");
+    }
     Answer(res, {{"result", 1}, {"ticket", store.OpenSession(gid, Now())}});
 }
 

@@ -47,6 +47,8 @@ public:
     }
     // Unix seconds; tests pin it.
     void SetClock(std::function<int64_t()> clock);
+    // A developer's own server: every account that logs in gets the profile's developer flag ("gm" = 1).
+    void SetDevelopers(bool on) { developers = on; }
 
     // The channel login's token for a user id: lower-case hex HMAC-SHA256 of the uid under channel_key.
     static std::string TokenFor(const std::string &channelKey, const std::string &uid);
@@ -99,6 +101,7 @@ private:
     std::unique_ptr<HttpServer> http;
     std::thread thread;
     int port = -1;
+    std::atomic<bool> developers{false};
 };
 
 } // namespace devserver
