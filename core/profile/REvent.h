@@ -14,6 +14,8 @@ enum class REvent : int {
     cloud_finish = 41,
     roguelikego = 42,
     roguelikego_needpp = 43,
+    scrollpushsuccess = 44,
+    scrollpushfail = 45,
 };
 
 } // namespace NuroGame

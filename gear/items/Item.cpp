@@ -9,36 +9,10 @@
 #include "gear/weapons/WeaponIcon.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "modes/scrolls/ScrollWindows.h"
 #include "tables/rows/economy/ItemData.h"
-#include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
 namespace NuroGame {
-
-namespace {
-
-void SetPicture(host::Image *image, const std::string &path) {
-    if (image)
-        image->SetSprite(path);
-}
-
-// The localised name, with "x" and the count when there is more than one, in the quality's text style.
-void NameWithCount(host::Text *text, const std::string &nameKey, int count, int quality) {
-    if (!text)
-        return;
-    std::string name = LocalModule::Local(nameKey);
-    text->SetText(count > 1 ? name + "x" + std::to_string(count) : name);
-    FrameTools::SetTextStyle(text, quality);
-}
-
-void ScrollItemIcon(const ItemObj &item, host::Image *image, host::Text *text) {
-    std::shared_ptr<const Roguelike_ScrollData> row = Roguelike_ScrollData::GetData(item.itemID);
-    if (!row)
-        return;
-    SetPicture(image, row->icon);
-    NameWithCount(text, row->Name, item.itemValue, row->Quality.Value());
-}
-
-} // namespace
 
 bool Item::NormalType(int type) {
     return type != Weapon && type != Equip && type != Material && type != Scroll;
@@ -61,7 +35,7 @@ void Item::IconUI(const ItemObj &item, host::Image *image, host::Text *text, int
         EquipIcon::Icon(item, image, text, slot, false);
         return;
     case Scroll:
-        ScrollItemIcon(item, image, text);
+        ScrollIcon::Icon(item, image, text, slot, false);
         return;
     default:
         return;

@@ -1,13 +1,17 @@
 #include "modes/scrolls/ScrollModule.h"
 
 #include "core/bus/NoticeUI.h"
+#include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
+#include "core/tools/Tools.h"
 #include "online/sdk/AnalyticsModule.h"
+#include "online/startup/ServerLogModule.h"
 #include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
+#include <algorithm>
 #include <set>
 
 namespace NuroGame {
@@ -124,6 +128,57 @@ int ScrollModule::GetScrollState(int scrollId) const {
     if (!row || energy < row->StartShow.Value())
         return 0;
     return energy >= row->FullEnergy.Value() ? 2 : 1;
+}
+
+bool ScrollModule::IsShowInFrame(int scrollId) const {
+    DataModule *data = DataModule::Instance();
+    int energy = data ? data->GetScrollEnergy(scrollId) : 0;
+    auto row = Roguelike_ScrollData::GetData(scrollId);
+    return energy < 0 || (row && energy >= row->StartShow.Value());
+}
+
+float ScrollModule::GetPushPercent(int scrollId, int attempt) const {
+    auto row = Roguelike_ScrollData::GetData(scrollId);
+    float base = row ? row->Push.Value() : 0.0f;
+    float chance = static_cast<float>(attempt - 1) * ConfigInGame::ScrollPushSuccessAcc + base;
+    return std::clamp(chance, 0.0f, 1.0f);
+}
+
+void ScrollModule::ScrollPush(int scrollId, int attempt, const std::function<void(bool)> &callback) {
+    DataModule *data = DataModule::Instance();
+    auto row = Roguelike_ScrollData::GetData(scrollId);
+    if (!data || !row)
+        return;
+    int energy = data->GetScrollEnergy(scrollId);
+    int full = row->FullEnergy.Value();
+    // A pushed scroll holds -1, so it is refused here as well.
+    if (energy - full < 0) {
+        DebugTool::LogError("充能不足");
+        return;
+    }
+    energy -= full;
+    data->SetScrollEnergy(scrollId, energy);
+    const bool success = Tools::Rand1(GetPushPercent(scrollId, attempt));
+    const int s = success ? 1 : 0;
+    if (ServerLogModule *log = ServerLogModule::Instance())
+        log->PushRecord("[7]-" + std::to_string(s) + "]", {7, s, scrollId});
+    if (success) {
+        data->SetScrollEnergy(scrollId, -1);
+        if (data->GetScrollPushed(scrollId)) {
+            DebugTool::LogError("之前充能完成");
+            return;
+        }
+        data->SetScrollPushed(scrollId, true);
+        if (callback) {
+            data->PushEvent(REvent::scrollpushsuccess, scrollId);
+            callback(true);
+        }
+        return;
+    }
+    if (callback) {
+        data->PushEvent(REvent::scrollpushfail, scrollId);
+        callback(false);
+    }
 }
 
 bool ScrollModule::HasScrollCanPush() const {

@@ -2,6 +2,7 @@
 #include "core/registry/BaseModule.h"
 #include "host/scene/Component.h"
 
+#include <functional>
 #include <map>
 
 namespace NuroGame {
@@ -27,6 +28,13 @@ public:
     void GetScrollPushed(int scrollId);
     // 0 not revealed, 1 charging, 2 can be pushed, 3 pushed.
     int GetScrollState(int scrollId) const;
+    // The scroll window shows the charge once it reaches StartShow, and every pushed scroll.
+    bool IsShowInFrame(int scrollId) const;
+    // Each paid retry after a failed push is a little likelier: attempt 1 is the table's chance.
+    float GetPushPercent(int scrollId, int attempt) const;
+    // Spends a full charge on one try. Refused (no callback) while the charge is short; the charge spent on
+    // a failed try is gone.
+    void ScrollPush(int scrollId, int attempt, const std::function<void(bool)> &callback);
     // Some scroll, in table key order, is full and waits to be pushed.
     bool HasScrollCanPush() const;
 

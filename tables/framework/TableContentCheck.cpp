@@ -349,6 +349,7 @@ void References(Content &c) {
     Refer(c, "Roguelike_TaskFloorData", "RandomRoomGroupID", Ids::One, In("Roguelike_RandomRoomGroup"));
     Refer(c, "Roguelike_TaskFloorData", "WeaponLvRandomGroupID", Ids::One, In("Roguelike_WeaponRandomGroup"));
     Refer(c, "Roguelike_TaskFloorData", "FightShopEquipArray", Ids::Positive, EquipOrPool());
+    Refer(c, "A_EquipData", "FightShopCostID", Ids::One, In("A_CostData"));
     Refer(c, "Roguelike_RandomRoomGroup", "RoomGroupArray", Ids::Leading, In("Roguelike_RoomGroupData"));
     Refer(c, "Roguelike_RandomTransformID", "transformIDArray", Ids::Leading, In("ZZZ_TransformData"));
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <tuple>
 
 namespace art {
@@ -533,6 +534,28 @@ void DrawIcons(Gen &gen) {
         p.Shape(path, s.Ui("panel_dark").Alpha(0.8), {true, false, false});
         p.Stroke(path, s.Ui("panel_light"), 3);
         gen.Png("Images/eicon/" + name, c);
+    }
+    // The scroll window's row backgrounds, one per scroll quality: a dark plate edged in the quality colour.
+    std::set<int> scrollQualities;
+    for (const json &row : gen.content.Rows("Roguelike_ScrollData"))
+        scrollQualities.insert(row.value("Quality", 0));
+    for (int q : scrollQualities) {
+        Canvas c(640, 116);
+        Painter p(s, c.cr());
+        PathFn plate = RoundRect(3, 3, 634, 110, 14);
+        p.Shape(plate, s.Ui("panel_dark").Alpha(0.92), {true, false, false});
+        p.Stroke(plate, s.Quality(q), 4);
+        p.Shape(RoundRect(14, 12, 8, 92, 4), s.Quality(q), {true, false, true});
+        gen.Png("Images/ui/item/scroll_bg" + std::to_string(q), c);
+    }
+    // The plate behind a weapon's picture in the bag and the hero panel, by weapon quality.
+    for (int q = 0; q < 4; ++q) {
+        Canvas c(120, 120);
+        Painter p(s, c.cr());
+        PathFn plate = RoundRect(4, 4, 112, 112, 12);
+        p.Shape(plate, s.Quality(q).Darker(0.55), {true, false, true});
+        p.Stroke(plate, s.Quality(q), 4);
+        gen.Png("Images/ui/bag/itembg" + std::to_string(q), c);
     }
 }
 

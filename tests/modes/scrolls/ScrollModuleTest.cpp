@@ -5,6 +5,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
+#include "host/codec/Random.h"
 #include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -19,8 +20,10 @@ using namespace NuroGame;
 
 namespace {
 
-Roguelike_ScrollData Scroll(int id, int energyMaterial, int unlockMaterial, int startShow, int fullEnergy) {
+Roguelike_ScrollData Scroll(int id, int energyMaterial, int unlockMaterial, int startShow, int fullEnergy,
+                            float push = 0.0f) {
     Roguelike_ScrollData s;
+    s.Push = Xfloat(push);
     s.ScrollID = id;
     s.EnergyMaterialID = Xint(energyMaterial);
     s.UnlockMaterialID = Xint(unlockMaterial);
@@ -44,7 +47,7 @@ protected:
     static void SetUpTestSuite() {
         root = new nurotest::TempDir();
         nurotest::TableAssets assets(root->Path());
-        assets.Write(std::vector<Roguelike_ScrollData>{Scroll(1, 11, 21, 2, 10), Scroll(2, 12, 22, 0, 5),
+        assets.Write(std::vector<Roguelike_ScrollData>{Scroll(1, 11, 21, 2, 10, 0.3f), Scroll(2, 12, 22, 0, 5, 0.99f),
                                                        Scroll(3, 13, 23, 3, 3)});
         assets.Write(std::vector<Roguelike_DefaultMaterial>{Fallback(21, 22), Fallback(22, 23), Fallback(24, 23),
                                                             Fallback(25, 26), Fallback(26, 25)});
@@ -185,6 +188,59 @@ TEST_F(ScrollTest, TheStartReportsTableFaultsAndRepairsHalfPushedScrolls) {
     EXPECT_EQ(scrolls.material_default_drop.size(), 5u);
     EXPECT_EQ(scrolls.material_energy_scroll, (std::map<int, int>{{11, 1}, {12, 2}, {13, 3}}));
     EXPECT_EQ(scrolls.material_needunlock_scroll, (std::map<int, int>{{21, 1}, {22, 2}, {23, 3}}));
+}
+
+// Scroll 1 pushes with 0.3, scroll 2 with 0.99 and scroll 3 never on a first try.
+TEST_F(ScrollTest, EachRetryIsALittleLikelierWithinZeroAndOne) {
+    ScrollModule &scrolls = Scrolls();
+    struct Case {
+        int scroll, attempt;
+        float chance;
+    };
+    for (Case c : std::vector<Case>{{1, 1, 0.3f}, {1, 6, 0.4f}, {2, 3, 1.0f}, {3, 1, 0.0f}, {3, 0, 0.0f}})
+        EXPECT_FLOAT_EQ(scrolls.GetPushPercent(c.scroll, c.attempt), c.chance) << c.scroll << " " << c.attempt;
+}
+
+TEST_F(ScrollTest, APushSpendsAFullChargeAndOnlySuccessUnlocks) {
+    host::Random::InitState(7);
+    ScrollModule &scrolls = Scrolls();
+    std::vector<bool> results;
+    auto record = [&results](bool ok) { results.push_back(ok); };
+    // Short of a full charge: refused, nothing spent, no answer.
+    Data().SetScrollEnergy(1, 9);
+    scrolls.ScrollPush(1, 1, record);
+    EXPECT_TRUE(log.HasError("充能不足"));
+    EXPECT_EQ(Data().GetScrollEnergy(1), 9);
+    EXPECT_TRUE(results.empty());
+    // A failed try keeps the surplus and loses the rest.
+    Data().SetScrollEnergy(3, 5);
+    scrolls.ScrollPush(3, 1, record);
+    EXPECT_EQ(results, std::vector<bool>{false});
+    EXPECT_EQ(Data().GetScrollEnergy(3), 2);
+    EXPECT_FALSE(Data().GetScrollPushed(3));
+    EXPECT_EQ(scrolls.GetScrollState(3), 0);
+    // A sure try pushes for good; a pushed scroll cannot be pushed again.
+    Data().SetScrollEnergy(2, 7);
+    scrolls.ScrollPush(2, 3, record);
+    EXPECT_EQ(results, (std::vector<bool>{false, true}));
+    EXPECT_EQ(Data().GetScrollEnergy(2), -1);
+    EXPECT_TRUE(Data().GetScrollPushed(2));
+    EXPECT_EQ(scrolls.GetScrollState(2), 3);
+    scrolls.ScrollPush(2, 1, record);
+    EXPECT_EQ(results.size(), 2u);
+    EXPECT_EQ(scrolls.GetFinalMaterialID(21), 22);
+}
+
+TEST_F(ScrollTest, TheWindowShowsAScrollFromItsStartShowAndEveryPushedOne) {
+    ScrollModule &scrolls = Scrolls();
+    struct Case {
+        int energy;
+        bool shown;
+    };
+    for (Case c : std::vector<Case>{{0, false}, {1, false}, {2, true}, {15, true}, {-1, true}}) {
+        Data().SetScrollEnergy(1, c.energy);
+        EXPECT_EQ(scrolls.IsShowInFrame(1), c.shown) << c.energy;
+    }
 }
 
 } // namespace
