@@ -54,10 +54,10 @@ void ActivityLogic::InitWithObjects(int, Args *args) {
     FrameParts::SetPlain(note.Get(), NoteText(raw));
     if (host::Image *image = pic.Get()) {
         // A picture that has not arrived, or bytes that are no picture, leave the frame empty.
-        host::Sprite *sprite = picture && !picture->empty()
-                                   ? host::Sprite::FromBytes("activity/" + std::to_string(std::hash<std::string>{}(*picture)),
-                                                             *picture)
-                                   : nullptr;
+        host::Sprite *sprite =
+            picture && !picture->empty()
+                ? host::Sprite::FromBytes("activity/" + std::to_string(std::hash<std::string>{}(*picture)), *picture)
+                : nullptr;
         image->SetSprite(sprite);
         image->GetObject()->SetActive(sprite != nullptr);
         if (sprite)

@@ -52,7 +52,8 @@ void CardFrame::UpdateUI() {
     FrameParts::SetPlain(daysleft.Get(), std::to_string(std::max(0, card->VipLeft())));
     FrameParts::SetPlain(waiting.Get(), host::Format(LocalModule::Local(StringConfig::MonthlyTips), card->GetNum()));
     const bool can = card->CanGet();
-    FrameParts::SetPlain(getbtntext.Get(), LocalModule::Local(can ? StringConfig::MonthlyGet : StringConfig::MonthlyHaveGet));
+    FrameParts::SetPlain(getbtntext.Get(),
+                         LocalModule::Local(can ? StringConfig::MonthlyGet : StringConfig::MonthlyHaveGet));
     if (host::Button *button = getbtn.Get())
         FrameTools::SetGray(button->GetObject(), !can);
 }

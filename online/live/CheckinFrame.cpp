@@ -66,8 +66,9 @@ void CheckinItem::Refresh() {
         return;
     const bool reached = checkin->IsReached(index_);
     const bool claimed = reached && checkin->IsClaimed(index_);
-    const char *text = !reached ? StringConfig::CheckinNotReady : claimed ? StringConfig::CheckinGot
-                                                                          : StringConfig::CheckinGet;
+    const char *text = !reached  ? StringConfig::CheckinNotReady
+                       : claimed ? StringConfig::CheckinGot
+                                 : StringConfig::CheckinGet;
     if (host::Button *button = getbtn.Get())
         FrameTools::SetGray(button->GetObject(), !reached || claimed);
     FrameParts::SetKey(getbtntext.Get(), text);

@@ -35,7 +35,8 @@ void ArmatrueLogic::InitWithObjects(int frameID, Args *args) {
         return;
     }
     action_ = row->ActionName;
-    host::Armature *armature = ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->Armature, GetObject(), true);
+    host::Armature *armature =
+        ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->Armature, GetObject(), true);
     if (!armature) {
         Close();
         return;

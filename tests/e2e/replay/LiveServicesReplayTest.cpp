@@ -35,15 +35,17 @@ TEST(LiveServicesReplayTest, CheckInMailGiftCodeActivityAndTheBackKeyOnASecondSt
     EXPECT_EQ(first.report["profile"].value("V0", ""), "1");
 
     Serve(data.Path(), {
-        {"add-mail", "--channel", "994", "--mailid", "welcome", "--name", "Welcome", "--desc", "A gift for every hero.",
-         "--dropid", "90201"},
-        {"add-mail", "--channel", "994", "--mailid", "notes", "--name", "Patch notes", "--desc", "The mailbox is open."},
-        {"add-mail", "--to", "994@tester1", "--mailid", "own1", "--name", "For you", "--desc", "Thanks for playing.",
-         "--dropid", "90202"},
-        {"add-gift", "--code", "GIFT100", "--diamond", "100"},
-        {"add-activity", "--channel", "994", "--path", "activity/spring.png", "--note", "Spring festival\\nDouble gold",
-         "--start", "2020-01-01 00:00:00", "--end", "2099-01-01 00:00:00", "--img-server", "http://127.0.0.1:1/"},
-    });
+                           {"add-mail", "--channel", "994", "--mailid", "welcome", "--name", "Welcome", "--desc",
+                            "A gift for every hero.", "--dropid", "90201"},
+                           {"add-mail", "--channel", "994", "--mailid", "notes", "--name", "Patch notes", "--desc",
+                            "The mailbox is open."},
+                           {"add-mail", "--to", "994@tester1", "--mailid", "own1", "--name", "For you", "--desc",
+                            "Thanks for playing.", "--dropid", "90202"},
+                           {"add-gift", "--code", "GIFT100", "--diamond", "100"},
+                           {"add-activity", "--channel", "994", "--path", "activity/spring.png", "--note",
+                            "Spring festival\\nDouble gold", "--start", "2020-01-01 00:00:00", "--end",
+                            "2099-01-01 00:00:00", "--img-server", "http://127.0.0.1:1/"},
+                       });
     // The activity's picture is already in the device's cache, so no download is tried.
     std::filesystem::create_directories(data.Path() / "activity");
     std::filesystem::copy_file(std::filesystem::path(NURO_RESOURCE_DIR) / "Images/ui/window/close.png",
@@ -60,8 +62,8 @@ TEST(LiveServicesReplayTest, CheckInMailGiftCodeActivityAndTheBackKeyOnASecondSt
     // Day 1's 300 gold and the own mail's 1000; the shared mail's 50 diamonds and the gift code's 100.
     EXPECT_EQ(profile.value("gold", ""), "1300");
     EXPECT_EQ(profile.value("diamond", ""), "150");
-    for (const char *shot : {"checkin", "activity", "mailbox", "mailbox-read", "quit-box", "gift-reward",
-                             "home-quit-box"})
+    for (const char *shot :
+         {"checkin", "activity", "mailbox", "mailbox-read", "quit-box", "gift-reward", "home-quit-box"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
