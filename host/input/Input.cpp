@@ -1,5 +1,6 @@
 #include "host/input/Input.h"
 
+#include <algorithm>
 #include <map>
 #include <utility>
 
@@ -9,6 +10,8 @@ struct State {
     std::vector<PointerInput> pointers;
     std::string text;
     std::vector<Key> keys;
+    std::vector<Key> arrived; // since the last latch
+    std::vector<Key> frame;   // released during this frame
     std::map<int64_t, int> fingers;
     std::map<int, Vec2> positions;
     std::map<int, bool> down;
@@ -29,7 +32,17 @@ void Input::InjectPointer(PointerPhase phase, int pointerId, Vec2 screenPosition
 }
 
 void Input::InjectText(const std::string& utf8) { S().text += utf8; }
-void Input::InjectKey(Key key) { S().keys.push_back(key); }
+void Input::InjectKey(Key key) {
+    S().keys.push_back(key);
+    S().arrived.push_back(key);
+}
+
+void Input::LatchFrameKeys() { S().frame = std::exchange(S().arrived, {}); }
+
+bool Input::GetKeyUp(Key key) {
+    const auto& f = S().frame;
+    return std::find(f.begin(), f.end(), key) != f.end();
+}
 
 int Input::TouchPointerId(int64_t fingerId) {
     auto& s = S();

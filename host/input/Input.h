@@ -46,6 +46,11 @@ public:
     static std::vector<PointerInput> TakePointers();
     static std::string TakeText();
     static std::vector<Key> TakeKeys();
+    // Keys released during the current frame, for game code that polls (the back key): the event system
+    // latches the keys that arrived since the last frame before it routes them, so a poll sees them whether a
+    // text field took them or not.
+    static void LatchFrameKeys();
+    static bool GetKeyUp(Key key);
     // Where each pointer is now and whether it is down (for game code polling, like a joystick).
     static bool IsPointerDown(int pointerId);
     static Vec2 PointerPosition(int pointerId);

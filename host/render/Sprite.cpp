@@ -56,6 +56,28 @@ Sprite* Sprite::Get(const std::string& path) {
     return s;
 }
 
+Sprite* Sprite::FromBytes(const std::string& name, const std::string& bytes) {
+    const std::string key = "memory:" + name;
+    auto& cache = Cache();
+    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
+    if (bytes.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw ? ToArgb(IMG_Load_RW(rw, 1)) : nullptr;
+    if (!surface) {
+        Log::Info("sprite " + name + ": the bytes are no picture: " + std::string(IMG_GetError()));
+        return nullptr;
+    }
+    auto* s = new Sprite(key, surface);
+    cache[key].reset(s);
+    return s;
+}
+
+Sprite::Sprite(std::string name, SDL_Surface* decoded) : path_(std::move(name)), surface_(decoded) {
+    found_ = true;
+    width_ = surface_->w;
+    height_ = surface_->h;
+}
+
 void Sprite::ReleaseTextures() {
     for (auto& [path, s] : Cache()) {
         CopyCache::Forget(s->texture_);

@@ -23,6 +23,9 @@ public:
 
     // Never null.
     static Sprite* Get(const std::string& path);
+    // A picture decoded from bytes held in memory (a download), kept under its name; null when the bytes are
+    // no picture. It never stands in a resource path's place.
+    static Sprite* FromBytes(const std::string& name, const std::string& bytes);
     // Drops every texture (the renderer is going away); images are kept.
     static void ReleaseTextures();
     // Forgets every sprite (tests that change the resource roots).
@@ -50,6 +53,7 @@ public:
 
 private:
     explicit Sprite(std::string path);
+    Sprite(std::string name, SDL_Surface* decoded);
     SDL_Surface* MakePlaceholder() const;
     void ReadBorder();
     std::string path_;

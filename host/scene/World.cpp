@@ -575,11 +575,23 @@ Object* World::FindObject(const std::string& nameOrPath) const {
     auto slash = nameOrPath.find('/');
     if (slash != std::string::npos) {
         std::string first = nameOrPath.substr(0, slash);
+        std::string rest = nameOrPath.substr(slash + 1);
         for (Object* r : AllRoots()) {
             if (r->Name() != first || !r->ActiveInHierarchy()) continue;
-            Object* o = r->Find(nameOrPath.substr(slash + 1));
+            Object* o = r->Find(rest);
             if (o && o->ActiveInHierarchy()) return o;
         }
+        // Else the path starts at any active object of that name (a row of a window: "day1/Get").
+        std::function<Object*(Object*)> below = [&](Object* o) -> Object* {
+            if (!o->ActiveInHierarchy()) return nullptr;
+            if (o->Name() == first)
+                if (Object* f = o->Find(rest); f && f->ActiveInHierarchy()) return f;
+            for (size_t i = 0; i < o->ChildCount(); ++i)
+                if (Object* f = below(o->Child(i))) return f;
+            return nullptr;
+        };
+        for (Object* r : AllRoots())
+            if (Object* f = below(r)) return f;
         return nullptr;
     }
     std::function<Object*(Object*)> search = [&](Object* o) -> Object* {

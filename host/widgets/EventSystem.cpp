@@ -173,6 +173,7 @@ void EventSystem::Process() {
     // Layout first, so the rects hit are the ones the player sees.
     Canvas::UpdateAllLayouts();
     auto inputs = Input::TakePointers();
+    Input::LatchFrameKeys();
     // Typing with no field focused goes nowhere.
     if (!g.selected) {
         Input::TakeText();

@@ -18,6 +18,11 @@ void Image::SetSprite(const std::string& path) {
     sprite_ = path.empty() ? nullptr : Sprite::Get(path);
 }
 
+void Image::SetSprite(Sprite* sprite) {
+    sprite_ = sprite;
+    path_ = sprite ? sprite->Path() : std::string();
+}
+
 void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
 
 void Image::SetNativeSize() {

@@ -29,6 +29,8 @@ public:
     bool grey = false;
 
     void SetSprite(const std::string& path);
+    // A sprite made elsewhere (a picture from memory); null clears the image.
+    void SetSprite(Sprite* sprite);
     const std::string& SpritePath() const { return path_; }
     Sprite* GetSprite() const { return sprite_; }
     void SetFillAmount(float amount);

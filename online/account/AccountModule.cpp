@@ -6,6 +6,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
+#include "host/input/Input.h"
 #include "host/scene/ComponentFactory.h"
 #include "online/account/ChannelSDKModule.h"
 #include "online/sdk/SDKMap.h"
@@ -142,6 +143,11 @@ void AccountModule::Purchase(const std::string &cpOrderID, const std::string &pu
     Add_cp_orderID(cpOrderID);
     if (iAccount *a = Account())
         a->Purchase(cpOrderID, purchaseID, paymoney, goodsname, extra);
+}
+
+void AccountModule::Update() {
+    if (host::Input::GetKeyUp(host::Key::Escape))
+        OnBackKey();
 }
 
 void AccountModule::OnBackKey() {

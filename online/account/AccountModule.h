@@ -47,6 +47,8 @@ public:
 
     // The device's back key was released: the channel's exit dialog, or our own quit box.
     void OnBackKey();
+    // Looks for the back key's release once a frame (Escape on the desktop).
+    void Update() override;
 
 private:
     void OnEvent(AccountEvent event, const std::any &record);

@@ -381,6 +381,14 @@ void DrawWorld(Gen &gen) {
         p.Shape(Ellipse(100, 38, 80, 22), s.Quality(q), {true, false, true});
         gen.Png("Images/ui/all/box_bottom_" + std::to_string(q), c);
     }
+    // The reveal of the cards' rewards (style 5) and of diamonds from a gift code or a video (style 6).
+    for (int style : {5, 6}) {
+        Canvas c(200, 80);
+        Painter p(s, c.cr());
+        p.Shape(Ellipse(100, 44, 92, 30), s.Quality(style - 2).Darker(0.7));
+        p.Shape(Ellipse(100, 38, 80, 22), s.Quality(style - 2), {true, false, true});
+        gen.Png("Images/ui/all/box_bottom_" + std::to_string(style), c);
+    }
 }
 
 } // namespace art

@@ -70,6 +70,8 @@ void TipsLogic::AddButton(const std::any &element) {
     if (!copy)
         return;
     copy->SetActive(true);
+    // Named after its text, so a script's tap finds the one it means.
+    copy->SetName((*data)->text);
     if (auto *label = copy->GetComponentInChildren<host::Text>(true))
         FrameParts::SetKey(label, (*data)->text);
     auto *button = copy->GetComponent<host::Button>();

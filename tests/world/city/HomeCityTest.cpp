@@ -20,6 +20,7 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/SelectlevelLogic.h"
 #include "support/HostFixture.h"
+#include "tables/rows/economy/A_CheckinData.h"
 #include "ui/frame/NuroFrameManager.h"
 #include "world/objects/NPC_Hero.h"
 #include "world/objects/NPC_MainBox.h"
@@ -95,6 +96,9 @@ protected:
 };
 
 TEST_F(HomeCityTest, TheStageGateOpensTheSelectionWindowWhoseStartEntersTheFirstStage) {
+    // Today's check-in is taken, so its pop-up stays away and the city is what the shots show.
+    for (int day = 0; day < A_CheckinData::GetNum(); ++day)
+        DataModule::Instance()->SetCheckin(day, true);
     LogicModule::Instance()->EnterNext(ProcessType::Normal, 0);
     StepSeconds(3);
     ASSERT_EQ(World().Scenes().ActiveSceneName(), "scene_new");

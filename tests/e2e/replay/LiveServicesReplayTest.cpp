@@ -1,0 +1,70 @@
+#include "Replay.h"
+#include "support/HostFixture.h"
+
+#include "host/platform/Settings.h"
+#include "tools/devserver/lib/Commands.h"
+#include "tools/devserver/lib/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// What the operators set up on the local server between the two starts, as its command line would.
+void Serve(const std::filesystem::path &data, const std::vector<std::vector<std::string>> &commands) {
+    auto settings = host::Settings::LoadOrCreate(host::Settings::DefaultPath(data.string()));
+    ASSERT_TRUE(settings);
+    devserver::GameServer server(data.string(), *settings);
+    ASSERT_TRUE(server.IsOpen());
+    for (const auto &command : commands) {
+        std::ostringstream out, err;
+        int rc = server.WithStore(
+            [&](devserver::Store &store) { return devserver::Commands::Run(store, *settings, command, out, err); });
+        ASSERT_EQ(rc, 0) << command[0] << ": " << err.str();
+    }
+}
+
+TEST(LiveServicesReplayTest, CheckInMailGiftCodeActivityAndTheBackKeyOnASecondStart) {
+    nurotest::TempDir data;
+    // The stand-in channel logs this device in as a known player, so the server can send own mail.
+    std::ofstream(data.Path() / "channel_account.json") << R"({"uid": "tester1", "userName": "Tester"})";
+    replay::Run first = replay::Play("live-first-login", "live-first-login.script", data.Path());
+    ASSERT_EQ(first.exitCode, 0) << first.report.dump(2);
+    EXPECT_EQ(first.report["profile"].value("V0", ""), "1");
+
+    Serve(data.Path(), {
+                           {"add-mail", "--channel", "994", "--mailid", "welcome", "--name", "Welcome", "--desc",
+                            "A gift for every hero.", "--dropid", "90201"},
+                           {"add-mail", "--channel", "994", "--mailid", "notes", "--name", "Patch notes", "--desc",
+                            "The mailbox is open."},
+                           {"add-mail", "--to", "994@tester1", "--mailid", "own1", "--name", "For you", "--desc",
+                            "Thanks for playing.", "--dropid", "90202"},
+                           {"add-gift", "--code", "GIFT100", "--diamond", "100"},
+                           {"add-activity", "--channel", "994", "--path", "activity/spring.png", "--note",
+                            "Spring festival\\nDouble gold", "--start", "2020-01-01 00:00:00", "--end",
+                            "2099-01-01 00:00:00", "--img-server", "http://127.0.0.1:1/"},
+                       });
+    // The activity's picture is already in the device's cache, so no download is tried.
+    std::filesystem::create_directories(data.Path() / "activity");
+    std::filesystem::copy_file(std::filesystem::path(NURO_RESOURCE_DIR) / "Images/ui/window/close.png",
+                               data.Path() / "activity/spring.png");
+
+    replay::Run run = replay::Play("live-services", "live-services.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("checkingot0", ""), "1");
+    for (const char *state : {"ms0welcome", "ms0notes", "msown1"})
+        EXPECT_EQ(profile.value(state, ""), "1") << state;
+    // Day 1's 300 gold and the own mail's 1000; the shared mail's 50 diamonds and the gift code's 100.
+    EXPECT_EQ(profile.value("gold", ""), "1300");
+    EXPECT_EQ(profile.value("diamond", ""), "150");
+    for (const char *shot :
+         {"checkin", "activity", "mailbox", "mailbox-read", "quit-box", "gift-reward", "home-quit-box"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
+} // namespace
