@@ -3,6 +3,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataModule.h"
+#include "core/registry/DebugTool.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"

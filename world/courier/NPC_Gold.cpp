@@ -52,12 +52,16 @@ void NPC_Gold::event_listener_delegate(const std::string &type, const host::Arma
         c->SetEnabled(have_buy);
 }
 
-void NPC_Gold::OnContactEnter(host::Collider2D &) {
-    ActiveUI();
+// Only the hero's hit box counts: the range also touches the city's walls and the other figures, and their
+// contacts would announce and withdraw the window over the hero's head.
+void NPC_Gold::OnContactEnter(host::Collider2D &other) {
+    if (IsHeroHitbox(other))
+        ActiveUI();
 }
 
-void NPC_Gold::OnContactExit(host::Collider2D &) {
-    InActiveUI();
+void NPC_Gold::OnContactExit(host::Collider2D &other) {
+    if (IsHeroHitbox(other))
+        InActiveUI();
 }
 
 void NPC_Gold::ActiveUI() {
