@@ -162,6 +162,8 @@ host::Object *ExpressLogic::AddFigure(float dx) {
     host::Vec3 p = temp->GetObject()->GetTransform().LocalPosition();
     p.x += dx;
     copy->GetTransform().SetLocalPosition(p);
+    // Figures are drawn at the armature's own pixel size on the window.
+    copy->GetTransform().SetLocalScale({100, 100, 1});
     return copy;
 }
 
