@@ -60,8 +60,9 @@ void ProcessExp::ClearRoom() {
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();
     // Portal -1: the player stays in the room, where the reward's chest comes out, and leaves by the door.
-    StartTimedResult(ResultDelay,
-                     [name] { NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, true, -1, name}); });
+    StartTimedResult(ResultDelay, [name] {
+        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, true, -1, name});
+    });
 }
 
 void ProcessExp::OutRoom(int) {

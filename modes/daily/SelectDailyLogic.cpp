@@ -97,8 +97,8 @@ void ShowDailyDrops(host::Object *content, host::Button *temp, const std::vector
             continue;
         copy->SetActive(true);
         auto row = ItemData::GetData(type);
-        if (auto *image = copy->GetComponent<host::Image>(); image && row &&
-                                                             row->IconArray.size() > Tools::IconSelectShow)
+        if (auto *image = copy->GetComponent<host::Image>();
+            image && row && row->IconArray.size() > Tools::IconSelectShow)
             image->SetSprite(row->IconArray[Tools::IconSelectShow]);
         host::Ref<host::Object> at(copy);
         if (auto *button = copy->GetComponent<host::Button>())

@@ -9,11 +9,11 @@
 #include "gear/heroes/HerosModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
+#include "modes/daily/ProcessExp.h"
+#include "modes/daily/ProcessMoney.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/logic/ProcessOld.h"
-#include "modes/daily/ProcessExp.h"
-#include "modes/daily/ProcessMoney.h"
 #include "modes/stages/ProcessLevel.h"
 #include "modes/tower/ProcessTower.h"
 

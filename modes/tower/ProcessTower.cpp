@@ -57,8 +57,7 @@ void ProcessTower::OpenStage(int value) {
     NoticeUI::RegisterNotice(NoticeID::SETTING_GIVEUP, NoticeCall::Of<&ProcessTower::HandleGiveup>(this));
     NoticeUI::RegisterNotice(NoticeID::EnimyDead, NoticeCall::Of<&ProcessTower::HandleEnimyDead>(this));
     NoticeUI::RegisterNotice(NoticeID::TOWER_START_PASS, NoticeCall::Of<&ProcessTower::HandleOnePass>(this));
-    NoticeUI::RegisterNotice(NoticeID::TOWER_OPEN_BEGINBOX,
-                             NoticeCall::Of<&ProcessTower::HandleOpenBeginBox>(this));
+    NoticeUI::RegisterNotice(NoticeID::TOWER_OPEN_BEGINBOX, NoticeCall::Of<&ProcessTower::HandleOpenBeginBox>(this));
     if (CallbackModule *callbacks = CallbackModule::Instance())
         callbacks->RegisteFixedUpdateCallback(Action::Of<&ProcessTower::FixedUpdateCallback>(this));
     registered = true;
@@ -110,9 +109,8 @@ void ProcessTower::HandleOnePass(NoticeID, Args *args) {
         return;
     record->passnum = wave + 1;
     auto row = Row(xstageID);
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME,
-                        Args{Tools::FRAME_ID_TOWER_TITLETIPS, row ? row->StageName : std::string(),
-                             host::Format(LocalModule::Local("the{0}wave"), record->passnum)});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TOWER_TITLETIPS, row ? row->StageName : std::string(),
+                                                  host::Format(LocalModule::Local("the{0}wave"), record->passnum)});
     if (wave > 0)
         NoticeUI::Broadcast(NoticeID::CLEAR_PASS);
 }
@@ -225,8 +223,8 @@ void ProcessTower::ShowResult(bool success) {
     result->maxcomb = fight ? static_cast<int>(fight->GetRecord("maxkillnum")) : 0;
     result->score = GetScore();
     auto today = Today();
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TOWER_RESULT, result,
-                                                  today ? static_cast<int>(today->ThemeID) : 0});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME,
+                        Args{Tools::FRAME_ID_TOWER_RESULT, result, today ? static_cast<int>(today->ThemeID) : 0});
     LogicModule::RemoveRoguelikeData();
 }
 
@@ -252,8 +250,7 @@ void ProcessTower::CloseStage() {
     NoticeUI::UnRegisterNotice(NoticeID::SETTING_GIVEUP, NoticeCall::Of<&ProcessTower::HandleGiveup>(this));
     NoticeUI::UnRegisterNotice(NoticeID::EnimyDead, NoticeCall::Of<&ProcessTower::HandleEnimyDead>(this));
     NoticeUI::UnRegisterNotice(NoticeID::TOWER_START_PASS, NoticeCall::Of<&ProcessTower::HandleOnePass>(this));
-    NoticeUI::UnRegisterNotice(NoticeID::TOWER_OPEN_BEGINBOX,
-                               NoticeCall::Of<&ProcessTower::HandleOpenBeginBox>(this));
+    NoticeUI::UnRegisterNotice(NoticeID::TOWER_OPEN_BEGINBOX, NoticeCall::Of<&ProcessTower::HandleOpenBeginBox>(this));
     if (CallbackModule *callbacks = CallbackModule::Instance())
         callbacks->UnRegisteFixedUpdateCallback(Action::Of<&ProcessTower::FixedUpdateCallback>(this));
 }

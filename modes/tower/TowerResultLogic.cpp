@@ -160,12 +160,13 @@ void TowerResultLogic::OnRankReply(bool, const nlohmann::json &reply) {
 
 host::Routine TowerResultLogic::AnimateBar(float target) {
     host::Ref<TowerResultLogic> self(this);
-    host::Tween::Value(0, target, RankBarSeconds,
-                       [self](float v) {
-                           if (TowerResultLogic *window = self.Get())
-                               window->OnValueUpdate(v);
-                       },
-                       GetObject())
+    host::Tween::Value(
+        0, target, RankBarSeconds,
+        [self](float v) {
+            if (TowerResultLogic *window = self.Get())
+                window->OnValueUpdate(v);
+        },
+        GetObject())
         .SetEase(host::Ease::InOutCubic);
     co_return;
 }

@@ -11,7 +11,7 @@ struct TowerRoomObj {
     bool begindrop = false;    // this floor offers the chest of the floors skipped at the start
     bool beginboxopen = false; // that chest was opened
     int killnum = 0;
-    float time = 0;            // fighting seconds on this floor
+    float time = 0; // fighting seconds on this floor
 };
 
 } // namespace NuroGame

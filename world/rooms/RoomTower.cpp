@@ -48,8 +48,7 @@ void RoomTower::OnEnable() {
 
 void RoomTower::OnDisable() {
     RoomFight::OnDisable();
-    NoticeUI::UnRegisterNotice(NoticeID::TOWER_ROOMDATA_CHANGED,
-                               NoticeCall::Of<&RoomTower::OnRoomDataChanged>(this));
+    NoticeUI::UnRegisterNotice(NoticeID::TOWER_ROOMDATA_CHANGED, NoticeCall::Of<&RoomTower::OnRoomDataChanged>(this));
 }
 
 NURO_COMPONENT(RoomTower);

@@ -217,9 +217,15 @@ TEST_F(TowerTest, TheDailyLadderOfTowerEntries) {
         int cost;
         const char *event;
     } cases[] = {
-        {0, false, true, 0, "EnterTowerFree"}, {1, false, true, 8, "EnterTower100"}, {2, false, true, 9, "EnterTower200"},
-        {3, false, false, 0, ""},              {0, true, true, 0, "EnterTowerFree"}, {1, true, true, 0, "EnterTowerVIP"},
-        {2, true, true, 8, "EnterTower100"},   {3, true, true, 9, "EnterTower200"},  {4, true, false, 0, ""},
+        {0, false, true, 0, "EnterTowerFree"},
+        {1, false, true, 8, "EnterTower100"},
+        {2, false, true, 9, "EnterTower200"},
+        {3, false, false, 0, ""},
+        {0, true, true, 0, "EnterTowerFree"},
+        {1, true, true, 0, "EnterTowerVIP"},
+        {2, true, true, 8, "EnterTower100"},
+        {3, true, true, 9, "EnterTower200"},
+        {4, true, false, 0, ""},
     };
     for (const Case &c : cases) {
         SelectTowerLogic::Entry e = SelectTowerLogic::Ladder(c.used, c.card);
