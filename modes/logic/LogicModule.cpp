@@ -9,10 +9,13 @@
 #include "gear/heroes/HerosModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
+#include "modes/daily/ProcessExp.h"
+#include "modes/daily/ProcessMoney.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/logic/ProcessOld.h"
 #include "modes/stages/ProcessLevel.h"
+#include "modes/tower/ProcessTower.h"
 
 namespace NuroGame {
 
@@ -26,6 +29,9 @@ std::map<ProcessType, LogicModule::Maker> &LogicModule::Makers() {
         {ProcessType::Normal, [] { return std::make_shared<ProcessNormal>(); }},
         {ProcessType::Old, [] { return std::make_shared<ProcessOld>(); }},
         {ProcessType::Level, [] { return std::make_shared<ProcessLevel>(); }},
+        {ProcessType::Tower, [] { return std::make_shared<ProcessTower>(); }},
+        {ProcessType::Money, [] { return std::make_shared<ProcessMoney>(); }},
+        {ProcessType::Exp, [] { return std::make_shared<ProcessExp>(); }},
     };
     return makers;
 }

@@ -121,7 +121,9 @@ TEST_F(HomeCityTest, TheStageGateOpensTheSelectionWindowWhoseStartEntersTheFirst
     Shot("home_city");
     Walker({at.x, at.y - 0.5f});
     StepFrames(3);
-    host::Button *action = ActiveButton("button");
+    host::Button *action = ActiveButton("ActionCircleButton");
+    if (!action)
+        action = ActiveButton("ActionRectButton");
     ASSERT_NE(action, nullptr) << "the control panel offers the gate's action";
     action->Click();
     StepSeconds(1);

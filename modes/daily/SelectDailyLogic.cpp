@@ -1,0 +1,350 @@
+#include "modes/daily/SelectDailyLogic.h"
+
+#include "core/bus/NoticeUI.h"
+#include "core/locale/LocalModule.h"
+#include "core/registry/DebugTool.h"
+#include "core/tools/FrameTools.h"
+#include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
+#include "gear/heroes/HerosModule.h"
+#include "host/armature/Armature.h"
+#include "host/codec/Format.h"
+#include "host/scene/ComponentFactory.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
+#include "modes/daily/StageExpModule.h"
+#include "modes/daily/StageMoneyModule.h"
+#include "modes/logic/LogicModule.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/economy/ItemData.h"
+#include "tables/rows/stages/ZZZ_StageExp.h"
+#include "tables/rows/stages/ZZZ_StageMoney.h"
+#include "ui/frame/FrameParts.h"
+#include "ui/layout/TemplateRefs.h"
+#include "ui/widgets/NuroSelectScroll.h"
+
+namespace NuroGame {
+
+namespace {
+
+template <class Row> DailyStageRow ViewOf(const Row &row) {
+    DailyStageRow v;
+    v.Index = row.Index;
+    v.StageName = row.StageName;
+    v.OpenLevel = row.OpenLevel;
+    v.SelectBg = row.SelectBg;
+    v.SelectCreatureID = row.SelectCreatureID;
+    v.Info = row.Info;
+    for (const Xint &id : row.ItemIDArray)
+        v.ItemIDArray.push_back(id);
+    return v;
+}
+
+template <class Row> std::vector<DailyStageRow> RowsOf() {
+    std::vector<DailyStageRow> rows;
+    for (int key : Row::GetKeys())
+        if (auto row = Row::GetData(key))
+            rows.push_back(ViewOf(*row));
+    return rows;
+}
+
+int TopLevel() {
+    HerosModule *heroes = HerosModule::Instance();
+    return heroes ? heroes->TopHeroLv() : 1;
+}
+
+void Show(host::Object *o, bool shown) {
+    if (o)
+        o->SetActive(shown);
+}
+
+void Bind(host::Button *button, std::function<void()> action) {
+    if (button)
+        button->AddListener(std::move(action));
+}
+
+} // namespace
+
+std::vector<DailyStageRow> DailyStageRows(DailyStage kind) {
+    return kind == DailyStage::Money ? RowsOf<ZZZ_StageMoney>() : RowsOf<ZZZ_StageExp>();
+}
+
+std::optional<DailyStageRow> DailyStageRowOf(DailyStage kind, int index) {
+    if (kind == DailyStage::Money) {
+        if (auto row = ZZZ_StageMoney::GetData(index))
+            return ViewOf(*row);
+    } else if (auto row = ZZZ_StageExp::GetData(index)) {
+        return ViewOf(*row);
+    }
+    return std::nullopt;
+}
+
+void ShowDailyDrops(host::Object *content, host::Button *temp, const std::vector<int> &types,
+                    std::function<void(host::Object *, int)> onTap) {
+    if (!content || !temp)
+        return;
+    for (size_t i = content->ChildCount(); i-- > 0;) {
+        host::Object *child = content->Child(i);
+        if (child != temp->GetObject())
+            host::Object::DestroyImmediate(child);
+    }
+    for (int type : types) {
+        if (type <= 0)
+            continue;
+        host::Object *copy = Tools::AddObject(content, temp->GetObject());
+        if (!copy)
+            continue;
+        copy->SetActive(true);
+        auto row = ItemData::GetData(type);
+        if (auto *image = copy->GetComponent<host::Image>();
+            image && row && row->IconArray.size() > Tools::IconSelectShow)
+            image->SetSprite(row->IconArray[Tools::IconSelectShow]);
+        host::Ref<host::Object> at(copy);
+        if (auto *button = copy->GetComponent<host::Button>())
+            button->AddListener([onTap, at, type] {
+                if (onTap)
+                    onTap(at.Get(), type);
+            });
+    }
+}
+
+// ---------------------------------------------------------------- list cells
+
+void SelectDailyItem::Load(const nlohmann::json &props) {
+    host::Object *root = GetObject();
+    TemplateRefs::Read(root, props, "text", text);
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "passpoint"))
+        passpoint = o;
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "unpasspoint"))
+        unpasspoint = o;
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "mask"))
+        mask = o;
+}
+
+void SelectDailyItem::Init(int position) {
+    const std::vector<DailyStageRow> rows = DailyStageRows(kind);
+    if (position < 0 || position >= static_cast<int>(rows.size()))
+        return;
+    const DailyStageRow &row = rows[position];
+    const bool locked = TopLevel() < row.OpenLevel;
+    if (locked)
+        FrameParts::SetPlain(text.Get(), host::Format(LocalModule::Local("{0}to_open"), row.OpenLevel));
+    else
+        FrameParts::SetPlain(text.Get(), std::to_string(position + 1));
+    Show(unpasspoint.Get(), locked);
+    Show(mask.Get(), locked);
+    Show(passpoint.Get(), !locked);
+    if (host::Text *t = text.Get())
+        t->GetObject()->SetActive(true);
+}
+
+// ---------------------------------------------------------------- the window
+
+void SelectDailyLogic::Load(const nlohmann::json &props) {
+    host::Object *root = GetObject();
+    TemplateRefs::Read(root, props, "scroll", scroll);
+    items.clear();
+    if (auto it = props.find("items"); it != props.end() && it->is_array())
+        for (const auto &path : *it)
+            if (path.is_string())
+                if (host::Object *o = root->Find(path.get<std::string>()))
+                    items.emplace_back(o->GetComponent<SelectDailyItem>());
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "creaturenode"))
+        creaturenode = o;
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "creatureindex_node"))
+        creatureindex_node = o;
+    TemplateRefs::Read(root, props, "bg", bg);
+    TemplateRefs::Read(root, props, "levelname", levelname);
+    TemplateRefs::Read(root, props, "bossinfo", bossinfo);
+    TemplateRefs::Read(root, props, "infotext", infotext);
+    TemplateRefs::Read(root, props, "startbtntext", startbtntext);
+    TemplateRefs::Read(root, props, "leftBtn", leftBtn);
+    TemplateRefs::Read(root, props, "rightBtn", rightBtn);
+    TemplateRefs::Read(root, props, "start", start);
+    TemplateRefs::Read(root, props, "close", close);
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "unpassed_mask"))
+        unpassed_mask = o;
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "passed_mask"))
+        passed_mask = o;
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "drop_item_content"))
+        drop_item_content = o;
+    TemplateRefs::Read(root, props, "drop_item_temp", drop_item_temp);
+    if (host::Object *o = TemplateRefs::FindObject(root, props, "tabbar"))
+        tabbar = o;
+    TemplateRefs::Read(root, props, "tabtitle", tabtitle);
+    TemplateRefs::Read(root, props, "tabinfo", tabinfo);
+    TemplateRefs::Read(root, props, "tabbtn", tabbtn);
+}
+
+DailyEntryCounter *SelectDailyLogic::Counter() const {
+    if (kind == DailyStage::Money)
+        return StageMoneyModule::Instance();
+    return StageExpModule::Instance();
+}
+
+int SelectDailyLogic::BestStage(const std::vector<DailyStageRow> &rows, int heroLevel) {
+    const DailyStageRow *best = nullptr, *lowest = nullptr;
+    for (const DailyStageRow &row : rows) {
+        if (row.OpenLevel <= heroLevel && (!best || row.OpenLevel > best->OpenLevel))
+            best = &row;
+        if (row.OpenLevel < 50 && (!lowest || row.OpenLevel < lowest->OpenLevel))
+            lowest = &row;
+    }
+    if (best)
+        return best->Index;
+    return lowest ? lowest->Index : 1;
+}
+
+host::Armature *SelectDailyLogic::MakeFigure(int creatureID, host::Object *parent) {
+    auto row = CreatureData::GetData(creatureID);
+    if (!row || !parent)
+        return nullptr;
+    const std::string file = row->ArmatureFile + "_Data";
+    host::Armature *a = ToolsInGame::CreateArmatureComponent(file, row->ArmatureName, parent, true);
+    if (!a) {
+        DebugTool::LogError("未发现" + file);
+        return nullptr;
+    }
+    host::Transform &t = a->GetObject()->GetTransform();
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({100, 100, 1});
+    a->Play("stand1", 0);
+    return a;
+}
+
+void SelectDailyLogic::HideBubble() {
+    Show(tabbar.Get(), false);
+}
+
+void SelectDailyLogic::InitWithObjects(int id, Args *) {
+    frameID = id;
+    if (host::Button *temp = drop_item_temp.Get())
+        temp->GetObject()->SetActive(false);
+    HideBubble();
+    Bind(tabbtn.Get(), [this] { HideBubble(); });
+
+    std::vector<host::Transform *> transforms;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (SelectDailyItem *item = items[i].Get()) {
+            item->Init(static_cast<int>(i));
+            transforms.push_back(&item->GetObject()->GetTransform());
+        }
+
+    const std::vector<DailyStageRow> rows = DailyStageRows(kind);
+    maxStageID = BestStage(rows, TopLevel());
+    max_select_level = maxStageID;
+    max_show_level = static_cast<int>(rows.size());
+    if (NuroSelectScroll *s = scroll.Get()) {
+        s->notice_delegate_obj = GetObject();
+        s->SetMaxSelectIndex(max_select_level - 1);
+        s->SetMaxShowIndex(max_show_level - 1);
+        s->Init(transforms);
+        StartRoutine(MoveLater(maxStageID - 1));
+    }
+    ShowTop(maxStageID);
+
+    Bind(start.Get(), [this] { OnStart(); });
+    Bind(leftBtn.Get(), [this] {
+        if (NuroSelectScroll *s = scroll.Get())
+            s->Last();
+    });
+    Bind(rightBtn.Get(), [this] {
+        if (NuroSelectScroll *s = scroll.Get(); s && s->Index < s->MaxSelectIndex())
+            s->Next();
+    });
+    Bind(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
+    HerosModule *heroes = HerosModule::Instance();
+    creature_index = MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creatureindex_node.Get());
+}
+
+host::Routine SelectDailyLogic::MoveLater(int index) {
+    co_await host::NextFrame{};
+    if (NuroSelectScroll *s = scroll.Get())
+        s->MoveTo(index, false);
+}
+
+void SelectDailyLogic::NoticeIndex(int index) {
+    ShowTop(index + 1);
+}
+
+void SelectDailyLogic::NoticeBeginDrag() {
+    if (host::Armature *a = creature_index.Get())
+        a->Play("walk1", 0);
+}
+
+void SelectDailyLogic::NoticeEndDrag() {
+    if (host::Armature *a = creature_index.Get())
+        a->Play("stand1", 0);
+}
+
+void SelectDailyLogic::ShowTop(int stage) {
+    HideBubble();
+    std::optional<DailyStageRow> row = DailyStageRowOf(kind, stage);
+    if (!row)
+        return;
+    select_stageID = stage;
+    const int top = TopLevel();
+    Show(unpassed_mask.Get(), top < row->OpenLevel);
+    Show(passed_mask.Get(), top >= row->OpenLevel);
+    if (bg && levelname && infotext && bossinfo) {
+        bg->SetSprite(row->SelectBg);
+        FrameParts::SetKey(levelname.Get(), row->StageName);
+        FrameParts::SetKey(infotext.Get(), row->Info);
+        auto boss = CreatureData::GetData(row->SelectCreatureID);
+        FrameParts::SetKey(bossinfo.Get(), boss ? boss->Name : std::string());
+        DailyEntryCounter *counter = Counter();
+        FrameParts::SetPlain(startbtntext.Get(),
+                             host::Format(LocalModule::Local(leftKey), counter ? counter->LeftCount() : 0));
+    }
+    if (host::Button *b = start.Get())
+        FrameTools::SetImageGray(b->GetObject()->GetComponent<host::Image>(), top < row->OpenLevel);
+    if (row->SelectCreatureID != select_creatureID) {
+        select_creatureID = row->SelectCreatureID;
+        if (host::Armature *old = creature_enimy.Get())
+            host::Object::DestroyImmediate(old->GetObject());
+        creature_enimy = MakeFigure(select_creatureID, creaturenode.Get());
+    }
+    ShowDailyDrops(drop_item_content.Get(), drop_item_temp.Get(), row->ItemIDArray,
+                   [this](host::Object *at, int type) { ShowMessage(at, type); });
+}
+
+void SelectDailyLogic::ShowMessage(host::Object *icon, int itemType) {
+    host::Object *bubble = tabbar.Get();
+    if (!bubble)
+        return;
+    auto row = ItemData::GetData(itemType);
+    if (icon)
+        bubble->GetTransform().SetPosition(icon->GetTransform().Position());
+    FrameParts::SetKey(tabtitle.Get(), row ? row->Name : std::string());
+    FrameParts::SetKey(tabinfo.Get(), row ? row->Info : std::string());
+    bubble->SetActive(true);
+    bubble->SetAsLastSibling();
+}
+
+void SelectDailyLogic::OnStart() {
+    NuroSelectScroll *s = scroll.Get();
+    const int stage = (s ? s->Index : select_stageID - 1) + 1;
+    DailyEntryCounter *counter = Counter();
+    const int left = counter ? counter->LeftCount() : 0;
+    std::optional<DailyStageRow> row = DailyStageRowOf(kind, stage);
+    if (!row || TopLevel() < row->OpenLevel) {
+        Tools::ShowTipsFrame("tips", "no_level");
+        return;
+    }
+    if (left <= 0) {
+        Tools::ShowTipsFrame("tips", "no_time");
+        return;
+    }
+    counter->Enter();
+    if (LogicModule *logic = LogicModule::Instance())
+        logic->EnterNext(mode, select_stageID);
+    NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
+}
+
+NURO_COMPONENT(SelectMoneyItem);
+NURO_COMPONENT(SelectExpItem);
+NURO_COMPONENT(SelectMoneyLogic);
+NURO_COMPONENT(SelectExpLogic);
+
+} // namespace NuroGame
