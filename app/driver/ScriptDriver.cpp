@@ -13,6 +13,7 @@
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
 #include "host/loop/Time.h"
+#include "host/physics/Rigidbody2D.h"
 #include "host/render/Render.h"
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
@@ -382,8 +383,16 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             float len = std::sqrt(d.x * d.x + d.y * d.y);
             float near = step.args.size() > 1 ? static_cast<float>(Number(step.args[1]).value_or(0.5)) : 0.5f;
             if (inside || len <= near) {
-                host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
-                return true;
+                // Let go and wait until the hero has come to a stop: it glides on after the stick is released,
+                // and is walked back when that took it out of reach. A map rectangle is a trigger: stepping in
+                // is what counts.
+                Release(StickPointer, *s.at);
+                host::Rigidbody2D *body = hero->Rigid();
+                return inside || !body || body->Velocity().Length() < 0.2f;
+            }
+            if (!host::Input::IsPointerDown(StickPointer)) {
+                host::Input::InjectPointer(host::PointerPhase::Down, StickPointer, *s.at);
+                return false;
             }
             dir = {d.x / len, d.y / len};
         }

@@ -248,6 +248,12 @@ void RoomBase::repaire() {
             DebugTool::LogError("未找到" + path + "themeID" + std::to_string(themeID));
         r->renderQueue = queue + (o->Name() == "m3" ? 1 : 0);
         r->sortingOrder = 0;
+        // The picture covers the piece's rectangle, repeated where the rectangle is the larger (a tall city on
+        // its theme's ground).
+        if (auto *rect = o->GetComponent<host::TmxRect>(); rect && r->drawMode == host::DrawMode::Simple && r->GetSprite()) {
+            r->drawMode = host::DrawMode::Tiled;
+            r->size = {rect->width * rect->exportScale, rect->height * rect->exportScale};
+        }
     }
     AddOutside(m, fold);
 }
