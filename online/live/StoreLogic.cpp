@@ -119,8 +119,14 @@ void StoreLogic::InitWithObjects(int id, Args *args) {
                 continue;
             itemObject->SetName("StoreRow" + std::to_string(row));
             itemObject->SetActive(true);
-            if (StoreItem *item = itemObject->GetComponent<StoreItem>())
+            if (StoreItem *item = itemObject->GetComponent<StoreItem>()) {
+                // Names of their own, so a tap finds each row's buttons.
+                if (item->buybtn)
+                    item->buybtn->GetObject()->SetName("StoreBuy" + std::to_string(row));
+                if (item->bgbtn)
+                    item->bgbtn->GetObject()->SetName("StoreSelect" + std::to_string(row));
                 item->Init(row, select, buy);
+            }
         }
     }
     if (!shown.empty())
