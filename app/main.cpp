@@ -2,18 +2,18 @@
 #include "app/driver/RunReport.h"
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
-#include "host/input/InputReplay.h"
 #include "core/startup/Startup.h"
+#include "host/input/InputReplay.h"
 #include "host/log/Log.h"
+#include "host/loop/Application.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
+#include "host/render/Render.h"
+#include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
 #include "tools/devserver/lib/GameServer.h"
 #include "tools/devserver/lib/InProcess.h"
-#include "host/loop/Application.h"
-#include "host/render/Render.h"
-#include "host/scene/World.h"
 
 #include <csignal>
 #include <cstdio>
@@ -24,12 +24,16 @@
 namespace {
 
 std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/nuro";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/nuro";
+    if (const char *xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/nuro";
+    if (const char *home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/nuro";
     return "nuro-data";
 }
 
-void OnSignal(int) { host::Application::Quit(); }
+void OnSignal(int) {
+    host::Application::Quit();
+}
 
 // Frame pacing for the windowed game: sleep off what is left of the frame time that the target frame rate or
 // the vertical-sync count asks for (both can change while the game runs).
@@ -40,20 +44,23 @@ void Pace(double frameStart, const host::Clock& clock) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv) {
     AppOptions opts;
     int exitCode = 0;
-    if (!ParseAppOptions(argc, argv, opts, exitCode)) return exitCode;
+    if (!ParseAppOptions(argc, argv, opts, exitCode))
+        return exitCode;
 
     std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     host::Log::OpenFiles((std::filesystem::path(dataDir) / "logs").string());
     host::Log::SetVerbose(opts.verbose);
-    if (!opts.report.empty()) RunReport::Begin();
+    if (!opts.report.empty())
+        RunReport::Begin();
     host::Application::SetDataPath(dataDir);
     host::Application::SetHeadless(opts.headless);
-    if (!opts.lang.empty()) host::Application::SetSystemLanguage(opts.lang);
+    if (!opts.lang.empty())
+        host::Application::SetSystemLanguage(opts.lang);
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
 
@@ -67,7 +74,7 @@ int main(int argc, char** argv) {
     host::Log::Info("nuro started, data folder " + dataDir);
 
     // The shared secret and the local server's keys live in the data folder's settings file, never in the code.
-    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dataDir)));
+    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dataDir), false));
     host::KeyValueStore::OpenDefault(dataDir);
 
     // With no --server the game talks to a local server over real HTTP on loopback, so it plays offline.
@@ -81,7 +88,8 @@ int main(int argc, char** argv) {
         // Only the server decides who is a developer; a flag of ours cannot speak for another one.
         host::Log::Info("nuro: --developer applies to the local game server only");
     }
-    if (!serverUrl.empty() && serverUrl.back() != '/') serverUrl.push_back('/');
+    if (!serverUrl.empty() && serverUrl.back() != '/')
+        serverUrl.push_back('/');
     if (!serverUrl.empty()) {
         host::Log::Info("game server " + serverUrl);
         NuroGame::ServerModule::LaunchURL = serverUrl;
@@ -90,14 +98,17 @@ int main(int argc, char** argv) {
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();
-    if (!host::Render::Start(world, renderOptions)) host::Log::Error("nuro: drawing is off, no window or renderer");
-    if (!opts.inputFile.empty()) host::InputReplay::Start(world, opts.inputFile);
+    if (!host::Render::Start(world, renderOptions))
+        host::Log::Error("nuro: drawing is off, no window or renderer");
+    if (!opts.inputFile.empty())
+        host::InputReplay::Start(world, opts.inputFile);
     if (!opts.script.empty() && !ScriptDriver::Start(world, opts.script, opts.screenshotDir)) {
         host::Render::Stop();
         devserver::StopInProcess();
         return 1;
     }
-    if (!opts.headless) StickFinger::StartKeyboard(world);
+    if (!opts.headless)
+        StickFinger::StartKeyboard(world);
     if (!opts.screenshotDir.empty()) {
         std::error_code dirError;
         std::filesystem::create_directories(opts.screenshotDir, dirError);
@@ -107,7 +118,8 @@ int main(int argc, char** argv) {
 
     int frame = 0;
     while (!host::Application::QuitRequested()) {
-        if (opts.frames >= 0 && frame >= opts.frames) break;
+        if (opts.frames >= 0 && frame >= opts.frames)
+            break;
         double start = world.GetClock().Now();
         if (world.GetManualClock())
             world.StepFrame(1.0 / 60.0);
@@ -126,7 +138,8 @@ int main(int argc, char** argv) {
         host::Log::Error("script: the run ended before the script did");
     int exitStatus = ScriptDriver::Failed() || (!opts.script.empty() && !ScriptDriver::Finished()) ? 1 : 0;
     world.SendApplicationQuit();
-    if (!opts.screenshot.empty()) host::Render::SaveScreenshot(opts.screenshot);
+    if (!opts.screenshot.empty())
+        host::Render::SaveScreenshot(opts.screenshot);
     if (!opts.report.empty())
         RunReport::Write(world, opts.report, frame, exitStatus != 0, ScriptDriver::Failure());
     RunReport::End();

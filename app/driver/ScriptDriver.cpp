@@ -13,6 +13,7 @@
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
 #include "host/loop/Time.h"
+#include "host/net/Http.h"
 #include "host/physics/Rigidbody2D.h"
 #include "host/render/Render.h"
 #include "host/render/Screen.h"
@@ -34,11 +35,11 @@
 
 namespace {
 
-using NuroGame::NoticeID;
 using host::Vec2;
 using host::Vec3;
+using NuroGame::NoticeID;
 
-constexpr int ScriptPointer = 0;     // the finger that taps
+constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
 
@@ -49,11 +50,13 @@ struct VerbInfo {
 
 const std::map<std::string, VerbInfo> &Verbs() {
     static const std::map<std::string, VerbInfo> verbs = {
-        {"tap", {1, 1}},         {"hold", {2, 2}},       {"stick", {2, 2}},        {"walk", {1, 2}},
-        {"skill", {1, 2}},       {"wait", {1, 1}},       {"wait-scene", {1, 1}},   {"wait-window", {1, 1}},
-        {"wait-no-window", {1, 1}}, {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
-        {"check", {3, 3}},       {"key", {1, 1}},        {"text", {1, 1}},         {"quit", {0, 0}},
-        {"log", {1, 1}},         {"hunt", {0, 0}},
+        {"tap", {1, 1}},           {"hold", {2, 2}},        {"stick", {2, 2}},
+        {"walk", {1, 2}},          {"skill", {1, 2}},       {"wait", {1, 1}},
+        {"wait-scene", {1, 1}},    {"wait-window", {1, 1}}, {"wait-no-window", {1, 1}},
+        {"wait-object", {1, 1}},   {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
+        {"check", {3, 3}},         {"key", {1, 1}},         {"text", {1, 1}},
+        {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
+        {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},
     };
     return verbs;
 }
@@ -83,8 +86,8 @@ bool Pressable(host::Object *o) {
 
 std::optional<Vec2> Direction(const std::string &name) {
     static const std::map<std::string, Vec2> named = {
-        {"up", {0, 1}},         {"down", {0, -1}},       {"left", {-1, 0}},        {"right", {1, 0}},
-        {"up-left", {-1, 1}},   {"up-right", {1, 1}},    {"down-left", {-1, -1}},  {"down-right", {1, -1}},
+        {"up", {0, 1}},       {"down", {0, -1}},    {"left", {-1, 0}},       {"right", {1, 0}},
+        {"up-left", {-1, 1}}, {"up-right", {1, 1}}, {"down-left", {-1, -1}}, {"down-right", {1, -1}},
     };
     if (auto it = named.find(name); it != named.end()) {
         Vec2 d = it->second;
@@ -205,7 +208,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         return s.waiter.heard;
     }
     if (v == "screenshot") {
-        std::filesystem::path dir = s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
+        std::filesystem::path dir =
+            s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (!host::Render::SaveScreenshot((dir / (a0 + ".png")).string()))
@@ -214,6 +218,11 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "log") {
         host::Log::Info("script: " + a0);
+        return true;
+    }
+    if (v == "lose-reply" || v == "kill-at-reply") {
+        host::Http::InjectReplyFault(a0,
+                                     v == "lose-reply" ? host::Http::ReplyFault::Drop : host::Http::ReplyFault::Exit);
         return true;
     }
     if (v == "key") {
@@ -517,8 +526,7 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
             error = "line " + std::to_string(number) + ": check compares with ==, >= or >";
             return false;
         }
-        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" &&
-            step.args[0] != "backspace") {
+        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" && step.args[0] != "backspace") {
             error = "line " + std::to_string(number) + ": key is escape, return or backspace";
             return false;
         }
@@ -547,7 +555,8 @@ bool ScriptDriver::Start(host::World &world, const std::string &path, const std:
     s.steps = std::move(steps);
     s.screenshotDir = screenshotDir;
     // After the input replay (order -50) and before the frame's input is handed out.
-    s.hook = world.AddHook(host::Phase::Input, [] { Tick(); }, -40);
+    s.hook = world.AddHook(
+        host::Phase::Input, [] { Tick(); }, -40);
     return true;
 }
 

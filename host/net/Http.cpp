@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -36,6 +37,7 @@ struct State {
     std::map<Http::RequestId, std::unique_ptr<Transfer>> transfers;
     Http::RequestId nextId = 1;
     std::optional<Reachability> reachabilityOverride;
+    std::vector<std::pair<std::string, Http::ReplyFault>> faults;
 
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -147,7 +149,31 @@ void Deliver(Transfer &transfer, const HttpResponse &response) {
     }
 }
 
+// The first injected fault whose text the URL holds is used up on this reply.
+void ApplyFault(State &state, const std::string &url, HttpResponse &response) {
+    for (auto it = state.faults.begin(); it != state.faults.end(); ++it) {
+        if (url.find(it->first) == std::string::npos) {
+            continue;
+        }
+        Http::ReplyFault fault = it->second;
+        state.faults.erase(it);
+        if (fault == Http::ReplyFault::Exit) {
+            // As a kill would: nothing more runs, nothing is flushed.
+            Log::Info("Http: the process ends at the reply of " + url.substr(0, url.find('?')));
+            std::_Exit(Http::FaultExitCode);
+        }
+        Log::Info("Http: the reply of " + url.substr(0, url.find('?')) + " is lost");
+        response = HttpResponse{};
+        response.errorMessage = "the reply was lost";
+        return;
+    }
+}
+
 } // namespace
+
+void Http::InjectReplyFault(std::string urlPart, ReplyFault fault) {
+    GetState().faults.emplace_back(std::move(urlPart), fault);
+}
 
 Http::RequestId Http::Send(HttpRequest request, Callback callback) {
     State &state = GetState();
@@ -245,6 +271,7 @@ void Http::Poll() {
         state.transfers.erase(it);
         HttpResponse response = Finish(*transfer, code);
         state.Release(*transfer);
+        ApplyFault(state, transfer->request.url, response);
         Deliver(*transfer, response);
     }
 }

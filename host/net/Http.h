@@ -83,6 +83,13 @@ public:
     static Reachability GetReachability();
     // Tests and tools can pin what GetReachability answers.
     static void SetReachabilityOverride(std::optional<Reachability> value);
+
+    // Faults of the network a whole-game run injects, each used up by the next reply whose URL contains the
+    // text: the request reaches its server, but its answer never reaches the caller. Drop hands the caller a
+    // transport failure instead; Exit ends the process there and then, as a kill would (exit code below).
+    enum class ReplyFault { Drop, Exit };
+    static constexpr int FaultExitCode = 86;
+    static void InjectReplyFault(std::string urlPart, ReplyFault fault);
 };
 
 } // namespace host

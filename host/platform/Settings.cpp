@@ -68,14 +68,16 @@ std::optional<Settings> Settings::FromJson(const nlohmann::json &json) {
     }
     auto table = json.find("secret_table");
     auto key = json.find("channel_key");
-    if (table == json.end() || !ValidTable(*table) || key == json.end() || !key->is_string() ||
-        key->get<std::string>().size() < 16) {
+    // A client of another server holds only that server's secret table; the channel key is the local server's.
+    bool keyOk = key == json.end() || (key->is_string() && key->get<std::string>().size() >= 16);
+    if (table == json.end() || !ValidTable(*table) || !keyOk) {
         return std::nullopt;
     }
     Settings s;
     s.json = json;
     s.secretTable = table->get<std::vector<int>>();
-    s.channelKey = key->get<std::string>();
+    if (key != json.end())
+        s.channelKey = key->get<std::string>();
     return s;
 }
 
@@ -99,7 +101,7 @@ std::optional<Settings> Settings::Load(const std::string &path) {
     return settings;
 }
 
-std::optional<Settings> Settings::LoadOrCreate(const std::string &path) {
+std::optional<Settings> Settings::LoadOrCreate(const std::string &path, bool serverKeys) {
     std::error_code ec;
     nlohmann::json json = nlohmann::json::object();
     if (std::filesystem::exists(path, ec)) {
@@ -117,7 +119,7 @@ std::optional<Settings> Settings::LoadOrCreate(const std::string &path) {
         json["secret_table"] = RandomTable();
         changed = true;
     }
-    if (!json.contains("channel_key")) {
+    if (serverKeys && !json.contains("channel_key")) {
         json["channel_key"] = RandomHex(32);
         changed = true;
     }

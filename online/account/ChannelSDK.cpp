@@ -1,17 +1,18 @@
 #include "online/account/ChannelSDK.h"
 
-#include "host/codec/Hmac.h"
-#include "host/codec/Random.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
-#include "host/platform/Settings.h"
+#include "host/net/Http.h"
+#include "host/scene/Object.h"
+#include "host/scene/Templates.h"
+#include "host/widgets/Button.h"
+#include "host/widgets/Text.h"
+#include "online/server/ServerModule.h"
 
 #include <nlohmann/json.hpp>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace NuroGame {
 namespace {
@@ -23,13 +24,55 @@ std::string AccountFile() {
     return (std::filesystem::path(dir) / "channel_account.json").string();
 }
 
-std::string MakeUid() {
-    // The time and a draw: unique enough for one device's local account.
-    auto now = std::chrono::system_clock::now().time_since_epoch();
-    long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
-    std::ostringstream out;
-    out << "u" << ms % 100000000 << host::Random::Range(1000, 10000);
-    return out.str();
+// The stand-in channel's server sits beside the game server.
+std::string ChannelUrl(const std::string &path) {
+    std::string base = ServerModule::ServerURL();
+    if (base.empty())
+        return "";
+    if (base.back() != '/')
+        base.push_back('/');
+    return base + "channel/" + path;
+}
+
+// Posts to the channel server; answers its JSON reply, or a refusal with the reason.
+void ChannelPost(const std::string &path, host::FormFields form,
+                 std::function<void(bool ok, const nlohmann::json &reply, const std::string &why)> done) {
+    std::string url = ChannelUrl(path);
+    if (url.empty()) {
+        done(false, nlohmann::json(), "channel: no server to talk to");
+        return;
+    }
+    host::Http::Send(host::HttpRequest::Post(url, std::move(form), 15),
+                     [done = std::move(done)](const host::HttpResponse &response) {
+                         if (!response.received || response.status != 200) {
+                             done(false, nlohmann::json(), "channel: the channel server did not answer");
+                             return;
+                         }
+                         nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);
+                         if (!reply.is_object()) {
+                             done(false, nlohmann::json(), "channel: the channel server's answer is unreadable");
+                             return;
+                         }
+                         if (reply.value("result", 0) != 1) {
+                             std::string detail = reply.contains("detail") && reply["detail"].is_string()
+                                                      ? reply["detail"].get<std::string>()
+                                                      : "refused";
+                             done(false, reply, "channel: " + detail);
+                             return;
+                         }
+                         done(true, reply, "");
+                     });
+}
+
+std::string Text(const nlohmann::json &reply, const char *name) {
+    auto it = reply.find(name);
+    return it != reply.end() && it->is_string() ? it->get<std::string>() : "";
+}
+
+void SetText(host::Object *root, const char *path, const std::string &text) {
+    host::Object *o = root ? root->Find(path) : nullptr;
+    if (host::Text *t = o ? o->GetComponent<host::Text>() : nullptr)
+        t->SetText(text);
 }
 
 } // namespace
@@ -63,32 +106,77 @@ void ChannelSDK::ClearListener() {
 }
 
 ChannelSDK::Stored ChannelSDK::Account() {
-    if (!script.uid.empty())
-        return {script.uid, script.userName.empty() ? script.uid : script.userName};
+    if (!script.uid.empty()) {
+        auto secret = scriptedSecrets.find(script.uid);
+        return {script.uid, script.userName.empty() ? script.uid : script.userName,
+                secret == scriptedSecrets.end() ? "" : secret->second, true};
+    }
     std::string path = AccountFile();
-    if (!path.empty()) {
+    if (!path.empty() && std::filesystem::exists(path)) {
         std::ifstream in(path);
-        if (in) {
-            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-            if (j.is_object() && j.value("uid", "") != "")
-                return {j.value("uid", ""), j.value("userName", "")};
-            host::Log::Error("channel: the account file is unreadable, a new account is made: " + path);
-        }
+        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+        if (j.is_object() && j.value("uid", "") != "")
+            return {j.value("uid", ""), j.value("userName", ""), j.value("secret", ""), false};
+        // Kept as it is for a look at it; the channel makes a new account.
+        host::Log::Error("channel: the account file is unreadable, a new account is made: " + path);
     }
-    Stored made{MakeUid(), ""};
-    made.userName = "player_" + made.uid;
-    if (!path.empty()) {
-        std::ofstream out(path, std::ios::trunc);
-        out << nlohmann::json{{"uid", made.uid}, {"userName", made.userName}}.dump();
-    }
-    return made;
+    return {};
 }
 
-std::string ChannelSDK::TokenFor(const std::string &uid) {
-    const host::Settings *settings = host::Settings::Current();
-    if (!settings || settings->ChannelKey().empty())
-        return "";
-    return host::Hmac::Sha256Hex(settings->ChannelKey(), uid);
+void ChannelSDK::Keep(const Stored &account) {
+    if (account.scripted) {
+        scriptedSecrets[account.uid] = account.secret;
+        return;
+    }
+    std::string path = AccountFile();
+    if (path.empty())
+        return;
+    std::ofstream out(path, std::ios::trunc);
+    out << nlohmann::json{{"uid", account.uid}, {"userName", account.userName}, {"secret", account.secret}}.dump();
+    out.close();
+    // The secret is the account: only its owner may read it.
+    std::error_code ec;
+    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::replace, ec);
+}
+
+void ChannelSDK::Register(Stored account, std::function<void(const Stored &, const std::string &)> done,
+                          std::function<void(const std::string &)> fail) {
+    host::FormFields form;
+    // An account of an older file (or one the channel server forgot) keeps its user id.
+    if (!account.uid.empty())
+        form.emplace_back("uid", account.uid);
+    if (!account.userName.empty())
+        form.emplace_back("user_name", account.userName);
+    ChannelPost("register", form,
+                [this, account, done, fail](bool ok, const nlohmann::json &reply, const std::string &why) mutable {
+                    if (!ok)
+                        return fail(why);
+                    account.uid = Text(reply, "uid");
+                    account.userName = Text(reply, "userName");
+                    account.secret = Text(reply, "secret");
+                    Keep(account);
+                    SignIn(account, false, done, fail);
+                });
+}
+
+void ChannelSDK::SignIn(Stored account, bool mayRegister, std::function<void(const Stored &, const std::string &)> done,
+                        std::function<void(const std::string &)> fail) {
+    if (account.secret.empty())
+        return Register(account, done, fail);
+    ChannelPost("login", {{"uid", account.uid}, {"secret", account.secret}},
+                [this, account, mayRegister, done, fail](bool ok, const nlohmann::json &reply, const std::string &why) {
+                    if (ok)
+                        return done(account, Text(reply, "token"));
+                    // A refused secret on a fresh channel server: the uid is claimed again, which fails
+                    // when someone else holds it.
+                    if (mayRegister && reply.is_object() && reply.value("result", 0) == -1) {
+                        Stored again = account;
+                        again.secret.clear();
+                        return Register(again, done, fail);
+                    }
+                    fail(why);
+                });
 }
 
 void ChannelSDK::Login() {
@@ -101,27 +189,37 @@ void ChannelSDK::Login() {
         });
         return;
     }
-    Stored account = Account();
-    std::string token = TokenFor(account.uid);
-    if (token.empty()) {
-        queue.push_back([this] {
-            if (listener.onLoginFailed)
-                listener.onLoginFailed("channel: no channel key in the settings");
+    SignIn(
+        Account(), true,
+        [this](const Stored &account, const std::string &token) {
+            current = account;
+            queue.push_back([this, account, token] {
+                if (listener.onLoginSuccess)
+                    listener.onLoginSuccess(account.uid, account.userName, token);
+            });
+        },
+        [this](const std::string &why) {
+            host::Log::Error(why);
+            queue.push_back([this, why] {
+                if (listener.onLoginFailed)
+                    listener.onLoginFailed(why);
+            });
         });
-        return;
-    }
-    queue.push_back([this, account, token] {
-        if (listener.onLoginSuccess)
-            listener.onLoginSuccess(account.uid, account.userName, token);
-    });
 }
 
 void ChannelSDK::SwitchAccount(const std::string &uid, const std::string &userName) {
-    std::string token = TokenFor(uid);
-    queue.push_back([this, uid, userName, token] {
-        if (listener.onSwitchAccount)
-            listener.onSwitchAccount(uid, userName, token);
-    });
+    auto secret = scriptedSecrets.find(uid);
+    Stored account{uid, userName, secret == scriptedSecrets.end() ? "" : secret->second, true};
+    SignIn(
+        account, true,
+        [this](const Stored &signedIn, const std::string &token) {
+            current = signedIn;
+            queue.push_back([this, signedIn, token] {
+                if (listener.onSwitchAccount)
+                    listener.onSwitchAccount(signedIn.uid, signedIn.userName, token);
+            });
+        },
+        [](const std::string &why) { host::Log::Error(why); });
 }
 
 void ChannelSDK::Logout() {
@@ -136,15 +234,77 @@ void ChannelSDK::Pay(const Order &order, const Role &role) {
     ++calls.pays;
     calls.lastOrder = order;
     calls.lastRole = role;
-    // The game server confirms a payment from its own records, whatever the channel reported.
-    std::string orderId = "local-" + order.cpOrderId;
-    Script::PayReport report = script.payReport;
-    queue.push_back([this, orderId, order, report] {
-        auto &call = report == Script::PayReport::Failed      ? listener.onPayFailed
-                     : report == Script::PayReport::Cancelled ? listener.onPayCancel
-                                                              : listener.onPaySuccess;
-        if (call)
-            call(orderId, order.cpOrderId, order.extras);
+    if (script.payReport) {
+        Answer(order, *script.payReport);
+        return;
+    }
+    // One payment at a time, as a channel's own window would have it: an older one still asking is cancelled.
+    if (payOrder)
+        AnswerPayWindow(false);
+    host::Object *window = host::Templates::Instantiate(PayWindow, nullptr);
+    if (!window) {
+        host::Log::Error(std::string("channel: the payment window is missing: ") + PayWindow);
+        Answer(order, Script::PayReport::Failed);
+        return;
+    }
+    payWindow = window;
+    payOrder = order;
+    SetText(window, "Box/Goods", order.goodsName);
+    SetText(window, "Box/Price", "¥" + std::to_string(order.amount));
+    auto wire = [this, window](const char *path, bool pay) {
+        host::Object *o = window->Find(path);
+        if (host::Button *button = o ? o->GetComponent<host::Button>() : nullptr)
+            button->AddListener([this, pay] { AnswerPayWindow(pay); });
+    };
+    wire("Box/ChannelPayConfirm", true);
+    wire("Box/ChannelPayCancel", false);
+}
+
+bool ChannelSDK::PayWindowOpen() const {
+    return payOrder.has_value();
+}
+
+void ChannelSDK::AnswerPayWindow(bool pay) {
+    if (!payOrder)
+        return;
+    Order order = *payOrder;
+    ClosePayWindow();
+    Answer(order, pay ? Script::PayReport::Success : Script::PayReport::Cancelled);
+}
+
+void ChannelSDK::ClosePayWindow() {
+    payOrder.reset();
+    if (host::Object *window = payWindow.Get())
+        host::Object::Destroy(window);
+    payWindow = nullptr;
+}
+
+void ChannelSDK::Answer(const Order &order, Script::PayReport report) {
+    auto reportPay = [this, order](Script::PayReport how, const std::string &orderId) {
+        queue.push_back([this, order, how, orderId] {
+            auto &call = how == Script::PayReport::Failed      ? listener.onPayFailed
+                         : how == Script::PayReport::Cancelled ? listener.onPayCancel
+                                                               : listener.onPaySuccess;
+            if (call)
+                call(orderId, order.cpOrderId, order.extras);
+        });
+    };
+    if (report != Script::PayReport::Success) {
+        reportPay(report, "");
+        return;
+    }
+    // The channel server takes the money and tells the game server; the game hears of it from there only.
+    host::FormFields form{
+        {"uid", current.uid},       {"secret", current.secret},  {"channel", std::to_string(script.channelType)},
+        {"cp_id", order.cpOrderId}, {"goods_id", order.goodsId}, {"amount", std::to_string(order.amount)},
+        {"extra", order.extras}};
+    ChannelPost("pay", std::move(form), [reportPay](bool ok, const nlohmann::json &reply, const std::string &why) {
+        if (!ok) {
+            host::Log::Error(why);
+            reportPay(Script::PayReport::Failed, "");
+            return;
+        }
+        reportPay(Script::PayReport::Success, Text(reply, "order_id"));
     });
 }
 
@@ -196,6 +356,9 @@ void ChannelSDK::Reset() {
     script = Script{};
     calls = Calls{};
     queue.clear();
+    scriptedSecrets.clear();
+    current = Stored{};
+    ClosePayWindow();
 }
 
 } // namespace NuroGame

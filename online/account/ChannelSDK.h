@@ -1,17 +1,27 @@
 #pragma once
+#include "host/scene/Ref.h"
+
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
+
+namespace host {
+class Object;
+}
 
 namespace NuroGame {
 
 // The local stand-in for the channel's login-and-payment SDK: what the phone's SDK would do, without the
-// phone. Its login issues the token the game server can verify (HMAC-SHA256 of the user id under the
-// settings file's channel_key), its account lives in the SDK's own file in the data folder (the game's wipes
-// never reach it), and its callbacks arrive later, from Pump, the way a real SDK calls back from its own
-// loop. Tests script it through the Script members.
+// phone. It talks to the stand-in channel's server beside the game server (/channel/...): its login trades
+// the account's own secret for the token the game server verifies, and its payment shows the channel's own
+// confirm window and, when the player pays, has the channel server send the game server its signed payment
+// notice. The game never learns of a payment from here: only the game server's confirmation grants. The
+// account (user id, name, secret) lives in the SDK's own file in the data folder, which the game's wipes
+// never reach; the channel's key never reaches this side. Callbacks arrive later, from Pump, the way a real
+// SDK calls back from its own loop. Tests script it through the Script members.
 class ChannelSDK {
 public:
     // The SDK's listener: one function per callback; unset ones drop their event.
@@ -65,8 +75,11 @@ public:
     void Pump();
     size_t PendingCount() const { return queue.size(); }
 
-    // The token the stand-in issues for a user id; empty when the settings have no channel key.
-    static std::string TokenFor(const std::string &uid);
+    // The template of the channel's confirm window; its buttons are ChannelPayConfirm and ChannelPayCancel.
+    static constexpr const char *PayWindow = "Prefabs/ChannelPayWindow";
+    // The confirm window's answer, as the player's tap would give it (tests, the window's buttons).
+    void AnswerPayWindow(bool pay);
+    bool PayWindowOpen() const;
 
     struct Script {
         int channelType = 994;
@@ -76,12 +89,15 @@ public:
         std::string failNextLogin;
         // Set: the next init reports failure with this text (then cleared).
         std::string failNextInit;
-        // The user the next login signs in; empty: the one in the SDK's file, made up the first time.
+        // The user the next login signs in (registered with the channel on first use); empty: the one in the
+        // SDK's file, registered the first time.
         std::string uid, userName;
         // The goods list the query function answers.
         std::string goodsInfo = "{}";
-        // What the channel reports of every payment: the player paid, or the payment failed or was cancelled.
-        enum class PayReport { Success, Failed, Cancelled } payReport = PayReport::Success;
+        // Set: every payment is answered so without the confirm window (Success pays through the channel
+        // server, Failed is the channel refusing, Cancelled the player backing out). Unset: the window asks.
+        enum class PayReport { Success, Failed, Cancelled };
+        std::optional<PayReport> payReport;
     } script;
 
     // What the game told the SDK, for tests.
@@ -99,12 +115,28 @@ public:
 
 private:
     struct Stored {
-        std::string uid, userName;
+        std::string uid, userName, secret;
+        bool scripted = false;
     };
     Stored Account();
+    void Keep(const Stored &account);
+    // The login token for the account: registered first when it has no secret yet (or the channel server no
+    // longer knows it), then its secret traded for the token.
+    void SignIn(Stored account, bool mayRegister, std::function<void(const Stored &, const std::string &)> done,
+                std::function<void(const std::string &)> fail);
+    void Register(Stored account, std::function<void(const Stored &, const std::string &)> done,
+                  std::function<void(const std::string &)> fail);
+    void Answer(const Order &order, Script::PayReport report);
+    void ClosePayWindow();
     std::deque<std::function<void()>> queue;
     Listener listener;
     bool hasListener = false;
+    // The account signed in last: the payer.
+    Stored current;
+    // The secrets of scripted users, which have no file.
+    std::map<std::string, std::string> scriptedSecrets;
+    host::Ref<host::Object> payWindow;
+    std::optional<Order> payOrder;
 };
 
 } // namespace NuroGame

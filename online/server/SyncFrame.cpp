@@ -100,6 +100,8 @@ void SyncFrame::OnSyncWindow(NoticeID, Args *args) {
         if (!copy)
             continue;
         copy->SetActive(true);
+        // Named after its label, so a script's tap finds it.
+        copy->SetName((*data)->text);
         if (auto *label = copy->GetComponentInChildren<host::Text>(true))
             FrameParts::SetKey(label, (*data)->text);
         auto *button = copy->GetComponent<host::Button>();

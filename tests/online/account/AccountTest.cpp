@@ -69,7 +69,7 @@ TEST_F(LoginTest, FirstLoginDownloadsTheProfileSeedsItAndAnnouncesBeforeTheServe
             got.push_back(r);
     EXPECT_EQ(got, expected);
     // The token is a secret: no log record carries it.
-    std::string token = ChannelSDK::TokenFor("alice");
+    std::string token = devserver::GameServer::TokenFor(settings.ChannelKey(), "alice");
     for (const auto &r : LogQueue())
         EXPECT_EQ(r.find(token), std::string::npos);
 }
@@ -256,6 +256,12 @@ TEST_F(LoginTest, ServerErrorsShowTheirDialogs) {
 }
 
 TEST_F(LoginTest, NoAnswerOffersRetryThatLogsInOnceTheServerIsBack) {
+    // Signed in with the channel already (an account switch's stored user); then the game server goes away.
+    iAccountUserInfo user;
+    user.uid = "alice";
+    user.userName = "Alice";
+    user.token = devserver::GameServer::TokenFor(settings.ChannelKey(), "alice");
+    RootModule::LoginData = user.ToJson();
     int port = server->Port();
     server.reset();
     Notices sync(NoticeID::SYNC_WINDOW), success(NoticeID::HOME_LOGINSUCCESS);
@@ -316,8 +322,8 @@ TEST_F(LoginTest, TheLoginEndsByAskingPricesAndMakingTheActivities) {
     auto *account = TolvekAccountModule::Instance();
     EXPECT_EQ(ChannelSDK::Instance().calls.functions.size(), 1u);
     EXPECT_TRUE(account->GoodsInfoInited);
-    EXPECT_EQ(account->GoodsInfoData, (std::map<std::string, std::string>{
-                                          {"big", "1234.57 CNY"}, {"card", "12.5 USD"}, {"gems_60", "6 CNY"}}));
+    EXPECT_EQ(account->GoodsInfoData,
+              (std::map<std::string, std::string>{{"big", "1234.57 CNY"}, {"card", "12.5 USD"}, {"gems_60", "6 CNY"}}));
     EXPECT_TRUE(RootModule::Instance()->HasModule<ActivityModule>());
 
     // An answer that does not read leaves the stored prices and the flag as they were.

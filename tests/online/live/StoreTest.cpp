@@ -2,13 +2,16 @@
 
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
+#include "host/net/Http.h"
 #include "host/scene/Object.h"
+#include "host/scene/Resources.h"
 #include "online/account/AccountModule.h"
 #include "online/account/ChannelSDK.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/live/ReplenishmentModule.h"
 #include "online/live/StoreModule.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "online/server/ServerModule.h"
 #include "ui/popup/PopNoticeModule.h"
 
 #include <tsl/ordered_set.h>
@@ -57,6 +60,37 @@ protected:
             if (item && item->itemType == type)
                 sum += item->itemValue;
         return sum;
+    }
+
+    // The channel stand-in signs in as the fixture's player (which also logs the game in again), so its
+    // payments are this account's.
+    void SignInWithChannel() {
+        // The channel's confirm window is the shipped one.
+        host::Resources::SetRoots({tables->Path(), std::filesystem::path(NURO_SOURCE_DIR) / "assets/resources"});
+        ChannelSDK::Instance().script.uid = "7";
+        TolvekAccountModule::Instance()->ShowLogin();
+        SettleChannel();
+        ASSERT_EQ(ServerModule::Instance()->Gid, gid);
+        data->ChangeDiamond(100 - data->Diamond(), CostReason::Un);
+        data->ChangeGold(100 - data->Gold(), CostReason::Un);
+        opened.clear();
+    }
+    // Frames until the channel's and the server's answers are all in.
+    void SettleChannel() {
+        for (int i = 0; i < 10; ++i) {
+            Settle();
+            if (host::Http::PendingCount() == 0 && ChannelSDK::Instance().PendingCount() == 0)
+                Settle();
+        }
+    }
+    bool PaidOnServer(const std::string &cpId) {
+        return server->WithStore([&](devserver::Store &s) { return s.PaidOrderByCpId(cpId).has_value(); });
+    }
+    bool DeliveredOnServer(const std::string &cpId) {
+        return server->WithStore([&](devserver::Store &s) {
+            auto order = s.PaidOrderByCpId(cpId);
+            return order && order->deliveredAt > 0;
+        });
     }
 
     StoreModule *store = nullptr;
@@ -168,13 +202,15 @@ TEST_F(StoreTest, AnUnhandledDeliveryIsPaidButNotDelivered) {
     EXPECT_TRUE(log.HasError("物品未识别"));
 }
 
-// A real-money row: paid through the channel, remembered as waiting, delivered once the server confirms.
-TEST_F(StoreTest, AMoneyRowIsDeliveredWhenTheServerConfirmsThePayment) {
+// A real-money row: the channel's own window asks, the channel's server tells ours, and only our server's
+// confirmation delivers.
+TEST_F(StoreTest, AMoneyRowIsPaidInTheChannelsWindowAndDeliveredOnceTheServerConfirms) {
+    SignInWithChannel();
     AccountModule *account = AccountModule::Instance();
     NoticeCount waitEnds(NoticeID::BUY_WAIT_END);
     store->BuyItem(14);
     ASSERT_EQ(ChannelSDK::Instance().calls.pays, 1);
-    const ChannelSDK::Order &order = ChannelSDK::Instance().calls.lastOrder;
+    const ChannelSDK::Order order = ChannelSDK::Instance().calls.lastOrder;
     EXPECT_EQ(order.goodsId, "card");
     EXPECT_EQ(order.amount, 30);
     EXPECT_TRUE(order.cpOrderId.starts_with(gid + "-")) << order.cpOrderId;
@@ -186,57 +222,90 @@ TEST_F(StoreTest, AMoneyRowIsDeliveredWhenTheServerConfirmsThePayment) {
     ASSERT_FALSE(opened.empty());
     EXPECT_EQ(ArgsTool::Get<int>(&opened.back(), 0), Tools::FRAME_ID_IAP_LOADING_FRAME);
 
-    // The channel reports success, but the server has not heard of the payment yet: the order waits.
-    Step();
+    // The window waits for the player; nothing is paid meanwhile.
+    ASSERT_TRUE(ChannelSDK::Instance().PayWindowOpen());
+    StepSeconds(1);
     Settle();
-    EXPECT_TRUE(account->Have_cp_orderID(order.cpOrderId));
-    EXPECT_TRUE(Reveals().empty());
+    EXPECT_FALSE(PaidOnServer(order.cpOrderId));
+    EXPECT_EQ(data->Gold(), 100);
 
-    // The server learns of it; the next rung of the ladder, 2 s on, is confirmed and delivered.
-    Command({"pay-order", "--gid", gid, "--cp-id", order.cpOrderId, "--extra", order.extras});
-    StepSeconds(2.1);
-    Settle();
+    ChannelSDK::Instance().AnswerPayWindow(true);
+    SettleChannel();
+    EXPECT_FALSE(ChannelSDK::Instance().PayWindowOpen());
     EXPECT_EQ(data->Gold(), 150);
     ASSERT_EQ(Reveals().size(), 1u);
     EXPECT_EQ(data->GetBoughtCount(14), 1);
     EXPECT_FALSE(account->Have_cp_orderID(order.cpOrderId));
     EXPECT_TRUE(StorageModule::LoadStruct<tsl::ordered_set<std::string>>(StorageKey::CpOrderIDs).empty());
     EXPECT_EQ(waitEnds.count, 1);
+    EXPECT_TRUE(DeliveredOnServer(order.cpOrderId));
     bool charged = false;
     for (const auto &call : AnalyticsFacade::Calls())
         charged = charged || (call.method == "OnChargeSuccess" && call.text == order.cpOrderId);
     EXPECT_TRUE(charged);
 
-    // A second confirmation of the same order closes the waiting window but grants nothing.
+    // Asked again (a re-check at the next arrival), the server still confirms; the game grants nothing more.
     TolvekAccountModule::Instance()->ConfirmPayByCpID(order.cpOrderId, false);
     Settle();
     EXPECT_EQ(data->Gold(), 150);
     EXPECT_EQ(waitEnds.count, 2);
 }
 
-// A failed or cancelled payment closes the waiting window at once, yet the server is asked all the same:
-// it alone knows whether the player paid.
-TEST_F(StoreTest, ACancelledPaymentIsStillConfirmedWithTheServer) {
-    for (auto report : {ChannelSDK::Script::PayReport::Cancelled, ChannelSDK::Script::PayReport::Failed}) {
-        ChannelSDK::Instance().script.payReport = report;
+// A cancel in the channel's window, or a channel that refuses, closes the waiting window at once, yet the
+// server is asked all the same: it alone knows whether the player paid. Here nobody paid, so nothing comes.
+TEST_F(StoreTest, ACancelledPaymentIsAskedAboutButNeverGranted) {
+    SignInWithChannel();
+    for (bool cancelInWindow : {true, false}) {
+        SCOPED_TRACE(cancelInWindow);
+        if (!cancelInWindow)
+            ChannelSDK::Instance().script.payReport = ChannelSDK::Script::PayReport::Failed;
         NoticeCount waitEnds(NoticeID::BUY_WAIT_END);
-        int gold = data->Gold();
         store->BuyItem(14);
         const std::string id = ChannelSDK::Instance().calls.lastOrder.cpOrderId;
+        if (cancelInWindow)
+            ChannelSDK::Instance().AnswerPayWindow(false);
         Step();
         EXPECT_EQ(waitEnds.count, 1) << "before any answer of the server";
         EXPECT_EQ(AccountModule::Instance()->cancelpayorderid, id);
-        Settle();
-        EXPECT_TRUE(AccountModule::Instance()->Have_cp_orderID(id));
-        Command({"pay-order", "--gid", gid, "--cp-id", id, "--extra", ChannelSDK::Instance().calls.lastOrder.extras});
         StepSeconds(2.1);
         Settle();
-        EXPECT_EQ(data->Gold(), gold + 50) << "confirmed along the same ladder";
-        EXPECT_FALSE(AccountModule::Instance()->Have_cp_orderID(id));
+        EXPECT_FALSE(PaidOnServer(id));
+        EXPECT_TRUE(AccountModule::Instance()->Have_cp_orderID(id)) << "young orders wait";
+        EXPECT_EQ(data->Gold(), 100);
         // Order ids count whole seconds: the next payment must not reuse this one.
         serverNow += 1;
         DeviceClock::Pin(serverNow * 1000);
     }
+}
+
+// The confirmation's answer is lost on its way: the server has marked the order as delivered, the game never
+// heard. Asked again (the link's resend, or the next arrival after a restart) it is granted, once.
+TEST_F(StoreTest, ALostConfirmationIsAskedAgainAndGrantedOnce) {
+    SignInWithChannel();
+    ChannelSDK::Instance().script.payReport = ChannelSDK::Script::PayReport::Success;
+    host::Http::InjectReplyFault("verify_tx_by_cpid", host::Http::ReplyFault::Drop);
+    store->BuyItem(14);
+    const std::string id = ChannelSDK::Instance().calls.lastOrder.cpOrderId;
+    SettleChannel();
+    EXPECT_TRUE(DeliveredOnServer(id));
+    EXPECT_EQ(data->Gold(), 100) << "the answer never arrived";
+    EXPECT_TRUE(AccountModule::Instance()->Have_cp_orderID(id));
+
+    // The game goes down before it asks again; the next start reads the waiting order back and asks at the
+    // home city's arrival.
+    host::Http::CancelAll();
+    host::Object::DestroyImmediate(AccountModule::Instance()->GetObject());
+    ASSERT_TRUE(AccountModule::Instance()->Have_cp_orderID(id));
+    NoticeUI::Broadcast(NoticeID::CHECK_ORDERS);
+    Settle();
+    EXPECT_EQ(data->Gold(), 150);
+    EXPECT_FALSE(AccountModule::Instance()->Have_cp_orderID(id));
+    NoticeUI::Broadcast(NoticeID::CHECK_ORDERS);
+    Settle();
+    EXPECT_EQ(data->Gold(), 150) << "nothing waits any more, nothing is asked";
+    TolvekAccountModule::Instance()->ConfirmPayByCpID(id, false);
+    Settle();
+    EXPECT_EQ(data->Gold(), 150) << "a late answer for an order already granted grants nothing";
 }
 
 // The orders left waiting by an earlier session, re-checked at a home-city arrival.

@@ -450,4 +450,91 @@ TEST_F(GameServerTest, ADevelopersServerMarksEveryLoginAsADeveloper) {
     EXPECT_EQ(gm("994@42"), "1");
 }
 
+using json = nlohmann::json;
+using devserver::GameServer;
+
+// The stand-in channel's own server: plain JSON beside the game server.
+class ChannelServiceTest : public ::testing::Test {
+protected:
+    ChannelServiceTest() : settings(host::Settings::Generate()) {
+        server = std::make_unique<GameServer>(dir.Str(), settings);
+        EXPECT_GT(server->Start(0), 0);
+    }
+    ~ChannelServiceTest() override {
+        host::Http::CloseConnections();
+        server.reset();
+    }
+    json Channel(const std::string &path, host::FormFields form) {
+        std::string body;
+        host::Http::Send(host::HttpRequest::Post(server->BaseUrl() + "channel/" + path, std::move(form)),
+                         [&](const host::HttpResponse &r) { body = r.body; });
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        return json::parse(body, nullptr, false);
+    }
+    nurotest::TempDir dir;
+    host::Settings settings;
+    std::unique_ptr<GameServer> server;
+};
+
+TEST_F(ChannelServiceTest, ATokenIsIssuedOnlyForTheAccountsOwnSecret) {
+    json alice = Channel("register", {});
+    json bob = Channel("register", {{"user_name", "Bob"}});
+    ASSERT_EQ(alice["result"], 1);
+    ASSERT_EQ(bob["result"], 1);
+    std::string uid = alice["uid"], secret = alice["secret"];
+    EXPECT_NE(uid, bob["uid"].get<std::string>());
+    EXPECT_EQ(bob["userName"], "Bob");
+
+    json token = Channel("login", {{"uid", uid}, {"secret", secret}});
+    ASSERT_EQ(token["result"], 1);
+    EXPECT_EQ(token["token"], GameServer::TokenFor(settings.ChannelKey(), uid)) << "the token the game server checks";
+    struct Case {
+        std::string uid, secret;
+    };
+    for (const Case &c :
+         {Case{uid, bob["secret"]}, Case{uid, ""}, Case{uid, secret + "0"}, Case{"nobody", secret}, Case{"", secret}}) {
+        SCOPED_TRACE(c.uid + " / " + c.secret);
+        json refused = Channel("login", {{"uid", c.uid}, {"secret", c.secret}});
+        EXPECT_EQ(refused["result"], -1);
+        EXPECT_FALSE(refused.contains("token"));
+    }
+    // A taken user id cannot be registered again, so nobody gets a second secret for it.
+    EXPECT_EQ(Channel("register", {{"uid", uid}})["result"], -1);
+    EXPECT_EQ(Channel("register", {{"uid", "claimed"}})["uid"], "claimed");
+    // Only a digest of the secret is stored.
+    server->WithStore([&](devserver::Store &store) {
+        auto account = store.FindChannelAccount(uid);
+        ASSERT_TRUE(account);
+        EXPECT_EQ(account->secretSha256, host::Sha256::Hex(secret));
+    });
+}
+
+// A payment: the channel's server signs its notice to the game server, which records the order only from it;
+// the confirmation marks the order delivered and keeps confirming it when asked again.
+TEST_F(ChannelServiceTest, APaymentReachesTheGameServerOnlyFromTheSignedInPayer) {
+    json alice = Channel("register", {});
+    std::string uid = alice["uid"], secret = alice["secret"], gid = "994@" + uid;
+    server->WithStore([&](devserver::Store &store) { store.CreateAccount(gid, 1700000000); });
+    std::string cp = gid + "-1700000000";
+    std::string extra = json{{"goodsID", "gems"}, {"nurogameOrderID", cp}}.dump();
+    host::FormFields pay{{"uid", uid},         {"secret", secret}, {"channel", "994"}, {"cp_id", cp},
+                         {"goods_id", "gems"}, {"amount", "6"},    {"extra", extra}};
+    host::FormFields forged = pay;
+    forged[1].second = "not the secret";
+    EXPECT_EQ(Channel("pay", forged)["result"], -1);
+    EXPECT_FALSE(server->WithStore([&](devserver::Store &s) { return s.PaidOrderByCpId(cp).has_value(); }));
+
+    json paid = Channel("pay", pay);
+    ASSERT_EQ(paid["result"], 1) << paid.dump();
+    auto order = server->WithStore([&](devserver::Store &s) { return s.PaidOrderByCpId(cp); });
+    ASSERT_TRUE(order);
+    EXPECT_EQ(order->gid, gid);
+    EXPECT_EQ(order->orderId, paid["order_id"]);
+    EXPECT_EQ(order->deliveredAt, 0);
+    // An order for another account, paid by this one, is refused by the game server: the ids do not agree.
+    host::FormFields other = pay;
+    other[3].second = "994@someone-1700000000";
+    EXPECT_EQ(Channel("pay", other)["result"], -1);
+}
+
 } // namespace

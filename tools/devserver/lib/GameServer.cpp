@@ -1,6 +1,7 @@
 #include "tools/devserver/lib/GameServer.h"
 
 #include "host/log/Log.h"
+#include "tools/devserver/lib/ChannelService.h"
 #include "tools/devserver/lib/HttpServer.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 #include "tools/devserver/lib/ServerSeal.h"
@@ -224,6 +225,7 @@ GameServer::GameServer(const std::string &dataDir, host::Settings settings)
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
     };
+    channel = std::make_unique<ChannelService>(*this, this->settings.ChannelKey());
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(contentDir) / "patch", ec);
     std::filesystem::create_directories(std::filesystem::path(contentDir) / "images", ec);
@@ -292,7 +294,7 @@ void GameServer::Stop() {
 }
 
 std::string GameServer::TokenFor(const std::string &channelKey, const std::string &uid) {
-    return ServerCrypto::HmacSha256Hex(channelKey, uid);
+    return ChannelService::TokenFor(channelKey, uid);
 }
 
 bool GameServer::IsKeyName(const std::string &key) {
@@ -408,6 +410,7 @@ void GameServer::Route() {
     Api("ann", false, bind(&GameServer::Notice));
     Api("config", false, bind(&GameServer::Config));
 
+    channel->Route(*http);
     // The stand-in channel's payment notice: server to server, signed with the channel key, plain JSON.
     PostForm("/channel_pay", [this](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(mutex);
@@ -467,7 +470,7 @@ void GameServer::Login(const httplib::Request &req, httplib::Response &res) {
     if (!channel) {
         return Fail(res, -1, "bad account id");
     }
-    if (!ServerCrypto::SameText(TokenFor(settings.ChannelKey(), UidOf(gid)), token)) {
+    if (settings.ChannelKey().empty() || !ServerCrypto::SameText(TokenFor(settings.ChannelKey(), UidOf(gid)), token)) {
         return Fail(res, -1, "login token refused");
     }
     auto sealed = ServerSeal::Unseal(data, gid, secret);
@@ -589,19 +592,28 @@ void GameServer::UserSet(const httplib::Request &req, httplib::Response &res) {
     Answer(res, {{"result", 1}});
 }
 
-void GameServer::VerifyByCpId(const httplib::Request &req, httplib::Response &res) {
-    std::string gid = Param(req, "gid");
-    auto order = store.PaidOrderByCpId(Param(req, "cp_id"));
+std::optional<OrderRecord> GameServer::Deliver(std::optional<OrderRecord> order, const std::string &gid) {
     if (!order || order->gid != gid) {
+        return std::nullopt;
+    }
+    store.MarkOrderDelivered(order->cpId, Now());
+    return order;
+}
+
+// A paid order is confirmed every time it is asked about, delivered or not: an answer lost on the way, or a
+// game killed before it granted, must be able to ask again. The game grants an order only while it still
+// waits for it in its own list, so asking twice never grants twice.
+void GameServer::VerifyByCpId(const httplib::Request &req, httplib::Response &res) {
+    auto order = Deliver(store.PaidOrderByCpId(Param(req, "cp_id")), Param(req, "gid"));
+    if (!order) {
         return Fail(res, -2, "order not paid yet");
     }
     Answer(res, {{"result", 1}, {"extra", ParsedOr(order->extra, json(order->extra))}});
 }
 
 void GameServer::Verify(const httplib::Request &req, httplib::Response &res) {
-    std::string gid = Param(req, "gid");
-    auto order = store.PaidOrderByOrderId(Param(req, "order_id"));
-    if (!order || order->gid != gid) {
+    auto order = Deliver(store.PaidOrderByOrderId(Param(req, "order_id")), Param(req, "gid"));
+    if (!order) {
         return Fail(res, -2, "order not paid yet");
     }
     Answer(res, {{"result", 1}, {"extra", ParsedOr(order->extra, json(order->extra))}});
@@ -687,13 +699,13 @@ void GameServer::Config(const httplib::Request &req, httplib::Response &res) {
 void GameServer::ChannelPay(const httplib::Request &req, httplib::Response &res) {
     std::string cpId = Param(req, "cp_id"), orderId = Param(req, "order_id"), gid = Param(req, "gid");
     std::string extra = Param(req, "extra"), sign = Param(req, "sign");
-    std::string expected =
-        ServerCrypto::HmacSha256Hex(settings.ChannelKey(), cpId + "\n" + orderId + "\n" + gid + "\n" + extra);
+    std::string expected = ChannelService::SignNotice(settings.ChannelKey(), cpId, orderId, gid, extra);
     json parsed = json::parse(extra, nullptr, false);
     // The order id names its account ("{gid}-{unix seconds}") and the extra record carries the same id.
     bool consistent = cpId.starts_with(gid + "-") && parsed.is_object() &&
                       parsed.value("nurogameOrderID", std::string()) == cpId && !orderId.empty();
-    if (!ServerCrypto::SameText(expected, sign) || !consistent || !store.AccountExists(gid)) {
+    if (settings.ChannelKey().empty() || !ServerCrypto::SameText(expected, sign) || !consistent ||
+        !store.AccountExists(gid)) {
         res.set_content(R"({"result":-1,"detail":"payment notice refused"})", "application/json");
         return;
     }

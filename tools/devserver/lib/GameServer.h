@@ -17,11 +17,13 @@ struct Response;
 
 namespace devserver {
 
+class ChannelService;
 class HttpServer;
 
 // The local game server: every path the game uses, on a loopback port, over the Store. It answers like a
 // careful real server: tokens must come from the channel login, tickets from its own logins, profile
-// writes are checked key by key and payments are confirmed only from its own order records.
+// writes are checked key by key and payments are confirmed only from its own order records. The stand-in
+// channel's server runs beside it on the same port (ChannelService).
 // Requests are handled on the HTTP server's threads, one at a time.
 class GameServer {
 public:
@@ -49,6 +51,7 @@ public:
     void SetClock(std::function<int64_t()> clock);
     // A developer's own server: every account that logs in gets the profile's developer flag ("gm" = 1).
     void SetDevelopers(bool on) { developers = on; }
+    int64_t Now() const;
 
     // The channel login's token for a user id: lower-case hex HMAC-SHA256 of the uid under channel_key.
     static std::string TokenFor(const std::string &channelKey, const std::string &uid);
@@ -72,7 +75,8 @@ private:
     void Fail(httplib::Response &res, int result, const std::string &detail) const;
     // 0 when the ticket is the account's current session, else the result code to answer.
     int CheckTicket(const std::string &gid, const std::string &ticket);
-    int64_t Now() const;
+    // The order's confirmation, marking it as handed to the game; nothing when gid has no such paid order.
+    std::optional<OrderRecord> Deliver(std::optional<OrderRecord> order, const std::string &gid);
 
     void Time(const httplib::Request &, httplib::Response &);
     void Login(const httplib::Request &, httplib::Response &);
@@ -98,6 +102,7 @@ private:
     Store store;
     std::mutex mutex;
     std::function<int64_t()> clock;
+    std::unique_ptr<ChannelService> channel;
     std::unique_ptr<HttpServer> http;
     std::thread thread;
     int port = -1;

@@ -76,7 +76,9 @@ CREATE TABLE IF NOT EXISTS redemptions(code TEXT NOT NULL, gid TEXT NOT NULL, at
   PRIMARY KEY(code, gid));
 CREATE TABLE IF NOT EXISTS invites(code TEXT PRIMARY KEY, used_by TEXT);
 CREATE TABLE IF NOT EXISTS orders(cp_id TEXT PRIMARY KEY, gid TEXT NOT NULL, order_id TEXT NOT NULL,
-  extra TEXT NOT NULL, paid_at INTEGER NOT NULL);
+  extra TEXT NOT NULL, paid_at INTEGER NOT NULL, delivered_at INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS channel_accounts(uid TEXT PRIMARY KEY, user_name TEXT NOT NULL,
+  secret_sha256 TEXT NOT NULL, created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS client_log(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, data TEXT NOT NULL);
 )";
@@ -128,6 +130,7 @@ Store::Store(const std::string &path) {
         Exec("PRAGMA synchronous=NORMAL");
         DropClearTickets();
         Exec(kSchema);
+        AddDeliveredColumn();
     } catch (const std::exception &e) {
         host::Log::Error(std::string("devserver: ") + path + ": " + e.what());
         sqlite3_close(db);
@@ -151,6 +154,13 @@ void Store::DropClearTickets() {
     Exec("DROP TABLE sessions");
     Exec("PRAGMA secure_delete=OFF");
     Exec("PRAGMA wal_checkpoint(TRUNCATE)");
+}
+
+void Store::AddDeliveredColumn() {
+    // Files from before orders were marked as delivered.
+    if (!Statement(db, "SELECT 1 FROM pragma_table_info('orders') WHERE name = 'delivered_at'").Step()) {
+        Exec("ALTER TABLE orders ADD COLUMN delivered_at INTEGER NOT NULL DEFAULT 0");
+    }
 }
 
 void Store::Exec(const char *sql) {
@@ -397,17 +407,37 @@ void Store::RecordPaidOrder(const OrderRecord &o) {
 }
 
 std::optional<OrderRecord> Store::PaidOrderByCpId(const std::string &cpId) {
-    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at FROM orders WHERE cp_id = ?");
+    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at, delivered_at FROM orders WHERE cp_id = ?");
     if (s.Bind(cpId).Step()) {
-        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4)};
+        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4), s.Int(5)};
     }
     return std::nullopt;
 }
 
 std::optional<OrderRecord> Store::PaidOrderByOrderId(const std::string &orderId) {
-    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at FROM orders WHERE order_id = ?");
+    Statement s(db, "SELECT cp_id, gid, order_id, extra, paid_at, delivered_at FROM orders WHERE order_id = ?");
     if (s.Bind(orderId).Step()) {
-        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4)};
+        return OrderRecord{s.Text(0), s.Text(1), s.Text(2), s.Text(3), s.Int(4), s.Int(5)};
+    }
+    return std::nullopt;
+}
+
+void Store::MarkOrderDelivered(const std::string &cpId, int64_t now) {
+    Statement s(db, "UPDATE orders SET delivered_at = ? WHERE cp_id = ? AND delivered_at = 0");
+    s.Bind(now).Bind(cpId).Run();
+}
+
+bool Store::CreateChannelAccount(const ChannelAccount &a, int64_t now) {
+    Statement s(db, "INSERT INTO channel_accounts(uid, user_name, secret_sha256, created) VALUES(?, ?, ?, ?) "
+                    "ON CONFLICT(uid) DO NOTHING");
+    s.Bind(a.uid).Bind(a.userName).Bind(a.secretSha256).Bind(now).Run();
+    return sqlite3_changes(db) > 0;
+}
+
+std::optional<ChannelAccount> Store::FindChannelAccount(const std::string &uid) {
+    Statement s(db, "SELECT uid, user_name, secret_sha256 FROM channel_accounts WHERE uid = ?");
+    if (s.Bind(uid).Step()) {
+        return ChannelAccount{s.Text(0), s.Text(1), s.Text(2)};
     }
     return std::nullopt;
 }

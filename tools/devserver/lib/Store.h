@@ -30,6 +30,13 @@ struct RankEntry {
 struct OrderRecord {
     std::string cpId, gid, orderId, extra;
     int64_t paidAt = 0;
+    // When the game was first told the order is paid; 0 while it never was.
+    int64_t deliveredAt = 0;
+};
+
+// An account of the stand-in channel: only a digest of its secret is kept.
+struct ChannelAccount {
+    std::string uid, userName, secretSha256;
 };
 
 enum class GiftOutcome { Granted, Unknown, AlreadyReceived, NotEligible };
@@ -84,6 +91,12 @@ public:
     void RecordPaidOrder(const OrderRecord &order);
     std::optional<OrderRecord> PaidOrderByCpId(const std::string &cpId);
     std::optional<OrderRecord> PaidOrderByOrderId(const std::string &orderId);
+    // Marks the order as handed to the game; the first time stays.
+    void MarkOrderDelivered(const std::string &cpId, int64_t now);
+
+    // The stand-in channel's own accounts; false when the uid is taken.
+    bool CreateChannelAccount(const ChannelAccount &account, int64_t now);
+    std::optional<ChannelAccount> FindChannelAccount(const std::string &uid);
 
     // Small named records: "notice:{ch}", "config:{ch}", "version", "maintenance".
     std::optional<std::string> GetMeta(const std::string &name);
@@ -95,6 +108,7 @@ public:
 private:
     void Exec(const char *sql);
     void DropClearTickets();
+    void AddDeliveredColumn();
     sqlite3 *db = nullptr;
 };
 
