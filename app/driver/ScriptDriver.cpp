@@ -26,17 +26,18 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
 
 namespace {
 
-using NuroGame::NoticeID;
 using host::Vec2;
 using host::Vec3;
+using NuroGame::NoticeID;
 
-constexpr int ScriptPointer = 0;     // the finger that taps
+constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
 
@@ -47,11 +48,12 @@ struct VerbInfo {
 
 const std::map<std::string, VerbInfo> &Verbs() {
     static const std::map<std::string, VerbInfo> verbs = {
-        {"tap", {1, 1}},         {"hold", {2, 2}},       {"stick", {2, 2}},        {"walk", {1, 2}},
-        {"skill", {1, 2}},       {"wait", {1, 1}},       {"wait-scene", {1, 1}},   {"wait-window", {1, 1}},
-        {"wait-no-window", {1, 1}}, {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
-        {"check", {3, 3}},       {"key", {1, 1}},        {"text", {1, 1}},         {"quit", {0, 0}},
-        {"log", {1, 1}},
+        {"tap", {1, 1}},         {"hold", {2, 2}},        {"stick", {2, 2}},
+        {"walk", {1, 2}},        {"skill", {1, 2}},       {"wait", {1, 1}},
+        {"wait-scene", {1, 1}},  {"wait-window", {1, 1}}, {"wait-no-window", {1, 1}},
+        {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
+        {"check", {3, 3}},       {"key", {1, 1}},         {"text", {1, 1}},
+        {"quit", {0, 0}},        {"log", {1, 1}},
     };
     return verbs;
 }
@@ -74,6 +76,32 @@ std::optional<double> Number(const std::string &text) {
     return std::nullopt;
 }
 
+// A path "A/B/C" may start at any active object named A, not only at a scene root: windows sit deep under
+// the window manager's canvas, and their parts are named after what they are ("button", "close").
+host::Object *FindUI(const host::World &world, const std::string &nameOrPath) {
+    if (host::Object *o = world.FindObject(nameOrPath))
+        return o;
+    auto slash = nameOrPath.find('/');
+    if (slash == std::string::npos)
+        return nullptr;
+    const std::string first = nameOrPath.substr(0, slash), rest = nameOrPath.substr(slash + 1);
+    std::function<host::Object *(host::Object *)> search = [&](host::Object *o) -> host::Object * {
+        if (!o->ActiveInHierarchy())
+            return nullptr;
+        if (o->Name() == first)
+            if (host::Object *f = o->Find(rest); f && f->ActiveInHierarchy())
+                return f;
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+            if (host::Object *f = search(o->Child(i)))
+                return f;
+        return nullptr;
+    };
+    for (host::Object *r : world.AllRoots())
+        if (host::Object *f = search(r))
+            return f;
+    return nullptr;
+}
+
 bool Pressable(host::Object *o) {
     auto *s = o->GetComponent<host::Selectable>();
     return !s || s->IsInteractable();
@@ -81,8 +109,8 @@ bool Pressable(host::Object *o) {
 
 std::optional<Vec2> Direction(const std::string &name) {
     static const std::map<std::string, Vec2> named = {
-        {"up", {0, 1}},         {"down", {0, -1}},       {"left", {-1, 0}},        {"right", {1, 0}},
-        {"up-left", {-1, 1}},   {"up-right", {1, 1}},    {"down-left", {-1, -1}},  {"down-right", {1, -1}},
+        {"up", {0, 1}},       {"down", {0, -1}},    {"left", {-1, 0}},       {"right", {1, 0}},
+        {"up-left", {-1, 1}}, {"up-right", {1, 1}}, {"down-left", {-1, -1}}, {"down-right", {1, -1}},
     };
     if (auto it = named.find(name); it != named.end()) {
         Vec2 d = it->second;
@@ -189,7 +217,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "wait-object") {
         why = "no active object " + a0;
-        return world.FindObject(a0) != nullptr;
+        return FindUI(world, a0) != nullptr;
     }
     if (v == "wait-notice") {
         if (!s.notice) {
@@ -201,7 +229,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         return s.waiter.heard;
     }
     if (v == "screenshot") {
-        std::filesystem::path dir = s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
+        std::filesystem::path dir =
+            s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (!host::Render::SaveScreenshot((dir / (a0 + ".png")).string()))
@@ -243,7 +272,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "tap" || v == "hold") {
         if (s.phase == 0) {
-            host::Object *o = world.FindObject(a0);
+            host::Object *o = FindUI(world, a0);
             why = o ? a0 + " cannot be pressed" : "no active object " + a0;
             if (!o || !Pressable(o))
                 return false;
@@ -303,7 +332,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             }
         } else {
             NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
-            host::Object *target = world.FindObject(a0);
+            host::Object *target = FindUI(world, a0);
             why = !hero ? "no hero" : !target ? "no active object " + a0 : "the hero did not get near " + a0;
             if (!hero || !target)
                 return false;
@@ -448,8 +477,7 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
             error = "line " + std::to_string(number) + ": check compares with ==, >= or >";
             return false;
         }
-        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" &&
-            step.args[0] != "backspace") {
+        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" && step.args[0] != "backspace") {
             error = "line " + std::to_string(number) + ": key is escape, return or backspace";
             return false;
         }
@@ -478,7 +506,8 @@ bool ScriptDriver::Start(host::World &world, const std::string &path, const std:
     s.steps = std::move(steps);
     s.screenshotDir = screenshotDir;
     // After the input replay (order -50) and before the frame's input is handed out.
-    s.hook = world.AddHook(host::Phase::Input, [] { Tick(); }, -40);
+    s.hook = world.AddHook(
+        host::Phase::Input, [] { Tick(); }, -40);
     return true;
 }
 
