@@ -2,6 +2,8 @@
 
 #include "app/driver/StickFinger.h"
 
+#include "combat/attributes/CreatureSoftdata.h"
+#include "combat/attributes/FType.h"
 #include "combat/creature/Creature.h"
 #include "combat/field/BattleField.h"
 #include "core/bus/NoticeCall.h"
@@ -22,13 +24,16 @@
 #include "host/tmx/TmxRect.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
+#include "host/widgets/Text.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
 #include "ui/frame/NuroFrameManager.h"
 
+#include <cctype>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -42,6 +47,10 @@ using NuroGame::NoticeID;
 constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
+constexpr float WalkPace = 3.0f;                         // world units a second a walk step aims for
+constexpr float WalkRest = 0.3f;                         // a hero slower than this stands
+constexpr float StickGain = 144.0f;                      // velocity a full stick adds in one physics step
+constexpr float StartDeflection = 0.25f;                 // of the stick's reach: past the pointer's drag threshold
 
 struct VerbInfo {
     int minArgs;
@@ -56,7 +65,8 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"wait-object", {1, 1}},   {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
         {"check", {3, 3}},         {"key", {1, 1}},         {"text", {1, 1}},
         {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
-        {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},
+        {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
+        {"check-hero", {3, 3}},    {"check-text", {3, 3}},
     };
     return verbs;
 }
@@ -77,6 +87,51 @@ std::optional<double> Number(const std::string &text) {
     } catch (...) {
     }
     return std::nullopt;
+}
+
+// A name picks the first active object of that name, in hierarchy order; a path "A/B/C" may start at any
+// active object named A, not only at a scene root, since windows sit deep under the window manager's canvas
+// and their parts are named after what they are ("button", "close"). The copies a window makes of a cell
+// template answer to the template's name.
+bool Named(const host::Object *o, const std::string &name) {
+    const std::string &n = o->Name();
+    return n == name || n == name + "(Clone)";
+}
+
+host::Object *Below(host::Object *o, const std::vector<std::string> &path, size_t at) {
+    if (at == path.size())
+        return o;
+    for (size_t i = 0; i < o->ChildCount(); ++i) {
+        host::Object *c = o->Child(i);
+        if (c->ActiveInHierarchy() && Named(c, path[at]))
+            if (host::Object *f = Below(c, path, at + 1))
+                return f;
+    }
+    return nullptr;
+}
+
+host::Object *FindUI(const host::World &world, const std::string &nameOrPath) {
+    std::vector<std::string> path;
+    std::stringstream parts(nameOrPath);
+    for (std::string part; std::getline(parts, part, '/');)
+        path.push_back(part);
+    if (path.empty())
+        return nullptr;
+    std::function<host::Object *(host::Object *)> search = [&](host::Object *o) -> host::Object * {
+        if (!o->ActiveInHierarchy())
+            return nullptr;
+        if (Named(o, path[0]))
+            if (host::Object *f = Below(o, path, 1))
+                return f;
+        for (size_t i = 0; i < o->ChildCount(); ++i)
+            if (host::Object *f = search(o->Child(i)))
+                return f;
+        return nullptr;
+    };
+    for (host::Object *r : world.AllRoots())
+        if (host::Object *f = search(r))
+            return f;
+    return nullptr;
 }
 
 bool Pressable(host::Object *o) {
@@ -121,6 +176,7 @@ struct State {
     host::Ref<host::Object> walker; // the hero a walk started with
     std::optional<NoticeID> notice;
     NoticeWaiter waiter;
+    std::map<std::string, double> remembered; // $NAME values of remember steps
     bool finished = false;
     bool failed = false;
     std::string failure;
@@ -176,6 +232,69 @@ std::string ProfileValue(const std::string &key, bool &found) {
     return it->second;
 }
 
+// The number a text shows: its first run of digits, with the sign and decimals written before and in it
+// ("+20", "Lv.3" and "-1.5/s" read 20, 3 and -1.5).
+std::optional<double> ShownNumber(const std::string &text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            continue;
+        size_t from = i > 0 && text[i - 1] == '-' ? i - 1 : i;
+        size_t to = i;
+        while (to < text.size() && (std::isdigit(static_cast<unsigned char>(text[to])) || text[to] == '.'))
+            ++to;
+        return Number(text.substr(from, to - from));
+    }
+    return std::nullopt;
+}
+
+// The text a UI object shows, when it has one.
+std::optional<std::string> ShownText(const host::World &world, const std::string &name) {
+    host::Object *o = FindUI(world, name);
+    host::Text *text = o ? o->GetComponent<host::Text>() : nullptr;
+    if (!text)
+        return std::nullopt;
+    return text->GetText();
+}
+
+// A step's value: a number, or $NAME for what a remember step stored, optionally with a number added or
+// taken off ($gold-200).
+std::optional<double> StepValue(const std::string &word) {
+    if (word.empty() || word[0] != '$')
+        return Number(word);
+    size_t sign = word.find_first_of("+-", 1);
+    auto it = S().remembered.find(word.substr(1, sign == std::string::npos ? std::string::npos : sign - 1));
+    if (it == S().remembered.end())
+        return std::nullopt;
+    if (sign == std::string::npos)
+        return it->second;
+    auto offset = Number(word.substr(sign));
+    if (!offset)
+        return std::nullopt;
+    return it->second + *offset;
+}
+
+bool Compare(double have, const std::string &op, double need) {
+    if (op == "==")
+        return std::fabs(have - need) < 1e-4;
+    return op == ">=" ? have >= need : have > need;
+}
+
+// The controlled hero's value of an attribute as combat uses it: ATK the attack it strikes with (raised by
+// its ATK_STRONG_SP, as the hero summary adds it in), MSPEED as the fight reads it, HP its full hit points.
+std::optional<double> HeroValue(const std::string &kind) {
+    NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
+    if (!hero)
+        return std::nullopt;
+    NuroGame::CreatureSoftdata &data = hero->Softdata();
+    if (kind == "ATK")
+        return data.GetFightValue(NuroGame::FType::ATK) * (1 + data.GetFightValue(NuroGame::FType::ATK_STRONG_SP));
+    if (kind == "HP")
+        return data.MaxHP();
+    if (kind == "MSPEED")
+        return data.GetFightValue(NuroGame::FType::MSPEED);
+    return std::nullopt;
+}
+
 // One frame of the current step: true when it is done.
 bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     State &s = S();
@@ -196,7 +315,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "wait-object") {
         why = "no active object " + a0;
-        return world.FindObject(a0) != nullptr;
+        return FindUI(world, a0) != nullptr;
     }
     if (v == "wait-notice") {
         if (!s.notice) {
@@ -239,6 +358,51 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         host::Application::Quit();
         return true;
     }
+    if (v == "remember") {
+        // The sum of the numbers the named texts show (a stat split over several texts adds up).
+        double sum = 0;
+        for (size_t i = 1; i < step.args.size(); ++i) {
+            if (step.args[i][0] == '@') {
+                // A profile value.
+                bool found = false;
+                auto n = Number(ProfileValue(step.args[i].substr(1), found));
+                why = "no number in profile " + step.args[i].substr(1);
+                if (!found || !n)
+                    return false;
+                sum += *n;
+                continue;
+            }
+            auto shown = ShownText(world, step.args[i]);
+            auto n = shown ? ShownNumber(*shown) : std::nullopt;
+            why = !shown ? "no active text " + step.args[i] : "the text " + step.args[i] + " shows no number";
+            if (!n)
+                return false;
+            sum += *n;
+        }
+        s.remembered[a0] = sum;
+        host::Log::Info("script: " + a0 + " = " + std::to_string(sum));
+        return true;
+    }
+    if (v == "check-text") {
+        auto shown = ShownText(world, a0);
+        why = shown ? a0 + " shows \"" + *shown + "\"" : "no active text " + a0;
+        if (!shown)
+            return false;
+        const std::string &want = step.args[2];
+        if (step.args[1] == "==" && *shown == want)
+            return true;
+        auto have = ShownNumber(*shown), need = StepValue(want);
+        return have && need && Compare(*have, step.args[1], *need);
+    }
+    if (v == "check-hero") {
+        auto have = HeroValue(a0);
+        auto need = StepValue(step.args[2]);
+        why = !have   ? "no hero under control"
+              : !need ? "no value " + step.args[2]
+                      : "the hero's " + a0 + " is " + std::to_string(*have);
+        // The windows show whole numbers.
+        return have && need && Compare(std::round(*have), step.args[1], *need);
+    }
     if (v == "check") {
         bool found = false;
         std::string value = ProfileValue(a0, found);
@@ -247,7 +411,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         why = found ? "profile " + a0 + " is \"" + value + "\"" : "profile " + a0 + " is not there";
         if (!found)
             return false;
-        auto have = Number(value), need = Number(want);
+        auto have = Number(value), need = StepValue(want);
         if (op == "==")
             return value == want || (have && need && *have == *need);
         if (!have || !need)
@@ -256,7 +420,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "tap" || v == "hold") {
         if (s.phase == 0) {
-            host::Object *o = world.FindObject(a0);
+            host::Object *o = FindUI(world, a0);
             why = o ? a0 + " cannot be pressed" : "no active object " + a0;
             if (!o || !Pressable(o))
                 return false;
@@ -373,7 +537,7 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             }
             if (hero && !s.walker)
                 s.walker = hero->GetObject();
-            host::Object *target = world.FindObject(a0);
+            host::Object *target = FindUI(world, a0);
             why = !hero ? "no hero" : !target ? "no active object " + a0 : "the hero did not get near " + a0;
             if (!hero || !target)
                 return false;
@@ -391,19 +555,29 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             Vec2 d{t.x - h.x, t.y - h.y};
             float len = std::sqrt(d.x * d.x + d.y * d.y);
             float near = step.args.size() > 1 ? static_cast<float>(Number(step.args[1]).value_or(0.5)) : 0.5f;
-            if (inside || len <= near) {
-                // Let go and wait until the hero has come to a stop: it glides on after the stick is released,
-                // and is walked back when that took it out of reach. A map rectangle is a trigger: stepping in
-                // is what counts.
-                Release(StickPointer, *s.at);
-                host::Rigidbody2D *body = hero->Rigid();
-                return inside || !body || body->Velocity().Length() < 0.2f;
+            // The hero coasts when the stick is let go, so the walk steers for a velocity (a walking pace,
+            // slowing down on the way in) and brakes against the one it has; it is done once the hero stands.
+            host::Rigidbody2D *body = hero->Rigid();
+            Vec2 vel = body ? body->Velocity() : Vec2{};
+            float speed = std::sqrt(vel.x * vel.x + vel.y * vel.y);
+            bool there = inside || len <= near;
+            // A map rectangle is a trigger: stepping in is what counts.
+            if (inside || (there && speed < WalkRest)) {
+                host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
+                return true;
             }
-            if (!host::Input::IsPointerDown(StickPointer)) {
-                host::Input::InjectPointer(host::PointerPhase::Down, StickPointer, *s.at);
-                return false;
+            float pace = there ? 0.0f : std::min(WalkPace, WalkPace * len);
+            Vec2 want = len > 0 ? Vec2{d.x / len * pace, d.y / len * pace} : Vec2{};
+            dir = {(want.x - vel.x) / StickGain, (want.y - vel.y) / StickGain};
+            float deflection = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+            if (deflection > 1)
+                dir = {dir.x / deflection, dir.y / deflection};
+            // The finger's first move must be long enough to start a drag on the stick.
+            if (s.phase == 1 && len > 0 && !there) {
+                float at = std::max(deflection, StartDeflection);
+                dir = {d.x / len * at, d.y / len * at};
+                s.phase = 2;
             }
-            dir = {d.x / len, d.y / len};
         }
         float reach = StickFinger::Reach();
         host::Input::InjectPointer(host::PointerPhase::Move, StickPointer,
@@ -524,6 +698,15 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
         }
         if (step.verb == "check" && step.args[1] != "==" && step.args[1] != ">=" && step.args[1] != ">") {
             error = "line " + std::to_string(number) + ": check compares with ==, >= or >";
+            return false;
+        }
+        if ((step.verb == "check-hero" || step.verb == "check-text") && step.args[1] != "==" && step.args[1] != ">=" &&
+            step.args[1] != ">") {
+            error = "line " + std::to_string(number) + ": " + step.verb + " compares with ==, >= or >";
+            return false;
+        }
+        if (step.verb == "check-hero" && step.args[0] != "ATK" && step.args[0] != "HP" && step.args[0] != "MSPEED") {
+            error = "line " + std::to_string(number) + ": check-hero reads ATK, HP or MSPEED";
             return false;
         }
         if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" && step.args[0] != "backspace") {

@@ -23,9 +23,11 @@ namespace NuroGame {
 
 namespace {
 
+// A reroll (EQUIPUPDATE) changes what a worn piece gives as much as a level does: the panel beside the
+// reroll would otherwise show the attack from before it.
 constexpr NoticeID RefreshNotices[] = {
-    NoticeID::ON_WEAPONDATA_CHANGED, NoticeID::EQUIPIT,     NoticeID::EQUIPSTAR, NoticeID::EQUIPLV,
-    NoticeID::TALENT_LEVELUP,        NoticeID::TALENT_RESET};
+    NoticeID::ON_WEAPONDATA_CHANGED, NoticeID::EQUIPIT,        NoticeID::EQUIPSTAR,   NoticeID::EQUIPLV,
+    NoticeID::EQUIPUPDATE,           NoticeID::TALENT_LEVELUP, NoticeID::TALENT_RESET};
 
 template <class T> T *At(const std::vector<host::Ref<T>> &list, size_t i) {
     return i < list.size() ? list[i].Get() : nullptr;

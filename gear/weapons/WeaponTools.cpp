@@ -1,6 +1,7 @@
 #include "gear/weapons/WeaponTools.h"
 
 #include "core/config/ConfigInGame.h"
+#include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/weapons/WeaponQuality.h"
@@ -31,8 +32,10 @@ std::string WeaponTools::WeaponDropsKey(int level, int tier) {
 
 std::string WeaponTools::QualityName(int quality, const std::string &name) {
     std::shared_ptr<const WeaponQuality> row = WeaponQuality::GetData(quality);
-    // Both parts as stored: a text widget that localises does so once, on what it is given.
-    return (row ? row->Desc : std::string()) + name;
+    // The two parts are text keys of their own: joined, they would name no text, so each is looked up here
+    // (an untranslated part shows as stored).
+    auto text = [](const std::string &key) { return key.empty() ? key : LocalModule::Local(key, key); };
+    return (row ? text(row->Desc) : std::string()) + text(name);
 }
 
 int WeaponTools::GetAtk(WeaponStyle style, int level, int quality, int seed) {

@@ -524,6 +524,20 @@ void DrawIcons(Gen &gen) {
         Canvas c(10, 10);
         gen.Png("Images/ui/all/null10", c);
     }
+    // Weapon cells and the weapon description's backing, by quality (the windows name them in code).
+    for (int q = 0; q <= 5; ++q) {
+        {
+            Canvas c(112, 112);
+            Painter p(s, c.cr());
+            QualityFrame(p, 112, q);
+            gen.Png("Images/ui/bag/itembg" + std::to_string(q), c);
+        }
+        Canvas c(320, 160);
+        Painter p(s, c.cr());
+        p.Shape(RoundRect(4, 4, 312, 152, 14), s.Quality(q).Darker(0.35).Alpha(0.9), {true, false, false});
+        p.Stroke(RoundRect(4, 4, 312, 152, 14), s.Quality(q), 3);
+        gen.Png("Images/ui/result/weaponbg" + std::to_string(q), c);
+    }
     for (auto [name, path] :
          std::vector<std::pair<std::string, PathFn>>{{"circle", Circle(48, 48, 36)},
                                                      {"hex", Star(48, 48, 3, 40, 40, -90)},

@@ -1,5 +1,6 @@
 // The world: each theme's ground and map pieces (named by the maps), its room objects (walls, doors, chests,
-// stairs, portals, statues, the main chest, the courier, the shop keeper) and its screen backgrounds.
+// stairs, portals, statues, the main chest, the courier, the shop keeper, the gear stations) and its screen
+// backgrounds.
 #include "Gen.h"
 
 #include <cmath>
@@ -245,6 +246,47 @@ void ShopKeeper(Painter &p, const Theme &t, double w, double h) {
     Glyph(p, "coin", w * 0.7, h * 0.72, w * 0.2, s.Color("gold"));
 }
 
+// The home city's gear stations: a stone plinth under the sign of what the station is for.
+void Station(Painter &p, const Theme &t, double w, double h, const std::string &kind) {
+    const Style &s = p.S();
+    p.Flat(Ellipse(w / 2, h - 8, w * 0.42, 8), s.Color("shadow"));
+    if (kind == "talent") {
+        // A small tree: trunk, a round crown and a star in it.
+        p.Shape(RoundRect(w * 0.44, h * 0.5, w * 0.12, h * 0.42, 4), t.C("wood"));
+        p.Glow(w / 2, h * 0.34, w * 0.46, s.Color("holy").Alpha(0.45));
+        p.Shape(Circle(w / 2, h * 0.34, w * 0.32), s.Color("forest"));
+        p.Shape(Circle(w * 0.36, h * 0.42, w * 0.16), s.Color("forest").Lighter(0.15));
+        p.Shape(Circle(w * 0.64, h * 0.42, w * 0.16), s.Color("forest").Lighter(0.15));
+        p.Shape(Star(w / 2, h * 0.3, 5, w * 0.13, w * 0.055), s.Color("gold"), {true, false, false, 0.5});
+        return;
+    }
+    if (kind == "practice") {
+        // A straw dummy on its post with a target on its chest.
+        p.Shape(RoundRect(w * 0.46, h * 0.3, w * 0.08, h * 0.62, 3), t.C("wood"));
+        p.Shape(RoundRect(w * 0.18, h * 0.38, w * 0.64, h * 0.09, 4), t.C("wood"));
+        p.Shape(RoundRect(w * 0.3, h * 0.3, w * 0.4, h * 0.36, 10), s.Color("bronze"));
+        p.Shape(Circle(w / 2, h * 0.2, w * 0.13), s.Color("bronze").Lighter(0.2));
+        p.Shape(Ring(w / 2, h * 0.48, w * 0.13, w * 0.08), s.Color("crimson"));
+        p.Shape(Circle(w / 2, h * 0.48, w * 0.04), s.Color("crimson"));
+        return;
+    }
+    // Forge, armoury and dice altar share the plinth.
+    Rgb top = kind == "forge" ? s.Color("iron") : kind == "dice" ? s.Color("violet") : t.C("wall");
+    p.Shape(RoundRect(w * 0.16, h * 0.62, w * 0.68, h * 0.3, 5), t.C("prop"));
+    p.Shape(RoundRect(w * 0.08, h * 0.5, w * 0.84, h * 0.16, 5), top);
+    if (kind == "forge") {
+        p.Glow(w * 0.5, h * 0.36, w * 0.4, s.Color("fire").Alpha(0.5));
+        Glyph(p, "flame", w * 0.3, h * 0.34, w * 0.26, s.Color("fire"));
+        Glyph(p, "hammer", w * 0.62, h * 0.3, w * 0.4, s.Color("steel"));
+    } else if (kind == "dice") {
+        p.Glow(w * 0.5, h * 0.32, w * 0.42, s.Color("arcane").Alpha(0.5));
+        Glyph(p, "dice", w * 0.5, h * 0.3, w * 0.42, s.Color("paper"));
+    } else {
+        Glyph(p, "armor", w * 0.36, h * 0.3, w * 0.36, s.Color("steel"));
+        Glyph(p, "helmet", w * 0.68, h * 0.34, w * 0.26, s.Color("bronze"));
+    }
+}
+
 void Background(Painter &p, const Theme &t, double w, double h, bool result) {
     p.Gradient(0, 0, w, h, t.C("sky"), t.C("fog"));
     Rng r(StableHash("bg " + t.name));
@@ -339,6 +381,9 @@ void DrawWorld(Gen &gen) {
         make("god_statue", 140, 200, [&](Painter &p, double w, double h) { Statue(p, t, w, h, true); });
         make("courier", 90, 90, [&](Painter &p, double w, double h) { Courier(p, t, w, h); });
         make("shopkeeper", 110, 120, [&](Painter &p, double w, double h) { ShopKeeper(p, t, w, h); });
+        for (const char *kind : {"forge", "armoury", "dice", "talent", "practice"})
+            make(std::string("station_") + kind, 100, 100,
+                 [&](Painter &p, double w, double h) { Station(p, t, w, h, kind); });
         for (int level = 1; level <= 3; ++level)
             make("mainbox_" + std::to_string(level), 120, 110,
                  [&](Painter &p, double w, double h) { MainBox(p, w, h, level); });

@@ -3,6 +3,7 @@
 #include "host/loop/Application.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
+#include "host/widgets/Text.h"
 
 #include <fstream>
 
@@ -29,6 +30,11 @@ TEST(ScriptParseTest, StepsAreCheckedBeforeTheRunStarts) {
         {"check gold < 3", false, "compares"},
         {"tap start timeout=0", false, "bad time-out"},
         {"key space", false, "key is"},
+        {"remember atk Atk/A Atk/B Atk/C\ncheck-hero ATK == $atk\ncheck gold == $gold-200", true, ""},
+        {"check-text Title == Bag\nremember gold @gold", true, ""},
+        {"remember atk", false, "takes 2 to 4"},
+        {"check-hero SPEED == 3", false, "reads ATK, HP or MSPEED"},
+        {"check-text Title < 3", false, "compares"},
     };
     for (const auto &c : cases) {
         std::vector<ScriptDriver::Step> steps;
@@ -82,6 +88,28 @@ TEST_F(ScriptRunTest, AStepThatNeverFinishesFailsTheRunWithItsLineAndReason) {
     EXPECT_NE(ScriptDriver::Failure().find("line 2"), std::string::npos);
     EXPECT_NE(ScriptDriver::Failure().find("no active object nowhere"), std::string::npos);
     EXPECT_TRUE(host::Application::QuitRequested());
+}
+
+// A number read off the screen is checked later against a value worked out from it; a cell copied from a
+// template answers to the template's name, and a path may start below the scene's roots.
+TEST_F(ScriptRunTest, NumbersReadOffTheScreenAreComparedWithLaterTextsAndCellsAnswerToTheirTemplatesName) {
+    host::Object *panel = AddRect("Panel", nullptr, {0, 0}, {400, 400});
+    host::Object *atk = AddRect("Atk", panel, {0, 100}, {200, 40});
+    AddRect("A", atk, {0, 0}, {40, 40})->AddComponent<host::Text>()->SetText("14");
+    AddRect("B", atk, {50, 0}, {40, 40})->AddComponent<host::Text>()->SetText("+20");
+    host::Object *total = AddRect("Total", panel, {0, -100}, {200, 40});
+    total->AddComponent<host::Text>()->SetText("ATK 34");
+    int clicks = 0;
+    host::Object *cell = AddRect("Cell(Clone)", panel, {0, 0}, {100, 100});
+    cell->AddComponent<host::Image>();
+    cell->AddComponent<host::Button>()->AddListener([&] { ++clicks; });
+    Run("remember atk Atk/A Atk/B\ncheck-text Total == $atk\ncheck-text Total > $atk-1\ntap Panel/Cell\n"
+        "check-text Total == $atk+1 timeout=0.5\n");
+    StepSeconds(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(ScriptDriver::Failed()) << "34 is not 35";
+    EXPECT_NE(ScriptDriver::Failure().find("line 5"), std::string::npos) << ScriptDriver::Failure();
+    EXPECT_NE(ScriptDriver::Failure().find("Total shows \"ATK 34\""), std::string::npos) << ScriptDriver::Failure();
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "tables/rows/equipment/A_EquipData.h"
 #include "combat/attributes/BaseInfo.h"
 #include "combat/attributes/FType.h"
 #include "combat/skills/SkillModule.h"
@@ -14,6 +13,7 @@
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "tables/rows/equipment/A_EquipData.h"
 #include "ui/guide/GuideModule.h"
 
 #include "host/scene/Object.h"
@@ -174,15 +174,17 @@ TEST_F(WeaponsTest, TableWeaponsAreBuiltAtCreation) {
     EXPECT_TRUE(log.HasError("Can't find weapon by ID:42"));
 }
 
-TEST_F(WeaponsTest, TheNameShowsTheQualityAndNameAsStored) {
-    EXPECT_EQ(WeaponTools::QualityName(2, "Axe"), "Q2 Axe");
-    EXPECT_EQ(WeaponTools::QualityName(42, "Axe"), "Axe") << "no quality row, no description";
+// Quality and name are two text keys: each shows in the player's language, an untranslated one as stored.
+TEST_F(WeaponsTest, TheNameShowsTheQualityAndNameEachInTheirLanguage) {
+    EXPECT_EQ(WeaponTools::QualityName(2, "Axe"), "Rare Battle axe");
+    EXPECT_EQ(WeaponTools::QualityName(42, "Axe"), "Battle axe") << "no quality row, no description";
+    EXPECT_EQ(WeaponTools::QualityName(2, "Plain club"), "Rare Plain club");
     WeaponStruct weapon;
     weapon.quality = 2;
     weapon.name = "Axe";
     auto *text = host::Object::Create("name")->AddComponent<host::Text>();
     WeaponModule::SetWeaponName(weapon, text);
-    EXPECT_EQ(text->GetText(), "Q2 Axe");
+    EXPECT_EQ(text->GetText(), "Rare Battle axe");
 }
 
 TEST_F(WeaponsTest, QualityFromAttack) {

@@ -7,6 +7,7 @@
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
 #include "gear/equipment/RerollWindows.h"
+#include "gear/heroes/HeroShortDesc.h"
 #include "host/armature/Armature.h"
 #include "ui/popup/TipsLogic.h"
 
@@ -114,6 +115,26 @@ TEST_F(RerollWindowTest, ThePickersSwitchesClearTheChoiceAndAPieceWithoutRandomA
     Tap(picker->switches[0].off);
     // 105 has no random attributes: drawn grey.
     EXPECT_TRUE(picker->Cells()[1].Get()->icon.Get()->icon.Get()->grey);
+}
+
+// A reroll changes what a worn piece gives: the hero summary beside the reroll follows it, as a summary made
+// afterwards shows it.
+TEST_F(RerollWindowTest, TheHeroSummaryFollowsARerollOfAWornPiece) {
+    EquipModule &equips = *EquipModule::Instance();
+    equips.Light(102);
+    equips.EquipIt(102);
+    host::Object *node = host::Object::Create("Node", ui);
+    HeroShortDesc *panel = HeroShortDesc::Create(node);
+    ASSERT_NE(panel, nullptr);
+    Step();
+    const std::string before = TextOf(panel->atk_texts[2]);
+    Data().SetEquipRand0(102, RandC); // an attack of 4 where the roll gave 3
+    NoticeUI::Broadcast(NoticeID::EQUIPUPDATE, Args{});
+    Step();
+    HeroShortDesc *fresh = HeroShortDesc::Create(host::Object::Create("Fresh", ui));
+    Step();
+    EXPECT_NE(TextOf(panel->atk_texts[2]), before);
+    EXPECT_EQ(TextOf(panel->atk_texts[2]), TextOf(fresh->atk_texts[2]));
 }
 
 } // namespace

@@ -1,0 +1,103 @@
+#include "Replay.h"
+#include "support/HostFixture.h"
+
+#include "host/platform/Settings.h"
+#include "tools/devserver/lib/Commands.h"
+#include "tools/devserver/lib/GameServer.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// A player past the first start: the first-start replay has played the intro into stage 1, so the next
+// start goes to the home city; the game server then holds what the player has earned by now (diamonds for
+// a hero, stamina for a stage), set with the local server's own editing command.
+class GearReplayTest : public ::testing::Test {
+protected:
+    nurotest::TempDir data;
+
+    void SetUp() override {
+        // Each test its own folder: the tests of a run play side by side.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        replay::Run first = replay::Play("gear-first-start-" + test, "first-start.script", data.Path());
+        ASSERT_EQ(first.exitCode, 0) << first.report.dump(2);
+        Earned("diamond", "300");
+        Earned("pp", "30");
+    }
+
+    // The account the stand-in channel made for this data folder, as the server names it.
+    std::string Gid() const {
+        std::ifstream in(data.Path() / "channel_account.json");
+        nlohmann::json account = nlohmann::json::parse(in, nullptr, false);
+        return "994@" + account.value("uid", std::string());
+    }
+
+    void Earned(const std::string &key, const std::string &value) {
+        auto settings = host::Settings::LoadOrCreate(host::Settings::DefaultPath(data.Str()));
+        ASSERT_TRUE(settings);
+        devserver::GameServer server(data.Str(), *settings);
+        ASSERT_TRUE(server.IsOpen());
+        std::ostringstream out, err;
+        int rc = server.WithStore([&](devserver::Store &store) {
+            return devserver::Commands::Run(store, *settings,
+                                            {"set-value", "--gid", Gid(), "--key", key, "--value", value}, out, err);
+        });
+        ASSERT_EQ(rc, 0) << err.str();
+    }
+
+    // A replay from the home city: no error, no missing picture, every named screen written.
+    replay::Run PlayFromTheCity(const std::string &name, std::initializer_list<const char *> shots) {
+        replay::Run run = replay::Play(name, name + ".script", data.Path());
+        EXPECT_EQ(run.exitCode, 0) << run.report.dump(2);
+        EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+        EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+        for (const char *shot : shots)
+            EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+        return run;
+    }
+
+    static std::string Profile(const replay::Run &run, const std::string &key) {
+        return run.report["profile"].value(key, std::string());
+    }
+};
+
+// The mage's statue opens his window; he is bought for his diamonds and chosen; the attack and hit points
+// his window shows are what he fights with in the next stage.
+TEST_F(GearReplayTest, AHeroIsBoughtAtHisStatueChosenAndFightsWithWhatHisWindowShows) {
+    replay::Run run = PlayFromTheCity("gear-hero", {"city", "first-chest", "hero-mage", "hero-mage-bought",
+                                                    "hero-current", "hero-details", "next-stage"});
+    EXPECT_EQ(Profile(run, "ownhero6003"), "1");
+    EXPECT_EQ(Profile(run, "heronow"), "6003");
+    EXPECT_EQ(Profile(run, "diamond"), "20");
+}
+
+// The talent tree: a talent learned with the hero's first point, then the tree reset; the attack follows.
+TEST_F(GearReplayTest, ATalentIsLearnedAndTheTreeResetAtTheTalentTree) {
+    replay::Run run = PlayFromTheCity("gear-talents", {"talents", "talent-chosen", "talent-learned", "talent-reset"});
+    EXPECT_EQ(Profile(run, "playersingletalentlv600101"), "0");
+}
+
+// The first weapon chest's forge materials go onto the held weapon at the forge.
+TEST_F(GearReplayTest, TheHeldWeaponIsForgedFromTheChestsMaterials) {
+    PlayFromTheCity("gear-forge", {"bag-weapons", "bag-materials", "forge", "forge-pick-weapon", "forge-weapon",
+                                   "forge-pick-material", "forge-ready", "forge-result", "forge-forged"});
+}
+
+// The chest's wind walker pieces are worn and taken off, levelled, starred and rerolled; the hero fights
+// with what the summary shows, in the next stage too.
+TEST_F(GearReplayTest, EquipmentIsWornLevelledStarredAndRerolled) {
+    replay::Run run = PlayFromTheCity(
+        "gear-equipment", {"equip-bag", "equip-bag-owned", "equip-details", "equip-worn", "equip-level-page",
+                           "equip-levelled", "equip-star-page", "equip-starred", "equip-suit", "reroll", "reroll-pick",
+                           "reroll-chosen", "reroll-rolling", "reroll-result", "next-stage"});
+    EXPECT_EQ(Profile(run, "eslot0"), "201");
+    EXPECT_EQ(Profile(run, "eslot1"), "202");
+    EXPECT_EQ(Profile(run, "elv201"), "2");
+    EXPECT_EQ(Profile(run, "estar201"), "2");
+    EXPECT_EQ(Profile(run, "dice"), "2");
+}
+
+} // namespace
