@@ -357,6 +357,13 @@ void DrawWorld(Gen &gen) {
         Door(p, town, 128, 120, open);
         gen.Png(open ? "Image/Npc/door_open" : "Image/Npc/door_closed", c);
     }
+    // The god statue of the roguelike repair window, in the crypt's stone.
+    {
+        Canvas c(280, 400);
+        Painter p(s, c.cr());
+        Statue(p, Theme{s, "crypt"}, 280, 400, true);
+        gen.Png("Images/ui/roguelike/god_statue", c);
+    }
     // The main chest's stand, by quality.
     for (const json &row : gen.content.Rows("MainBoxData")) {
         int q = row.value("Quality", 1);
