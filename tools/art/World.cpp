@@ -263,6 +263,37 @@ void Background(Painter &p, const Theme &t, double w, double h, bool result) {
     }
 }
 
+// What lies beyond a room's edges, in every theme: dark thicket and boulders on a repeating tile, so the
+// room scene can lay it under any map without seams.
+void Backdrop(Painter &p, double w, double h) {
+    const Style &s = p.S();
+    Rgb base = s.Color("ink").Mix(s.Theme("meadow", "plant"), 0.28);
+    p.Flat(RoundRect(0, 0, w, h, 0), base);
+    Rng r(StableHash("backdrop"));
+    auto wrapped = [&](double x, double y, auto draw) {
+        for (double dx : {-w, 0.0, w})
+            for (double dy : {-h, 0.0, h})
+                draw(x + dx, y + dy);
+    };
+    // Low contrast: the room is what the eye should find.
+    for (int i = 0; i < int(w * h / 2500); ++i) {
+        double x = r.Range(0, w), y = r.Range(0, h), rad = r.Range(18, 40), shade = r.Range(0.0, 0.1);
+        Rgb c = base.Lighter(0.05 + shade);
+        wrapped(x, y, [&](double cx, double cy) {
+            p.Flat(Circle(cx, cy, rad), c);
+            p.Flat(Circle(cx - rad * 0.3, cy - rad * 0.3, rad * 0.45), c.Lighter(0.05));
+        });
+    }
+    for (int i = 0; i < int(w * h / 11000); ++i) {
+        double x = r.Range(0, w), y = r.Range(0, h), rad = r.Range(10, 18);
+        Rgb c = s.Theme("crypt", "wall").Darker(0.55);
+        wrapped(x, y, [&](double cx, double cy) {
+            p.Flat(Ellipse(cx, cy + rad * 0.5, rad * 1.1, rad * 0.4), base.Darker(0.6));
+            p.Flat(Ellipse(cx, cy, rad, rad * 0.75), c);
+        });
+    }
+}
+
 std::string ThemeOfFolder(const std::string &fold) {
     return LastName(fold);
 }
@@ -356,6 +387,12 @@ void DrawWorld(Gen &gen) {
         p.Translate(16, 0);
         Door(p, town, 128, 120, open);
         gen.Png(open ? "Image/Npc/door_open" : "Image/Npc/door_closed", c);
+    }
+    {
+        Canvas c(512, 512);
+        Painter p(s, c.cr());
+        Backdrop(p, 512, 512);
+        gen.Png("Image/Theme/backdrop", c);
     }
     // The god statue of the roguelike repair window, in the crypt's stone.
     {
