@@ -314,6 +314,30 @@ void DrawInterface(Gen &gen) {
     });
     Make(gen, "Images/ui/box/glow", 280, 280,
          [&](Painter &p, double w, double h) { p.Glow(w / 2, h / 2, w / 2, s.Color("holy").Alpha(0.7)); });
+    // Pictures the game's code names by a number: one list, one line each.
+    static const char *grades[] = {"D", "C", "B", "A", "S", "SS"};
+    for (int g = 0; g < 6; ++g) // the result window's grade, by stars earned
+        Make(gen, "Images/ui/result/score" + std::to_string(g), 200, 200, [&](Painter &p, double w, double h) {
+            Rgb c = g >= 4 ? s.Color("gold") : g >= 2 ? s.Color("steel") : s.Color("bronze");
+            p.Glow(w / 2, h / 2, w / 2, c.Alpha(g >= 4 ? 0.6 : 0.3));
+            p.Shape(Star(w / 2, h / 2, 12, w * 0.46, w * 0.38, -90), c.Darker(0.8));
+            p.Shape(Circle(w / 2, h / 2, w * 0.34), c);
+            p.Text(grades[g], w / 2, h / 2, h * (g == 5 ? 0.3 : 0.4), s.Color("ink"), true, false);
+        });
+    for (int q = 0; q < s.QualityCount(); ++q) {
+        Rgb c = s.Quality(q);
+        // a weapon's cell in the bag, and the card behind a weapon's details
+        Make(gen, "Images/ui/bag/itembg" + std::to_string(q), 120, 150, {24, 24, 24, 24},
+             [&](Painter &p, double w, double h) {
+                 p.Shape(RoundRect(3, 3, w - 6, h - 6, 16), s.Ui("panel_dark").Mix(c, 0.3), {true, false, false});
+                 p.Stroke(RoundRect(9, 9, w - 18, h - 18, 11), c, 5);
+             });
+        Make(gen, "Images/ui/result/weaponbg" + std::to_string(q), 200, 200, [&](Painter &p, double w, double h) {
+            p.Glow(w / 2, h / 2, w / 2, c.Alpha(0.55));
+            p.Shape(Circle(w / 2, h / 2, w * 0.36), s.Ui("panel_dark").Mix(c, 0.35), {true, false, false});
+            p.Stroke(Circle(w / 2, h / 2, w * 0.36), c, 6);
+        });
+    }
     Make(gen, "Images/ui/thumbmap", 64, 64, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(4, 4, w - 8, h - 8, 8), s.Ui("panel_light"));
         p.Flat(Circle(w / 2, h / 2, 6), s.Color("gold"));
