@@ -314,6 +314,26 @@ void DrawInterface(Gen &gen) {
     });
     Make(gen, "Images/ui/box/glow", 280, 280,
          [&](Painter &p, double w, double h) { p.Glow(w / 2, h / 2, w / 2, s.Color("holy").Alpha(0.7)); });
+    // The banner a room's name comes in on: a dark ribbon with gold edges, fading out at both ends.
+    Make(gen, "Images/ui/banner", 750, 180, [&](Painter &p, double w, double h) {
+        cairo_t *cr = p.cr();
+        cairo_push_group(cr);
+        p.Flat(RoundRect(0, h * 0.12, w, h * 0.76, 0), s.Ui("panel_dark").Alpha(0.85));
+        p.Flat(RoundRect(0, h * 0.12, w, 5, 0), s.Color("gold"));
+        p.Flat(RoundRect(0, h * 0.88 - 5, w, 5, 0), s.Color("gold"));
+        p.Flat(RoundRect(0, h * 0.12 + 9, w, 2, 0), s.Color("gold").Alpha(0.5));
+        p.Flat(RoundRect(0, h * 0.88 - 11, w, 2, 0), s.Color("gold").Alpha(0.5));
+        cairo_pattern_t *drawn = cairo_pop_group(cr);
+        cairo_pattern_t *fade = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0.18, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 0.82, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, drawn);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        cairo_pattern_destroy(drawn);
+    });
     // Pictures the game's code names by a number: one list, one line each.
     static const char *grades[] = {"D", "C", "B", "A", "S", "SS"};
     for (int g = 0; g < 6; ++g) // the result window's grade, by stars earned

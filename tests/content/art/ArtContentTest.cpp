@@ -232,6 +232,10 @@ TEST_F(ArtContentTest, EachMissingNameIsReportedWithWhereItComesFrom) {
         res / "scenes/home.json",
         R"({"name": "home", "children": [{"name": "Bg", "components": [{"type": "Image", "sprite": "Images/ui/sky"}]},)"
         R"( {"name": "Go", "components": [{"type": "ButtonSound", "PressDownEventKey": "a", "PressUpEventKey": "up"}]}]})");
+    // A template that sits beside the Prefabs folder.
+    write(
+        res / "Overlay.json",
+        R"({"name": "Overlay", "children": [{"name": "Skip", "components": [{"type": "Image", "sprite": "Images/ui/x"}]}]})");
     write(res / "Maps/room.tmx", R"(<map><objectgroup name="m_item"><object name="boulder" width="64" height="64"/>)"
                                  R"(</objectgroup></map>)");
     host::Resources::SetRoots({res});
@@ -247,6 +251,7 @@ TEST_F(ArtContentTest, EachMissingNameIsReportedWithWhereItComesFrom) {
         {"CreatureData row 1 (7) NPCArmatureFile", "has no animation own_start"},
         {"scenes/home.json Bg sprite", "no picture Images/ui/sky"},
         {"scenes/home.json Go ButtonSound PressUpEventKey", "no sound row up"},
+        {"Overlay.json Skip sprite", "no picture Images/ui/x"},
     };
     for (auto &[where, says] : expected) {
         bool found = false;

@@ -189,9 +189,13 @@ void ScanTemplateNode(Content &c, const json &node, const std::string &where, co
     }
 }
 
-// Window and object templates, and the scenes, which are written the same way.
+// Window and object templates (in Prefabs, and a few beside it), and the scenes, which are written the same way.
 void ScanTemplates(Content &c, const fs::path &resources) {
     std::vector<fs::path> files;
+    if (fs::is_directory(resources))
+        for (auto &e : fs::directory_iterator(resources))
+            if (e.is_regular_file() && e.path().extension() == ".json")
+                files.push_back(e.path());
     for (const char *folder : {"Prefabs", "scenes"}) {
         fs::path dir = resources / folder;
         if (!fs::is_directory(dir))
