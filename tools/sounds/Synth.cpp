@@ -206,10 +206,16 @@ Buffer EffectNamed(const std::string &n) {
                 {Wave::Sine, Midi(96 + i % 3 * 2), Midi(96 + i % 3 * 2), 0.2, 0.002, 0.08, 12, 0.15});
         return b;
     }
-    if (n == "pickup" || n == "coin") {
+    if (n == "pickup") {
         Buffer b;
         Add(b, 0, {Wave::Square, Midi(83), Midi(83), 0.07, 0.002, 0.02, 10, 0.3});
         Add(b, At(0.07), {Wave::Square, Midi(88), Midi(88), 0.22, 0.002, 0.1, 9, 0.3});
+        return b;
+    }
+    if (n == "coin") { // a bright metallic ting, a fifth above the pickup's
+        Buffer b;
+        Add(b, 0, {Wave::Sine, Midi(95), Midi(95), 0.05, 0.001, 0.02, 14, 0.35, 0, 0, 3, 3.5});
+        Add(b, At(0.05), {Wave::Sine, Midi(100), Midi(100), 0.3, 0.001, 0.12, 9, 0.35, 0, 0, 3, 3.5});
         return b;
     }
     if (n == "shot_arrow")

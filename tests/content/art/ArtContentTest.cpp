@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -161,6 +162,31 @@ protected:
 TEST_F(ArtContentTest, ShippedContentNamesOnlyWhatExists) {
     std::vector<std::string> problems = Check(kAssets);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Lines(problems);
+}
+
+// Clips of different names sound different: a hit is not a death, a shot of one kind not one of another. Two rows
+// that want one sound name one clip.
+TEST_F(ArtContentTest, EachClipTheSoundTableNamesSoundsItsOwn) {
+    art::Content content = art::ScanContent(kAssets);
+    std::map<std::string, std::string> byAudio; // the samples -> the first clip that has them
+    std::set<std::string> clips;
+    for (const json &row : content.Rows("SoundData"))
+        if (row.is_object() && row.contains("sound") && row["sound"].is_string())
+            clips.insert(row["sound"].get<std::string>());
+    ASSERT_GE(clips.size(), 20u);
+    std::vector<std::string> problems;
+    for (const std::string &clip : clips) {
+        auto file = host::Resources::Find(clip, {".wav", ".ogg", ".mp3"});
+        if (!file)
+            continue; // ShippedContentNamesOnlyWhatExists reports it
+        std::ifstream in(*file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string audio = bytes.size() > 44 ? bytes.substr(44) : bytes;
+        auto [it, fresh] = byAudio.emplace(audio, clip);
+        if (!fresh)
+            problems.push_back(clip + " sounds exactly like " + it->second);
+    }
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 // Every creature row has its own rig, whatever file the row names today, with the fight's slots and animations.
