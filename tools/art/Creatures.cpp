@@ -668,6 +668,33 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
             (*sl)["ring"] = {K(0, {{"color", "#FFFFFFFF"}}), K(0.7, {{"color", "#FFFFFF00"}})};
         (*sl)["shadow"] = {K(0, {{"color", "#FFFFFFFF"}}), K(0.7, {{"color", "#FFFFFF00"}})};
     }
+    // The leaderboard statues stand the rig on a plinth: own_normal waits as stand1 does, own_start (the
+    // player walked up) hops on the spot, waving.
+    {
+        json standing = anims[0];
+        standing["name"] = "own_normal";
+        anims.push_back(standing);
+        json *sl = anim("own_start", 0.8, 0);
+        hideFx(sl);
+        for (const std::string &part : carried) {
+            double y = Y(part);
+            (*sl)[part] = {K(0, {{"y", y}, {"ease", "outQuad"}}), K(0.2, {{"y", y - 12 * s}, {"ease", "inQuad"}}),
+                           K(0.4, {{"y", y}}), K(0.8, {{"y", y}})};
+        }
+        if (rig.legs) {
+            (*sl)["arm_back"][1]["rotation"] = -40;
+            (*sl)["arm_back"][2]["rotation"] = 0;
+            (*sl)["leg_front"][1]["rotation"] = -20;
+            (*sl)["leg_back"][1]["rotation"] = 20;
+            (*sl)["leg_front"][2]["rotation"] = 0;
+            (*sl)["leg_back"][2]["rotation"] = 0;
+        } else {
+            (*sl)["body"][0]["scaleY"] = 0.9;
+            (*sl)["body"][1]["scaleY"] = 1.1;
+            (*sl)["body"][2]["scaleY"] = 0.9;
+            (*sl)["body"][3]["scaleY"] = 1;
+        }
+    }
     return {
         {"name", armatureName}, {"bones", json::array({{{"name", "root"}}})}, {"slots", slots}, {"animations", anims}};
 }

@@ -486,6 +486,29 @@ void DrawIcons(Gen &gen) {
             QualityFrame(p, size, quality);
             Glyph(p, glyphs[slot % 6], size / 2, size / 2, size * 0.66, color);
             gen.Png(ref->path, c);
+        } else if (ref->table == "MaterialData") {
+            // A forge material is a crystal of the element of the shot it teaches, framed by its quality.
+            std::string kind = BulletKindOfFire(gen, row.value("FireID", 0LL));
+            Rgb color = ColorOfBullet(s, kind);
+            double size = SizeOfVariant(ref->path, 112);
+            Canvas c(static_cast<int>(size), static_cast<int>(size));
+            Painter p(s, c.cr());
+            QualityFrame(p, size, row.value("Quality", 0));
+            p.Glow(size / 2, size / 2, size * 0.4, color.Alpha(0.45));
+            Glyph(p, "crystal", size / 2, size * 0.48, size * 0.62, color);
+            Glyph(p, GlyphOfBullet(kind), size * 0.74, size * 0.74, size * 0.3, color.Lighter(0.5));
+            gen.Png(ref->path, c);
+        } else if (ref->table == "Roguelike_ScrollData") {
+            int quality = row.value("Quality", 0);
+            double size = SizeOfVariant(ref->path, 112);
+            Canvas c(static_cast<int>(size), static_cast<int>(size));
+            Painter p(s, c.cr());
+            QualityFrame(p, size, quality);
+            Glyph(p, "scroll", size / 2, size / 2, size * 0.66, s.Color("paper"));
+            Rng r(StableHash(ref->path));
+            static const char *seals[] = {"flame", "snow", "bolt", "heart", "star", "eye"};
+            Glyph(p, seals[r.Int(6)], size * 0.72, size * 0.72, size * 0.3, s.Color("crimson"));
+            gen.Png(ref->path, c);
         } else if (ref->table == "BuffData") {
             Rgb color;
             std::string body = row.value("BodyColor", "");

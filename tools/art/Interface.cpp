@@ -199,21 +199,6 @@ void DrawInterface(Gen &gen) {
         });
     }
 
-    // ---- the stage grade on the result window: a medal per grade, 0 (a failure) to 5
-    {
-        const char *letters[] = {"D", "C", "B", "A", "S", "SS"};
-        const char *metals[] = {"leather", "steel", "steel", "gold", "gold", "diamond"};
-        for (int g = 0; g <= 5; ++g)
-            Make(gen, "Images/ui/result/score" + std::to_string(g), 150, 150, [&, g](Painter &p, double w, double h) {
-                Rgb metal = s.Color(metals[g]);
-                if (g >= 4)
-                    p.Glow(w / 2, h / 2, w * 0.5, metal.Alpha(0.45));
-                p.Shape(Circle(w / 2, h / 2, w * 0.4), metal);
-                p.Shape(Circle(w / 2, h / 2, w * 0.31), metal.Darker(0.75));
-                p.Text(letters[g], w / 2, h * 0.53, h * (g == 5 ? 0.3 : 0.38), s.Color("white"));
-            });
-    }
-
     // ---- the kit under Images/ui
     // Windows keep the studs in their corners, and the title plate and the glow under it in their top.
     const Border frame{30, 30, 30, 86};
@@ -304,6 +289,75 @@ void DrawInterface(Gen &gen) {
                  if (q >= 3)
                      p.Shape(Star(w - 16, 16, 4, 10, 4), c.Lighter(0.5), {true, false, false, 0.6});
              });
+    // Stars a result or an item earned, lit and unlit.
+    Make(gen, "Images/ui/result/star_on", 96, 96, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.45));
+        p.Shape(Star(w / 2, h * 0.53, 5, w * 0.42, w * 0.19), s.Color("gold"));
+    });
+    Make(gen, "Images/ui/result/star_off", 96, 96, [&](Painter &p, double w, double h) {
+        p.Shape(Star(w / 2, h * 0.53, 5, w * 0.42, w * 0.19), s.Ui("panel_dark").Lighter(0.15), {true, false, false});
+    });
+    Make(gen, "Images/ui/relive/heart", 128, 128, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("crimson").Alpha(0.5));
+        Glyph(p, "heart", w / 2, h / 2, w * 0.8, s.Color("crimson"));
+    });
+    // The reward box's burst: rays behind it and a soft glow.
+    Make(gen, "Images/ui/box/flash", 240, 240, [&](Painter &p, double w, double h) {
+        for (int i = 0; i < 12; ++i) {
+            double a0 = i * Pi / 6, a1 = a0 + Pi / 18;
+            p.Flat(Poly({{w / 2, h / 2},
+                         {w / 2 + std::cos(a0) * w / 2, h / 2 + std::sin(a0) * h / 2},
+                         {w / 2 + std::cos(a1) * w / 2, h / 2 + std::sin(a1) * h / 2}}),
+                   s.Color("gold").Lighter(0.4).Alpha(0.45));
+        }
+        p.Glow(w / 2, h / 2, w * 0.3, white.Alpha(0.8));
+    });
+    Make(gen, "Images/ui/box/glow", 280, 280,
+         [&](Painter &p, double w, double h) { p.Glow(w / 2, h / 2, w / 2, s.Color("holy").Alpha(0.7)); });
+    // The banner a room's name comes in on: a dark ribbon with gold edges, fading out at both ends.
+    Make(gen, "Images/ui/banner", 750, 180, [&](Painter &p, double w, double h) {
+        cairo_t *cr = p.cr();
+        cairo_push_group(cr);
+        p.Flat(RoundRect(0, h * 0.12, w, h * 0.76, 0), s.Ui("panel_dark").Alpha(0.85));
+        p.Flat(RoundRect(0, h * 0.12, w, 5, 0), s.Color("gold"));
+        p.Flat(RoundRect(0, h * 0.88 - 5, w, 5, 0), s.Color("gold"));
+        p.Flat(RoundRect(0, h * 0.12 + 9, w, 2, 0), s.Color("gold").Alpha(0.5));
+        p.Flat(RoundRect(0, h * 0.88 - 11, w, 2, 0), s.Color("gold").Alpha(0.5));
+        cairo_pattern_t *drawn = cairo_pop_group(cr);
+        cairo_pattern_t *fade = cairo_pattern_create_linear(0, 0, w, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0);
+        cairo_pattern_add_color_stop_rgba(fade, 0.18, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 0.82, 0, 0, 0, 1);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_set_source(cr, drawn);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        cairo_pattern_destroy(drawn);
+    });
+    // Pictures the game's code names by a number: one list, one line each.
+    static const char *grades[] = {"D", "C", "B", "A", "S", "SS"};
+    for (int g = 0; g < 6; ++g) // the result window's grade, by stars earned
+        Make(gen, "Images/ui/result/score" + std::to_string(g), 200, 200, [&](Painter &p, double w, double h) {
+            Rgb c = g >= 4 ? s.Color("gold") : g >= 2 ? s.Color("steel") : s.Color("bronze");
+            p.Glow(w / 2, h / 2, w / 2, c.Alpha(g >= 4 ? 0.6 : 0.3));
+            p.Shape(Star(w / 2, h / 2, 12, w * 0.46, w * 0.38, -90), c.Darker(0.8));
+            p.Shape(Circle(w / 2, h / 2, w * 0.34), c);
+            p.Text(grades[g], w / 2, h / 2, h * (g == 5 ? 0.3 : 0.4), s.Color("ink"), true, false);
+        });
+    for (int q = 0; q < s.QualityCount(); ++q) {
+        Rgb c = s.Quality(q);
+        // a weapon's cell in the bag, and the card behind a weapon's details
+        Make(gen, "Images/ui/bag/itembg" + std::to_string(q), 120, 150, {24, 24, 24, 24},
+             [&](Painter &p, double w, double h) {
+                 p.Shape(RoundRect(3, 3, w - 6, h - 6, 16), s.Ui("panel_dark").Mix(c, 0.3), {true, false, false});
+                 p.Stroke(RoundRect(9, 9, w - 18, h - 18, 11), c, 5);
+             });
+        Make(gen, "Images/ui/result/weaponbg" + std::to_string(q), 200, 200, [&](Painter &p, double w, double h) {
+            p.Glow(w / 2, h / 2, w / 2, c.Alpha(0.55));
+            p.Shape(Circle(w / 2, h / 2, w * 0.36), s.Ui("panel_dark").Mix(c, 0.35), {true, false, false});
+            p.Stroke(Circle(w / 2, h / 2, w * 0.36), c, 6);
+        });
+    }
     Make(gen, "Images/ui/thumbmap", 64, 64, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(4, 4, w - 8, h - 8, 8), s.Ui("panel_light"));
         p.Flat(Circle(w / 2, h / 2, 6), s.Color("gold"));
@@ -334,16 +388,55 @@ void DrawInterface(Gen &gen) {
         Rng r(StableHash("title stars"));
         for (int i = 0; i < 40; ++i)
             p.Flat(Circle(r.Range(0, w), r.Range(0, h * 0.5), r.Range(0.6, 1.8)), white.Alpha(r.Range(0.3, 0.9)));
-        std::vector<Pt> castle{{0, h}, {0, h * 0.7}};
-        for (int i = 0; i < 9; ++i) {
-            double x = w * i / 8.0, top = h * (i % 2 ? 0.58 : 0.64);
-            castle.push_back({x, top});
-            castle.push_back({x + w / 16, top});
+        p.Glow(w * 0.8, h * 0.13, w * 0.16, s.Color("paper").Alpha(0.35));
+        p.Flat(Circle(w * 0.8, h * 0.13, w * 0.07), s.Color("paper"));
+        // Far hills, then the castle on its hill, then the meadow and the road up to the gate.
+        Rgb far = s.Theme("meadow", "ground").Mix(s.Theme("crypt", "sky"), 0.7);
+        p.Flat(Smooth({{-20, h},
+                       {-20, h * 0.66},
+                       {w * 0.25, h * 0.6},
+                       {w * 0.55, h * 0.65},
+                       {w * 0.85, h * 0.59},
+                       {w + 20, h * 0.63},
+                       {w + 20, h}}),
+               far);
+        Rgb stone = s.Theme("crypt", "wall").Darker(0.75), roof = s.Color("crimson").Darker(0.6);
+        Rgb light = s.Color("gold").Lighter(0.2);
+        auto tower = [&](double x, double top, double tw, double bottom) {
+            p.Shape(RoundRect(x - tw / 2, top, tw, bottom - top, 2), stone, {true, true, false});
+            p.Shape(Poly({{x - tw * 0.62, top + 2}, {x, top - tw * 1.1}, {x + tw * 0.62, top + 2}}), roof);
+            p.Stroke(Poly({{x, top - tw * 1.1}, {x, top - tw * 1.6}}), s.Color("ink"), 2);
+            p.Flat(Poly({{x, top - tw * 1.6}, {x + tw * 0.45, top - tw * 1.45}, {x, top - tw * 1.3}}), s.Ui("red"));
+            for (double wy = top + tw * 0.5; wy < bottom - tw * 0.6; wy += tw * 0.9)
+                p.Flat(RoundRect(x - tw * 0.1, wy, tw * 0.2, tw * 0.32, tw * 0.1), light);
+        };
+        double base = h * 0.72;
+        p.Shape(RoundRect(w * 0.2, h * 0.6, w * 0.6, base - h * 0.6, 2), stone, {true, true, false});
+        for (int i = 0; i < 9; ++i)
+            p.Flat(RoundRect(w * 0.2 + i * w * 0.6 / 8.5, h * 0.6 - 9, w * 0.035, 10, 1), stone);
+        tower(w * 0.5, h * 0.47, w * 0.14, base);
+        tower(w * 0.22, h * 0.55, w * 0.1, base);
+        tower(w * 0.78, h * 0.55, w * 0.1, base);
+        tower(w * 0.36, h * 0.57, w * 0.07, h * 0.61);
+        tower(w * 0.64, h * 0.57, w * 0.07, h * 0.61);
+        p.Shape(
+            Smooth(
+                {{w * 0.45, base}, {w * 0.45, h * 0.66}, {w * 0.5, h * 0.645}, {w * 0.55, h * 0.66}, {w * 0.55, base}}),
+            s.Color("ink").Alpha(0.9));
+        p.Glow(w * 0.5, h * 0.69, w * 0.06, light.Alpha(0.5));
+        Rgb meadow = s.Theme("meadow", "ground").Darker(0.72);
+        p.Shape(
+            Smooth(
+                {{-20, h}, {-20, h * 0.74}, {w * 0.3, h * 0.71}, {w * 0.7, h * 0.73}, {w + 20, h * 0.7}, {w + 20, h}}),
+            meadow, {true, false, false});
+        p.Flat(Poly({{w * 0.46, base}, {w * 0.54, base}, {w * 0.72, h}, {w * 0.28, h}}),
+               s.Theme("meadow", "wood").Lighter(0.25).Darker(0.8));
+        for (int i = 0; i < 26; ++i) {
+            double x = r.Range(0, w), y = r.Range(h * 0.76, h);
+            if (std::abs(x - w / 2) < (y - base) * 0.45 + 12)
+                continue;
+            p.Flat(Poly({{x - 3, y}, {x, y - 8}, {x + 3, y}}), meadow.Lighter(0.25));
         }
-        castle.push_back({w, h * 0.7});
-        castle.push_back({w, h});
-        p.Flat(Poly(castle), s.Theme("crypt", "wall").Darker(0.6));
-        p.Flat(RoundRect(0, h * 0.82, w, h * 0.18, 0), s.Theme("meadow", "ground").Darker(0.7));
     });
     Make(gen, "Images/ui/title/logo", 600, 240,
          [&](Painter &p, double w, double h) { Logo(p, w, h, "NURO", "DUNGEON RUN"); });

@@ -4,6 +4,7 @@
 #include "Gen.h"
 
 #include <cmath>
+#include <set>
 #include <tuple>
 
 namespace art {
@@ -417,9 +418,21 @@ void DrawWorld(Gen &gen) {
         Door(p, town, 128, 120, open);
         gen.Png(open ? "Image/Npc/door_open" : "Image/Npc/door_closed", c);
     }
-    // The main chest's stand, by quality.
-    for (const json &row : gen.content.Rows("MainBoxData")) {
-        int q = row.value("Quality", 1);
+    // The god statue of the roguelike repair window, in the crypt's stone.
+    {
+        Canvas c(280, 400);
+        Painter p(s, c.cr());
+        Statue(p, Theme{s, "crypt"}, 280, 400, true);
+        gen.Png("Images/ui/roguelike/god_statue", c);
+    }
+    // The reward stand under a chest or box, by quality: the reveal windows ask by the box's quality, which runs
+    // to 9 (the box effects' start_1 ... start_9), and the main chest rows by theirs.
+    std::set<int> standQualities;
+    for (int q = 0; q <= 9; ++q)
+        standQualities.insert(q);
+    for (const json &row : gen.content.Rows("MainBoxData"))
+        standQualities.insert(row.value("Quality", 1));
+    for (int q : standQualities) {
         Canvas c(200, 80);
         Painter p(s, c.cr());
         p.Shape(Ellipse(100, 44, 92, 30), s.Quality(q).Darker(0.7));

@@ -206,10 +206,16 @@ Buffer EffectNamed(const std::string &n) {
                 {Wave::Sine, Midi(96 + i % 3 * 2), Midi(96 + i % 3 * 2), 0.2, 0.002, 0.08, 12, 0.15});
         return b;
     }
-    if (n == "pickup" || n == "coin") {
+    if (n == "pickup") {
         Buffer b;
         Add(b, 0, {Wave::Square, Midi(83), Midi(83), 0.07, 0.002, 0.02, 10, 0.3});
         Add(b, At(0.07), {Wave::Square, Midi(88), Midi(88), 0.22, 0.002, 0.1, 9, 0.3});
+        return b;
+    }
+    if (n == "coin") { // a bright metallic ting, a fifth above the pickup's
+        Buffer b;
+        Add(b, 0, {Wave::Sine, Midi(95), Midi(95), 0.05, 0.001, 0.02, 14, 0.35, 0, 0, 3, 3.5});
+        Add(b, At(0.05), {Wave::Sine, Midi(100), Midi(100), 0.3, 0.001, 0.12, 9, 0.35, 0, 0, 3, 3.5});
         return b;
     }
     if (n == "shot_arrow")
@@ -222,6 +228,70 @@ Buffer EffectNamed(const std::string &n) {
     if (n == "shot_magic") {
         Buffer b;
         Add(b, 0, {Wave::Sine, Midi(76), Midi(88), 0.25, 0.003, 0.1, 6, 0.45, 0.3, 0, 4, 1.5});
+        return b;
+    }
+    if (n == "shot_blast") { // a short hard thump: the cannon kind of shot, lighter than an explosion
+        Buffer b;
+        Add(b, 0, {Wave::Noise, 1, 1, 0.22, 0.001, 0.12, 14, 0.7, 0, 2200, 0, 2, 35});
+        Add(b, 0, {Wave::Sine, 160, 48, 0.2, 0.001, 0.08, 12, 0.8});
+        return b;
+    }
+    if (n == "shot_spark") { // a bright crackle
+        Buffer b;
+        Add(b, 0, {Wave::Square, Midi(96), Midi(84), 0.12, 0.001, 0.04, 16, 0.25, 0, 0, 6, 3.1});
+        Add(b, 0, {Wave::Noise, 1, 1, 0.1, 0.001, 0.05, 25, 0.3, 0, 7000, 0, 2, 37});
+        return b;
+    }
+    if (n == "shot_bolt") { // an electric zap falling away
+        Buffer b;
+        Add(b, 0, {Wave::Saw, Midi(91), Midi(67), 0.2, 0.001, 0.06, 6, 0.4, 0, 4000, 8, 0.51});
+        return b;
+    }
+    if (n == "shot_fire") { // a roar of flame
+        Buffer b = Whoosh(400, 1800, 0.32, 39);
+        Add(b, 0, {Wave::Noise, 1, 1, 0.3, 0.02, 0.1, 4, 0.35, 0, 600, 0, 2, 40});
+        return b;
+    }
+    if (n == "hurt_crit") {
+        Buffer b = Hit(true);
+        Add(b, 0, {Wave::Square, Midi(62), Midi(52), 0.25, 0.002, 0.08, 6, 0.3});
+        return b;
+    }
+    if (n == "burn") {
+        Buffer b = Whoosh(900, 2600, 0.18, 43);
+        Add(b, 0, {Wave::Noise, 1, 1, 0.16, 0.002, 0.05, 20, 0.3, 0, 5000, 0, 2, 44});
+        return b;
+    }
+    if (n == "poison") { // a wet bubble
+        Buffer b;
+        for (int i = 0; i < 3; ++i)
+            Add(b, At(i * 0.06), {Wave::Sine, Midi(60 + i * 5), Midi(72 + i * 5), 0.07, 0.002, 0.03, 12, 0.4});
+        return b;
+    }
+    if (n == "heal")
+        return Arpeggio({79, 84, 91}, 0.06, Wave::Sine, 0.3, 0.4);
+    if (n == "hero_death") { // the hero falls: a slow sad line and a thud
+        Buffer b = Arpeggio({67, 63, 60, 55, 51}, 0.16, Wave::Triangle, 0.5, 0.4);
+        Add(b, At(0.7), {Wave::Sine, 110, 38, 0.5, 0.002, 0.2, 5, 0.7});
+        return b;
+    }
+    if (n == "death_boss") { // a long roar that breaks up into rubble
+        Buffer b;
+        Add(b, 0, {Wave::Saw, 220, 45, 1.4, 0.01, 0.4, 1.4, 0.5, 0.6, 1400, 3, 0.5});
+        Add(b, At(0.3), {Wave::Noise, 1, 1, 1.2, 0.005, 0.5, 2.5, 0.6, 0, 800, 0, 2, 47});
+        Add(b, At(0.3), {Wave::Sine, 90, 30, 0.9, 0.003, 0.3, 3, 0.7});
+        return b;
+    }
+    if (n == "boss_down") // the fanfare once the boss is beaten
+        return Arpeggio({60, 64, 67, 72, 67, 72, 76, 79}, 0.11, Wave::Square, 0.6, 0.32);
+    if (n == "reward")
+        return Arpeggio({76, 79, 83, 88}, 0.07, Wave::Sine, 0.45, 0.45);
+    if (n == "whoosh")
+        return Whoosh(300, 3000, 0.45, 53);
+    if (n == "skill_ready") {
+        Buffer b;
+        Add(b, 0, {Wave::Sine, Midi(84), Midi(84), 0.18, 0.002, 0.08, 10, 0.4, 0.4, 0, 2, 2.0});
+        Add(b, At(0.05), {Wave::Sine, Midi(91), Midi(91), 0.2, 0.002, 0.08, 10, 0.3});
         return b;
     }
     if (n == "explosion") {

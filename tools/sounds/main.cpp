@@ -26,11 +26,10 @@ int main(int argc, char **argv) {
     std::set<std::string> clips;
     for (const art::ContentRef *ref : content.Of(art::ContentRef::Kind::Clip))
         clips.insert(ref->path);
-    // Clips for rows and events to come: shots, pickups, level-up and the title's music.
+    // Clips ready for rows to come (the sound table names the rest).
     for (const char *extra :
-         {"Sounds/music_title", "Sounds/level_up", "Sounds/pickup", "Sounds/coin", "Sounds/click", "Sounds/shot_arrow",
-          "Sounds/shot_magic", "Sounds/shot_slash", "Sounds/explosion", "Sounds/hit_crit", "Sounds/hurt",
-          "Sounds/chest_open", "Sounds/door_open", "Sounds/portal"})
+         {"Sounds/click", "Sounds/hit_crit", "Sounds/hurt", "Sounds/shot_arrow", "Sounds/shot_magic",
+          "Sounds/shot_slash", "Sounds/explosion", "Sounds/chest_open", "Sounds/door_open", "Sounds/portal"})
         clips.insert(extra);
     std::ofstream manifest(out / "sound_manifest.txt");
     double seconds = 0;

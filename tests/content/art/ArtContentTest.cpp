@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -51,9 +52,12 @@ bool HasSlot(const host::ArmatureData::Skeleton &sk, const std::string &name) {
 
 // What the fight plays and reads on each kind of rig, by the table that names it.
 void CheckRig(const host::ArmatureData &data, const host::ArmatureData::Skeleton &sk, const std::string &table,
-              const std::string &where, std::vector<std::string> &problems) {
+              const std::string &where, std::vector<std::string> &problems, const std::string &field = "") {
     std::vector<std::string> anims, slots;
-    if (table == "CreatureData") {
+    if (table == "CreatureData" && field == "NPCArmatureFile") {
+        // The leaderboard statues stand a hero's rig in the city.
+        anims = {"own_normal", "own_start"};
+    } else if (table == "CreatureData") {
         anims = {"stand1", "walk1", "attack1", "hurt1", "dead1"};
         slots = {"move_box", "hit_box", "slot_weapon", "slot_aim", "slot_state", "slot_hit", "slot_ui"};
     } else if (table == "BulletData") {
@@ -82,9 +86,16 @@ std::vector<std::string> Check(const fs::path &assets) {
     art::Content content = art::ScanContent(assets);
     for (const std::string &e : content.errors)
         problems.push_back(e);
-    std::set<std::string> seen;
+    std::set<std::string> seen, soundKeys;
+    for (const json &row : content.Rows("SoundData"))
+        if (row.is_object() && row.contains("key") && row["key"].is_string())
+            soundKeys.insert(row["key"].get<std::string>());
     for (const ContentRef &ref : content.refs) {
         switch (ref.kind) {
+        case ContentRef::Kind::SoundKey:
+            if (!soundKeys.count(ref.path))
+                problems.push_back(ref.where + ": no sound row " + ref.path);
+            break;
         case ContentRef::Kind::Picture:
             if (!host::Resources::Find(ref.path, {".png", ".jpg"}))
                 problems.push_back(ref.where + ": no picture " + ref.path);
@@ -116,7 +127,7 @@ std::vector<std::string> Check(const fs::path &assets) {
                 problems.push_back(ref.where + ": " + ref.path + " has no armature " + ref.armature);
                 break;
             }
-            CheckRig(*data, *sk, ref.table, ref.where, problems);
+            CheckRig(*data, *sk, ref.table, ref.where, problems, ref.field);
             // Files the content does not carry (drawn by the generator) have their pictures checked here.
             if (seen.insert(ref.path).second)
                 for (const auto &image : data->Images())
@@ -151,6 +162,31 @@ protected:
 TEST_F(ArtContentTest, ShippedContentNamesOnlyWhatExists) {
     std::vector<std::string> problems = Check(kAssets);
     EXPECT_TRUE(problems.empty()) << problems.size() << " problems:" << Lines(problems);
+}
+
+// Clips of different names sound different: a hit is not a death, a shot of one kind not one of another. Two rows
+// that want one sound name one clip.
+TEST_F(ArtContentTest, EachClipTheSoundTableNamesSoundsItsOwn) {
+    art::Content content = art::ScanContent(kAssets);
+    std::map<std::string, std::string> byAudio; // the samples -> the first clip that has them
+    std::set<std::string> clips;
+    for (const json &row : content.Rows("SoundData"))
+        if (row.is_object() && row.contains("sound") && row["sound"].is_string())
+            clips.insert(row["sound"].get<std::string>());
+    ASSERT_GE(clips.size(), 20u);
+    std::vector<std::string> problems;
+    for (const std::string &clip : clips) {
+        auto file = host::Resources::Find(clip, {".wav", ".ogg", ".mp3"});
+        if (!file)
+            continue; // ShippedContentNamesOnlyWhatExists reports it
+        std::ifstream in(*file, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::string audio = bytes.size() > 44 ? bytes.substr(44) : bytes;
+        auto [it, fresh] = byAudio.emplace(audio, clip);
+        if (!fresh)
+            problems.push_back(clip + " sounds exactly like " + it->second);
+    }
+    EXPECT_TRUE(problems.empty()) << Lines(problems);
 }
 
 // Every creature row has its own rig, whatever file the row names today, with the fight's slots and animations.
@@ -211,6 +247,21 @@ TEST_F(ArtContentTest, EachMissingNameIsReportedWithWhereItComesFrom) {
     write(res / "Armatures/thing_Data.json",
           R"({"images": {"body": {"width": 10, "height": 10}}, "armatures": [{"name": "thing", "slots": []}]})");
     write(assets / "tables/ZZZ_ThemeData.json", R"([{"ThemeID": 1, "Fold": "Image/Theme/town"}])");
+    // A statue's rig without the statue's animations; a scene's picture; a button's key without its row.
+    fs::create_directories(res / "Armatures/creature");
+    write(res / "Armatures/creature/7_Data.json",
+          R"({"images": {}, "armatures": [{"name": "7", "slots": [], "animations": [{"name": "own_normal"}]}]})");
+    write(assets / "tables/CreatureData.json",
+          R"([{"creatureID": 7, "NPCArmatureFile": "Armatures/creature/7", "NPCArmature": "7"}])");
+    fs::create_directories(res / "scenes");
+    write(
+        res / "scenes/home.json",
+        R"({"name": "home", "children": [{"name": "Bg", "components": [{"type": "Image", "sprite": "Images/ui/sky"}]},)"
+        R"( {"name": "Go", "components": [{"type": "ButtonSound", "PressDownEventKey": "a", "PressUpEventKey": "up"}]}]})");
+    // A template that sits beside the Prefabs folder.
+    write(
+        res / "Overlay.json",
+        R"({"name": "Overlay", "children": [{"name": "Skip", "components": [{"type": "Image", "sprite": "Images/ui/x"}]}]})");
     write(res / "Maps/room.tmx", R"(<map><objectgroup name="m_item"><object name="boulder" width="64" height="64"/>)"
                                  R"(</objectgroup></map>)");
     host::Resources::SetRoots({res});
@@ -223,6 +274,10 @@ TEST_F(ArtContentTest, EachMissingNameIsReportedWithWhereItComesFrom) {
         {"Prefabs/Frame.json Icon sprite", "no picture Images/ui/absent"},
         {"Armatures/thing_Data.json image body", "no picture body"},
         {"Maps/room.tmx m_item boulder", "no picture Image/Theme/town/boulder"},
+        {"CreatureData row 1 (7) NPCArmatureFile", "has no animation own_start"},
+        {"scenes/home.json Bg sprite", "no picture Images/ui/sky"},
+        {"scenes/home.json Go ButtonSound PressUpEventKey", "no sound row up"},
+        {"Overlay.json Skip sprite", "no picture Images/ui/x"},
     };
     for (auto &[where, says] : expected) {
         bool found = false;

@@ -131,10 +131,10 @@ TEST_F(HomeCityTest, TheStageGateOpensTheSelectionWindowWhoseStartEntersTheFirst
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->FocusedLevel(), 1);
     Shot("stage_select");
-    // The window's panel covers the city.
-    host::Color panel = host::Render::LastFramePixel(30, 700);
-    EXPECT_NEAR(panel.r, 0x2B / 255.0f, 0.02f);
-    EXPECT_NEAR(panel.b, 0x3A / 255.0f, 0.02f);
+    // The window's panel (the window frame's fill) covers the city.
+    host::Color panel = host::Render::LastFramePixel(100, 700);
+    EXPECT_NEAR(panel.r, 0x2E / 255.0f, 0.02f);
+    EXPECT_NEAR(panel.b, 0x46 / 255.0f, 0.02f);
 
     // A script taps the window's buttons by these names.
     for (const char *name : {"SelectLevelLeft", "SelectLevelRight", "SelectLevelAdd", "SelectLevelDel",

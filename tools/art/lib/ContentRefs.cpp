@@ -155,6 +155,16 @@ void ScanTemplateNode(Content &c, const json &node, const std::string &where, co
                 if (!comp.is_object())
                     continue;
                 std::string type = comp.value("type", "");
+                if (type == "ButtonSound")
+                    for (const char *field : {"PressDownEventKey", "PressUpEventKey"})
+                        if (comp.contains(field) && comp[field].is_string() &&
+                            !comp[field].get<std::string>().empty()) {
+                            ContentRef k;
+                            k.kind = ContentRef::Kind::SoundKey;
+                            k.path = comp[field].get<std::string>();
+                            k.where = where + " " + name + " ButtonSound " + field;
+                            c.refs.push_back(std::move(k));
+                        }
                 if (type == "Armature" && comp.contains("data") && comp["data"].is_string()) {
                     ContentRef a;
                     a.kind = ContentRef::Kind::Armature;
@@ -179,14 +189,21 @@ void ScanTemplateNode(Content &c, const json &node, const std::string &where, co
     }
 }
 
+// Window and object templates (in Prefabs, and a few beside it), and the scenes, which are written the same way.
 void ScanTemplates(Content &c, const fs::path &resources) {
-    fs::path dir = resources / "Prefabs";
-    if (!fs::is_directory(dir))
-        return;
     std::vector<fs::path> files;
-    for (auto &e : fs::recursive_directory_iterator(dir))
-        if (e.path().extension() == ".json")
-            files.push_back(e.path());
+    if (fs::is_directory(resources))
+        for (auto &e : fs::directory_iterator(resources))
+            if (e.is_regular_file() && e.path().extension() == ".json")
+                files.push_back(e.path());
+    for (const char *folder : {"Prefabs", "scenes"}) {
+        fs::path dir = resources / folder;
+        if (!fs::is_directory(dir))
+            continue;
+        for (auto &e : fs::recursive_directory_iterator(dir))
+            if (e.path().extension() == ".json")
+                files.push_back(e.path());
+    }
     std::sort(files.begin(), files.end());
     for (const fs::path &file : files) {
         json j;

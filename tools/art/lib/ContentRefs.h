@@ -9,13 +9,14 @@
 
 namespace art {
 
-// Every picture, sound clip and armature that the game's content names: table rows, templates, armature data
-// and maps. The art generator draws from this list and the content check verifies it, so both read the
-// content the same way.
+// Every picture, sound clip, sound key and armature that the game's content names: table rows, templates,
+// scenes, armature data and maps. The art generator draws from this list and the content check verifies it, so both
+// read the content the same way.
 struct ContentRef {
-    enum class Kind { Picture, Clip, Armature };
+    // SoundKey: a key a control plays through the sound table ("button_down"), not a clip.
+    enum class Kind { Picture, Clip, Armature, SoundKey };
     Kind kind = Kind::Picture;
-    std::string path;     // resource path without extension ("Image/Item/gold", "Armatures/weapon_Data")
+    std::string path;     // resource path without extension ("Image/Item/gold", "Armatures/weapon_Data"); a key
     std::string armature; // Armature: the armature named in the file (empty: any)
     std::string where;    // "CreatureData row 3 (6001) Icon", "Prefabs/ControlFrame.json", ...
     std::string table;    // the table the name came from, empty elsewhere
