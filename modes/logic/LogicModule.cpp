@@ -100,8 +100,19 @@ void LogicModule::OnDestroy() {
 void LogicModule::RemoveRoguelikeData() {
     if (BagModule *bag = BagModule::Instance())
         bag->RemoveBagData();
-    if (WeaponModule *weapons = WeaponModule::Instance())
+    if (WeaponModule *weapons = WeaponModule::Instance()) {
+        // The stage-end chest still holds the weapons it was rolled with, and hands them over once the result
+        // window closes: they outlive the run's other weapons, or the player would open a chest of nothing.
+        std::vector<std::pair<int, std::shared_ptr<WeaponStruct>>> owed;
+        LogicModule *logic = Instance();
+        if (ProcessBase *p = logic ? logic->Process() : nullptr; p && p->finaldrops)
+            for (const ItemObjPtr &item : *p->finaldrops)
+                if (item && item->itemType == 101 && weapons->HasWeapon(item->itemID))
+                    owed.emplace_back(item->itemID, weapons->GetWeapon(item->itemID));
         weapons->RemoveWeaponData();
+        for (auto &[id, weapon] : owed)
+            weapons->AddToList(id, weapon);
+    }
     if (SkillModule *skills = SkillModule::Instance())
         skills->RemoveSkillData();
     if (HerosModule *heros = HerosModule::Instance())
