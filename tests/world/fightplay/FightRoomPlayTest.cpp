@@ -21,6 +21,7 @@
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
+#include "host/codec/Random.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "host/tmx/TmxMap.h"
@@ -258,6 +259,8 @@ protected:
 
 TEST_F(FightRoomPlayTest, TheHeroWalksIntoTheRoomClearsBothWavesFallsAndIsOfferedARelive) {
     ASSERT_TRUE(rendering);
+    // The fight's rolls (hits, drops, where the waves step) are pinned, so the fight plays the same every run.
+    host::Random::InitState(20261229);
     // A player who has read the first fight's page already: it would pause the fight in front of the waves.
     DataModule::Instance()->SetTutorialRecord(static_cast<int>(TutorialIDEnum::Attack), true);
     LogicModule::Instance()->EnterNext(ProcessType::Level, Stage);
