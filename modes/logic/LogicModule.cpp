@@ -12,6 +12,7 @@
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/logic/ProcessOld.h"
+#include "modes/roguelike/ProcessRoguelike.h"
 #include "modes/stages/ProcessLevel.h"
 
 namespace NuroGame {
@@ -26,6 +27,7 @@ std::map<ProcessType, LogicModule::Maker> &LogicModule::Makers() {
         {ProcessType::Normal, [] { return std::make_shared<ProcessNormal>(); }},
         {ProcessType::Old, [] { return std::make_shared<ProcessOld>(); }},
         {ProcessType::Level, [] { return std::make_shared<ProcessLevel>(); }},
+        {ProcessType::Roguelike, [] { return std::make_shared<ProcessRoguelike>(); }},
     };
     return makers;
 }
