@@ -27,7 +27,8 @@ void TipsStoneFrame::InitWithObjects(int id, Args *args) {
     const int star = ArgsTool::Get<int>(args, 2, 1);
     DataModule *data = DataModule::Instance();
     FrameParts::SetPlain(startext.Get(), host::Format(LocalModule::Local("monster_star{0}"), star));
-    FrameParts::SetPlain(stonetext.Get(), host::Format(LocalModule::Local("repair_stone{0}"), data ? data->Stone() : 0));
+    FrameParts::SetPlain(stonetext.Get(),
+                         host::Format(LocalModule::Local("repair_stone{0}"), data ? data->Stone() : 0));
     if (host::Button *b = close.Get())
         b->AddListener([this] { OnClose(); });
 }
