@@ -139,9 +139,12 @@ void LevelUI::ChangeStar(int delta) {
 host::Routine LevelUI::ProgressLine(host::Ref<host::Object> first, host::Ref<host::Object> last) {
     if (host::Object *line = levelindexline.Get())
         line->SetActive(false);
-    co_await host::WaitUntil{[first, last] {
-        return first.Get() && last.Get() && first.Get()->ActiveInHierarchy() && last.Get()->ActiveInHierarchy();
-    }};
+    // Until the panel is shown: both markers active.
+    while (!(first.Get() && last.Get() && first.Get()->ActiveInHierarchy() && last.Get()->ActiveInHierarchy())) {
+        if (!first.Get() || !last.Get())
+            co_return;
+        co_await host::NextFrame{};
+    }
     co_await host::EndOfFrame{};
     co_await host::EndOfFrame{};
     host::Object *line = levelindexline.Get();

@@ -51,6 +51,8 @@ void WorldMapFrame::Load(const nlohmann::json &props) {
     locateRoot = host::Ref<host::Object>(FrameParts::FindObject(root, props, "locateRoot"));
     heroRoot = host::Ref<host::Object>(FrameParts::FindObject(root, props, "heroRoot"));
     ui = host::Ref<LevelUI>(FrameParts::Find<LevelUI>(root, props, "ui"));
+    if (!ui.Get()) // the panel may sit on the window's own object
+        ui = host::Ref<LevelUI>(root->GetComponent<LevelUI>());
     // The points are found by their id wherever the template puts them.
     host::Object *mapRoot = locateRoot.Get() ? locateRoot.Get() : root;
     for (WorldMapItem *item : mapRoot->GetComponentsInChildren<WorldMapItem>(true)) {
