@@ -32,11 +32,11 @@
 
 namespace {
 
-using NuroGame::NoticeID;
 using host::Vec2;
 using host::Vec3;
+using NuroGame::NoticeID;
 
-constexpr int ScriptPointer = 0;     // the finger that taps
+constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
 
@@ -47,11 +47,12 @@ struct VerbInfo {
 
 const std::map<std::string, VerbInfo> &Verbs() {
     static const std::map<std::string, VerbInfo> verbs = {
-        {"tap", {1, 1}},         {"hold", {2, 2}},       {"stick", {2, 2}},        {"walk", {1, 2}},
-        {"skill", {1, 2}},       {"wait", {1, 1}},       {"wait-scene", {1, 1}},   {"wait-window", {1, 1}},
-        {"wait-no-window", {1, 1}}, {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
-        {"check", {3, 3}},       {"key", {1, 1}},        {"text", {1, 1}},         {"quit", {0, 0}},
-        {"log", {1, 1}},
+        {"tap", {1, 1}},         {"hold", {2, 2}},        {"stick", {2, 2}},
+        {"walk", {1, 2}},        {"skill", {1, 2}},       {"wait", {1, 1}},
+        {"wait-scene", {1, 1}},  {"wait-window", {1, 1}}, {"wait-no-window", {1, 1}},
+        {"wait-object", {1, 1}}, {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
+        {"check", {3, 3}},       {"key", {1, 1}},         {"text", {1, 1}},
+        {"quit", {0, 0}},        {"log", {1, 1}},
     };
     return verbs;
 }
@@ -81,8 +82,8 @@ bool Pressable(host::Object *o) {
 
 std::optional<Vec2> Direction(const std::string &name) {
     static const std::map<std::string, Vec2> named = {
-        {"up", {0, 1}},         {"down", {0, -1}},       {"left", {-1, 0}},        {"right", {1, 0}},
-        {"up-left", {-1, 1}},   {"up-right", {1, 1}},    {"down-left", {-1, -1}},  {"down-right", {1, -1}},
+        {"up", {0, 1}},       {"down", {0, -1}},    {"left", {-1, 0}},       {"right", {1, 0}},
+        {"up-left", {-1, 1}}, {"up-right", {1, 1}}, {"down-left", {-1, -1}}, {"down-right", {1, -1}},
     };
     if (auto it = named.find(name); it != named.end()) {
         Vec2 d = it->second;
@@ -113,6 +114,9 @@ struct State {
     int phase = 0;
     double phaseAt = 0;
     std::optional<Vec2> at;
+    // The object a walk set out for: once it is gone (the hero walked out of its room), the walk is over.
+    host::Ref<host::Object> walkTarget;
+    bool walkTargetSet = false;
     std::optional<NoticeID> notice;
     NoticeWaiter waiter;
     bool finished = false;
@@ -138,6 +142,8 @@ void EndStep() {
     s.started = false;
     s.phase = 0;
     s.at.reset();
+    s.walkTarget = host::Ref<host::Object>();
+    s.walkTargetSet = false;
     ++s.index;
 }
 
@@ -201,7 +207,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         return s.waiter.heard;
     }
     if (v == "screenshot") {
-        std::filesystem::path dir = s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
+        std::filesystem::path dir =
+            s.screenshotDir.empty() ? std::filesystem::path(".") : std::filesystem::path(s.screenshotDir);
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (!host::Render::SaveScreenshot((dir / (a0 + ".png")).string()))
@@ -303,7 +310,15 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             }
         } else {
             NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
+            if (s.walkTargetSet && !s.walkTarget.Get()) {
+                host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
+                return true;
+            }
             host::Object *target = world.FindObject(a0);
+            if (target && !s.walkTargetSet) {
+                s.walkTarget = host::Ref<host::Object>(target);
+                s.walkTargetSet = true;
+            }
             why = !hero ? "no hero" : !target ? "no active object " + a0 : "the hero did not get near " + a0;
             if (!hero || !target)
                 return false;
@@ -448,8 +463,7 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
             error = "line " + std::to_string(number) + ": check compares with ==, >= or >";
             return false;
         }
-        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" &&
-            step.args[0] != "backspace") {
+        if (step.verb == "key" && step.args[0] != "escape" && step.args[0] != "return" && step.args[0] != "backspace") {
             error = "line " + std::to_string(number) + ": key is escape, return or backspace";
             return false;
         }
@@ -478,7 +492,8 @@ bool ScriptDriver::Start(host::World &world, const std::string &path, const std:
     s.steps = std::move(steps);
     s.screenshotDir = screenshotDir;
     // After the input replay (order -50) and before the frame's input is handed out.
-    s.hook = world.AddHook(host::Phase::Input, [] { Tick(); }, -40);
+    s.hook = world.AddHook(
+        host::Phase::Input, [] { Tick(); }, -40);
     return true;
 }
 

@@ -190,8 +190,9 @@ void ProcessRoguelike::CloseStage() {
                                NoticeCall::Of<&ProcessRoguelike::OnHandleGMFinalFloor>(this));
     NoticeUI::UnRegisterNotice(NoticeID::GM_ROGUELIKE_GETALLDROPS,
                                NoticeCall::Of<&ProcessRoguelike::OnHandleGMGetAllDrops>(this));
-    if (CallbackModule *callbacks = CallbackModule::Instance())
-        callbacks->UnRegisteFixedUpdateCallback(Action::Of<&ProcessRoguelike::FixedUpdateCallback>(this));
+    const Action tick = Action::Of<&ProcessRoguelike::FixedUpdateCallback>(this);
+    if (CallbackModule *callbacks = CallbackModule::Instance(); callbacks && callbacks->HasFixedUpdateCallback(tick))
+        callbacks->UnRegisteFixedUpdateCallback(tick);
 }
 
 // ---- floors
@@ -284,6 +285,7 @@ void ProcessRoguelike::SetNewFloor() {
 
 void ProcessRoguelike::InRoom(host::Object *roomObject) {
     ProcessBase::InRoom(roomObject);
+    leaving = false;
     auto task = Task();
     auto point = FloorPoint();
     RoguelikeRoomPtr roomdata = CurrentRoom();
@@ -381,17 +383,22 @@ void ProcessRoguelike::TakeHeroState() {
 }
 
 void ProcessRoguelike::ReloadRoom() {
+    // The hero may touch the exit again before the new room is built: only the first exit counts.
+    leaving = true;
     LoadScene(RoomScene);
 }
 
 void ProcessRoguelike::OutRoom(int door) {
+    if (leaving)
+        return;
     ProcessBase::OutRoom(door);
     RoguelikeRoomPtr room = CurrentRoom();
     if (!room)
         return;
     if (door >= 1 && door <= 4) {
         const char next = room->Neighbour(door - 1);
-        if (next == '0')
+        // A door stays shut until its room is passed: an exit reached through it anyway is not taken.
+        if (next == '0' || !room->Has("passed"))
             return;
         TakeHeroState();
         current_room_index = next;
@@ -424,6 +431,7 @@ void ProcessRoguelike::NextFloor() {
     }
     ++current_floor_index;
     SetNewFloor();
+    leaving = true;
     std::function<void()> load = [] { ProcessBase::LoadScene(ProcessBase::RoomScene); };
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, stageID, current_floor_index, false, load});
 }

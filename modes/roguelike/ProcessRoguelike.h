@@ -90,6 +90,8 @@ private:
 
     bool listening = false;
     bool ended = false;
+    // A room change is on its way: further exits of the old room are ignored.
+    bool leaving = false;
 };
 
 } // namespace NuroGame
