@@ -3,6 +3,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/registry/DebugTool.h"
+#include "gear/heroes/PlayerModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
@@ -40,6 +41,10 @@ void TipsWeaponConversionFrame::Take(const ItemObjList &list) {
     if (lock)
         lock->SetIsLock(true);
     ModeTools::GrantToHero(list, CostReason::Dr);
+    // The run has ended and its last save point is behind it: practice taken here goes to the profile now,
+    // or it would wait for a save that never comes.
+    if (PlayerModule *player = PlayerModule::Instance())
+        player->SyncPracticeAndExp();
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
 }
 
