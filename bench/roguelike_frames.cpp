@@ -72,6 +72,7 @@ int main() {
     host::Render::Start(world, render);
     NuroGame::Startup::Start(world);
     const auto shots = dir / "shots";
+    std::filesystem::create_directories(shots);
     if (!ScriptDriver::Start(world, scripts + "roguelike-run.script", shots.string())) {
         std::fprintf(stderr, "cannot run the roguelike script\n");
         return 1;
