@@ -27,6 +27,11 @@ void CallbackModule::RegisteFixedUpdateCallback(const Action &action) {
         list.push_back(action);
 }
 
+bool CallbackModule::HasFixedUpdateCallback(const Action &action) const {
+    FixedUpdateBehaviour *runner = Runner();
+    return runner && std::find(runner->callbacks.begin(), runner->callbacks.end(), action) != runner->callbacks.end();
+}
+
 void CallbackModule::UnRegisteFixedUpdateCallback(const Action &action) {
     FixedUpdateBehaviour *runner = Runner();
     if (!runner) {

@@ -16,6 +16,8 @@ public:
 
     void RegisteFixedUpdateCallback(const Action &action);
     void UnRegisteFixedUpdateCallback(const Action &action);
+    // Whether the action is registered (false once the runner is gone, as at shutdown).
+    bool HasFixedUpdateCallback(const Action &action) const;
 
 private:
     FixedUpdateBehaviour *Runner() const;

@@ -44,6 +44,18 @@ public:
     static int TestCreatureIDRandom(int creatureId);
     // The A_StarPhysicsData key of a difficulty star and a physique.
     static int GetStarPhysicsID(int star, int physiqueIndex) { return star * 100 + physiqueIndex; }
+    // Roguelike keys: the floor row of a task's floor, the map pool of a room type, the enemy pool of a room
+    // type in a theme.
+    static int GetTaskFloorID(int floorNum, int floorIndex) { return floorNum * 100 + floorIndex + 1; }
+    static int RoguelikeRoomType_RoomRandomID(int roomType) { return 19000 + 100 * roomType; }
+    static int RoguelikeRandomEnimiesID(int roomType, int themeID) { return 100 * themeID + roomType; }
+    // The look of a floor marker: bit 0 for a floor already behind, bit 1 for the marked floors 4, 7, 11, 14.
+    static int GetLevelTag(int pointIndex, int toindex) {
+        int tag = toindex >= pointIndex + 1 ? 1 : 0;
+        if (pointIndex == 4 || pointIndex == 7 || pointIndex == 11 || pointIndex == 14)
+            tag |= 2;
+        return tag;
+    }
 
     // ---- openers
     // Once per profile: the record is written first, then ADD_FRAME [FRAME_ID_TUTORIAL, id], so a window

@@ -78,6 +78,7 @@ void KeyValueStore::Close() {
     if (db_)
         sqlite3_close_v2(db_);
     db_ = nullptr;
+    batchDepth_ = 0;
     path_.clear();
 }
 
@@ -396,6 +397,57 @@ std::vector<std::string> KeyValueStore::Keys() {
     if (rc != SQLITE_DONE)
         LogSqlError("listing", "*");
     return keys;
+}
+
+} // namespace host
+
+namespace host {
+
+bool KeyValueStore::BeginBatch() {
+    if (!db_)
+        return false;
+    if (batchDepth_++ > 0)
+        return true;
+    batchFailed_ = false;
+    std::string error;
+    if (!Exec(db_, "BEGIN IMMEDIATE", error)) {
+        Log::Error("KeyValueStore: " + error);
+        batchDepth_ = 0;
+        return false;
+    }
+    return true;
+}
+
+bool KeyValueStore::EndBatch(bool commit) {
+    if (!db_ || batchDepth_ <= 0)
+        return false;
+    if (!commit)
+        batchFailed_ = true;
+    if (--batchDepth_ > 0)
+        return !batchFailed_;
+    std::string error;
+    if (!batchFailed_ && Exec(db_, "COMMIT", error))
+        return true;
+    if (!error.empty())
+        Log::Error("KeyValueStore: " + error);
+    Exec(db_, "ROLLBACK", error);
+    return false;
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore &store) : store_(store) {
+    open_ = store_.BeginBatch();
+}
+
+KeyValueStore::Batch::~Batch() {
+    if (open_)
+        store_.EndBatch(false);
+}
+
+bool KeyValueStore::Batch::Commit() {
+    if (!open_)
+        return false;
+    open_ = false;
+    return store_.EndBatch(true);
 }
 
 } // namespace host

@@ -58,6 +58,23 @@ public:
     // Every write is already committed; kept so callers written for hosts that batch have a place to call.
     void Save() {}
 
+    // Groups the writes made while it lives into one commit, so a save of many keys is read back either
+    // whole or not at all, even after the process is killed half way. Nested batches join the outer one;
+    // a batch left without Commit (an exception) rolls its writes back.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore &store);
+        ~Batch();
+        Batch(const Batch &) = delete;
+        Batch &operator=(const Batch &) = delete;
+        // False (logged) when SQLite refused the commit; the writes are then rolled back.
+        bool Commit();
+
+    private:
+        KeyValueStore &store_;
+        bool open_ = false;
+    };
+
 private:
     enum Statement { kSet, kGet, kHas, kDelete, kDeleteAll, kKeys, kStatementCount };
 
@@ -69,7 +86,12 @@ private:
     bool Find(std::string_view key, ValueKind wanted, const char *wantedName);
     void LogSqlError(std::string_view what, std::string_view key);
 
+    bool BeginBatch();
+    bool EndBatch(bool commit);
+
     sqlite3 *db_ = nullptr;
+    int batchDepth_ = 0;
+    bool batchFailed_ = false;
     sqlite3_stmt *statements_[kStatementCount] = {};
     std::string path_;
 };

@@ -14,6 +14,7 @@
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ProcessNormal.h"
 #include "modes/logic/ProcessOld.h"
+#include "modes/roguelike/ProcessRoguelike.h"
 #include "modes/stages/ProcessLevel.h"
 #include "modes/tower/ProcessTower.h"
 
@@ -32,6 +33,7 @@ std::map<ProcessType, LogicModule::Maker> &LogicModule::Makers() {
         {ProcessType::Tower, [] { return std::make_shared<ProcessTower>(); }},
         {ProcessType::Money, [] { return std::make_shared<ProcessMoney>(); }},
         {ProcessType::Exp, [] { return std::make_shared<ProcessExp>(); }},
+        {ProcessType::Roguelike, [] { return std::make_shared<ProcessRoguelike>(); }},
     };
     return makers;
 }

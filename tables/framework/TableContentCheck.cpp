@@ -250,6 +250,19 @@ Target EquipOrPool() {
     };
 }
 
+// An enemy roster is the group of ZZZ_EnimyData rows that share a roomTag.
+Target Roster() {
+    return [](const Content &c, int id) {
+        const SourceTable *t = c.Find("ZZZ_EnimyData");
+        const FieldInfo *f = t && t->record ? t->record->Find("roomTag") : nullptr;
+        if (f)
+            for (const SourceRow &r : t->rows)
+                if (Content::Int(f, r) == id)
+                    return std::string();
+        return fmt::format("roster {} is the roomTag of no ZZZ_EnimyData row", id);
+    };
+}
+
 // Below 10001 a map, from there on a map pool.
 Target MapOrPool() {
     return [](const Content &c, int id) {
@@ -352,6 +365,8 @@ void References(Content &c) {
     Refer(c, "A_EquipData", "FightShopCostID", Ids::One, In("A_CostData"));
     Refer(c, "Roguelike_RandomRoomGroup", "RoomGroupArray", Ids::Leading, In("Roguelike_RoomGroupData"));
     Refer(c, "Roguelike_RandomTransformID", "transformIDArray", Ids::Leading, In("ZZZ_TransformData"));
+    Refer(c, "Roguelike_RandomEnimyData", "mapIDArray", Ids::Leading, Roster());
+    Refer(c, "A_LevelStarData", "StrongID", Ids::Positive, In("A_StrongData"));
 }
 
 // Store rows deliver their GetValue as a drop group only when they give "drop".
@@ -555,6 +570,47 @@ void RoomLayouts(Content &c) {
     }
 }
 
+// Every room of a layout draws its map from the pool of its type, and every fighting room its roster from the
+// pool of its type in the theme of the floor it is on; a floor's theme is that of any floor point.
+void RoguelikePools(Content &c) {
+    const SourceTable *layouts = c.Find("Roguelike_RoomGroupData");
+    const SourceTable *points = c.Find("Roguelike_FloorPointData");
+    const SourceTable *mapPools = c.Find("ZZZ_RandomMapID");
+    if (!layouts || !layouts->present || !mapPools || !mapPools->present)
+        return;
+    const FieldInfo *content = c.Field(*layouts, "Content");
+    if (!content)
+        return;
+    std::set<int> themes;
+    if (points && points->present)
+        if (const FieldInfo *theme = c.Field(*points, "ThemeID"))
+            for (const SourceRow &r : points->rows)
+                themes.insert(Content::Int(theme, r));
+    for (const SourceRow &r : layouts->rows) {
+        std::set<int> types;
+        const std::string text = Content::Text(content, r);
+        for (size_t at = 0; at + 1 < text.size();
+             at = text.find('-', at) == std::string::npos ? text.size() : text.find('-', at) + 1)
+            if (text[at + 1] >= '0' && text[at + 1] <= '8')
+                types.insert(text[at + 1] - '0');
+        for (int type : types) {
+            const int mapPool = 19000 + 100 * type;
+            if (!c.Has("ZZZ_RandomMapID", mapPool))
+                c.Report(*layouts, &r, content->Name(),
+                         fmt::format("room type {} draws its map from pool {}, which is not a key of ZZZ_RandomMapID",
+                                     type, mapPool));
+            const bool fights = type == 0 || type == 2 || type == 3 || type == 5 || type == 6 || type == 7;
+            if (fights && c.Find("Roguelike_RandomEnimyData") && c.Find("Roguelike_RandomEnimyData")->present)
+                for (int theme : themes)
+                    if (!c.Has("Roguelike_RandomEnimyData", 100 * theme + type))
+                        c.Report(*layouts, &r, content->Name(),
+                                 fmt::format("room type {} fights in theme {} with pool {}, which is not a key of "
+                                             "Roguelike_RandomEnimyData",
+                                             type, theme, 100 * theme + type));
+        }
+    }
+}
+
 // Pools that resolve entry by entry must end: an equipment pool that reaches itself, or a default
 // material that comes back to itself while its scrolls are locked, would loop for ever.
 void Cycles(Content &c, std::string_view table, std::string_view field, bool array,
@@ -616,6 +672,7 @@ std::vector<TableProblem> TableContentCheck::Check(const std::filesystem::path &
     ScrollMaterials(c);
     TaskFloors(c);
     RoomLayouts(c);
+    RoguelikePools(c);
     // An id that is an equipment piece is given as that piece, so only the other ids lead on to a pool.
     Cycles(c, "A_EquipDropGroupData", "EquipArray", true,
            [&](int id) { return !c.Has("A_EquipData", id) && c.Has("A_EquipDropGroupData", id); });

@@ -362,6 +362,53 @@ void DrawInterface(Gen &gen) {
         p.Shape(RoundRect(4, 4, w - 8, h - 8, 8), s.Ui("panel_light"));
         p.Flat(Circle(w / 2, h / 2, 6), s.Color("gold"));
     });
+    // The stage result's grade, 0 to 5 stars, chosen at run time.
+    for (int grade = 0; grade <= 5; ++grade)
+        Make(gen, "Images/ui/result/score" + std::to_string(grade), 300, 64,
+             [&, grade](Painter &p, double w, double h) {
+                 for (int i = 0; i < 5; ++i)
+                     p.Shape(Star(w * (i + 0.5) / 5, h / 2, 5, h / 2 - 4, h / 4 - 2),
+                             i < grade ? s.Color("gold") : s.Ui("panel_dark"));
+             });
+    // The roguelike minimap: a cell, the current room's cell, and one icon per room type (1 Start ... 8 Final).
+    Make(gen, "Images/ui/thumbmap/back", 32, 32,
+         [&](Painter &p, double w, double h) { p.Shape(RoundRect(2, 2, w - 4, h - 4, 5), s.Ui("panel_light")); });
+    Make(gen, "Images/ui/thumbmap/current", 32, 32, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(2, 2, w - 4, h - 4, 5), s.Color("gold"));
+        p.Stroke(RoundRect(5, 5, w - 10, h - 10, 4), white, 2);
+    });
+    for (auto [type, glyph] : std::vector<std::pair<int, const char *>>{{1, "boot"},
+                                                                        {2, "sword"},
+                                                                        {3, "skull"},
+                                                                        {4, "hammer"},
+                                                                        {5, "chest"},
+                                                                        {6, "crown"},
+                                                                        {7, "flame"},
+                                                                        {8, "star"}})
+        Make(gen, "Images/ui/thumbmap/type" + std::to_string(type), 24, 24,
+             [&, glyph = glyph](Painter &p, double w, double h) { Glyph(p, glyph, w / 2, h / 2, w * 0.8, white); });
+    // The world map: the land the floor points lie on, its point, the difficulty stars and the opening cloud.
+    Make(gen, "Images/ui/worldmap/map", 375, 667, [&](Painter &p, double w, double h) {
+        p.Gradient(0, 0, w, h, s.Theme("meadow", "ground"), s.Theme("crypt", "ground"));
+        Rng r(StableHash("world map"));
+        for (int i = 0; i < 26; ++i)
+            p.Flat(Circle(r.Range(0, w), r.Range(0, h), r.Range(6, 22)), s.Theme("meadow", "plant").Alpha(0.35));
+        p.Stroke(RoundRect(6, 6, w - 12, h - 12, 14), s.Ui("frame"), 4);
+    });
+    Make(gen, "Images/ui/worldmap/point", 70, 70, [&](Painter &p, double w, double h) {
+        p.Shape(Circle(w / 2, h / 2, w / 2 - 4), s.Color("gold"));
+        p.Stroke(Circle(w / 2, h / 2, w / 2 - 10), white, 3);
+    });
+    Make(gen, "Images/ui/worldmap/star_on", 44, 44,
+         [&](Painter &p, double w, double h) { p.Shape(Star(w / 2, h / 2, 5, w / 2 - 2, w / 4 - 1), white); });
+    Make(gen, "Images/ui/worldmap/star_off", 44, 44, [&](Painter &p, double w, double h) {
+        p.Shape(Star(w / 2, h / 2, 5, w / 2 - 2, w / 4 - 1), s.Ui("panel_dark"));
+    });
+    Make(gen, "Images/ui/worldmap/cloud", 375, 667, [&](Painter &p, double w, double h) {
+        Rng r(StableHash("world map cloud"));
+        for (int i = 0; i < 60; ++i)
+            p.Flat(Circle(r.Range(0, w), r.Range(0, h), r.Range(40, 90)), white.Alpha(0.5));
+    });
     Make(gen, "Images/ui/store/st_free_bg", 240, 72, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 20), s.Ui("red"));
         p.Text("FREE", w / 2, h / 2, 28, s.Color("gold").Lighter(0.3));

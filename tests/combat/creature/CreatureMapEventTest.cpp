@@ -4,6 +4,7 @@
 #include "core/tools/Tools.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/tmx/TmxRect.h"
+#include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 
@@ -237,7 +238,9 @@ TEST_F(CreatureMapEventTest, TheWorldMapTriggerIsLockedForTwoSecondsAndRaisesThe
     auto *start = std::any_cast<std::function<void()>>(&second[4]);
     ASSERT_TRUE(start && *start);
     (*start)();
-    EXPECT_TRUE(log.HasError("EnterNext 没有这个模式的控制器:7"));
+    ASSERT_TRUE(LogicModule::Instance());
+    EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Roguelike);
+    EXPECT_EQ(LogicModule::Instance()->Value(), 201);
 
     // The last level has no next one: the score stays.
     StepSeconds(2.1);

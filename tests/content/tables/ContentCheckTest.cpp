@@ -77,6 +77,9 @@ TEST_F(ContentCheckTest, EachBrokenRuleNamesTableRowAndField) {
         {"Roguelike_RoomGroupData", 1, "1", "Content",
          "room b has a behind door 2, but room a has no door behind door 4"},
         {"Roguelike_RoomGroupData", 2, "2", "Content", "no Start room"},
+        {"Roguelike_RoomGroupData", 1, "1", "Content", "room type 1 draws its map from pool 19100, which is not a key"},
+        {"Roguelike_RoomGroupData", 1, "1", "Content", "room type 5 draws its map from pool 19500"},
+        {"Roguelike_RoomGroupData", 2, "2", "Content", "room type 0 draws its map from pool 19000"},
         {"A_EquipDropGroupData", 1, "500", "EquipArray", "500 refers to itself: 500 -> 501 -> 500"},
         {"Roguelike_DefaultMaterial", 1, "31", "DefaultMaterialID", "31 refers to itself: 31 -> 32 -> 31"},
     };

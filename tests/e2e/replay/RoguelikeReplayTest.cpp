@@ -1,0 +1,127 @@
+#include "Replay.h"
+#include "core/storage/StorageModule.h"
+#include "host/codec/nrbf/NrbfTraits.h"
+#include "host/store/KeyValueStore.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using NuroGame::StorageKey;
+using NuroGame::StorageModule;
+
+// Starts the game on a script and kills it with SIGKILL once the named screenshot has been written, as a
+// player's phone would lose power or the system would end the app; false when the game ended first.
+bool PlayUntilKilled(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
+                     const std::string &killAt) {
+    const std::filesystem::path folder = std::filesystem::path(NURO_REPLAY_DIR) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string scriptPath = (std::filesystem::path(NURO_SCRIPTS_DIR) / script).string();
+    const std::string log = (folder / "stderr.txt").string();
+    pid_t pid = fork();
+    if (pid == 0) {
+        FILE *out = freopen(log.c_str(), "w", stderr);
+        (void)out;
+        execl(NURO_BINARY, NURO_BINARY, "--headless", "--seed", "7", "--data-dir", dataDir.c_str(), "--script",
+              scriptPath.c_str(), "--screenshots", folder.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    const std::filesystem::path signal = folder / (killAt + ".png");
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(240);
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (std::filesystem::exists(signal)) {
+            kill(pid, SIGKILL);
+            int status = 0;
+            waitpid(pid, &status, 0);
+            return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+        }
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return false;
+}
+
+// Reads the local store of a data folder the game is not running on.
+struct StoreOf {
+    explicit StoreOf(const std::filesystem::path &dataDir) { host::KeyValueStore::Default().Open(dataDir.string()); }
+    ~StoreOf() { host::KeyValueStore::Default().OpenInMemory(); }
+};
+
+// A whole run as a player makes it: a fresh install made ready in the home city, a roguelike run started from the
+// portal and fought through floor 1's rooms and stairs, the game killed on floor 2, started again and sent back
+// into the run at floor 2 by the title, then given up: the result, the weapon conversion, the way home.
+TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndIntoTheProfile) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("roguelike-setup", "roguelike-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    EXPECT_EQ(setup.report["errors"], nlohmann::json::array()) << setup.report.dump(2);
+
+    // The stairs' action button does not always come up when the hero walks up to them (an open fault of the
+    // action range): the run is played again from the ready install, at most three times.
+    const std::filesystem::path ready =
+        data.Path().parent_path() / (data.Path().filename().string() + "-ready-install");
+    std::filesystem::remove_all(ready);
+    std::filesystem::copy(data.Path(), ready, std::filesystem::copy_options::recursive);
+    bool reached = false;
+    for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+        if (attempt > 0) {
+            std::filesystem::remove_all(data.Path());
+            std::filesystem::copy(ready, data.Path(), std::filesystem::copy_options::recursive);
+        }
+        reached = PlayUntilKilled("roguelike-run", "roguelike-run.script", data.Path(), "floor2-fight");
+    }
+    std::filesystem::remove_all(ready);
+    ASSERT_TRUE(reached) << "the run did not reach the fight of floor 2";
+    int bagWeapons = 0;
+    {
+        StoreOf store(data.Path());
+        EXPECT_GT(StorageModule::LoadStructDef(StorageKey::RoguelikeCurrentTaskID, 0), 0) << "the run was saved";
+        EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::RoguelikeCurrentFloorIndex, 0), 1)
+            << "the save is the one made at floor 2's entrance";
+        if (StorageModule::HasStruct(StorageKey::WeaponBag))
+            bagWeapons =
+                static_cast<int>(StorageModule::LoadStruct<host::nrbf::List<int>>(StorageKey::WeaponBag).size());
+    }
+
+    replay::Run resume = replay::Play("roguelike-resume", "roguelike-resume.script", data.Path());
+    ASSERT_EQ(resume.exitCode, 0) << resume.report.dump(2);
+    EXPECT_EQ(resume.report["errors"], nlohmann::json::array()) << resume.report.dump(2);
+    EXPECT_EQ(resume.report["missing_pictures"], nlohmann::json::array()) << resume.report.dump(2);
+    for (const char *shot : {"resume-map", "resumed", "result", "conversion", "home"})
+        EXPECT_TRUE(std::filesystem::exists(resume.folder / (std::string(shot) + ".png"))) << shot;
+
+    const nlohmann::json &profile = resume.report["profile"];
+    EXPECT_EQ(profile.value("taskscore", ""), "15") << "a failed run of task level 1 scores its Fail value";
+    EXPECT_EQ(profile.value("stone", "0"), "0") << "only a won run gives a stone";
+    // The bag's weapons were taken as practice: 5 each, counted through the levels it raised.
+    int practice = std::stoi(profile.value("Practiceexp", "0"));
+    const nlohmann::json levels = nlohmann::json::parse(
+        std::ifstream(std::filesystem::path(NURO_SOURCE_DIR) / "assets/tables/PracticeData.json"));
+    for (const nlohmann::json &row : levels)
+        if (row["PracticeLv"].get<int>() < std::stoi(profile.value("Practice", "1")))
+            practice += row["NeexPracticeExp"].get<int>();
+    EXPECT_GT(bagWeapons, 0) << "floor 1 dropped weapons into the bag";
+    EXPECT_EQ(practice, 5 * bagWeapons);
+
+    StoreOf store(data.Path());
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::RoguelikeCurrentTaskID)) << "the saved run is gone";
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::RoguelikeProcessValues));
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::WeaponBag));
+    EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::AdventureNum, 0), 1) << "one adventure counted";
+}
+
+} // namespace
