@@ -58,7 +58,8 @@ private:
             return BtType::Text;
         }
     }
-    template <class T> static T Arg(const BtValue &v) {
+    // By value: a verb taking `const std::string &` would otherwise get a reference to the empty fallback.
+    template <class T> static std::remove_cvref_t<T> Arg(const BtValue &v) {
         using U = std::remove_cvref_t<T>;
         if (auto *p = std::get_if<U>(&v))
             return *p;
