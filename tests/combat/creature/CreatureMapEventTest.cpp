@@ -234,20 +234,20 @@ TEST_F(CreatureMapEventTest, TheWorldMapTriggerIsLockedForTwoSecondsAndRaisesThe
     EXPECT_EQ(data.TaskLevel(), 2);
     EXPECT_EQ(data.TaskScore(), 0);
 
-    // The start action enters the roguelike with the task drawn.
-    auto *start = std::any_cast<std::function<void()>>(&second[4]);
-    ASSERT_TRUE(start && *start);
-    (*start)();
-    ASSERT_TRUE(LogicModule::Instance());
-    EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Roguelike);
-    EXPECT_EQ(LogicModule::Instance()->Value(), 201);
-
     // The last level has no next one: the score stays.
     StepSeconds(2.1);
     data.SetTaskScore(50);
     hero->OnMapEvent("select_level", "", nullptr);
     EXPECT_EQ(data.TaskLevel(), 2);
     EXPECT_EQ(data.TaskScore(), 50);
+
+    // The start action enters the roguelike with the task drawn (the room, and the hero with it, go).
+    auto *start = std::any_cast<std::function<void()>>(&second[4]);
+    ASSERT_TRUE(start && *start);
+    (*start)();
+    ASSERT_TRUE(LogicModule::Instance());
+    EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Roguelike);
+    EXPECT_EQ(LogicModule::Instance()->Value(), 201);
 }
 
 TEST_F(CreatureMapEventTest, ATutorialTriggerOpensItsPageOnceAfterAMoment) {
