@@ -25,24 +25,31 @@ ConfigValueModule *ConfigValueModule::Instance() {
 
 void ConfigValueModule::Init() {
     dict.clear();
-    using host::Application;
-    SetConfigValue(
-        ConfigValue::VSyncCount, "垂直同步",
-        [] { Application::SetVSyncCount(std::min(2, Application::VSyncCount() + 1)); },
-        [] { Application::SetVSyncCount(std::max(0, Application::VSyncCount() - 1)); },
-        [] { return Application::VSyncCount(); });
-    SetConfigValue(
-        ConfigValue::TargetFrameRate, "刷新率",
-        [] { Application::SetTargetFrameRate(std::min(120, Application::TargetFrameRate() + 1)); },
-        [] { Application::SetTargetFrameRate(std::max(0, Application::TargetFrameRate() - 1)); },
-        [] { return Application::TargetFrameRate(); });
+    SetConfigValue(ConfigValue::VSyncCount, "垂直同步");
+    SetConfigValue(ConfigValue::TargetFrameRate, "刷新率");
 }
 
-void ConfigValueModule::SetConfigValue(ConfigValue key, std::string description, std::function<void()> raise,
-                                       std::function<void()> lower, std::function<int()> read) {
-    dict[ConfigValueName(key)] =
-        ConfigStruct{key, std::move(description), std::move(raise), std::move(lower), std::move(read)};
+void ConfigValueModule::SetConfigValue(ConfigValue key, std::string description) {
+    dict[ConfigValueName(key)] = ConfigStruct{key, std::move(description)};
 }
+
+namespace {
+
+int Current(ConfigValue key) {
+    return key == ConfigValue::VSyncCount ? host::Application::VSyncCount() : host::Application::TargetFrameRate();
+}
+
+// One step up stops at the key's top, one step down at 0.
+void Step(ConfigValue key, int by) {
+    const int top = key == ConfigValue::VSyncCount ? 2 : 120;
+    const int value = by > 0 ? std::min(top, Current(key) + by) : std::max(0, Current(key) + by);
+    if (key == ConfigValue::VSyncCount)
+        host::Application::SetVSyncCount(value);
+    else
+        host::Application::SetTargetFrameRate(value);
+}
+
+} // namespace
 
 std::vector<ConfigValue> ConfigValueModule::GetValues() const {
     std::vector<ConfigValue> keys;
@@ -66,20 +73,19 @@ std::string ConfigValueModule::GetDesc(ConfigValue key) const {
 }
 
 std::optional<int> ConfigValueModule::GetValue(ConfigValue key) const {
-    const ConfigStruct *e = Entry(key);
-    if (!e || !e->getvalue)
+    if (!Entry(key))
         return std::nullopt;
-    return e->getvalue();
+    return Current(key);
 }
 
 void ConfigValueModule::AddValue(ConfigValue key) {
-    if (const ConfigStruct *e = Entry(key); e && e->addvalue)
-        e->addvalue();
+    if (Entry(key))
+        Step(key, 1);
 }
 
 void ConfigValueModule::DelValue(ConfigValue key) {
-    if (const ConfigStruct *e = Entry(key); e && e->delvalue)
-        e->delvalue();
+    if (Entry(key))
+        Step(key, -1);
 }
 
 } // namespace NuroGame

@@ -4,7 +4,6 @@
 
 #include <tsl/ordered_map.h>
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,20 +19,17 @@ std::string ConfigValueName(ConfigValue key);
 // Nothing is stored; a restart brings the game's own settings back.
 class ConfigValueModule : public host::Component, public BaseModule {
 public:
+    // One entry: what it tunes and how the window names it. Raising, lowering and reading go by the key.
     struct ConfigStruct {
         ConfigValue key = ConfigValue::VSyncCount;
         std::string description;
-        std::function<void()> addvalue;
-        std::function<void()> delvalue;
-        std::function<int()> getvalue;
     };
 
     static ConfigValueModule *Instance();
     // A fresh map with the vertical-sync count and the target frame rate, in that order.
     void Init() override;
 
-    void SetConfigValue(ConfigValue key, std::string description, std::function<void()> raise,
-                        std::function<void()> lower, std::function<int()> read);
+    void SetConfigValue(ConfigValue key, std::string description);
     std::vector<ConfigValue> GetValues() const;
     std::string GetDesc(ConfigValue key) const;
     // Nothing when the key has no entry.
