@@ -420,40 +420,6 @@ void ScrollPushfinishLogic::Repush() {
     scrolls->ScrollPush(scroll, next, [scroll, next](bool ok) { AfterPush(scroll, next, ok, false); });
 }
 
-// ---- icon widget
-
-void ScrollIcon::Load(const nlohmann::json &props) {
-    host::Object *o = GetObject();
-    GearUI::Bind(iconimage, o, props, "iconimage");
-    GearUI::Bind(number, o, props, "number");
-}
-
-void ScrollIcon::Init(int scrollId, int count) {
-    if (std::shared_ptr<const Roguelike_ScrollData> row = Roguelike_ScrollData::GetData(scrollId))
-        GearUI::Sprite(iconimage.Get(), row->icon);
-    GearUI::Plain(number.Get(), "x" + std::to_string(count));
-}
-
-void ScrollIcon::InitNameWithNum(int scrollId, int count) {
-    Item::IconUI(ItemObj(Item::Scroll, scrollId, count), iconimage.Get(), number.Get(), 1);
-}
-
-void ScrollIcon::Icon(const ItemObj &item, host::Image *image, host::Text *text, int, bool nativeSize) {
-    std::shared_ptr<const Roguelike_ScrollData> row = Roguelike_ScrollData::GetData(item.itemID);
-    if (!row)
-        return;
-    if (image) {
-        image->SetSprite(row->icon);
-        if (nativeSize)
-            image->SetNativeSize();
-    }
-    if (text) {
-        std::string name = LocalModule::Local(row->Name);
-        text->SetText(item.itemValue > 1 ? name + "x" + std::to_string(item.itemValue) : name);
-        FrameTools::SetTextStyle(text, row->Quality.Value());
-    }
-}
-
 NURO_COMPONENT(ScrollItem);
 NURO_COMPONENT(SelectedInfoBoard_Scroll);
 NURO_COMPONENT(ScrollLogic);

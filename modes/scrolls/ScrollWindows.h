@@ -1,9 +1,11 @@
 #pragma once
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
+#include "gear/items/TableIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
+#include "tables/rows/scrolls/Roguelike_ScrollData.h"
 #include "ui/frame/iFrameLogic.h"
 
 #include <vector>
@@ -126,16 +128,6 @@ private:
 };
 
 // A scroll's picture with "x" and a count; the item drawer uses Icon for scroll items.
-class ScrollIcon : public host::Component {
-public:
-    host::Ref<host::Image> iconimage;
-    host::Ref<host::Text> number;
-
-    void Init(int scrollId, int count);
-    void InitNameWithNum(int scrollId, int count);
-    static void Icon(const ItemObj &item, host::Image *image, host::Text *text, int slot, bool nativeSize);
-
-    void Load(const nlohmann::json &props) override;
-};
+class ScrollIcon : public TableIcon<Roguelike_ScrollData, Item::Scroll> {};
 
 } // namespace NuroGame

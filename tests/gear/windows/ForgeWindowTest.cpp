@@ -71,8 +71,9 @@ TEST_F(ForgeWindowTest, TheChanceGrowsWithTheMaterialHeldAndAForgeSpendsUpToItsN
         auto *result = Logic<MakefinishLogic>(Tools::FRAME_MAKE_FINISH);
         ASSERT_NE(result, nullptr);
         // A certain forge always lands.
-        if (c.held >= 3)
+        if (c.held >= 3) {
             EXPECT_TRUE(result->success);
+        }
         EXPECT_EQ(Extras(weapon), result->success ? 1 : 0);
         Close(Tools::FRAME_MAKE_FINISH);
         Close(Forge);
