@@ -85,22 +85,6 @@ void BagWeaponNode::Build() {
 
 // ---- material cell and board
 
-void BagMaterialItem::Load(const nlohmann::json &props) {
-    GearUI::Bind(desc, GetObject(), props, "desc");
-    GearUI::Bind(button, GetObject(), props, "button");
-    GearUI::Bind(newobj, GetObject(), props, "newobj");
-}
-
-void BagMaterialItem::Init(const MaterialStruct &material, std::function<void()> action) {
-    materialID = material.materialID;
-    GearUI::Show(desc, true);
-    if (MaterialIcon *icon = desc.Get())
-        icon->Init(material.materialID, material.value);
-    BagModule *bag = BagModule::Instance();
-    GearUI::Show(newobj, bag && bag->IsMaterialNew(material.materialID));
-    GearUI::OnlyAction(button.Get(), std::move(action));
-}
-
 void BagMaterialItem::InitNone() {
     materialID = 0;
     GearUI::OnlyAction(button.Get(), nullptr);

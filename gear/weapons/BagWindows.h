@@ -1,6 +1,7 @@
 #pragma once
 #include "core/bus/Args.h"
 #include "gear/weapons/BagModule.h"
+#include "gear/weapons/MaterialIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 #include "ui/frame/iFrameLogic.h"
@@ -17,7 +18,6 @@ class Text;
 
 namespace NuroGame {
 
-class MaterialIcon;
 class WeaponDesc;
 
 // One weapon cell of the bag and the weapon picker's board: the weapon, and a button that a locked weapon
@@ -55,16 +55,9 @@ private:
 };
 
 // One material cell: the stack with its count and new mark, or an empty cell.
-class BagMaterialItem : public host::Component {
+class BagMaterialItem : public MaterialCell {
 public:
-    host::Ref<MaterialIcon> desc;
-    host::Ref<host::Button> button;
-    host::Ref<host::Object> newobj;
-    int materialID = 0;
-
-    void Init(const MaterialStruct &material, std::function<void()> action);
     void InitNone();
-    void Load(const nlohmann::json &props) override;
 };
 
 // The picture, name and text of the chosen material; hidden while none is chosen.

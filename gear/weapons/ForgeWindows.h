@@ -2,6 +2,7 @@
 #include "core/bus/Args.h"
 #include "core/bus/NoticeID.h"
 #include "gear/weapons/BagModule.h"
+#include "gear/weapons/MaterialIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 #include "ui/frame/iFrameLogic.h"
@@ -20,7 +21,6 @@ class Text;
 
 namespace NuroGame {
 
-class MaterialIcon;
 class SelectedInfoBoard_Material;
 class WeaponDesc;
 
@@ -132,16 +132,9 @@ private:
     std::vector<host::Ref<SelectWeaponItem>> cells_;
 };
 
-class SelectMaterialItem : public host::Component {
+class SelectMaterialItem : public MaterialCell {
 public:
-    host::Ref<MaterialIcon> desc;
-    host::Ref<host::Button> button;
-    host::Ref<host::Object> newobj;
-    int materialID = 0;
-
-    void Init(const MaterialStruct &material, std::function<void()> action);
     void InitNone();
-    void Load(const nlohmann::json &props) override;
 };
 
 // The material picker (FRAME_ID_SELECT_MATERIAL): the bag's stacks; it answers SELECT_MATERIAL [material].
