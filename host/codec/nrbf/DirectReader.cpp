@@ -8,34 +8,10 @@
 namespace host::nrbf {
 
 using namespace direct;
+using wire::MinSize;
+using wire::ValidPrimitive;
 
 namespace {
-
-bool ValidPrimitive(uint8_t t) {
-    return t >= 1 && t <= 18 && t != 4 && t != 17;
-}
-
-// Bytes a primitive takes at least (and exactly, for the fixed-size ones).
-size_t MinSize(PrimitiveType t) {
-    switch (t) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-    case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-    case PrimitiveType::String:
-        return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-        return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-        return 4;
-    default:
-        return 8;
-    }
-}
 
 bool FixedSize(PrimitiveType t) {
     return t != PrimitiveType::Char && t != PrimitiveType::Decimal && t != PrimitiveType::String;
@@ -140,66 +116,7 @@ PrimitiveType DirectReader::PrimitiveTypeByte() {
 }
 
 Primitive DirectReader::ReadPrimitive(PrimitiveType t) {
-    Primitive v;
-    v.type = t;
-    switch (t) {
-    case PrimitiveType::Boolean:
-        v.bits = U8() != 0;
-        break;
-    case PrimitiveType::Byte:
-        v.bits = U8();
-        break;
-    case PrimitiveType::SByte:
-        v.bits = static_cast<uint64_t>(int64_t{Fixed<int8_t>()});
-        break;
-    case PrimitiveType::Char: {
-        // One UTF-8 encoded character.
-        uint8_t b = U8();
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0)
-            GiveUp();
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int i = 0; i < extra; ++i) {
-            uint8_t n = U8();
-            if ((n & 0xC0) != 0x80)
-                GiveUp();
-            c = (c << 6) | (n & 0x3F);
-        }
-        v.bits = c;
-        break;
-    }
-    case PrimitiveType::Decimal:
-    case PrimitiveType::String:
-        v.text = Text();
-        break;
-    case PrimitiveType::Double:
-        v.bits = Fixed<uint64_t>();
-        break;
-    case PrimitiveType::Single:
-        v.bits = std::bit_cast<uint64_t>(static_cast<double>(std::bit_cast<float>(Fixed<uint32_t>())));
-        break;
-    case PrimitiveType::Int16:
-        v.bits = static_cast<uint64_t>(int64_t{Fixed<int16_t>()});
-        break;
-    case PrimitiveType::UInt16:
-        v.bits = Fixed<uint16_t>();
-        break;
-    case PrimitiveType::Int32:
-        v.bits = static_cast<uint64_t>(int64_t{Fixed<int32_t>()});
-        break;
-    case PrimitiveType::UInt32:
-        v.bits = Fixed<uint32_t>();
-        break;
-    case PrimitiveType::Int64:
-    case PrimitiveType::UInt64:
-    case PrimitiveType::TimeSpan:
-    case PrimitiveType::DateTime:
-        v.bits = Fixed<uint64_t>();
-        break;
-    case PrimitiveType::Null:
-        GiveUp();
-    }
-    return v;
+    return wire::Primitives::Read(*this, t);
 }
 
 void DirectReader::SkipPrimitive(PrimitiveType t) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "host/codec/nrbf/Graph.h"
 #include "host/codec/nrbf/NrbfTraits.h"
+#include "host/codec/nrbf/Wire.h"
 
 #include <cstdint>
 #include <cstring>
@@ -45,26 +46,7 @@ struct DirectLayout {
 struct DirectGiveUp {};
 
 namespace direct {
-enum Record : uint8_t {
-    kHeader = 0,
-    kClassWithId = 1,
-    kSystemClassWithMembers = 2,
-    kClassWithMembers = 3,
-    kSystemClassWithMembersAndTypes = 4,
-    kClassWithMembersAndTypes = 5,
-    kObjectString = 6,
-    kBinaryArray = 7,
-    kMemberPrimitiveTyped = 8,
-    kMemberReference = 9,
-    kObjectNull = 10,
-    kMessageEnd = 11,
-    kLibrary = 12,
-    kObjectNullMultiple256 = 13,
-    kObjectNullMultiple = 14,
-    kArraySinglePrimitive = 15,
-    kArraySingleObject = 16,
-    kArraySingleString = 17,
-};
+using namespace wire;
 inline bool IsObjectRecord(uint8_t type) {
     return (type >= kClassWithId && type <= kBinaryArray) ||
            (type >= kArraySinglePrimitive && type <= kArraySingleString);
@@ -98,6 +80,9 @@ public:
     template <class VR, class T> static bool TryReadWith(std::string_view bytes, T &out);
 
     [[noreturn]] static void GiveUp() { throw DirectGiveUp{}; }
+    // How the primitives' reader fails here.
+    [[noreturn]] static void BadChar() { GiveUp(); }
+    [[noreturn]] static void NullPrimitive() { GiveUp(); }
 
     // Bytes as the format lays them out.
     void Need(size_t n) const {

@@ -1,6 +1,7 @@
 #include "host/codec/nrbf/NrbfReader.h"
 
 #include "host/codec/nrbf/NrbfError.h"
+#include "host/codec/nrbf/Wire.h"
 
 #include <algorithm>
 #include <bit>
@@ -11,52 +12,7 @@
 namespace host::nrbf {
 namespace {
 
-enum Record : uint8_t {
-    kHeader = 0,
-    kClassWithId = 1,
-    kSystemClassWithMembers = 2,
-    kClassWithMembers = 3,
-    kSystemClassWithMembersAndTypes = 4,
-    kClassWithMembersAndTypes = 5,
-    kObjectString = 6,
-    kBinaryArray = 7,
-    kMemberPrimitiveTyped = 8,
-    kMemberReference = 9,
-    kObjectNull = 10,
-    kMessageEnd = 11,
-    kLibrary = 12,
-    kObjectNullMultiple256 = 13,
-    kObjectNullMultiple = 14,
-    kArraySinglePrimitive = 15,
-    kArraySingleObject = 16,
-    kArraySingleString = 17,
-};
-
-bool ValidPrimitive(uint8_t t) {
-    return t >= 1 && t <= 18 && t != 4 && t != 17;
-}
-
-// Bytes a primitive takes at least, so a count can be checked against the bytes left before allocating.
-size_t MinSize(PrimitiveType t) {
-    switch (t) {
-    case PrimitiveType::Boolean:
-    case PrimitiveType::Byte:
-    case PrimitiveType::SByte:
-    case PrimitiveType::Char:
-    case PrimitiveType::Decimal:
-    case PrimitiveType::String:
-        return 1;
-    case PrimitiveType::Int16:
-    case PrimitiveType::UInt16:
-        return 2;
-    case PrimitiveType::Int32:
-    case PrimitiveType::UInt32:
-    case PrimitiveType::Single:
-        return 4;
-    default:
-        return 8;
-    }
-}
+using namespace wire;
 
 // What reading one member or element record gave.
 struct Item {
@@ -179,71 +135,15 @@ private:
     }
 
     Primitive ReadPrimitive(PrimitiveType t) {
-        Primitive v;
-        v.type = t;
-        switch (t) {
-        case PrimitiveType::Boolean:
-            v.bits = U8() != 0;
-            break;
-        case PrimitiveType::Byte:
-            v.bits = U8();
-            break;
-        case PrimitiveType::SByte:
-            v.bits = static_cast<uint64_t>(int64_t{Fixed<int8_t>()});
-            break;
-        case PrimitiveType::Char:
-            v.bits = ReadChar();
-            break;
-        case PrimitiveType::Decimal:
-        case PrimitiveType::String:
-            v.text = Text();
-            break;
-        case PrimitiveType::Double:
-            v.bits = Fixed<uint64_t>();
-            break;
-        case PrimitiveType::Single:
-            v.bits = std::bit_cast<uint64_t>(static_cast<double>(std::bit_cast<float>(Fixed<uint32_t>())));
-            break;
-        case PrimitiveType::Int16:
-            v.bits = static_cast<uint64_t>(int64_t{Fixed<int16_t>()});
-            break;
-        case PrimitiveType::UInt16:
-            v.bits = Fixed<uint16_t>();
-            break;
-        case PrimitiveType::Int32:
-            v.bits = static_cast<uint64_t>(int64_t{Fixed<int32_t>()});
-            break;
-        case PrimitiveType::UInt32:
-            v.bits = Fixed<uint32_t>();
-            break;
-        case PrimitiveType::Int64:
-        case PrimitiveType::UInt64:
-        case PrimitiveType::TimeSpan:
-        case PrimitiveType::DateTime:
-            v.bits = Fixed<uint64_t>();
-            break;
-        case PrimitiveType::Null:
-            Fail("a Null primitive carries no value");
-        }
-        return v;
+        charAt_ = Offset();
+        return Primitives::Read(*this, t);
     }
 
-    // A Char is one UTF-8 encoded character.
-    char32_t ReadChar() {
-        size_t at = Offset();
-        uint8_t b = U8();
-        int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-        if (extra < 0)
-            Fail(fmt::format("bad UTF-8 character at offset {}", at));
-        char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-        for (int i = 0; i < extra; ++i) {
-            uint8_t n = U8();
-            if ((n & 0xC0) != 0x80)
-                Fail(fmt::format("bad UTF-8 character at offset {}", at));
-            c = (c << 6) | (n & 0x3F);
-        }
-        return c;
-    }
+    // How the primitives' reader fails here.
+    friend struct wire::Primitives;
+    [[noreturn]] void BadChar() { Fail(fmt::format("bad UTF-8 character at offset {}", charAt_)); }
+    [[noreturn]] void NullPrimitive() { Fail("a Null primitive carries no value"); }
+    size_t charAt_ = 0;
 
     void ReadLibrary() {
         int32_t id = I32();
