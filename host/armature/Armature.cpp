@@ -511,7 +511,7 @@ void Armature::Draw(DrawList &list) {
     // A child hung in a slot is drawn by its parent, in that slot's place.
     if (parentSlot_ || !skeleton_)
         return;
-    DrawInto(list, SortKey{sortingLayerRank_, sortingOrder_, 3000, GetTransform().Position().z});
+    DrawInto(list, SortKey{sortingLayerRank_, sortingOrder_, 3000, GetTransform().Position().z, std::nullopt});
 }
 
 void Armature::DrawInto(DrawList &list, const SortKey &key) {
