@@ -3,6 +3,8 @@
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
 #include "core/startup/Startup.h"
+#include "core/time/DeviceClock.h"
+#include "host/codec/DateTime.h"
 #include "host/input/InputReplay.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
@@ -71,6 +73,10 @@ int main(int argc, char **argv) {
     else
         clock = std::make_unique<host::RealClock>();
     host::World world(std::move(clock));
+    // The device clock follows the same frames: the named countdowns (the gold stage's) and the couriers' trips
+    // then run on game time, as fast as the frames go.
+    if (opts.headless)
+        NuroGame::DeviceClock::Pin(host::DateTime::UtcNow().ToUnixMilliseconds());
     host::Log::Info("nuro started, data folder " + dataDir);
 
     // The shared secret and the local server's keys live in the data folder's settings file, never in the code.

@@ -92,7 +92,8 @@ void TowerResultLogic::KeepBest(const TowerResultData &data) {
     const Status status = top->GetStatus(run);
     if (CheckScore::IsOK(data, status)) {
         profile->SetHistoryHS(data.score);
-        profile->SetStatus(status.Encode());
+        // The profile value takes the plain JSON: the profile itself puts it into Base64, the board's form.
+        profile->SetStatus(status.ToJson());
         return;
     }
     DebugTool::LogError("CheatTower:" + status.ToJson());

@@ -194,8 +194,12 @@ void RankTopnTalent::Init(int heroID, const std::vector<int> &levels) {
         for (const auto &[id, lv] : talents->GetTalentByHeroID(heroID))
             ids.push_back(id);
     for (size_t i = 0; i < icons.size(); ++i)
-        if (RankToponTalentIcon *icon = icons[i].Get())
-            icon->Init(i < ids.size() ? ids[i] : 0, i < levels.size() ? levels[i] : 0);
+        if (RankToponTalentIcon *icon = icons[i].Get()) {
+            // A hero with fewer talents than the panel has places leaves the rest empty.
+            icon->GetObject()->SetActive(i < ids.size());
+            if (i < ids.size())
+                icon->Init(ids[i], i < levels.size() ? levels[i] : 0);
+        }
     const std::vector<int> keys = TalentLineData::GetKeys();
     if (keys.size() != lines.size())
         return;

@@ -1,5 +1,6 @@
 #include "online/live/TopNModule.h"
 
+#include "combat/skills/SkillModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
@@ -124,7 +125,9 @@ Status TopNModule::GetStatus(const TowerRunValues &run) const {
             s.Weapon_LV = weapon->level;
             s.Weapon_Style = static_cast<int>(weapon->style);
             s.Weapon_Quality = weapon->quality;
-            if (auto skill = SkillData::GetData(weapons->GetMainSkillID(weaponId))) {
+            // A weapon found in a run carries a generated skill, which only the skill module knows.
+            SkillModule *skills = SkillModule::Instance();
+            if (auto skill = skills ? skills->GetSkill(weapons->GetMainSkillID(weaponId)) : nullptr) {
                 for (const Xint &fire : skill->FireArray)
                     s.FireArray.push_back(fire);
             }

@@ -6,6 +6,7 @@
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "host/codec/Base64.h"
 #include "modes/daily/ProcessExp.h"
 #include "modes/daily/ProcessMoney.h"
 #include "modes/tower/ProcessTower.h"
@@ -206,7 +207,13 @@ TEST_F(TowerTest, ANewBestIsKeptOnlyWhenTheSnapshotPassesTheCheck) {
     record.floor = 6;
     TowerResultLogic::KeepBest(record);
     EXPECT_EQ(Data().HistoryHS(), 61234);
-    EXPECT_FALSE(Data().Status().empty());
+    // The board reads the stored value as Base64 of the snapshot's JSON, once.
+    const nlohmann::json stored = nlohmann::json::parse(Data().Status(), nullptr, false);
+    ASSERT_TRUE(stored.is_object()) << Data().Status();
+    EXPECT_EQ(stored.value("Floor", 0), 6);
+    const std::string *raw = Data().Find("status");
+    ASSERT_NE(raw, nullptr);
+    EXPECT_EQ(nlohmann::json::parse(host::Base64::DecodeOrThrow(*raw)).value("Floor", 0), 6);
 }
 
 TEST_F(TowerTest, TheDailyLadderOfTowerEntries) {

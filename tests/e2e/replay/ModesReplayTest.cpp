@@ -1,0 +1,151 @@
+#include "Replay.h"
+#include "core/time/DeviceClock.h"
+#include "host/codec/Base64.h"
+#include "support/HostFixture.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+
+namespace {
+
+// Sets profile values of every account the local server in the data folder holds (a replay makes one).
+void SetServerValues(const std::filesystem::path &data, const std::map<std::string, std::string> &values) {
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "devserver" / "server.db").string().c_str(), &db), SQLITE_OK);
+    for (const auto &[key, value] : values) {
+        sqlite3_stmt *st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db,
+                                     "INSERT INTO profile(gid, key, value) SELECT gid, ?1, ?2 FROM accounts "
+                                     "WHERE true ON CONFLICT(gid, key) DO UPDATE SET value = excluded.value",
+                                     -1, &st, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+}
+
+// A profile value as the local server keeps it.
+std::string ServerValue(const std::filesystem::path &data, const std::string &key) {
+    sqlite3 *db = nullptr;
+    std::string out;
+    if (sqlite3_open((data / "devserver" / "server.db").string().c_str(), &db) != SQLITE_OK)
+        return out;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM profile WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+// What the script's remember steps read, from the game log of the data folder ("script: NAME = 12.000000").
+std::map<std::string, double> Remembered(const std::filesystem::path &data) {
+    std::map<std::string, double> out;
+    std::ifstream in(data / "logs" / "game.log");
+    const std::regex line(R"(script: (\w+) = (-?[0-9.]+))");
+    std::smatch m;
+    for (std::string text; std::getline(in, text);)
+        if (std::regex_search(text, m, line))
+            out[m[1]] = std::stod(m[2]);
+    return out;
+}
+
+void ExpectClean(const replay::Run &run) {
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+}
+
+class ModesReplayTest : public ::testing::Test {
+protected:
+    nurotest::TempDir data;
+    void SetUp() override {
+        replay::Run setup = replay::Play("modes-setup", "city-setup.script", data.Path());
+        ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    }
+};
+
+// The day's free tower entry already spent, a best floor of 31: the climb starts at floor 28 for 100 diamonds,
+// the begin chest pays floors 1 to 27, and the hero at the tower's fixed level falls on floor 28.
+TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard) {
+    const int64_t today = NuroGame::DeviceClock::Now().Date().Ticks();
+    SetServerValues(data.Path(),
+                    {{"toptower", "31"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
+    replay::Run run = replay::Play("tower-climb", "tower-climb.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("TLC11", ""), "2") << "the paid entry counts as the day's second";
+    EXPECT_EQ(profile.value("toptower", ""), "31") << "a lower floor leaves the best floor";
+
+    // The score of a fall on floor 28: the floor, the waves started, the speed and the kills of that floor.
+    const int64_t score = std::stoll(profile.value("score", "0"));
+    const nlohmann::json status =
+        nlohmann::json::parse(host::Base64::DecodeOrThrow(profile.value("status", "")), nullptr, false);
+    ASSERT_TRUE(status.is_object()) << profile.value("status", "");
+    EXPECT_EQ(status.value("Floor", 0), 28);
+    EXPECT_EQ(status.value("NickName", ""), "Climber");
+    const int pass = status.value("Pass", 0);
+    ASSERT_GE(pass, 1);
+    const int64_t rest = score - 28 * 10000 - (pass - 1) * 1000;
+    EXPECT_GE(rest, 0);
+    EXPECT_LE(rest, 100 + 5 * status.value("KillNum", 0));
+
+    const std::map<std::string, double> seen = Remembered(data.Path());
+    EXPECT_EQ(seen.at("best"), static_cast<double>(score));
+    EXPECT_EQ(seen.at("resultthousands"), static_cast<double>(score / 1000));
+    EXPECT_EQ(seen.at("floor"), 28);
+    EXPECT_EQ(seen.at("kills"), status.value("KillNum", -1));
+    EXPECT_EQ(seen.at("boardthousands"), static_cast<double>(score / 1000)) << "the board shows the new best";
+
+    // The local server keeps the best and its snapshot, which the board hands out.
+    EXPECT_EQ(ServerValue(data.Path(), "score"), std::to_string(score));
+    EXPECT_EQ(ServerValue(data.Path(), "status"), profile.value("status", ""));
+    for (const char *shot : {"select", "beginbox-all", "fight", "result", "board", "entry"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
+// The first gold stage fought until its minute runs out: every hit paid half its damage in gold, the enemies'
+// hit points bounding what the kills can have paid.
+TEST_F(ModesReplayTest, AGoldStagePaysItsDamageUntilTheCountdownEnds) {
+    SetServerValues(data.Path(), {{"gold", "0"}});
+    replay::Run run = replay::Play("gold-countdown", "gold-countdown.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    const std::map<std::string, double> seen = Remembered(data.Path());
+    // Stage 1: half a gold per point of damage; its enemies are level 1 of the first build (100 hit points),
+    // three to a wave; the stage-end reward is 200 gold.
+    const double hurtToMoney = 0.5, hp = 100, wave = 3, reward = 200;
+    const double kills = seen.at("kills");
+    const double paid = seen.at("paid") - reward;
+    EXPECT_GT(kills, 9) << "the stage ran to its countdown, not to its last enemy";
+    EXPECT_EQ(seen.at("collected"), seen.at("paid")) << "every coin shown was paid into the profile";
+    EXPECT_LE(paid, hurtToMoney * hp * (kills + wave)) << "no more than the hit points lost";
+    // Each hit loses less than one coin to the rounding down; hits take more than a tenth of an enemy.
+    EXPECT_GE(paid, hurtToMoney * hp * kills * 0.8);
+    EXPECT_GT(seen.at("midway"), 0) << "gold is paid during the fight";
+    EXPECT_EQ(run.report["profile"].value("gold", ""), std::to_string(static_cast<int>(seen.at("paid"))));
+}
+
+// Both of the day's experience stage entries fought and left through the door; the third start is refused.
+TEST_F(ModesReplayTest, TheExperienceStageAllowsTwoEntriesADay) {
+    replay::Run run = replay::Play("exp-entries", "exp-entries.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_EQ(run.report["windows"].back(), 15) << "the refusal's message box is up";
+    for (const char *shot : {"result1", "door1", "home1", "result2", "home2", "refused"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
+} // namespace
