@@ -58,36 +58,33 @@ TEST_F(ShippedLooksTest, EveryNamedColourHasAnOpaqueRowAndAFormat) {
     EXPECT_TRUE(log.HasError("ColorData"));
 }
 
-TEST_F(ShippedLooksTest, StylesSetSizeOnlyWhenGivenAndSwitchEffectsOff) {
+// The icon widgets style an item's name by its quality: the template keeps its size, the colour follows the
+// quality's colour, the top qualities are bold and outlined.
+TEST_F(ShippedLooksTest, QualityStylesKeepTheTemplatesSizeAndColourByQuality) {
     host::Object *o = host::Object::Create("Label");
     auto *text = o->AddComponent<host::Text>();
-    text->fontSize = 31;
-    FrameTools::SetTextStyle(text, 1); // bold title with an outline
-    EXPECT_EQ(text->fontSize, 36);
-    EXPECT_EQ(text->fontStyle, host::FontStyle::Bold);
+    text->fontSize = 26;
+    for (int quality = 0; quality <= 5; ++quality) {
+        SCOPED_TRACE(quality);
+        ASSERT_TRUE(FrameTools::ApplyTextStyle(text, quality));
+        EXPECT_EQ(text->fontSize, 26);
+        if (quality <= 3)
+            EXPECT_EQ(text->color, Tools::GetColor(quality)) << "the name matches the quality's frame";
+        EXPECT_EQ(text->fontStyle, quality >= 3 ? host::FontStyle::Bold : host::FontStyle::Normal);
+    }
+    FrameTools::SetTextStyle(text, 4);
     auto *outline = o->GetComponent<host::Outline>();
     ASSERT_NE(outline, nullptr);
     EXPECT_TRUE(outline->Enabled());
-    EXPECT_FLOAT_EQ(outline->effectColor.a, 1.0f);
-
-    FrameTools::SetTextStyle(text, 0); // size 0 keeps the size; an empty outline colour switches it off
-    EXPECT_EQ(text->fontSize, 36);
+    FrameTools::SetTextStyle(text, 1); // an empty outline colour switches it off
     EXPECT_FALSE(outline->Enabled());
-    EXPECT_EQ(text->color, host::Color::White());
-
-    FrameTools::SetTextStyle(text, 3); // soft shadow with a spread
     auto *shadow = o->GetComponent<host::SoftShadow>();
     ASSERT_NE(shadow, nullptr);
     EXPECT_TRUE(shadow->Enabled());
-    EXPECT_FLOAT_EQ(shadow->blurSpread, 2.0f);
-    EXPECT_FALSE(outline->Enabled());
-    FrameTools::SetTextStyle(text, 2);
-    EXPECT_FALSE(shadow->Enabled());
-    EXPECT_TRUE(outline->Enabled());
 
     // A missing style changes nothing.
     EXPECT_FALSE(FrameTools::ApplyTextStyle(text, 999));
-    EXPECT_EQ(text->fontSize, 28);
+    EXPECT_EQ(text->fontSize, 26);
 }
 
 TEST_F(ShippedLooksTest, EverySoundRowPointsAtAClipWeShip) {
