@@ -56,8 +56,9 @@ public:
     void OnKill(NoticeID id, Args *args);
     void OnGetItem(NoticeID id, Args *args);
 
-    // The streak's experience multiplier for a kill count.
-    static float ExpMultiple(float killNum) { return killNum > 3 ? killNum * 0.1f + 0.7f : 1.0f; }
+    // The streak's experience multiplier for a kill count: a tenth a kill above 0.7. Worked out as one
+    // division, so 26 kills read "x3.3" and not the "x3.3000002" that adding a rounded tenth leaves.
+    static float ExpMultiple(float killNum) { return killNum > 3 ? (killNum + 7.0f) / 10.0f : 1.0f; }
 
 protected:
     // The window leaves experience out of its pickup lines; the free-standing tips keep everything.

@@ -423,6 +423,17 @@ TEST_F(FightTipsTest, ContinuousDamageKeepsThePanelAndHighlightsNearTheBest) {
     EXPECT_FLOAT_EQ(FightModule::Instance()->GetRecord("maxdps"), tips->dpsmax);
 }
 
+// A long streak's multiplier reads as tenths, as the result window shows it too ("x3.3", never "x3.3000002").
+TEST(FightTipsMultipleTest, EveryStreakReadsInTenths) {
+    for (int kills = 4; kills <= 300; ++kills) {
+        const std::string text = host::FormatNumber(host::FormatArg(FightTips::ExpMultiple(static_cast<float>(kills))));
+        const size_t dot = text.find('.');
+        EXPECT_TRUE(dot == std::string::npos || text.size() - dot == 2) << kills << " kills read x" << text;
+    }
+    EXPECT_FLOAT_EQ(FightTips::ExpMultiple(3), 1.0f);
+    EXPECT_FLOAT_EQ(FightTips::ExpMultiple(26), 3.3f);
+}
+
 TEST_F(FightTipsTest, TheFourthKillShowsTheStreakAndItEndsTenSecondsAfterTheLastDamage) {
     FightTips *tips = OpenTips();
     Hurt(10);
