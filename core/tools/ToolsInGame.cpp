@@ -14,6 +14,7 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
+#include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/TowerEnimyGroupData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
 #include "tables/rows/stages/TowerDayData.h"
@@ -125,6 +126,20 @@ host::Armature *ToolsInGame::CreateArmatureComponent(const std::string &dataPath
 
 host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Transform *parent, host::TmxMap *map) {
     return NPCFactory::Create(key, parent ? parent->GetObject() : nullptr, map);
+}
+
+host::Armature *ToolsInGame::CreateCreatureFigure(int creatureID, host::Object *parent, float scale) {
+    std::shared_ptr<const CreatureData> row = parent ? CreatureData::GetData(creatureID) : nullptr;
+    if (!row)
+        return nullptr;
+    host::Armature *figure = CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, parent, true);
+    if (!figure)
+        return nullptr;
+    host::Transform &t = figure->GetObject()->GetTransform();
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalScale({scale, scale, 1});
+    figure->Play("stand1", 0);
+    return figure;
 }
 
 host::Object *ToolsInGame::CreateNPCNEW(const std::string &key, host::Object *parent, host::TmxMap *map) {

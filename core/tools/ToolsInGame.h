@@ -72,6 +72,9 @@ public:
                                                    host::Transform *parent, bool ui);
     static host::Armature *CreateArmatureComponent(const std::string &dataPath, const std::string &armatureName,
                                                    host::Object *parent, bool ui);
+    // A creature as the windows show it: its CreatureData armature standing ("stand1", looping) at the parent's
+    // origin, unrotated, scaled to `scale`. Null when the creature or its armature data is missing.
+    static host::Armature *CreateCreatureFigure(int creatureID, host::Object *parent, float scale = 100);
     // A map object from its NPCData row under the parent (world/objects/NPCFactory); null when nothing was
     // made. The caller positions it.
     static host::Object *CreateNPCNEW(const std::string &key, host::Transform *parent, host::TmxMap *map);

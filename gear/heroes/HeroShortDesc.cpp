@@ -52,18 +52,7 @@ HeroShortDesc *HeroShortDesc::Create(host::Object *node) {
 }
 
 host::Armature *HeroShortDesc::BuildFigure(int heroID, host::Object *parent, float scale) {
-    std::shared_ptr<const CreatureData> row = parent ? CreatureData::GetData(heroID) : nullptr;
-    if (!row)
-        return nullptr;
-    host::Armature *figure =
-        ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, parent, true);
-    if (!figure)
-        return nullptr;
-    host::Transform &t = figure->GetObject()->GetTransform();
-    t.SetLocalPosition({0, 0, 0});
-    t.SetLocalScale({scale, scale, 1});
-    figure->Play("stand1", 0);
-    return figure;
+    return ToolsInGame::CreateCreatureFigure(heroID, parent, scale);
 }
 
 void HeroShortDesc::Load(const nlohmann::json &props) {

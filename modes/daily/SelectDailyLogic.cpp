@@ -197,20 +197,7 @@ int SelectDailyLogic::BestStage(const std::vector<DailyStageRow> &rows, int hero
 }
 
 host::Armature *SelectDailyLogic::MakeFigure(int creatureID, host::Object *parent) {
-    auto row = CreatureData::GetData(creatureID);
-    if (!row || !parent)
-        return nullptr;
-    const std::string file = row->ArmatureFile + "_Data";
-    host::Armature *a = ToolsInGame::CreateArmatureComponent(file, row->ArmatureName, parent, true);
-    if (!a) {
-        DebugTool::LogError("未发现" + file);
-        return nullptr;
-    }
-    host::Transform &t = a->GetObject()->GetTransform();
-    t.SetLocalPosition({0, 0, 0});
-    t.SetLocalScale({100, 100, 1});
-    a->Play("stand1", 0);
-    return a;
+    return ToolsInGame::CreateCreatureFigure(creatureID, parent);
 }
 
 void SelectDailyLogic::HideBubble() {

@@ -156,18 +156,7 @@ void SelectlevelLogic::InitWithObjects(int id, Args *) {
 }
 
 host::Armature *SelectlevelLogic::MakeFigure(int creatureID, host::Object *parent) {
-    auto row = CreatureData::GetData(creatureID);
-    if (!row || !parent)
-        return nullptr;
-    host::Armature *a =
-        ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, parent, true);
-    if (!a)
-        return nullptr;
-    host::Transform &t = a->GetObject()->GetTransform();
-    t.SetLocalPosition({0, 0, 0});
-    t.SetLocalScale({100, 100, 1});
-    a->Play("stand1", 0);
-    return a;
+    return ToolsInGame::CreateCreatureFigure(creatureID, parent);
 }
 
 int SelectlevelLogic::FocusedLevel() const {

@@ -181,15 +181,7 @@ void TowerResultLogic::OnValueUpdate(float value) {
 void TowerResultLogic::ShowGear() {
     HerosModule *heroes = HerosModule::Instance();
     const int hero = heroes ? heroes->GetCurrentHero() : 0;
-    if (host::Object *node = creature_node.Get())
-        if (auto row = CreatureData::GetData(hero))
-            if (host::Armature *figure =
-                    ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, node, true)) {
-                host::Transform &t = figure->GetObject()->GetTransform();
-                t.SetLocalPosition({0, 0, 0});
-                t.SetLocalScale({100, 100, 1});
-                figure->Play("stand1", 0);
-            }
+    ToolsInGame::CreateCreatureFigure(hero, creature_node.Get());
     if (WeaponDesc *desc = weapon_desc.Get(); desc && heroes)
         desc->ShowWeapon(heroes->GetHeroWeaponID(hero));
     DataModule *profile = DataModule::Instance();
