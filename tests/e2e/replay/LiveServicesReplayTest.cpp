@@ -98,4 +98,32 @@ TEST(LiveServicesReplayTest, CardsAreBoughtClaimedTodayAndClaimedAgainTheNextDay
         EXPECT_TRUE(std::filesystem::exists(next.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// The operators publish an announcement and two mails between two starts: the title shows the announcement,
+// the mail detail hands the shared mail's attachment out once and reads the own mail, and the square's notice
+// board shows the announcement again.
+TEST(LiveServicesReplayTest, AMailIsOpenedReadAndItsAttachmentClaimedOnceAndTheBoardShowsTheNotice) {
+    nurotest::TempDir data;
+    std::ofstream(data.Path() / "channel_account.json") << R"({"uid": "tester1", "userName": "Tester"})";
+    ASSERT_EQ(replay::Play("live-notice-first", "live-first-login.script", data.Path()).exitCode, 0);
+    Serve(data.Path(),
+          {
+              {"set-notice", "--channel", "994", "--title", "Spring update", "--text", "The tower has new floors."},
+              {"add-mail", "--channel", "994", "--mailid", "gift", "--name", "A gift", "--desc",
+               "Diamonds for every hero.", "--dropid", "90201"},
+              {"add-mail", "--to", "994@tester1", "--mailid", "letter", "--name", "A letter", "--desc",
+               "Thanks for playing."},
+          });
+    replay::Run run = replay::Play("live-notice-mail", "live-notice-mail.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("ms0gift", ""), "1");
+    EXPECT_EQ(profile.value("msletter", ""), "1");
+    EXPECT_EQ(profile.value("diamond", ""), "50") << "the attachment once, although the mail was opened twice";
+    for (const char *shot :
+         {"title-notice", "mail-detail", "mail-attachment", "mail-received", "mail-plain", "noticeboard"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
 } // namespace
