@@ -67,9 +67,9 @@ TEST(LiveServicesReplayTest, CheckInMailGiftCodeActivityAndTheBackKeyOnASecondSt
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
-// The weekly and monthly cards are bought through the channel's window and today's reward of each is claimed
-// from the top bar; a day later on the server's clock the arrival queue brings both windows with one day's
-// reward each, and the cards' days are counted from the day they were bought.
+// The weekly and monthly cards are bought on the shopkeeper's cards page through the channel's window and
+// today's reward of each is claimed from the top bar; a day later on the server's clock the arrival queue
+// brings both windows with one day's reward each, and the cards' days are counted from the day they were bought.
 TEST(LiveServicesReplayTest, CardsAreBoughtClaimedTodayAndClaimedAgainTheNextDay) {
     nurotest::TempDir data;
     ASSERT_EQ(replay::Play("live-cards-first", "store-first-login.script", data.Path()).exitCode, 0);
