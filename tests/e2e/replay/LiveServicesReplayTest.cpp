@@ -94,7 +94,8 @@ TEST(LiveServicesReplayTest, CardsAreBoughtClaimedTodayAndClaimedAgainTheNextDay
     EXPECT_EQ(std::stoi(profile.value("weeklyvipexpire", "0")), day + 6) << "claiming adds no days";
     EXPECT_EQ(profile.value("gold", ""), "1600");
     EXPECT_EQ(profile.value("logindays", ""), "2");
-    for (const char *shot : {"monthly-next-day", "weekly-next-day"})
+    EXPECT_EQ(profile.value("checkingot1", ""), "1");
+    for (const char *shot : {"checkin-day2", "monthly-next-day", "weekly-next-day"})
         EXPECT_TRUE(std::filesystem::exists(next.folder / (std::string(shot) + ".png"))) << shot;
 }
 
