@@ -61,9 +61,10 @@ TEST(StoreReplayTest, AGameKilledBeforeTheGrantGetsItOnceAtTheNextStart) {
     EXPECT_EQ(Profile(again, "diamond"), "110");
 }
 
-// The shopkeeper in the square opens every page of the store; the special page's chest level-up is paid in
-// diamonds and plays its animation window, which closes by itself when the animation ends.
-TEST(StoreReplayTest, TheShopkeeperOpensEveryPageAndTheChestLevelUpPlaysItsAnimation) {
+// The shopkeeper in the square opens every page of the store; the special page's chest level-up, paid in
+// diamonds, and stamina-cap rise, paid for money, each play their animation window, which closes by itself
+// when the animation ends.
+TEST(StoreReplayTest, TheShopkeeperOpensEveryPageAndTheLevelUpsPlayTheirAnimations) {
     nurotest::TempDir data;
     ASSERT_EQ(replay::Play("store-shopkeeper-first", "store-first-login.script", data.Path()).exitCode, 0);
     replay::Run run = replay::Play("store-shopkeeper", "store-shopkeeper.script", data.Path());
@@ -72,9 +73,11 @@ TEST(StoreReplayTest, TheShopkeeperOpensEveryPageAndTheChestLevelUpPlaysItsAnima
     EXPECT_EQ(Profile(run, "MCboxlv"), "2");
     EXPECT_EQ(Profile(run, "diamond"), "70") << "170 for the pack, less the level-up's 100";
     EXPECT_EQ(Profile(run, "boughtcount3001"), "1");
+    EXPECT_EQ(Profile(run, "ppmaxlevel"), "2");
     const auto &windows = run.report["windows"];
     EXPECT_EQ(std::count(windows.begin(), windows.end(), 53), 0) << "the animation window closed itself";
-    for (const char *shot : {"at-shopkeeper", "shopkeeper-store", "shopkeeper-special", "chest-levelup"})
+    for (const char *shot :
+         {"at-shopkeeper", "shopkeeper-store", "shopkeeper-special", "chest-levelup", "ppmax-levelup"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
