@@ -50,7 +50,9 @@ void CardFrame::UpdateUI() {
     if (!card)
         return;
     FrameParts::SetPlain(daysleft.Get(), std::to_string(std::max(0, card->VipLeft())));
-    FrameParts::SetPlain(waiting.Get(), host::Format(LocalModule::Local(StringConfig::MonthlyTips), card->GetNum()));
+    // A lapsed card claimed up to its last day counts below zero; the window says nothing is waiting.
+    FrameParts::SetPlain(waiting.Get(),
+                         host::Format(LocalModule::Local(StringConfig::MonthlyTips), std::max(0, card->GetNum())));
     const bool can = card->CanGet();
     FrameParts::SetPlain(getbtntext.Get(),
                          LocalModule::Local(can ? StringConfig::MonthlyGet : StringConfig::MonthlyHaveGet));

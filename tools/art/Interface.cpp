@@ -413,6 +413,11 @@ void DrawInterface(Gen &gen) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 20), s.Ui("red"));
         p.Text("FREE", w / 2, h / 2, 28, s.Color("gold").Lighter(0.3));
     });
+    // The stamina-cap row's large icon once the cap has risen: the store names it in code, no content lists it.
+    Make(gen, "Images/ui/store/cat_food_bow_XXXL", 120, 120, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("pp").Alpha(0.5));
+        Glyph(p, "drop", w / 2, h / 2, w * 0.72, s.Color("pp"));
+    });
     Make(gen, "Images/ui/loading_spin", 96, 96, [&](Painter &p, double w, double h) {
         for (int i = 0; i < 8; ++i) {
             double a = i * Pi / 4;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace {
@@ -58,6 +59,26 @@ TEST(StoreReplayTest, AGameKilledBeforeTheGrantGetsItOnceAtTheNextStart) {
     replay::Run again = replay::Play("store-again", "store-again.script", data.Path());
     ASSERT_EQ(again.exitCode, 0) << again.report.dump(2);
     EXPECT_EQ(Profile(again, "diamond"), "110");
+}
+
+// The shopkeeper in the square opens every page of the store; the special page's chest level-up, paid in
+// diamonds, and stamina-cap rise, paid for money, each play their animation window, which closes by itself
+// when the animation ends.
+TEST(StoreReplayTest, TheShopkeeperOpensEveryPageAndTheLevelUpsPlayTheirAnimations) {
+    nurotest::TempDir data;
+    ASSERT_EQ(replay::Play("store-shopkeeper-first", "store-first-login.script", data.Path()).exitCode, 0);
+    replay::Run run = replay::Play("store-shopkeeper", "store-shopkeeper.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_EQ(Profile(run, "MCboxlv"), "2");
+    EXPECT_EQ(Profile(run, "diamond"), "70") << "170 for the pack, less the level-up's 100";
+    EXPECT_EQ(Profile(run, "boughtcount3001"), "1");
+    EXPECT_EQ(Profile(run, "ppmaxlevel"), "2");
+    const auto &windows = run.report["windows"];
+    EXPECT_EQ(std::count(windows.begin(), windows.end(), 53), 0) << "the animation window closed itself";
+    for (const char *shot :
+         {"at-shopkeeper", "shopkeeper-store", "shopkeeper-special", "chest-levelup", "ppmax-levelup"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
 } // namespace

@@ -93,6 +93,22 @@ TEST_F(MailTest, CollectAllGrantsOnceOwnMailFirstAndSkipsLowVersion) {
     EXPECT_EQ(Stored("msa"), "2");
 }
 
+// The top bar's mail badge asks HaveNotRead: a mail the player is not shown never lights it.
+TEST_F(MailTest, TheBadgeCountsOnlyMailThePlayerIsShown) {
+    data->SetRegistTime(serverNow - 100);
+    AddMail(true, "old", "before you came", 0, {"--beforetime", std::to_string(serverNow - 200)});
+    PostModule *post = Fetched();
+    EXPECT_EQ(post->MailNum(true), 0);
+    EXPECT_FALSE(post->HaveNotRead());
+    post->CollectAll();
+    EXPECT_EQ(post->GetMailState(true, "old"), static_cast<int>(MailState::NotRead)) << "not collected either";
+    AddMail(false, "own", "yours", 0);
+    post = Fetched();
+    EXPECT_TRUE(post->HaveNotRead());
+    post->SetMailState(false, "own", static_cast<int>(MailState::Read));
+    EXPECT_FALSE(post->HaveNotRead());
+}
+
 TEST_F(MailTest, MailsWithoutIdShareOneState) {
     Command({"add-mail", "--to", gid, "--mailid", "", "--name", "x", "--desc", "d"});
     Command({"add-mail", "--to", gid, "--mailid", "", "--name", "y", "--desc", "d"});

@@ -225,6 +225,32 @@ TEST_F(GameServerTest, GiftCodesAndMaintenance) {
     EXPECT_EQ(Command({"maintenance", "maybe"}), 2);
 }
 
+// Testers move a server to another day between two starts; the shifts add up and a bad stored value runs the
+// clock unshifted.
+TEST_F(GameServerTest, ShiftClockMovesTheNextStartsClockByWholeDays) {
+    auto wall = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    auto restartedAhead = [&] {
+        server.reset();
+        server = std::make_unique<GameServer>(dir.Str(), settings);
+        return server->Now() - wall();
+    };
+    EXPECT_NEAR(static_cast<double>(restartedAhead()), 0.0, 2.0);
+    ASSERT_EQ(Command({"shift-clock", "--days", "1"}), 0);
+    EXPECT_NEAR(static_cast<double>(restartedAhead()), 86400.0, 2.0);
+    ASSERT_EQ(Command({"shift-clock", "--days", "2"}), 0);
+    EXPECT_NEAR(static_cast<double>(restartedAhead()), 3 * 86400.0, 2.0);
+    for (const char *bad : {"1.5", "x", "99999"})
+        EXPECT_EQ(Command({"shift-clock", "--days", bad}), 2) << bad;
+    EXPECT_EQ(Command({"shift-clock"}), 2);
+    server->WithStore([](devserver::Store &store) { store.SetMeta("clock_offset", "soon"); });
+    nurotest::LogCapture log;
+    EXPECT_NEAR(static_cast<double>(restartedAhead()), 0.0, 2.0);
+    EXPECT_TRUE(log.HasError("clock offset"));
+}
+
 TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
     ASSERT_EQ(Command({"set-config", "--channel", "994", "--json", R"({"needinvitecode":1})"}), 0);
     ASSERT_EQ(Command({"add-invite", "--code", "INV1"}), 0);

@@ -1,14 +1,20 @@
 #include "ui/frame/WindowFixture.h"
 
+#include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "host/armature/Armature.h"
+#include "host/armature/ArmatureData.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/scene/Resources.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/InputField.h"
 #include "host/widgets/Text.h"
 #include "online/account/ChannelSDK.h"
+#include "tables/rows/economy/MainBoxData.h"
 #include "tables/rows/maps/ZZZ_TitleData.h"
+#include "tables/rows/windows/ArmatrueFrameData.h"
+#include "ui/windows/ArmatrueLogic.h"
 #include "ui/windows/InputNameLogic.h"
 #include "ui/windows/LoadingLogic.h"
 #include "ui/windows/RateFrame.h"
@@ -262,6 +268,61 @@ TEST_F(NicknameTest, TheNameWindowPausesAndItsCloseButtonSkipsTheAction) {
     EXPECT_TRUE(Closing(Tools::FRAME_ID_INPUTNAME));
     EXPECT_EQ(actions, 0);
     EXPECT_EQ(PauseCount(), 0u);
+}
+
+// The store's level-ups play their animation window: every chest level that can still rise and every
+// stamina-cap step has its row, and each row's animation ends by itself, so the window always closes.
+TEST_F(WindowsTest, EveryLevelUpTheStoreSellsHasAnAnimationThatEnds) {
+    std::vector<int> ids(ConfigInGame::PPLvUpArmIndex.begin(), ConfigInGame::PPLvUpArmIndex.end());
+    for (int level : MainBoxData::GetKeys())
+        if (MainBoxData::GetData(level + 1))
+            ids.push_back(level);
+    ASSERT_FALSE(ids.empty());
+    for (int id : ids) {
+        SCOPED_TRACE("animation " + std::to_string(id));
+        auto row = ArmatrueFrameData::GetData(id);
+        ASSERT_NE(row, nullptr);
+        auto data = host::ArmatureData::Load(row->ArmatureFile + "_Data");
+        ASSERT_NE(data, nullptr);
+        const auto *skeleton = data->FindSkeleton(row->Armature);
+        ASSERT_NE(skeleton, nullptr);
+        const auto *animation = skeleton->FindAnimation(row->ActionName);
+        ASSERT_NE(animation, nullptr);
+        EXPECT_GT(animation->playTimes, 0) << "an endless animation would never close its window";
+    }
+}
+
+TEST_F(WindowsTest, TheAnimationWindowClosesWhenItsAnimationEndsAndOnATapOnlyWhenClosable) {
+    const int id = Tools::FRAME_ID_ARMATURE_FRAME;
+    Open(Args{id, 1, false});
+    auto *fixed = Logic<ArmatrueLogic>(id);
+    ASSERT_NE(fixed, nullptr);
+    ASSERT_NE(fixed->Player(), nullptr);
+    EXPECT_TRUE(fixed->Player()->IsPlaying());
+    // Nothing to tap: the whole-screen close control stays hidden while the animation plays out.
+    EXPECT_FALSE(fixed->closeeffect->GetObject()->ActiveSelf());
+    StepSeconds(1.0);
+    EXPECT_EQ(Open(id), 1u);
+    EXPECT_FALSE(Closing(id));
+    StepSeconds(1.5);
+    EXPECT_TRUE(Closing(id) || Open(id) == 0) << "the animation ended";
+
+    StepSeconds(1.0);
+    Open(Args{id, 5, true});
+    auto *closable = Logic<ArmatrueLogic>(id);
+    ASSERT_NE(closable, nullptr);
+    ASSERT_TRUE(closable->closeeffect->GetObject()->ActiveSelf());
+    closable->closeeffect->Click();
+    EXPECT_FALSE(closable->Player()->IsPlaying());
+    EXPECT_FALSE(closable->closeeffect->GetObject()->ActiveSelf());
+    StepSeconds(0.1);
+    EXPECT_TRUE(Closing(id) || Open(id) == 0) << "a tap stops it and closes at once";
+
+    // A row that does not exist has nothing to play: the window does not stay up.
+    StepSeconds(1.0);
+    Open(Args{id, 77, false});
+    StepSeconds(0.1);
+    EXPECT_TRUE(Closing(id) || Open(id) == 0);
 }
 
 } // namespace

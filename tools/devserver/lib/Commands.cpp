@@ -58,7 +58,7 @@ const char *Commands::Usage() {
     return "usage: nuro-devserver --data DIR [--port N] [--developers]   serve (--developers: every login is a GM)\n"
            "       nuro-devserver --data DIR COMMAND [options]     edit the server's data\n"
            "commands: add-mail add-gift add-activity add-invite pay-order replenish set-value set-notice\n"
-           "          set-config set-version maintenance rotate-week issue-token (see Commands.h)\n";
+           "          set-config set-version maintenance rotate-week issue-token shift-clock (see Commands.h)\n";
 }
 
 int Commands::Run(Store &store, const host::Settings &settings, const std::vector<std::string> &args, std::ostream &out,
@@ -177,6 +177,16 @@ int Commands::Run(Store &store, const host::Settings &settings, const std::vecto
             return 2;
         }
         out << GameServer::TokenFor(settings.ChannelKey(), o.Get("uid")) << "\n";
+    } else if (command == "shift-clock") {
+        int64_t days = 0;
+        if (!need({"days"}) || !Integer(o.Get("days"), days) || days < -3650 || days > 3650) {
+            err << "shift-clock --days N (a whole number of days, at most ten years either way)\n";
+            return 2;
+        }
+        // Shifts add up, so "the next day" twice is two days on.
+        int64_t offset = GameServer::ClockOffset(store) + days * 86400;
+        store.SetMeta("clock_offset", std::to_string(offset));
+        out << "the server's clock runs " << offset << " s ahead from its next start\n";
     } else {
         err << "unknown command " << command << "\n" << Usage();
         return 2;

@@ -23,6 +23,7 @@ namespace devserver {
 //   maintenance on|off
 //   rotate-week                                  (last week's board := the realtime board now)
 //   issue-token --uid U                          (the token the stand-in channel login gives that user)
+//   shift-clock --days N                         (the server's clock runs N days later from its next start)
 class Commands {
 public:
     // 0 on success; 2 for a malformed command (the usage goes to err).

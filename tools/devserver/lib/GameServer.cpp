@@ -221,9 +221,11 @@ GameServer::GameServer(const std::string &dataDir, host::Settings settings)
     : dataDir(dataDir), contentDir((std::filesystem::path(dataDir) / "devserver" / "content").string()),
       settings(std::move(settings)), secret(ServerSeal::Secret(this->settings.SecretTable())),
       store(PrivateDatabase(dataDir)) {
-    clock = [] {
+    const int64_t offset = store.IsOpen() ? ClockOffset(store) : 0;
+    clock = [offset] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-            .count();
+                   .count() +
+               offset;
     };
     channel = std::make_unique<ChannelService>(*this, this->settings.ChannelKey());
     std::error_code ec;
@@ -238,6 +240,21 @@ GameServer::~GameServer() {
 void GameServer::SetClock(std::function<int64_t()> value) {
     std::lock_guard lock(mutex);
     clock = std::move(value);
+}
+
+int64_t GameServer::ClockOffset(Store &store) {
+    std::optional<std::string> text = store.GetMeta("clock_offset");
+    if (!text)
+        return 0;
+    try {
+        size_t used = 0;
+        int64_t value = std::stoll(*text, &used);
+        if (used == text->size())
+            return value;
+    } catch (...) {
+    }
+    host::Log::Error("devserver: the clock offset \"" + *text + "\" is no number; the clock runs unshifted");
+    return 0;
 }
 
 int64_t GameServer::Now() const {

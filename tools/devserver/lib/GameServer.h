@@ -52,6 +52,8 @@ public:
     // A developer's own server: every account that logs in gets the profile's developer flag ("gm" = 1).
     void SetDevelopers(bool on) { developers = on; }
     int64_t Now() const;
+    // Seconds the clock runs ahead of the wall clock, set by the shift-clock command; read once at start.
+    static int64_t ClockOffset(Store &store);
 
     // The channel login's token for a user id: lower-case hex HMAC-SHA256 of the uid under channel_key.
     static std::string TokenFor(const std::string &channelKey, const std::string &uid);
