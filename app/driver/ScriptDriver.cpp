@@ -47,9 +47,10 @@ using NuroGame::NoticeID;
 constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
-constexpr float WalkPace = 3.0f;                         // world units a second a walk step aims for
-constexpr float WalkRest = 0.3f;                         // a hero slower than this stands
-constexpr float StickGain = 144.0f;                      // velocity a full stick adds in one physics step
+constexpr float WalkPace = 3.0f;                         // world units a second a walk step aims for (the
+                                                         // hero's own speed cap is lower)
+constexpr float WalkRest = 0.1f;                         // a hero slower than this stands
+constexpr float StickGain = 1.44f;                       // world units a second a full stick adds in a step
 constexpr float StartDeflection = 0.25f;                 // of the stick's reach: past the pointer's drag threshold
 
 struct VerbInfo {
@@ -210,6 +211,9 @@ void Fail(const ScriptDriver::Step &step, const std::string &why) {
     s.finished = true;
     s.failure = "script line " + std::to_string(step.line) + " (" + step.verb + "): " + why;
     host::Log::Error(s.failure);
+    // What the screen showed when the step gave up, for whoever reads the failure.
+    if (!s.screenshotDir.empty())
+        host::Render::SaveScreenshot((std::filesystem::path(s.screenshotDir) / "failed.png").string());
     if (s.at) {
         Release(StickPointer, *s.at);
         Release(SkillPointer, *s.at);
@@ -561,6 +565,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             Vec2 vel = body ? body->Velocity() : Vec2{};
             float speed = std::sqrt(vel.x * vel.x + vel.y * vel.y);
             bool there = inside || len <= near;
+            why = "the hero did not get near " + a0 + " (" + std::to_string(len) + " units away, moving at " +
+                  std::to_string(speed) + " a second)";
             // A map rectangle is a trigger: stepping in is what counts.
             if (inside || (there && speed < WalkRest)) {
                 host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);
