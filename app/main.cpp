@@ -3,6 +3,7 @@
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
 #include "core/startup/Startup.h"
+#include "host/codec/Random.h"
 #include "host/input/InputReplay.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
@@ -49,6 +50,10 @@ int main(int argc, char **argv) {
     int exitCode = 0;
     if (!ParseAppOptions(argc, argv, opts, exitCode))
         return exitCode;
+    // Every draw of the game, the time-of-day seeded ones included, comes from this seed, so a headless run
+    // of a script on one seed plays alike.
+    if (opts.seed)
+        host::Random::InitState(*opts.seed);
 
     std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
     std::error_code ec;
