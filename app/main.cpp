@@ -99,7 +99,12 @@ int main(int argc, char **argv) {
         host::Log::Info("game server " + serverUrl);
         NuroGame::ServerModule::LaunchURL = serverUrl;
     }
-    world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
+    // A seeded headless run also takes each answer of the server in the frame after its request, not whenever
+    // the machine gets round to it, so the same script on the same seed plays the same frames.
+    if (opts.headless && opts.seed)
+        world.AddHook(host::Phase::Input, [] { host::Http::RunUntilIdle(10); });
+    else
+        world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();
