@@ -5,6 +5,7 @@
 #include "core/startup/Startup.h"
 #include "core/time/DeviceClock.h"
 #include "host/codec/DateTime.h"
+#include "host/codec/Random.h"
 #include "host/input/InputReplay.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
@@ -51,6 +52,10 @@ int main(int argc, char **argv) {
     int exitCode = 0;
     if (!ParseAppOptions(argc, argv, opts, exitCode))
         return exitCode;
+    // Every draw of the game, the time-of-day seeded ones included, comes from this seed, so a headless run
+    // of a script on one seed plays alike.
+    if (opts.seed)
+        host::Random::InitState(*opts.seed);
 
     std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
     std::error_code ec;
@@ -100,7 +105,12 @@ int main(int argc, char **argv) {
         host::Log::Info("game server " + serverUrl);
         NuroGame::ServerModule::LaunchURL = serverUrl;
     }
-    world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
+    // A seeded headless run also takes each answer of the server in the frame after its request, not whenever
+    // the machine gets round to it, so the same script on the same seed plays the same frames.
+    if (opts.headless && opts.seed)
+        world.AddHook(host::Phase::Input, [] { host::Http::RunUntilIdle(10); });
+    else
+        world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();

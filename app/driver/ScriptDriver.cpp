@@ -11,6 +11,7 @@
 #include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
+#include "core/tools/ToolsInGame.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
@@ -29,6 +30,7 @@
 #include "ui/control/Nurostick.h"
 #include "ui/frame/NuroFrameManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <filesystem>
@@ -47,10 +49,16 @@ using NuroGame::NoticeID;
 constexpr int ScriptPointer = 0;                         // the finger that taps
 constexpr int StickPointer = StickFinger::ScriptPointer; // the finger on the movement stick
 constexpr int SkillPointer = 12;                         // the finger on a skill button
-constexpr float WalkPace = 3.0f;                         // world units a second a walk step aims for
-constexpr float WalkRest = 0.3f;                         // a hero slower than this stands
-constexpr float StickGain = 144.0f;                      // velocity a full stick adds in one physics step
-constexpr float StartDeflection = 0.25f;                 // of the stick's reach: past the pointer's drag threshold
+constexpr float WalkPace = 3.0f;                         // world units a second a walk step aims for (the
+                                                         // hero's own speed cap is lower)
+constexpr float WalkRest = 0.1f;                         // a hero slower than this stands
+constexpr float StickGain =
+    144.0f / NuroGame::ToolsInGame::LengthPixel; // world units a second a full stick adds in a step
+constexpr float StartDeflection = 0.25f;         // of the stick's reach: past the pointer's drag threshold
+constexpr float HuntReach = 0.8f;                // world units: a hunt stands this close to its enemy
+constexpr float HuntProgress = 0.1f;             // world units a hunt must close in on its enemy
+constexpr double HuntStuck = 1.0;                // seconds without that progress before going round
+constexpr double HuntDetour = 1.0;               // seconds of going round
 
 struct VerbInfo {
     int minArgs;
@@ -173,6 +181,9 @@ struct State {
     int phase = 0;
     double phaseAt = 0;
     std::optional<Vec2> at;
+    float closest = 0;              // a hunt's nearest distance to its enemy since it last got closer
+    double detourUntil = 0;         // a hunt goes round an obstacle until then
+    float detourSide = 1;           // and to this side
     host::Ref<host::Object> walker; // the hero a walk started with
     std::optional<NoticeID> notice;
     NoticeWaiter waiter;
@@ -200,6 +211,7 @@ void EndStep() {
     s.started = false;
     s.phase = 0;
     s.at.reset();
+    s.detourUntil = 0;
     s.walker.Reset();
     ++s.index;
 }
@@ -210,6 +222,9 @@ void Fail(const ScriptDriver::Step &step, const std::string &why) {
     s.finished = true;
     s.failure = "script line " + std::to_string(step.line) + " (" + step.verb + "): " + why;
     host::Log::Error(s.failure);
+    // What the screen showed when the step gave up, for whoever reads the failure.
+    if (!s.screenshotDir.empty())
+        host::Render::SaveScreenshot((std::filesystem::path(s.screenshotDir) / "failed.png").string());
     if (s.at) {
         Release(StickPointer, *s.at);
         Release(SkillPointer, *s.at);
@@ -476,7 +491,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         auto *field = world.FindObjectOfType<NuroGame::BattleField>();
         if (!hero || !field)
             return false;
-        // The hero aims by itself at the nearest enemy it sees: the stick only brings it within sight.
+        // The hero aims and fires by itself at the nearest enemy it sees; the stick brings it up to that enemy
+        // and lets go there, so the hero stands and fights.
         const host::Vec2 h = hero->FieldWorldPosition();
         std::optional<host::Vec2> nearest;
         float best = 0;
@@ -490,11 +506,14 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
                 best = d;
             }
         }
-        const bool inSight = !nearest || best < hero->GetViewRange() * 0.6f;
-        if (inSight) {
+        // Close in to striking distance whatever the weapon: a sword's range counts from where it swings, and
+        // a hero standing at the edge of it swings at the air while its enemy waits.
+        const float reach = HuntReach;
+        if (!nearest || best < reach) {
             if (s.at)
                 Release(StickPointer, *s.at);
             s.at.reset();
+            s.phase = 0;
             return false;
         }
         if (!s.at) {
@@ -502,11 +521,29 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             if (!s.at)
                 return false;
             host::Input::InjectPointer(host::PointerPhase::Down, StickPointer, *s.at);
+            s.phase = 1;
+            s.phaseAt = now;
+            s.closest = best;
             return false;
         }
-        const float reach = StickFinger::Reach();
+        Vec2 dir{(nearest->x - h.x) / best, (nearest->y - h.y) / best};
+        // Pushing without getting closer: a rock or a wall is in the way, so go round it for a while, to the
+        // side that changes every time.
+        if (best < s.closest - HuntProgress) {
+            s.closest = best;
+            s.phaseAt = now;
+        } else if (now - s.phaseAt > HuntStuck) {
+            s.detourUntil = now + HuntDetour;
+            s.detourSide = -s.detourSide;
+            s.closest = best;
+            s.phaseAt = now + HuntDetour;
+        }
+        if (now < s.detourUntil)
+            dir = Vec2{dir.x * 0.3f - dir.y * s.detourSide, dir.y * 0.3f + dir.x * s.detourSide};
+        const float len = std::sqrt(dir.x * dir.x + dir.y * dir.y);
+        const float fingerReach = StickFinger::Reach();
         host::Input::InjectPointer(host::PointerPhase::Move, StickPointer,
-                                   Vec2{s.at->x + (nearest->x - h.x) / best * reach, s.at->y + (nearest->y - h.y) / best * reach});
+                                   Vec2{s.at->x + dir.x / len * fingerReach, s.at->y + dir.y / len * fingerReach});
         return false;
     }
     if (v == "stick" || v == "walk") {
@@ -561,6 +598,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             Vec2 vel = body ? body->Velocity() : Vec2{};
             float speed = std::sqrt(vel.x * vel.x + vel.y * vel.y);
             bool there = inside || len <= near;
+            why = "the hero did not get near " + a0 + " (" + std::to_string(len) + " units away, moving at " +
+                  std::to_string(speed) + " a second)";
             // A map rectangle is a trigger: stepping in is what counts.
             if (inside || (there && speed < WalkRest)) {
                 host::Input::InjectPointer(host::PointerPhase::Up, StickPointer, *s.at);

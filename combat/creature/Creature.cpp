@@ -660,12 +660,13 @@ void Creature::UpdatePosition(host::Vec2 increment) {
     host::Rigidbody2D *rigid = Rigid();
     if (!rigid)
         return;
-    host::Vec2 v = rigid->Velocity() + increment;
+    // Move speeds are table pixels a second, like every speed the tables give; the body moves in world units.
+    host::Vec2 v = rigid->Velocity() * ToolsInGame::LengthPixel + increment;
     float cap = SpeedCap();
     float length = v.Length();
     if (length > cap)
         v = length > 0 ? v * (cap / length) : host::Vec2{};
-    rigid->SetVelocity(v);
+    rigid->SetVelocity(v / ToolsInGame::LengthPixel);
 }
 
 void Creature::StickStep(float dt) {

@@ -147,10 +147,12 @@ public:
     int RegisteredNoticeCount() const;
 
     // ---- movement and facing
+    // The increment and the cap are in table pixels a second; the body's velocity is in world units.
     void UpdatePosition(host::Vec2 increment);
     void move_action_start();
     void move_action_end();
-    // The cap on the speed: 0.375 x MSpeed for a hero in a safe area, else 0.25 x MSpeed.
+    // The cap on the speed in table pixels a second: 0.375 x MSpeed for a hero in a safe area, else 0.25 x
+    // MSpeed.
     float SpeedCap() const;
     void UpdateAngle();
     void ShowAngle();

@@ -48,13 +48,13 @@ float FrameTools::GetRandomFloat(float min, float max) {
 }
 
 int32_t FrameTools::ClockSeed() {
-    int64_t t = host::DateTime::Now().Ticks();
+    int64_t t = host::Random::ClockTicks();
     return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t) >> 32)) |
            static_cast<int32_t>(static_cast<uint32_t>(t));
 }
 
 int FrameTools::GetRandomInt(int min, int max) {
-    int64_t t = host::DateTime::Now().Ticks();
+    int64_t t = host::Random::ClockTicks();
     int32_t high = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(t) >> 32));
     int32_t low = static_cast<int32_t>(static_cast<uint32_t>(t));
     // The counter goes inside the or here and outside it in RandPick; both kept as they were.

@@ -13,6 +13,10 @@ public:
     // [0, 1], both ends possible.
     static float Value();
     static SeededRandom &Generator();
+    // Ticks of the device clock, for generators seeded from the time of day. Once InitState has seeded the
+    // host they come from a generator of their own on the same seed (the global draws stay as they were), so
+    // a seeded run draws the same numbers again.
+    static int64_t ClockTicks();
 };
 
 } // namespace host

@@ -138,6 +138,13 @@ void SetFrameLogic::UpdateControlTag() {
             controlactivetags[i]->SetActive(static_cast<int>(i) == current);
 }
 
+// The room behind the lost result stays loaded until its close leads home: its creatures stop fighting before
+// the run's weapons and skills go, or the hero would go on striking with a weapon that no longer exists.
+void SetFrameLogic::EndFightAndClearRun() {
+    NoticeUI::Broadcast(NoticeID::BATTLE_OVER);
+    LogicModule::RemoveRoguelikeData();
+}
+
 void SetFrameLogic::GiveUp() {
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID_});
     auto lostResult = [](int window) { NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{window, false, 0}); };
@@ -159,13 +166,13 @@ void SetFrameLogic::GiveUp() {
         if (AnalyticsModule *analytics = AnalyticsModule::Instance())
             analytics->Step(true, AnalyticsModule::FirstLoginProcess, "giveup");
         lostResult(Tools::FRAME_ID_RESULT);
-        LogicModule::RemoveRoguelikeData();
+        EndFightAndClearRun();
         break;
     case ProcessType::Old:
     case ProcessType::Tutorial:
     case ProcessType::Exp:
         lostResult(Tools::FRAME_ID_RESULT);
-        LogicModule::RemoveRoguelikeData();
+        EndFightAndClearRun();
         break;
     default:
         break;

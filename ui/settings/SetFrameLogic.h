@@ -36,6 +36,7 @@ public:
     // Marks the current control layout.
     void UpdateControlTag();
     void GiveUp();
+    static void EndFightAndClearRun();
 
     void Load(const nlohmann::json &props) override;
 

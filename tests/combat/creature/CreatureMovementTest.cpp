@@ -1,6 +1,7 @@
 #include "CreatureFixture.h"
 
 #include "combat/enemies/BehaviorTreeLinker.h"
+#include "core/tools/ToolsInGame.h"
 
 #include <cmath>
 
@@ -33,9 +34,9 @@ protected:
 };
 
 TEST_F(CreatureMoveTest, OneStepOfAFullStickIsCutToTheSpeedCap) {
-    // One step adds stick x 144; the physics never moves a body more than 2 units a step, so the cases stay
-    // below 100 units per second.
-    // The hero's speed is its physique's 300 with the piece it wears.
+    // One step adds stick x 144 table pixels a second; the cap and the expected speeds are table pixels a
+    // second too, a hundredth of that in world units. The hero's speed is its physique's 300 with the piece it
+    // wears.
     struct Case {
         bool safe;
         int piece;
@@ -58,7 +59,7 @@ TEST_F(CreatureMoveTest, OneStepOfAFullStickIsCutToTheSpeedCap) {
         EXPECT_TRUE(hero->use_ui_control);
         Step(0.02);
         host::Vec2 v = hero->Rigid()->Velocity();
-        EXPECT_NEAR(v.x, c.expected, 1e-3) << "safe " << c.safe << " mspeed " << c.mspeed;
+        EXPECT_NEAR(v.x, c.expected / ToolsInGame::LengthPixel, 1e-5) << "safe " << c.safe << " mspeed " << c.mspeed;
         EXPECT_NEAR(v.y, 0, 1e-4);
         host::Object::DestroyImmediate(hero->GetObject());
         host::Object::DestroyImmediate(panel->GetObject());
@@ -76,13 +77,38 @@ TEST_F(CreatureMoveTest, TheStickMovesOnlyWhileHeldAndNothingBrakesAfterwards) {
     EXPECT_TRUE(hero->use_ui_control);
     StepFrames(5, 0.02);
     float y = hero->GetTransform().Position().y;
-    EXPECT_GT(y, 0.5f);
-    EXPECT_NEAR(hero->Rigid()->Velocity().y, 75, 1e-3);
+    EXPECT_GT(y, 0.05f);
+    EXPECT_NEAR(hero->Rigid()->Velocity().y, 0.75f, 1e-5);
     Stick(ControlAction::End);
     EXPECT_FALSE(hero->use_ui_control);
     EXPECT_EQ(Playing(hero), "stand1");
     Step(0.02);
-    EXPECT_NEAR(hero->Rigid()->Velocity().y, 75, 1e-3); // coasting: damping is the template's business
+    EXPECT_NEAR(hero->Rigid()->Velocity().y, 0.75f, 1e-5); // coasting: damping is the template's business
+}
+
+// What a player sees with the creature template's body: a held stick walks the hero at a quarter of its table
+// speed (table pixels a second), and it stands almost at once when the stick is let go.
+TEST_F(CreatureMoveTest, AHeldStickWalksTheHeroAtItsTableSpeedAndItStopsWhenReleased) {
+    Creature *hero = SpawnHero();
+    hero->RegistToViewControlCreature();
+    auto *panel = host::Object::Create("panel")->AddComponent<TestPanel>();
+    Creature::BindingCreatureWithViewControl(panel);
+    Step(0.02);
+    ASSERT_GT(hero->Rigid()->LinearDamping(), 0.0f);
+    const float cap = 0.25f * hero->softdata->MSpeed() / ToolsInGame::LengthPixel; // world units a second
+    panel->cmd.x = 1;
+    Stick(ControlAction::Begin);
+    StepSeconds(1.0);
+    float walked = hero->GetTransform().Position().x;
+    // The template's damping takes its share of every step, never more than a fifth.
+    EXPECT_LE(walked, cap * 1.01f);
+    EXPECT_GE(walked, cap * 0.8f);
+    panel->cmd.x = 0;
+    Stick(ControlAction::End);
+    StepSeconds(0.5);
+    // It slides on for less than a sixth of a second's walk, and half a second later it stands.
+    EXPECT_LT(hero->GetTransform().Position().x - walked, 0.15f * cap);
+    EXPECT_LT(hero->Rigid()->Velocity().Length(), 0.05f * cap);
 }
 
 TEST_F(CreatureMoveTest, ADeadHeroDoesNotMoveByTheStick) {

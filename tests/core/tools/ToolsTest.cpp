@@ -26,6 +26,27 @@ TEST(RandomToolsTest, CounterAdvancesOncePerSeededOrClockDraw) {
     EXPECT_EQ(Tools::RandomFromList(std::vector<int>{42}, -1), 42);
 }
 
+// A seeded run draws the time-of-day seeded numbers again: the weapons rolled, the enemies and drops picked.
+TEST(RandomToolsTest, ASeededHostRepeatsTheClockSeededDraws) {
+    auto draws = [] {
+        std::vector<int> out;
+        for (int i = 0; i < 20; ++i) {
+            out.push_back(FrameTools::GetRandomInt(0, 1000000));
+            out.push_back(FrameTools::RandPick(std::vector<float>{1, 1, 1, 1, 1, 1, 1, 1}));
+        }
+        return out;
+    };
+    const int32_t counter = FrameTools::randomindex;
+    host::Random::InitState(5);
+    const std::vector<int> first = draws();
+    FrameTools::randomindex = counter;
+    host::Random::InitState(5);
+    EXPECT_EQ(draws(), first);
+    host::Random::InitState(6);
+    FrameTools::randomindex = counter;
+    EXPECT_NE(draws(), first);
+}
+
 TEST(RandomToolsTest, RangesOfTheDraws) {
     for (int i = 0; i < 500; ++i) {
         float f = FrameTools::GetRandom(2.0f, 3.0f, i);

@@ -204,8 +204,11 @@ TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
         SetFrameLogic *w = OpenSettings();
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Shown(w->giveup), c.shown);
-        NoticeLog giveups(NoticeID::SETTING_GIVEUP), adds(NoticeID::ADD_FRAME), closes(NoticeID::FRAME_CLOSE);
+        NoticeLog giveups(NoticeID::SETTING_GIVEUP), adds(NoticeID::ADD_FRAME), closes(NoticeID::FRAME_CLOSE),
+            battleOver(NoticeID::BATTLE_OVER);
         w->GiveUp();
+        // A run's data goes only once the room behind the lost result has stopped fighting.
+        EXPECT_EQ(battleOver.calls.size(), c.clearsRun ? 1u : 0u);
         ASSERT_FALSE(closes.calls.empty());
         EXPECT_EQ(ArgsTool::Get<int>(&closes.calls[0], 0), Tools::FRAME_ID_SETTING);
         EXPECT_EQ(giveups.calls.size(), c.giveupNotice ? 1u : 0u);

@@ -292,11 +292,12 @@ TEST_F(FightRoomPlayTest, TheHeroWalksIntoTheRoomClearsBothWavesFallsAndIsOffere
     EXPECT_EQ(Count(NoticeID::TOWER_START_PASS), 2);
     EXPECT_EQ(room.fightIndex, 2);
 
-    // Out by the way in the corner, into the stage's second room.
+    // Out by the way in the top-left corner, a walk up the room from the activation band, into the stage's
+    // second room.
     host::Ref<RoomFight> first(&room);
     host::Ref<Creature> firstHero(hero);
     ASSERT_TRUE(Walk(
-        {-1, 0}, [&] { return Count(NoticeID::FINISH_ROOM) == 1; }, 3));
+        {-0.4f, 0.9f}, [&] { return Count(NoticeID::FINISH_ROOM) == 1; }, 20));
     ASSERT_TRUE(StepUntil([&] { return !first && !firstHero && Room() && HeroNow() && StickCentre(); }, 5));
     EXPECT_EQ(LogicModule::Instance()->RoomID(), 90102);
     RoomFight &second = *Room();
