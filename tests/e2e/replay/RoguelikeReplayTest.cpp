@@ -62,7 +62,7 @@ struct StoreOf {
 };
 
 // A whole run as a player makes it: a fresh install made ready in the home city, a roguelike run started from the
-// portal and fought through floor 1's rooms and stairs, the game killed on floor 2, started again and sent back
+// portal, a helmet bought from floor 1's fight shop, the floor fought through its rooms and stairs, the game killed on floor 2, started again and sent back
 // into the run at floor 2 by the title, then given up: the result, the weapon conversion, the way home.
 TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndIntoTheProfile) {
     nurotest::TempDir data;
@@ -107,6 +107,8 @@ TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndInt
     const nlohmann::json &profile = resume.report["profile"];
     EXPECT_EQ(profile.value("taskscore", ""), "15") << "a failed run of task level 1 scores its Fail value";
     EXPECT_EQ(profile.value("stone", "0"), "0") << "only a won run gives a stone";
+    EXPECT_EQ(profile.value("e101", "0"), "1") << "the helmet bought from floor 1's fight shop stays the player's";
+    EXPECT_EQ(profile.value("fightshopbought0", "False"), "False") << "the shop's marks go with the saved run";
     // The bag's weapons were taken as practice: 5 each, counted through the levels it raised.
     int practice = std::stoi(profile.value("Practiceexp", "0"));
     const nlohmann::json levels = nlohmann::json::parse(
