@@ -54,7 +54,8 @@ int main() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string setup = std::string("'") + NURO_BINARY + "' --headless --seed 7 --data-dir '" + dir.string() +
-                              "' --script '" + scripts + "roguelike-setup.script' >/dev/null 2>&1";
+                              "' --script '" + scripts + "roguelike-setup.script' --screenshots '" +
+                              (dir / "setup-shots").string() + "' >/dev/null 2>&1";
     if (std::system(setup.c_str()) != 0) {
         std::fprintf(stderr, "the setup script failed\n");
         return 1;
