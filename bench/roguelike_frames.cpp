@@ -54,7 +54,8 @@ int main() {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string setup = std::string("'") + NURO_BINARY + "' --headless --seed 7 --data-dir '" + dir.string() +
-                              "' --script '" + scripts + "roguelike-setup.script' >/dev/null 2>&1";
+                              "' --script '" + scripts + "roguelike-setup.script' --screenshots '" +
+                              (dir / "setup-shots").string() + "' >/dev/null 2>&1";
     if (std::system(setup.c_str()) != 0) {
         std::fprintf(stderr, "the setup script failed\n");
         return 1;
@@ -79,14 +80,21 @@ int main() {
     }
 
     std::vector<double> run;
+    // NURO_BENCH_SLOW=MS lists every run frame slower than MS with its monotonic start and end, so a profile
+    // taken with `perf record -k CLOCK_MONOTONIC` can be cut to just those frames (perf report --time).
+    const char *slowEnv = std::getenv("NURO_BENCH_SLOW");
+    const double slowMs = slowEnv ? std::atof(slowEnv) : 0.0;
     int onFloor2 = 0;
     for (int frame = 0; frame < 60 * 600 && !host::Application::QuitRequested() && !ScriptDriver::Failed(); ++frame) {
         double t0 = WallSeconds();
         world.StepFrame(1.0 / 60.0);
         double dt = WallSeconds() - t0;
         NuroGame::LogicModule *logic = NuroGame::LogicModule::Instance();
-        if (logic && logic->PType() == NuroGame::ProcessType::Roguelike)
+        if (logic && logic->PType() == NuroGame::ProcessType::Roguelike) {
             run.push_back(dt * 1000.0);
+            if (slowMs > 0 && dt * 1000.0 > slowMs)
+                std::printf("slow frame %d: %.2f ms, %.6f-%.6f\n", frame, dt * 1000.0, t0, t0 + dt);
+        }
         // Ten seconds into floor 2 the replay has shown what it is for.
         auto *process = logic ? dynamic_cast<NuroGame::ProcessRoguelike *>(logic->Process()) : nullptr;
         if (process && process->current_floor_index >= 1 && ++onFloor2 > 600)

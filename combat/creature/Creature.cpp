@@ -1128,11 +1128,7 @@ void Creature::OpenSelectLevel() {
         return;
     const auto index = static_cast<size_t>(ToolsInGame::GetRandomFromDataArray(row->taskIDArray));
     const int taskID = row->taskIDArray[std::min(index, row->taskIDArray.size() - 1)].Value();
-    std::function<void()> start = [taskID] {
-        if (LogicModule *logic = LogicModule::Instance())
-            logic->EnterNext(ProcessType::Roguelike, taskID);
-    };
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, taskID, 0, true, start});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, taskID, 0, true});
 }
 
 NURO_COMPONENT(Creature);

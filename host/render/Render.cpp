@@ -51,7 +51,9 @@ void UpdateScreenSize() {
 
 // Collects world drawables in hierarchy order and the canvases found on the way.
 void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
-    if (!o->ActiveInHierarchy()) return;
+    // What goes at the end of this frame is gone for the player already: a closing window, taken off its
+    // canvas on the way out, must not flash up in world space.
+    if (!o->ActiveInHierarchy() || o->IsDestroying()) return;
     if (auto* canvas = o->GetComponent<Canvas>()) {
         if (canvas->Enabled() && canvas->renderMode == Canvas::RenderMode::WorldSpace) {
             // A world canvas is one block among the sprites, its insides in hierarchy order.

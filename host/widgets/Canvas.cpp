@@ -58,7 +58,7 @@ void Canvas::LayoutTree(Object* o) {
 }
 
 void Canvas::DrawTree(Object* o, DrawList& list) {
-    if (!o->ActiveInHierarchy()) return;
+    if (!o->ActiveInHierarchy() || o->IsDestroying()) return;
     int pushedAlpha = 0;
     for (CanvasGroup* g : o->GetComponents<CanvasGroup>()) {
         if (!g->Enabled()) continue;

@@ -75,6 +75,11 @@ float Text::PreferredHeight() {
     return TextRenderer::Measure(GetText(), BaseStyle(1, true, fontSize)).y;
 }
 
+float Text::AnimatedRasterScale(float scale) {
+    if (scale <= 0) return scale;
+    return std::exp2(std::round(std::log2(scale) * 4) / 4);
+}
+
 void Text::Draw(DrawList& list) {
     const std::string& text = GetText();
     RectTransform* rt = GetRectTransform();
@@ -83,8 +88,13 @@ void Text::Draw(DrawList& list) {
     const auto& sp = list.Space();
     // Window pixels per canvas unit along the text's x axis: fonts are rasterised at the size they show.
     float ax = sp.a * m.a + sp.c * m.b, ay = sp.b * m.a + sp.d * m.b;
-    float scale = std::sqrt(ax * ax + ay * ay);
-    if (scale < 1e-4f) return;
+    float shown = std::sqrt(ax * ax + ay * ay);
+    if (shown < 1e-4f) return;
+    // At rest (and when first drawn) the glyphs are rasterised at the size they show; while the scale moves, at
+    // the nearest step, drawn stretched to the size they show.
+    const bool moving = drawnScale_ > 0 && std::fabs(shown - drawnScale_) > 1e-4f * shown;
+    drawnScale_ = shown;
+    const float scale = moving ? AnimatedRasterScale(shown) : shown;
     TextStyle style = StyleAt(scale, true);
     const TextImage* img = TextRenderer::Get(text, style);
     if (!img) return;

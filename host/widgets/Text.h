@@ -48,10 +48,14 @@ public:
 
     // The style the text is laid out with at a pixel scale (window pixels per canvas unit).
     TextStyle StyleAt(float pixelScale, bool wrap);
+    // The scale a text is rasterised at while its scale changes from frame to frame (a window growing in):
+    // a quarter of an octave apart, so an animation reuses a handful of sizes instead of making one a frame.
+    static float AnimatedRasterScale(float scale);
 
 private:
     TextStyle BaseStyle(float pixelScale, bool wrap, int size) const;
     std::string text_;
+    float drawnScale_ = -1; // the scale of the last draw; -1 before the first
     struct Fit {
         std::string text;
         float width = -1, height = -1, scale = 0;

@@ -48,15 +48,7 @@ void ResultLogic::Load(const nlohmann::json &props) {
     itemlist = host::Ref<ItemList>(FrameParts::Find<ItemList>(root, props, "itemlist"));
     close = host::Ref<host::Button>(FrameParts::Find<host::Button>(root, props, "close"));
     creature_node = host::Ref<host::Object>(FrameParts::FindObject(root, props, "creature_node"));
-    // The figures by index; a template may leave any of them out (null or "").
-    if (auto it = props.find("values"); it != props.end() && it->is_array()) {
-        for (size_t i = 0; i < it->size() && i < values.size(); ++i) {
-            const nlohmann::json &path = (*it)[i];
-            if (path.is_string() && !path.get<std::string>().empty())
-                if (host::Object *o = root->Find(path.get<std::string>()))
-                    values[i] = host::Ref<host::Text>(o->GetComponent<host::Text>());
-        }
-    }
+    ReadTexts(root, props, "values", values);
     if (auto it = props.find("stars"); it != props.end() && it->is_array())
         for (const nlohmann::json &path : *it)
             stars.emplace_back(path.is_string() ? root->Find(path.get<std::string>()) : nullptr);
@@ -146,14 +138,26 @@ void ResultLogic::InitWithObjects(int id, Args *args) {
     if (ItemList *list = itemlist.Get())
         list->InitShow(items, 0);
 
-    ShowHero();
+    ShowHero(creature_node.Get());
 
     if (host::Button *b = close.Get())
         b->AddListener([this] { OnClose(); });
 }
 
-void ResultLogic::ShowHero() {
-    host::Object *node = creature_node.Get();
+void ResultLogic::ReadTexts(host::Object *root, const nlohmann::json &props, const char *key,
+                            std::span<host::Ref<host::Text>> texts) {
+    auto it = props.find(key);
+    if (it == props.end() || !it->is_array())
+        return;
+    for (size_t i = 0; i < it->size() && i < texts.size(); ++i) {
+        const nlohmann::json &path = (*it)[i];
+        if (path.is_string() && !path.get<std::string>().empty())
+            if (host::Object *o = root->Find(path.get<std::string>()))
+                texts[i] = host::Ref<host::Text>(o->GetComponent<host::Text>());
+    }
+}
+
+void ResultLogic::ShowHero(host::Object *node) {
     HerosModule *heros = HerosModule::Instance();
     if (!node || !heros)
         return;

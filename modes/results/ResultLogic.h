@@ -6,6 +6,7 @@
 #include "ui/frame/iFrameLogic.h"
 
 #include <array>
+#include <span>
 #include <vector>
 
 namespace host {
@@ -53,8 +54,11 @@ public:
     static int Grade(bool success, float time, float elite, float puppy);
     static std::string ScoreSprite(int grade) { return "Images/ui/result/score" + std::to_string(grade); }
 
-private:
-    void ShowHero();
+    // What the stage and the roguelike results share: the figures their template lists under key by index
+    // (a template may leave any of them out, null or ""), and the current hero standing on node.
+    static void ReadTexts(host::Object *root, const nlohmann::json &props, const char *key,
+                          std::span<host::Ref<host::Text>> texts);
+    static void ShowHero(host::Object *node);
 };
 
 } // namespace NuroGame

@@ -3,20 +3,18 @@
 #include "combat/fight/FightModule.h"
 #include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
-#include "core/tools/ToolsInGame.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemObjTools.h"
 #include "gear/weapons/WeaponDesc.h"
-#include "host/armature/Armature.h"
 #include "host/codec/TimeSpan.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "modes/results/ResultLogic.h"
 #include "modes/results/RoguelikeResultItem.h"
 #include "modes/scrolls/ScrollModule.h"
-#include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "ui/frame/FrameParts.h"
 
@@ -47,14 +45,7 @@ void RoguelikeResultLogic::Load(const nlohmann::json &props) {
     weapon_desc = host::Ref<WeaponDesc>(FrameParts::Find<WeaponDesc>(root, props, "weapon_desc"));
     materialroot = host::Ref<host::Object>(FrameParts::FindObject(root, props, "materialroot"));
     itemtemp = host::Ref<RoguelikeResultItem>(FrameParts::Find<RoguelikeResultItem>(root, props, "itemtemp"));
-    if (auto it = props.find("values"); it != props.end() && it->is_array()) {
-        for (size_t i = 0; i < it->size() && i < values.size(); ++i) {
-            const nlohmann::json &path = (*it)[i];
-            if (path.is_string() && !path.get<std::string>().empty())
-                if (host::Object *o = root->Find(path.get<std::string>()))
-                    values[i] = host::Ref<host::Text>(o->GetComponent<host::Text>());
-        }
-    }
+    ResultLogic::ReadTexts(root, props, "values", values);
 }
 
 ItemObjList RoguelikeResultLogic::MergeMaterials(const ItemObjList &pickups) {
@@ -137,31 +128,12 @@ void RoguelikeResultLogic::InitWithObjects(int id, Args *args) {
     }
 
     FrameParts::SetKey(closeBtnText.Get(), "OK");
-    ShowHero();
+    ResultLogic::ShowHero(creature_node.Get());
     if (WeaponDesc *desc = weapon_desc.Get())
         if (HerosModule *heros = HerosModule::Instance())
             desc->ShowWeapon(heros->GetHeroWeaponID(heros->GetCurrentHero()));
     if (host::Button *b = close.Get())
         b->AddListener([this] { OnClose(); });
-}
-
-void RoguelikeResultLogic::ShowHero() {
-    host::Object *node = creature_node.Get();
-    HerosModule *heros = HerosModule::Instance();
-    if (!node || !heros)
-        return;
-    auto row = CreatureData::GetData(heros->GetCurrentHero());
-    if (!row)
-        return;
-    host::Armature *figure =
-        ToolsInGame::CreateArmatureComponent(row->ArmatureFile + "_Data", row->ArmatureName, node, true);
-    if (!figure)
-        return;
-    host::Transform &t = figure->GetObject()->GetTransform();
-    t.SetLocalPosition({0, 0, 0});
-    t.SetLocalRotation(0);
-    t.SetLocalScale({100, 100, 1});
-    figure->Play("stand1", 0);
 }
 
 void RoguelikeResultLogic::OnClose() {

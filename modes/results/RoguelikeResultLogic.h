@@ -56,7 +56,6 @@ public:
     static std::vector<float> TurnTimes(const ItemObjList &materials, float *closeAt);
 
 private:
-    void ShowHero();
     host::Routine Turn(host::Ref<RoguelikeResultItem> slot, ItemObj item, float delay);
     host::Routine CloseLater(float delay);
 };

@@ -432,8 +432,18 @@ void ProcessRoguelike::NextFloor() {
     ++current_floor_index;
     SetNewFloor();
     leaving = true;
-    std::function<void()> load = [] { ProcessBase::LoadScene(ProcessBase::RoomScene); };
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, stageID, current_floor_index, false, load});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, stageID, current_floor_index, false});
+}
+
+void ProcessRoguelike::WorldMapWalked(int taskID) {
+    LogicModule *logic = LogicModule::Instance();
+    if (!logic)
+        return;
+    if (logic->PType() == ProcessType::Roguelike && dynamic_cast<ProcessRoguelike *>(logic->Process())) {
+        ProcessBase::LoadScene(ProcessBase::RoomScene);
+        return;
+    }
+    logic->EnterNext(ProcessType::Roguelike, taskID);
 }
 
 void ProcessRoguelike::HandleOpenBox(NoticeID, Args *) {
@@ -483,8 +493,7 @@ void ProcessRoguelike::OnHandleGMFinalFloor(NoticeID, Args *) {
     floordata.clear();
     current_floor_index = std::max(0, floornum - 1);
     SetNewFloor();
-    std::function<void()> load = [] { ProcessBase::LoadScene(ProcessBase::RoomScene); };
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, stageID, current_floor_index, false, load});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, stageID, current_floor_index, false});
 }
 
 void ProcessRoguelike::OnHandleGMGetAllDrops(NoticeID, Args *) {

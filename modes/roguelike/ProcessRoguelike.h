@@ -39,6 +39,10 @@ public:
 
     ~ProcessRoguelike() override;
 
+    // The hero's figure on the world map of task taskID has walked to its floor: a live run goes down into
+    // the floor it set up, otherwise (the portal's start, the title's resume) the run of that task begins.
+    static void WorldMapWalked(int taskID);
+
     void OpenStage(int value) override;
     void InRoom(host::Object *room) override;
     void ClearRoom() override;

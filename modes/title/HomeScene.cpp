@@ -396,11 +396,7 @@ void HomeScene::ToMainCity() {
         return;
     }
     int floorIndex = StorageModule::LoadInt(StorageKey::RoguelikeCurrentFloorIndex, 0);
-    std::function<void()> resume = [taskID] {
-        if (LogicModule *mode = LogicModule::Instance())
-            mode->EnterNext(ProcessType::Roguelike, taskID);
-    };
-    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, taskID, floorIndex, false, resume});
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_WORLDMAP, taskID, floorIndex, false});
 }
 
 void HomeScene::OnHandleLoginError(NoticeID, Args *args) {

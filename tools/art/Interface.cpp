@@ -409,6 +409,48 @@ void DrawInterface(Gen &gen) {
         for (int i = 0; i < 60; ++i)
             p.Flat(Circle(r.Range(0, w), r.Range(0, h), r.Range(40, 90)), white.Alpha(0.5));
     });
+    // The floor panel's counters: the stones the task gives and the PP a start costs, each a plaque with its
+    // sign on the left under the number; the bonus a difficulty star adds.
+    for (auto [name, glyph, colour] : std::vector<std::tuple<const char *, const char *, Rgb>>{
+             {"stone", "stone", s.Color("steel")}, {"pp", "bolt", s.Color("pp")}})
+        Make(gen, std::string("Images/ui/worldmap/") + name, 200, 40,
+             [&, glyph = glyph, colour = colour](Painter &p, double w, double h) {
+                 p.Shape(RoundRect(2, 2, w - 4, h - 4, h / 2 - 2), s.Ui("panel_dark"), {true, false, false});
+                 p.Stroke(RoundRect(2, 2, w - 4, h - 4, h / 2 - 2), s.Ui("frame_dark"), 2);
+                 p.Shape(Circle(h / 2 + 2, h / 2, h / 2 - 4), colour.Darker(0.7), {true, false, false});
+                 Glyph(p, glyph, h / 2 + 2, h / 2, h * 0.62, colour.Lighter(0.4));
+             });
+    Make(gen, "Images/ui/worldmap/bonus", 36, 36, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.4));
+        Glyph(p, "gem", w / 2, h / 2, w * 0.8, s.Color("gold"));
+    });
+    // The fight shop's mark on a bought offer: a stamp the word "Sold" sits on.
+    Make(gen, "Images/ui/shop/bought", 160, 60, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(4, 4, w - 8, h - 8, 12), s.Color("crimson").Alpha(0.55), {true, false, false});
+        p.Stroke(RoundRect(4, 4, w - 8, h - 8, 12), s.Color("crimson").Lighter(0.3), 4);
+        p.Stroke(RoundRect(11, 11, w - 22, h - 22, 7), s.Color("crimson").Lighter(0.5), 2);
+    });
+    // A run result's material cell, the icon laid over it.
+    Make(gen, "Images/ui/result/slot", 90, 90, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, 14), s.Ui("panel_dark"), {true, false, false});
+        p.Stroke(RoundRect(8, 8, w - 16, h - 16, 10), s.Ui("frame"), 3);
+    });
+    // The run-end tips: the task level reached (two to four stars on a medal) and the god's stone.
+    for (int level = 2; level <= 4; ++level)
+        Make(gen, "Images/ui/tips/tasklevel" + std::to_string(level), 160, 160,
+             [&, level](Painter &p, double w, double h) {
+                 p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.35));
+                 p.Shape(Circle(w / 2, h / 2, w * 0.4), s.Color("bronze").Mix(s.Color("gold"), (level - 2) / 2.0));
+                 p.Stroke(Circle(w / 2, h / 2, w * 0.33), white.Alpha(0.7), 3);
+                 for (int i = 0; i < level; ++i) {
+                     double x = w / 2 + (i - (level - 1) / 2.0) * w * 0.19;
+                     p.Shape(Star(x, h / 2, 5, w * 0.09, w * 0.04), white);
+                 }
+             });
+    Make(gen, "Images/ui/tips/stone", 140, 140, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("holy").Alpha(0.5));
+        Glyph(p, "stone", w / 2, h / 2, w * 0.7, s.Color("steel").Lighter(0.3));
+    });
     Make(gen, "Images/ui/store/st_free_bg", 240, 72, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 20), s.Ui("red"));
         p.Text("FREE", w / 2, h / 2, 28, s.Color("gold").Lighter(0.3));

@@ -12,6 +12,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "modes/economy/PPModule.h"
+#include "modes/roguelike/ProcessRoguelike.h"
 #include "modes/stages/LevelModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
@@ -86,8 +87,6 @@ void WorldMapFrame::Open(Args *args) {
     isstart = ArgsTool::Get<bool>(args, 3, false);
     if (LevelUI *panel = ui.Get())
         panel->Init(taskID, tofloorIndex, isstart);
-    if (ArgsTool::Count(args) > 4)
-        afterwalkcallback = TransformLogic::ActionAt(args, 4);
 
     auto task = Roguelike_TaskData::GetData(taskID);
     std::vector<int> points;
@@ -255,10 +254,8 @@ void WorldMapFrame::GoDirction() {
             return;
         if (host::Armature *a = frame->heroicon.Get())
             a->Play("stand1", 0);
-        frame->StartRoutine(frame->AfterReal(Pause, [frame] {
-            if (frame->afterwalkcallback)
-                frame->afterwalkcallback();
-        }));
+        const int task = frame->taskID;
+        frame->StartRoutine(frame->AfterReal(Pause, [task] { ProcessRoguelike::WorldMapWalked(task); }));
     });
 }
 

@@ -21,9 +21,9 @@ namespace NuroGame {
 class LevelUI;
 class WorldMapItem;
 
-// The world map of a roguelike task (FRAME_ID_WORLDMAP) [id, task, floor about to be played, isstart,
-// action]: the floor points as a chain, and the hero's figure walking from the previous floor's point to the
-// next one, after which the opener's action loads the room. At a run's start it opens behind a cloud and a
+// The world map of a roguelike task (FRAME_ID_WORLDMAP) [id, task, floor about to be played, isstart]: the
+// floor points as a chain, and the hero's figure walking from the previous floor's point to the next one,
+// after which the roguelike controller takes the hero into the floor. At a run's start it opens behind a cloud and a
 // transition, zooms onto the hero, shows the difficulty panel and waits for "go", which costs 5 PP; between
 // floors and on a resume the walk starts by itself and costs nothing. The map lies in the window's plane, so
 // its points move in x and y.
@@ -53,7 +53,6 @@ public:
     bool isstart = false;
     int taskID = 0;
     host::Vec3 dpos{};
-    std::function<void()> afterwalkcallback;
     host::Ref<LevelUI> ui;
     bool isgoing = false;
     int frameID = 0;

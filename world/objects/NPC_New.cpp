@@ -142,6 +142,40 @@ void NPC_New::OnContactExit(host::Collider2D &other) {
     InActiveUI();
 }
 
+std::vector<host::Ref<NPC_New>> &NPC_New::HeroRanges() {
+    static std::vector<host::Ref<NPC_New>> ranges;
+    return ranges;
+}
+
+bool NPC_New::Gone() const {
+    if (IsDestroying())
+        return true;
+    for (const host::Object *o = GetObject(); o; o = o->Parent())
+        if (o->IsDestroying())
+            return true;
+    return !GetObject()->ActiveInHierarchy();
+}
+
+void NPC_New::OnTriggerEnter(host::Collider2D &other) {
+    OnContactEnter(other);
+    if (!IsHeroHitbox(other))
+        return;
+    auto &ranges = HeroRanges();
+    std::erase_if(ranges, [this](const host::Ref<NPC_New> &r) { return !r.Get() || r.Get() == this; });
+    ranges.emplace_back(this);
+}
+
+void NPC_New::OnTriggerExit(host::Collider2D &other) {
+    OnContactExit(other);
+    if (!IsHeroHitbox(other))
+        return;
+    auto &ranges = HeroRanges();
+    std::erase_if(ranges, [this](const host::Ref<NPC_New> &r) { return !r.Get() || r.Get() == this || r->Gone(); });
+    // Leaving a room takes all its objects with it: nothing of it speaks up again.
+    if (!ranges.empty() && !Gone())
+        ranges.back()->ActiveUI();
+}
+
 void NPC_New::ActiveUI() {
     NoticeUI::Broadcast(NoticeID::NPC_IN, Args{active_frameID, extra_data});
 }

@@ -3,6 +3,7 @@
 #include "host/scene/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace host {
 class Armature;
@@ -45,8 +46,8 @@ public:
 
     // "" or "." for the root, else a child path: { "collision": "collision", "active": "active" }.
     void Load(const nlohmann::json &props) override;
-    void OnTriggerEnter(host::Collider2D &other) override { OnContactEnter(other); }
-    void OnTriggerExit(host::Collider2D &other) override { OnContactExit(other); }
+    void OnTriggerEnter(host::Collider2D &other) override;
+    void OnTriggerExit(host::Collider2D &other) override;
 
     // ExtraData as a whole number; 0 when empty or not one.
     static int ParseExtra(const std::string &text);
@@ -59,6 +60,12 @@ protected:
     void PlayAnimation(const std::string &name);
 
 private:
+    // The ranges the hero's hit box stands in, latest last. The control panel keeps one action only, so when
+    // the hero leaves one of two ranges that overlap (the stairs and a door beside them), the one it still
+    // stands in says so again.
+    static std::vector<host::Ref<NPC_New>> &HeroRanges();
+    bool Gone() const;
+
     bool loaded_ = false;
 };
 

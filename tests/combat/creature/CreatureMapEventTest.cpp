@@ -5,6 +5,7 @@
 #include "host/physics/BoxCollider2D.h"
 #include "host/tmx/TmxRect.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/roguelike/ProcessRoguelike.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 
@@ -213,7 +214,7 @@ TEST_F(CreatureMapEventTest, TheWorldMapTriggerIsLockedForTwoSecondsAndRaisesThe
     hero->OnMapEvent("select_level", "", nullptr);
     ASSERT_EQ(Count(NoticeID::ADD_FRAME), 1u) << "walking through twice opens the map once";
     const Args first = logs[NoticeID::ADD_FRAME]->heard.back();
-    ASSERT_EQ(first.size(), 5u);
+    ASSERT_EQ(first.size(), 4u);
     EXPECT_EQ(ArgsTool::Get<int>(&first, 0), Tools::FRAME_ID_WORLDMAP);
     const int task = ArgsTool::Get<int>(&first, 1);
     EXPECT_TRUE(task == 101 || task == 102) << task;
@@ -241,10 +242,8 @@ TEST_F(CreatureMapEventTest, TheWorldMapTriggerIsLockedForTwoSecondsAndRaisesThe
     EXPECT_EQ(data.TaskLevel(), 2);
     EXPECT_EQ(data.TaskScore(), 50);
 
-    // The start action enters the roguelike with the task drawn (the room, and the hero with it, go).
-    auto *start = std::any_cast<std::function<void()>>(&second[4]);
-    ASSERT_TRUE(start && *start);
-    (*start)();
+    // The walk's end on the map enters the roguelike with the task drawn (the room, and the hero with it, go).
+    ProcessRoguelike::WorldMapWalked(ArgsTool::Get<int>(&second, 1));
     ASSERT_TRUE(LogicModule::Instance());
     EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Roguelike);
     EXPECT_EQ(LogicModule::Instance()->Value(), 201);

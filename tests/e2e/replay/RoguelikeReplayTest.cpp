@@ -62,30 +62,17 @@ struct StoreOf {
 };
 
 // A whole run as a player makes it: a fresh install made ready in the home city, a roguelike run started from the
-// portal and fought through floor 1's rooms and stairs, the game killed on floor 2, started again and sent back
-// into the run at floor 2 by the title, then given up: the result, the weapon conversion, the way home.
+// portal, a helmet bought from floor 1's fight shop, the floor fought through its rooms and stairs, the game killed on
+// floor 2, started again and sent back into the run at floor 2 by the title, then given up: the result, the weapon
+// conversion, the way home.
 TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndIntoTheProfile) {
     nurotest::TempDir data;
     replay::Run setup = replay::Play("roguelike-setup", "roguelike-setup.script", data.Path());
     ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
     EXPECT_EQ(setup.report["errors"], nlohmann::json::array()) << setup.report.dump(2);
 
-    // The stairs' action button does not always come up when the hero walks up to them (an open fault of the
-    // action range): the run is played again from the ready install, at most three times.
-    const std::filesystem::path ready =
-        data.Path().parent_path() / (data.Path().filename().string() + "-ready-install");
-    std::filesystem::remove_all(ready);
-    std::filesystem::copy(data.Path(), ready, std::filesystem::copy_options::recursive);
-    bool reached = false;
-    for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
-        if (attempt > 0) {
-            std::filesystem::remove_all(data.Path());
-            std::filesystem::copy(ready, data.Path(), std::filesystem::copy_options::recursive);
-        }
-        reached = PlayUntilKilled("roguelike-run", "roguelike-run.script", data.Path(), "floor2-fight");
-    }
-    std::filesystem::remove_all(ready);
-    ASSERT_TRUE(reached) << "the run did not reach the fight of floor 2";
+    ASSERT_TRUE(PlayUntilKilled("roguelike-run", "roguelike-run.script", data.Path(), "floor2-fight"))
+        << "the run did not reach the fight of floor 2";
     int bagWeapons = 0;
     {
         StoreOf store(data.Path());
@@ -107,6 +94,8 @@ TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndInt
     const nlohmann::json &profile = resume.report["profile"];
     EXPECT_EQ(profile.value("taskscore", ""), "15") << "a failed run of task level 1 scores its Fail value";
     EXPECT_EQ(profile.value("stone", "0"), "0") << "only a won run gives a stone";
+    EXPECT_EQ(profile.value("e101", "0"), "1") << "the helmet bought from floor 1's fight shop stays the player's";
+    EXPECT_EQ(profile.value("fightshopbought0", "False"), "False") << "the shop's marks go with the saved run";
     // The bag's weapons were taken as practice: 5 each, counted through the levels it raised.
     int practice = std::stoi(profile.value("Practiceexp", "0"));
     const nlohmann::json levels = nlohmann::json::parse(

@@ -103,6 +103,27 @@ TEST_F(RenderTest, TintedSpriteCoversItsWorldRectUnderTheCamera) {
     ExpectPixel(375 + 200, 667, {0.176f, 0.176f, 0.176f}, 0.03f);
 }
 
+// An object destroyed during a frame is gone for the player in that frame's picture already, children and all:
+// a closing window is taken off its canvas on the way out and would otherwise flash up in world space.
+TEST_F(RenderTest, AnObjectDestroyedThisFrameDrawsNothingOfItself) {
+    ASSERT_TRUE(started);
+    WriteImage("white", 100, 50, SDL_Color{255, 255, 255, 255});
+    AddCamera();
+    auto* parent = AddSprite("Images/white", {0, 0, 0});
+    auto* child = AddSprite("Images/white", {2, 0, 0});
+    child->GetObject()->SetParent(parent->GetObject(), true);
+    auto* other = AddSprite("Images/white", {-2, 0, 0});
+    Step();
+    ExpectPixel(375, 667, {1, 1, 1});
+    ExpectPixel(375 + 200, 667, {1, 1, 1});
+    Object::Destroy(parent->GetObject());
+    Step();
+    ExpectPixel(375, 667, {0, 0, 0});
+    ExpectPixel(375 + 200, 667, {0, 0, 0});
+    ExpectPixel(375 - 200, 667, {1, 1, 1});
+    (void)other;
+}
+
 TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
     ASSERT_TRUE(started);
     host::SortingLayers::Set({"Default", "Ground", "Role"});

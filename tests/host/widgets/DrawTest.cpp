@@ -1,11 +1,14 @@
 #include "WidgetFixture.h"
 
+#include "host/render/TextRenderer.h"
 #include "host/widgets/CanvasGroup.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/InputField.h"
 #include "host/widgets/RectMask2D.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
+
+#include <cmath>
 
 using host::Color;
 using host::Object;
@@ -91,6 +94,42 @@ TEST_F(UiDrawTest, TextWithOutlineDrawsGlyphsAndARing) {
     EXPECT_LT(blueLeft, greenAt);
     EXPECT_LE(greenAt - blueLeft, 8);
     ExpectPixel(375, 667 - 90, {0, 0, 0}); // above the glyph nothing
+}
+
+// A text whose scale moves every frame (a window growing in) is rasterised at a few steps, not at every size it
+// passes; once still it is drawn exactly as a text that never moved.
+TEST_F(UiDrawTest, AGrowingTextReusesAFewSizesAndEndsCrispAtRest) {
+    ASSERT_TRUE(StartRender());
+    auto makeText = [&](Vec2 at) {
+        Object* o = AddRect("label", nullptr, at, {300, 100});
+        auto* text = o->AddComponent<host::Text>();
+        text->SetText("Growing words");
+        text->fontSize = 40;
+        text->alignment = host::TextAnchor::MiddleCenter;
+        text->color = Color{1, 1, 1, 1};
+        return o;
+    };
+    makeText({0, 200});
+    Object* growing = makeText({0, -200});
+    Step();
+    const size_t before = host::TextRenderer::CacheSize();
+    for (int frame = 0; frame <= 30; ++frame) {
+        float k = 0.4f + 0.6f * frame / 30.0f;
+        growing->GetTransform().SetLocalScale({k, k, 1});
+        Step();
+    }
+    EXPECT_LE(host::TextRenderer::CacheSize() - before, 8u) << "thirty sizes, a handful of rasters";
+    Step();
+    Step();
+    // Same glyphs, same pixels: the row through the moved text's middle matches the still one's.
+    int differ = 0, lit = 0;
+    for (int x = 225; x < 525; ++x) {
+        Color a = Px(x, 667 - 200), b = Px(x, 667 + 200);
+        lit += a.r > 0.5f;
+        differ += std::fabs(a.r - b.r) > 0.02f;
+    }
+    EXPECT_GT(lit, 10);
+    EXPECT_EQ(differ, 0);
 }
 
 // Whether anything but the black background shows in a window-pixel box.

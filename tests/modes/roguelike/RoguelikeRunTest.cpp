@@ -229,12 +229,11 @@ protected:
             ids.push_back(ArgsTool::Get<int>(&a, 0, -1));
         return ids;
     }
-    // The opener's action of the last world map window, as the walk would run it.
+    // The end of the last world map window's walk.
     void WalkTheWorldMap() {
         for (auto it = frames.rbegin(); it != frames.rend(); ++it)
             if (ArgsTool::Get<int>(&*it, 0, -1) == Tools::FRAME_ID_WORLDMAP) {
-                auto action = std::any_cast<std::function<void()>>((*it)[4]);
-                action();
+                ProcessRoguelike::WorldMapWalked(ArgsTool::Get<int>(&*it, 1, 0));
                 StepFrames(3);
                 return;
             }

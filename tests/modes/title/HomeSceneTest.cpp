@@ -465,12 +465,11 @@ TEST_F(HomeSceneTest, ASavedRunOpensTheWorldMapAtItsFloor) {
     scene->ToMainCity();
     ASSERT_EQ(frames.calls.size(), 1u);
     const Args &map = frames.calls[0];
-    ASSERT_EQ(map.size(), 5u);
+    ASSERT_EQ(map.size(), 4u);
     EXPECT_EQ(ArgsTool::Get<int>(&map, 0), Tools::FRAME_ID_WORLDMAP);
     EXPECT_EQ(ArgsTool::Get<int>(&map, 1), 4);
     EXPECT_EQ(ArgsTool::Get<int>(&map, 2), 2);
     EXPECT_EQ(ArgsTool::Get<bool>(&map, 3, true), false);
-    EXPECT_NE(std::any_cast<std::function<void()>>(&map[4]), nullptr) << "the world map runs the resume";
     EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Old) << "no mode change before the hero walks there";
 
     StorageModule::SaveInt(StorageKey::RoguelikeCurrentTaskID, 0);

@@ -15,6 +15,7 @@
 #include "world/objects/NPC_Door.h"
 #include "world/objects/NPC_New.h"
 #include "world/objects/NPC_Roguelike_Door.h"
+#include "world/objects/NPC_Roguelike_NextFloor.h"
 
 using namespace NuroGame;
 using nurotest::NoticeLog;
@@ -276,6 +277,51 @@ TEST_F(MapObjectTest, RoguelikeDoorsTurnIntoWallsOrOpenWhenPassed) {
     along->UpdateDoor(false);
     EXPECT_TRUE(along->collision->Enabled());
     EXPECT_EQ(along->Armature()->LastAnimationName(), "normal");
+}
+
+// The control panel keeps one action: the stairs beside a door (or any two ranges that overlap) must not
+// leave the hero on the stairs without their button once it steps out of the door's range.
+TEST_F(MapObjectTest, LeavingOneOfTwoRangesGivesTheOtherItsActionBack) {
+    NoticeLog notices;
+    notices.Watch(NoticeID::NPC_IN);
+    notices.Watch(NoticeID::NPC_OUT);
+    auto *stairs = Make("rstairs")->GetComponent<NPC_Roguelike_NextFloor>();
+    auto *door = Make("rdoor2")->GetComponent<NPC_Roguelike_Door>();
+    ASSERT_TRUE(stairs && door);
+    stairs->GetObject()->GetTransform().SetPosition({5, 5});
+    door->GetObject()->GetTransform().SetPosition({5, 6.1f});
+    stairs->UpdateState(true);
+    host::Object *hero = Walker("hero_hitbox", {5, 4.5f});
+    StepFrames(3);
+    EXPECT_TRUE(notices.entries.empty()) << "locked stairs have no range";
+    stairs->UpdateState(false);
+    StepFrames(3);
+    ASSERT_EQ(notices.Ints(NoticeID::NPC_IN), (std::vector<std::vector<int>>{{43, 0}})) << "opened around the hero";
+
+    hero->GetTransform().SetPosition({5, 5.9f});
+    StepFrames(3);
+    ASSERT_EQ(notices.entries.back().id, NoticeID::NPC_IN);
+    EXPECT_EQ(ArgsTool::Get<int>(&notices.entries.back().args, 1, -1), 2) << "the door speaks last";
+    hero->GetTransform().SetPosition({5, 4.5f});
+    StepFrames(3);
+    ASSERT_EQ(notices.entries.back().id, NoticeID::NPC_IN) << "out of the door, still on the stairs";
+    EXPECT_EQ(ArgsTool::Get<int>(&notices.entries.back().args, 0, -1), 43);
+    const size_t heard = notices.entries.size();
+
+    // Leaving the stairs as well ends with their NPC_OUT; a room that goes says nothing more.
+    hero->GetTransform().SetPosition({5, 5.9f});
+    StepFrames(3);
+    hero->GetTransform().SetPosition({20, 20});
+    StepFrames(3);
+    ASSERT_EQ(notices.entries.back().id, NoticeID::NPC_OUT);
+    EXPECT_EQ(ArgsTool::Get<int>(&notices.entries.back().args, 0, -1), 43);
+    EXPECT_GT(notices.entries.size(), heard);
+    hero->GetTransform().SetPosition({5, 5.9f});
+    StepFrames(3);
+    const size_t before = notices.Count(NoticeID::NPC_IN);
+    host::Object::Destroy(parent);
+    StepFrames(3);
+    EXPECT_EQ(notices.Count(NoticeID::NPC_IN), before) << "nothing of a room that went speaks up";
 }
 
 } // namespace

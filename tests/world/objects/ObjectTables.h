@@ -94,6 +94,7 @@ inline void WriteObjectTables(const std::filesystem::path &root) {
                               "Armatures/npc/topn" + std::to_string(rank), 92, true, std::to_string(rank)));
     npcs.push_back(NpcRow("mainbox", "npc", "Prefabs/npc/mainbox", "", 50, true));
     npcs.push_back(NpcRow("rbox", "npc", "Prefabs/npc/roguelike_box", "Armatures/npc/roguelike_box", 44, true));
+    npcs.push_back(NpcRow("rstairs", "npc", "Prefabs/npc/roguelike_nextfloor", "Armatures/npc/rl_stairs", 43, true));
     npcs.push_back(NpcRow("tbox", "npc", "Prefabs/npc/tower_prebox", "Armatures/npc/roguelike_box", 94, true));
     assets.Write(npcs);
     assets.Write(std::vector<ModifyExcelData>{});
