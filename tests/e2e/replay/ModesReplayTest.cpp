@@ -13,25 +13,7 @@
 
 namespace {
 
-// Sets profile values of every account the local server in the data folder holds (a replay makes one).
-void SetServerValues(const std::filesystem::path &data, const std::map<std::string, std::string> &values) {
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open((data / "devserver" / "server.db").string().c_str(), &db), SQLITE_OK);
-    for (const auto &[key, value] : values) {
-        sqlite3_stmt *st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(db,
-                                     "INSERT INTO profile(gid, key, value) SELECT gid, ?1, ?2 FROM accounts "
-                                     "WHERE true ON CONFLICT(gid, key) DO UPDATE SET value = excluded.value",
-                                     -1, &st, nullptr),
-                  SQLITE_OK)
-            << sqlite3_errmsg(db);
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, value.c_str(), -1, SQLITE_TRANSIENT);
-        EXPECT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-}
+using replay::SetServerValues;
 
 // A profile value as the local server keeps it.
 std::string ServerValue(const std::filesystem::path &data, const std::string &key) {
@@ -60,11 +42,6 @@ std::map<std::string, double> Remembered(const std::filesystem::path &data) {
         if (std::regex_search(text, m, line))
             out[m[1]] = std::stod(m[2]);
     return out;
-}
-
-void ExpectClean(const replay::Run &run) {
-    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
-    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
 }
 
 class ModesReplayTest : public ::testing::Test {

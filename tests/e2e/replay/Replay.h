@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,5 +19,12 @@ struct Run {
 // to build/replays/<name>/ so they can be looked at after CI.
 Run Play(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
          const std::vector<std::string> &extra = {});
+
+// The run logged no error and asked for no picture that is missing.
+void ExpectClean(const Run &run);
+
+// Sets profile values of every account the local server in the data folder holds (a replay makes one), as
+// the server's own store keeps them, so the next run's login brings them.
+void SetServerValues(const std::filesystem::path &data, const std::map<std::string, std::string> &values);
 
 } // namespace replay

@@ -32,11 +32,6 @@ int MaxPassed(const fs::path &data) {
     return passed;
 }
 
-void ExpectCleanRun(const replay::Run &run) {
-    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
-    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
-}
-
 // The stage road of a first start as a player makes it: the title and the login against the local server,
 // stage 1 fought through its three rooms to the boss, its graded result and its reward chest, the way home,
 // the stage gate's selection into stage 2, which is given up for the lost result and home again. The next
@@ -46,7 +41,7 @@ TEST(StageRoadReplayTest, StageOneIsWonStageTwoLostAndTheNextStartKeepsWhatTheRo
     nurotest::TempDir data;
     replay::Run road = replay::Play("stage-road", "stage-road.script", data.Path());
     ASSERT_EQ(road.exitCode, 0) << road.report.dump(2);
-    ExpectCleanRun(road);
+    ExpectClean(road);
     EXPECT_EQ(road.report["scene"], "scene_new");
     EXPECT_EQ(Profile(road, "V0"), "1") << "the intro video was started";
     EXPECT_EQ(Profile(road, "V1"), "1") << "stage 1's first clear started the second video";
@@ -63,7 +58,7 @@ TEST(StageRoadReplayTest, StageOneIsWonStageTwoLostAndTheNextStartKeepsWhatTheRo
 
     replay::Run again = replay::Play("stage-road-again", "stage-road-again.script", data.Path());
     ASSERT_EQ(again.exitCode, 0) << again.report.dump(2);
-    ExpectCleanRun(again);
+    ExpectClean(again);
     EXPECT_EQ(MaxPassed(data.Path()), 1);
     // What the road brought, loaded again from the server at login, and stored there.
     devserver::Store server((data.Path() / "devserver" / "server.db").string());

@@ -8,11 +8,6 @@
 
 namespace {
 
-void ExpectClean(const replay::Run &run) {
-    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
-    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
-}
-
 std::string Profile(const replay::Run &run, const char *key) {
     return run.report["profile"].value(key, std::string("<absent>"));
 }

@@ -239,6 +239,23 @@ protected:
         EXPECT_EQ(rc, 0) << err.str();
         return rc;
     }
+    // A mail through the server's command: shared mails go to the channel, the others to this account.
+    void AddMail(bool shared, const std::string &id, const std::string &name, int dropid,
+                 std::vector<std::string> more = {}) {
+        std::vector<std::string> args{"add-mail",
+                                      shared ? "--channel" : "--to",
+                                      shared ? "994" : gid,
+                                      "--mailid",
+                                      id,
+                                      "--name",
+                                      name,
+                                      "--desc",
+                                      "text of " + name};
+        if (dropid)
+            args.insert(args.end(), {"--dropid", std::to_string(dropid)});
+        args.insert(args.end(), more.begin(), more.end());
+        Command(args);
+    }
     std::optional<std::string> Stored(const std::string &key) {
         return server->WithStore([&](devserver::Store &store) { return store.GetValue(gid, key); });
     }

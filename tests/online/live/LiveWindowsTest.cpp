@@ -201,22 +201,6 @@ TEST_F(LiveWindowTest, CardWindowsCountDaysLeftAndRewardsWaitingOfTheirOwnCard) 
 
 class MailWindowTest : public LiveWindowTest {
 protected:
-    void Mail(bool shared, const std::string &id, const std::string &name, int dropid,
-              std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"add-mail",
-                                      shared ? "--channel" : "--to",
-                                      shared ? "994" : gid,
-                                      "--mailid",
-                                      id,
-                                      "--name",
-                                      name,
-                                      "--desc",
-                                      "text of " + name};
-        if (dropid)
-            args.insert(args.end(), {"--dropid", std::to_string(dropid)});
-        args.insert(args.end(), more.begin(), more.end());
-        Command(args);
-    }
     PostModule *Fetch() {
         PostModule *post = PostModule::Instance();
         post->RequireMails();
@@ -235,9 +219,9 @@ protected:
 };
 
 TEST_F(MailWindowTest, TheMailboxListsSharedMailFirstAndRowsOpenTheMailOfTheirOwnList) {
-    Mail(true, "s1", "hidden one", 0);
-    Mail(true, "s2", "shared", 0);
-    Mail(false, "o1", "own", 0);
+    AddMail(true, "s1", "hidden one", 0);
+    AddMail(true, "s2", "shared", 0);
+    AddMail(false, "o1", "own", 0);
     PostModule *post = Fetch();
     post->SetMailState(true, "s1", static_cast<int>(MailState::Hide));
     post->SetMailState(false, "o1", static_cast<int>(MailState::Read));
@@ -273,7 +257,7 @@ TEST_F(MailWindowTest, TheMailboxListsSharedMailFirstAndRowsOpenTheMailOfTheirOw
 }
 
 TEST_F(MailWindowTest, AnAttachmentIsClaimedOnceFromTheDetailAndShownAsReceivedAfter) {
-    Mail(true, "gift", "gift", 104);
+    AddMail(true, "gift", "gift", 104);
     PostModule *post = Fetch();
     int diamonds = data->Diamond();
     PostDetailFrame *detail = Detail(true, 0);
@@ -305,8 +289,8 @@ TEST_F(MailWindowTest, AnAttachmentIsClaimedOnceFromTheDetailAndShownAsReceivedA
 }
 
 TEST_F(MailWindowTest, PlainLowVersionAndMissingMailsEachCloseTheirOwnWay) {
-    Mail(false, "plain", "plain", 0);
-    Mail(false, "new", "for a newer app", 105, {"--minversion", "9.9.9"});
+    AddMail(false, "plain", "plain", 0);
+    AddMail(false, "new", "for a newer app", 105, {"--minversion", "9.9.9"});
     PostModule *post = Fetch();
     int diamonds = data->Diamond();
 

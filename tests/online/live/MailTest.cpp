@@ -10,22 +10,6 @@ namespace {
 
 class MailTest : public LiveTest {
 protected:
-    void AddMail(bool shared, const std::string &id, const std::string &name, int dropid,
-                 std::vector<std::string> more = {}) {
-        std::vector<std::string> args{"add-mail",
-                                      shared ? "--channel" : "--to",
-                                      shared ? "994" : gid,
-                                      "--mailid",
-                                      id,
-                                      "--name",
-                                      name,
-                                      "--desc",
-                                      "text of " + name};
-        if (dropid)
-            args.insert(args.end(), {"--dropid", std::to_string(dropid)});
-        args.insert(args.end(), more.begin(), more.end());
-        Command(args);
-    }
     PostModule *Fetched() {
         PostModule *post = PostModule::Instance();
         post->RequireMails();
