@@ -9,6 +9,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define NURO_BLEND_AVX2 1
+#endif
 
 namespace host {
 namespace {
@@ -51,6 +55,45 @@ inline __m128i BlendHalf(__m128i s, __m128i d) {
 }
 #endif
 
+#if defined(NURO_BLEND_AVX2)
+// The same blend eight pixels at a time, on machines that have the wider registers: the full-screen layers of
+// the windows are most of a frame's drawing. Each 128-bit half works exactly as the four-pixel path does.
+__attribute__((target("avx2"))) inline __m256i BlendHalf8(__m256i s, __m256i d) {
+    __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m256i alphaLane = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+    const __m256i colourLanes = _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+    __m256i srcMul = _mm256_or_si256(_mm256_and_si256(alpha, colourLanes), alphaLane);
+    __m256i dstMul = _mm256_sub_epi16(_mm256_set1_epi16(255), alpha);
+    __m256i x = _mm256_add_epi16(_mm256_mullo_epi16(s, srcMul), _mm256_mullo_epi16(d, dstMul));
+    x = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+    return _mm256_srli_epi16(_mm256_add_epi16(x, _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Blends whole groups of eight; answers how many pixels it did.
+__attribute__((target("avx2"))) int BlendRow8(Uint32 *dst, const Uint32 *src, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(src + i));
+        __m256i a = _mm256_and_si256(s, alphaMask);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1)
+            continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, alphaMask)) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), s);
+            continue;
+        }
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(dst + i));
+        __m256i lo = BlendHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
+        __m256i hi = BlendHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+
+const bool HasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 std::vector<Uint32> &FillRow() {
     static std::vector<Uint32> row;
     return row;
@@ -59,6 +102,10 @@ std::vector<Uint32> &FillRow() {
 
 void SoftBlend::BlendRow(Uint32 *dst, const Uint32 *src, int count) {
     int i = 0;
+#if defined(NURO_BLEND_AVX2)
+    if (HasAvx2)
+        i = BlendRow8(dst, src, count);
+#endif
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128();
     const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));

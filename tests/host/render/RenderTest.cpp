@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <random>
 #include <vector>
 
 using host::Color;
@@ -44,24 +45,24 @@ protected:
         host::SortingLayers::Set({"Default"});
     }
     // A plain-coloured PNG under Images/.
-    void WriteImage(const std::string& name, int w, int h, SDL_Color c) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    void WriteImage(const std::string &name, int w, int h, SDL_Color c) {
+        SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
         IMG_SavePNG(s, (dataDir.Path() / "Images" / (name + ".png")).string().c_str());
         SDL_FreeSurface(s);
     }
     // A camera showing 13.34 world units top to bottom: one world unit is 100 window pixels.
-    host::Camera* AddCamera() {
-        Object* cam = Object::Create("Main Camera");
-        auto* c = cam->AddComponent<host::Camera>();
+    host::Camera *AddCamera() {
+        Object *cam = Object::Create("Main Camera");
+        auto *c = cam->AddComponent<host::Camera>();
         c->orthographicSize = 6.67f;
         c->backgroundColor = Color{0, 0, 0, 1};
         return c;
     }
-    host::SpriteRenderer* AddSprite(const std::string& path, host::Vec3 at) {
-        Object* o = Object::Create(path);
+    host::SpriteRenderer *AddSprite(const std::string &path, host::Vec3 at) {
+        Object *o = Object::Create(path);
         o->GetTransform().SetPosition(at);
-        auto* r = o->AddComponent<host::SpriteRenderer>();
+        auto *r = o->AddComponent<host::SpriteRenderer>();
         r->SetSprite(path);
         return r;
     }
@@ -79,7 +80,7 @@ TEST_F(RenderTest, TintedSpriteCoversItsWorldRectUnderTheCamera) {
     WriteImage("white", 100, 50, SDL_Color{255, 255, 255, 255});
     AddCamera();
     // Centre of the screen, 1 x 0.5 world units = 100 x 50 pixels.
-    auto* s = AddSprite("Images/white", {0, 0, 0});
+    auto *s = AddSprite("Images/white", {0, 0, 0});
     s->color = Color{1, 0.5f, 0, 1};
     Step();
     ExpectPixel(375, 667, {1, 0.5f, 0});
@@ -92,7 +93,7 @@ TEST_F(RenderTest, TintedSpriteCoversItsWorldRectUnderTheCamera) {
     Step();
     ExpectPixel(375, 667, {0.5f, 0.5f, 0.5f}, 0.03f);
     WriteImage("red", 10, 10, SDL_Color{255, 0, 0, 255});
-    auto* red = AddSprite("Images/red", {2, 0, 0});
+    auto *red = AddSprite("Images/red", {2, 0, 0});
     red->GetTransform().SetLocalScale({10, 10, 1});
     red->grey = true;
     Step();
@@ -109,10 +110,10 @@ TEST_F(RenderTest, AnObjectDestroyedThisFrameDrawsNothingOfItself) {
     ASSERT_TRUE(started);
     WriteImage("white", 100, 50, SDL_Color{255, 255, 255, 255});
     AddCamera();
-    auto* parent = AddSprite("Images/white", {0, 0, 0});
-    auto* child = AddSprite("Images/white", {2, 0, 0});
+    auto *parent = AddSprite("Images/white", {0, 0, 0});
+    auto *child = AddSprite("Images/white", {2, 0, 0});
     child->GetObject()->SetParent(parent->GetObject(), true);
-    auto* other = AddSprite("Images/white", {-2, 0, 0});
+    auto *other = AddSprite("Images/white", {-2, 0, 0});
     Step();
     ExpectPixel(375, 667, {1, 1, 1});
     ExpectPixel(375 + 200, 667, {1, 1, 1});
@@ -130,24 +131,24 @@ TEST_F(RenderTest, SortingLayerThenOrderThenDepthDecideWhatIsOnTop) {
     WriteImage("w", 100, 100, SDL_Color{255, 255, 255, 255});
     AddCamera();
     struct Case {
-        const char* layerA;
+        const char *layerA;
         int orderA;
         float zA;
-        const char* layerB;
+        const char *layerB;
         int orderB;
         float zB;
         bool aOnTop;
     } cases[] = {
-        {"Role", 0, 0, "Ground", 5, 0, true},   // layer beats order
+        {"Role", 0, 0, "Ground", 5, 0, true},    // layer beats order
         {"Ground", 1, 0, "Ground", 2, 0, false}, // higher order on top
         {"Ground", 0, -1, "Ground", 0, 1, true}, // nearer (lower z) on top
     };
-    for (const auto& c : cases) {
-        auto* a = AddSprite("Images/w", {0, 0, c.zA});
+    for (const auto &c : cases) {
+        auto *a = AddSprite("Images/w", {0, 0, c.zA});
         a->color = Color{1, 0, 0, 1};
         a->SetSortingLayer(c.layerA);
         a->sortingOrder = c.orderA;
-        auto* b = AddSprite("Images/w", {0, 0, c.zB});
+        auto *b = AddSprite("Images/w", {0, 0, c.zB});
         b->color = Color{0, 0, 1, 1};
         b->SetSortingLayer(c.layerB);
         b->sortingOrder = c.orderB;
@@ -241,13 +242,14 @@ TEST_F(RenderTest, DepthSortedObjectsCoverWhatStandsBehindThemOnTheirMap) {
 TEST_F(RenderTest, MissingImageDrawsANamedPlaceholderLoggedOnce) {
     ASSERT_TRUE(started);
     AddCamera();
-    auto* a = AddSprite("Images/role/hero_missing", {0, 0, 0});
+    auto *a = AddSprite("Images/role/hero_missing", {0, 0, 0});
     AddSprite("Images/role/hero_missing", {3, 0, 0});
     a->color = Color{0, 1, 0, 1};
     StepFrames(3);
     int count = 0;
-    for (auto& e : log.errors)
-        if (e.find("Images/role/hero_missing") != std::string::npos) ++count;
+    for (auto &e : log.errors)
+        if (e.find("Images/role/hero_missing") != std::string::npos)
+            ++count;
     EXPECT_EQ(count, 1);
     EXPECT_FALSE(a->GetSprite()->Found());
     EXPECT_EQ(a->GetSprite()->Width(), host::Sprite::PlaceholderSize);
@@ -259,7 +261,7 @@ TEST_F(RenderTest, MissingImageDrawsANamedPlaceholderLoggedOnce) {
 class TwoQuads : public host::Component, public host::Drawable {
 public:
     int order = 0;
-    void Draw(host::DrawList& list) override {
+    void Draw(host::DrawList &list) override {
         host::SpriteQuad q;
         q.matrix = GetTransform().WorldMatrix();
         q.rect = host::Rect{-1, -1, 2, 2};
@@ -273,12 +275,12 @@ TEST_F(RenderTest, CustomDrawablesSortAmongSprites) {
     ASSERT_TRUE(started);
     WriteImage("w", 100, 100, SDL_Color{255, 255, 255, 255});
     AddCamera();
-    auto* s = AddSprite("Images/w", {0, 0, 0});
+    auto *s = AddSprite("Images/w", {0, 0, 0});
     s->sortingOrder = 1;
     s->color = Color{1, 0, 0, 1};
-    auto* q = Object::Create("quads")->AddComponent<TwoQuads>();
+    auto *q = Object::Create("quads")->AddComponent<TwoQuads>();
     Step();
-    ExpectPixel(375, 667, {1, 0, 0});    // the sprite's order 1 is above the quad's 0
+    ExpectPixel(375, 667, {1, 0, 0});      // the sprite's order 1 is above the quad's 0
     ExpectPixel(375 + 80, 667, {0, 1, 1}); // the 2 x 2 quad shows around it
     q->order = 2;
     Step();
@@ -291,7 +293,7 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {
     Step();
     auto path = (dataDir.Path() / "shot.png").string();
     ASSERT_TRUE(host::Render::SaveScreenshot(path));
-    SDL_Surface* s = IMG_Load(path.c_str());
+    SDL_Surface *s = IMG_Load(path.c_str());
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->w, 750);
     EXPECT_EQ(s->h, 1334);
@@ -301,8 +303,8 @@ TEST_F(RenderTest, ScreenshotWritesTheLastFrame) {
 }
 
 // Left half opaque red, right half half-transparent blue: scaling, flips and tints all show in it.
-void WriteHalves(const std::filesystem::path& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
+void WriteHalves(const std::filesystem::path &file) {
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Rect left{0, 0, 20, 20}, right{20, 0, 20, 20};
     SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
     SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 128));
@@ -317,7 +319,7 @@ TEST_F(RenderTest, ReadyCopiesShowWhatTheRendererDrew) {
     WriteHalves(dataDir.Path() / "Images" / "halves.png");
     AddCamera()->backgroundColor = Color{0.2f, 0.4f, 0.6f, 1};
     struct Case {
-        const char* name;
+        const char *name;
         host::Vec3 scale;
         bool flipX, grey;
         Color tint;
@@ -330,9 +332,9 @@ TEST_F(RenderTest, ReadyCopiesShowWhatTheRendererDrew) {
         {"mirrored by scale", {-1.25f, 1.5f, 1}, false, false, Color::White(), true},
         {"grey", {2, 2, 1}, false, true, Color{1, 1, 1, 0.8f}, true},
     };
-    for (const auto& c : cases) {
+    for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        auto* s = AddSprite("Images/halves", {0.5f, -0.3f, 0});
+        auto *s = AddSprite("Images/halves", {0.5f, -0.3f, 0});
         s->GetTransform().SetLocalScale(c.scale);
         s->flipX = c.flipX;
         s->grey = c.grey;
@@ -341,14 +343,17 @@ TEST_F(RenderTest, ReadyCopiesShowWhatTheRendererDrew) {
         float w = 40 * std::abs(c.scale.x), h = 20 * c.scale.y, cx = 375 + 50, cy = 667 + 30;
         std::vector<std::pair<int, int>> at;
         for (float fx : {-0.375f, -0.125f, 0.125f, 0.375f})
-            for (float fy : {-0.25f, 0.25f}) at.emplace_back(int(cx + fx * w), int(cy + fy * h));
+            for (float fy : {-0.25f, 0.25f})
+                at.emplace_back(int(cx + fx * w), int(cy + fy * h));
         size_t copies = host::CopyCache::Copies();
         Step();
         std::vector<Color> first;
-        for (auto [x, y] : at) first.push_back(host::Render::LastFramePixel(x, y));
+        for (auto [x, y] : at)
+            first.push_back(host::Render::LastFramePixel(x, y));
         StepFrames(2);
         EXPECT_EQ(host::CopyCache::Copies() - copies, c.copied ? 1u : 0u);
-        for (size_t i = 0; i < at.size(); ++i) ExpectPixel(at[i].first, at[i].second, first[i], 0.02f);
+        for (size_t i = 0; i < at.size(); ++i)
+            ExpectPixel(at[i].first, at[i].second, first[i], 0.02f);
         Object::DestroyImmediate(s->GetObject());
     }
 }
@@ -362,13 +367,13 @@ TEST_F(RenderTest, SpritesOverlappingTheFrameEdgeStillDraw) {
         host::Vec3 at;
         int x, y; // a pixel just inside the frame that the sprite covers
     } cases[] = {
-        {{-3.75f, 0, 0}, 2, 667}, {{3.75f, 0, 0}, 747, 667}, {{0, 6.67f, 0}, 375, 2}, {{0, -6.67f, 0}, 375, 1331},
-        {{-3.75f, 6.67f, 0}, 2, 2},
+        {{-3.75f, 0, 0}, 2, 667},    {{3.75f, 0, 0}, 747, 667},  {{0, 6.67f, 0}, 375, 2},
+        {{0, -6.67f, 0}, 375, 1331}, {{-3.75f, 6.67f, 0}, 2, 2},
     };
-    for (const auto& c : cases) {
-        auto* s = AddSprite("Images/w", c.at);
+    for (const auto &c : cases) {
+        auto *s = AddSprite("Images/w", c.at);
         s->color = Color{0, 1, 0, 0.5f};
-        auto* gone = AddSprite("Images/w", {c.at.x * 3, c.at.y * 3, 0}); // far outside: nothing to draw
+        auto *gone = AddSprite("Images/w", {c.at.x * 3, c.at.y * 3, 0}); // far outside: nothing to draw
         gone->color = Color{1, 0, 0, 1};
         for (int frame = 0; frame < 3; ++frame) {
             Step();
@@ -383,7 +388,7 @@ TEST_F(RenderTest, AnImageMadeAgainNeverShowsTheOldCopy) {
     ASSERT_TRUE(started);
     AddCamera();
     WriteImage("swap", 50, 50, SDL_Color{255, 0, 0, 255});
-    auto* s = AddSprite("Images/swap", {0, 0, 0});
+    auto *s = AddSprite("Images/swap", {0, 0, 0});
     s->GetTransform().SetLocalScale({1.5f, 1.5f, 1});
     s->color = Color{1, 1, 1, 0.9f};
     StepFrames(3);
@@ -402,7 +407,7 @@ TEST_F(RenderTest, ASpriteScaledAnewEveryFrameMakesNoCopies) {
     ASSERT_TRUE(started);
     AddCamera();
     WriteImage("w", 50, 50, SDL_Color{255, 255, 255, 255});
-    auto* s = AddSprite("Images/w", {0, 0, 0});
+    auto *s = AddSprite("Images/w", {0, 0, 0});
     s->color = Color{1, 1, 0, 0.7f};
     for (int frame = 0; frame < 20; ++frame) {
         s->GetTransform().SetLocalScale({1 + frame * 0.1f, 1, 1});
@@ -419,11 +424,12 @@ TEST_F(RenderTest, ASpriteScaledAnewEveryFrameMakesNoCopies) {
 // tail that takes the one-pixel path.
 TEST(SoftBlendTest, RowBlendRoundsLikeTheFormulaInEveryLane) {
     auto px = [](Uint32 a, Uint32 r, Uint32 g, Uint32 b) { return (a << 24) | (r << 16) | (g << 8) | b; };
-    std::vector<Uint32> src = {px(0, 255, 255, 255),   px(255, 10, 20, 30),  px(128, 255, 0, 100),
-                               px(1, 200, 200, 200),   px(254, 0, 255, 3),   px(77, 90, 180, 255),
-                               px(255, 255, 255, 255), px(0, 0, 0, 0),       px(200, 13, 250, 66)};
+    std::vector<Uint32> src = {px(0, 255, 255, 255),   px(255, 10, 20, 30), px(128, 255, 0, 100),
+                               px(1, 200, 200, 200),   px(254, 0, 255, 3),  px(77, 90, 180, 255),
+                               px(255, 255, 255, 255), px(0, 0, 0, 0),      px(200, 13, 250, 66)};
     std::vector<Uint32> dst(src.size());
-    for (size_t i = 0; i < dst.size(); ++i) dst[i] = px(255, 40 + 20 * i, 255 - 25 * i, 7 * i);
+    for (size_t i = 0; i < dst.size(); ++i)
+        dst[i] = px(255, 40 + 20 * i, 255 - 25 * i, 7 * i);
     std::vector<Uint32> want(src.size());
     for (size_t i = 0; i < src.size(); ++i) {
         Uint32 a = src[i] >> 24, ia = 255 - a;
@@ -435,15 +441,42 @@ TEST(SoftBlendTest, RowBlendRoundsLikeTheFormulaInEveryLane) {
         want[i] = (outA << 24) | mix(16) | mix(8) | mix(0);
     }
     host::SoftBlend::BlendRow(dst.data(), src.data(), static_cast<int>(src.size()));
-    for (size_t i = 0; i < src.size(); ++i) EXPECT_EQ(dst[i], want[i]) << "pixel " << i;
+    for (size_t i = 0; i < src.size(); ++i)
+        EXPECT_EQ(dst[i], want[i]) << "pixel " << i;
+}
+
+// Rows of every width up to a few wide groups, so each path (eight, four and one at a time) meets every
+// remainder, against the formula.
+TEST(SoftBlendTest, RowsOfEveryWidthBlendLikeTheFormula) {
+    std::mt19937 random(11);
+    auto expect = [](Uint32 d, Uint32 s) {
+        Uint32 a = s >> 24, ia = 255 - a;
+        auto mix = [&](int shift) {
+            Uint32 sc = (s >> shift) & 0xff, dc = (d >> shift) & 0xff;
+            return static_cast<Uint32>(std::lround((sc * a + dc * ia) / 255.0)) << shift;
+        };
+        return (static_cast<Uint32>(std::lround(a + (d >> 24) * ia / 255.0)) << 24) | mix(16) | mix(8) | mix(0);
+    };
+    for (int width = 1; width <= 41; ++width) {
+        std::vector<Uint32> src(width), dst(width), want(width);
+        for (int i = 0; i < width; ++i) {
+            const Uint32 alphas[] = {0, 255, random() & 0xff};
+            src[i] = (alphas[random() % 3] << 24) | (random() & 0xffffff);
+            dst[i] = random();
+            want[i] = expect(dst[i], src[i]);
+        }
+        host::SoftBlend::BlendRow(dst.data(), src.data(), width);
+        for (int i = 0; i < width; ++i)
+            ASSERT_EQ(dst[i], want[i]) << "width " << width << ", pixel " << i;
+    }
 }
 
 TEST(SoftBlendTest, CopiesAndFillsStayInsideTheClipAndTheFrame) {
-    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface *src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(frame, nullptr, 0xff000000u);
     SDL_FillRect(src, nullptr, 0xffffffffu);
-    auto at = [&](int x, int y) { return static_cast<Uint32*>(frame->pixels)[y * frame->pitch / 4 + x]; };
+    auto at = [&](int x, int y) { return static_cast<Uint32 *>(frame->pixels)[y * frame->pitch / 4 + x]; };
     // Half off the top-left corner, clipped to the frame's top-left 3 x 3.
     host::SoftBlend::Copy(frame, SDL_Rect{0, 0, 3, 3}, src, SDL_Rect{0, 0, 4, 4}, -2, -2, true);
     EXPECT_EQ(at(0, 0), 0xffffffffu);
