@@ -91,7 +91,11 @@ __attribute__((target("avx2"))) int BlendRow8(Uint32 *dst, const Uint32 *src, in
     return i;
 }
 
-const bool HasAvx2 = __builtin_cpu_supports("avx2");
+// Asked while statics are made, so the processor's features are read first.
+const bool HasAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 std::vector<Uint32> &FillRow() {
