@@ -32,6 +32,12 @@ int MaxPassed(const fs::path &data) {
     return passed;
 }
 
+void SetMaxPassed(const fs::path &data, int passed) {
+    host::KeyValueStore::Default().Open(data.string());
+    StorageModule::SaveInt(StorageKey::MaxPassed, passed);
+    host::KeyValueStore::Default().OpenInMemory();
+}
+
 // The stage road of a first start as a player makes it: the title and the login against the local server,
 // stage 1 fought through its three rooms to the boss, its graded result and its reward chest, the way home,
 // the stage gate's selection into stage 2, which is given up for the lost result and home again. The next
@@ -74,6 +80,23 @@ TEST(StageRoadReplayTest, StageOneIsWonStageTwoLostAndTheNextStartKeepsWhatTheRo
         EXPECT_EQ(server.GetValue(gid, key).value_or("(none)"), value.get<std::string>()) << key << " on the server";
     }
     EXPECT_GE(kept, 2) << "gold and the stages' materials: " << road.report["profile"].dump(2);
+}
+
+// A hero too weak for the stage he chose falls in its first wave: the relive offer comes up, is refused, and
+// the lost result leads home; the stage stays not passed and nothing of the fall is logged as an error.
+TEST(StageRoadReplayTest, AHeroWhoFallsRefusesTheReliveAndTakesTheLostResultHome) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("stage-fall-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    SetMaxPassed(data.Path(), 15);
+    replay::SetServerValues(data.Path(), {{"gold", "5000"}});
+    replay::Run run = replay::Play("stage-fall", "stage-fall.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_EQ(MaxPassed(data.Path()), 15) << "a lost stage is not passed";
+    EXPECT_LT(std::stoi(Profile(run, "gold")), 5000) << "the stage's entry was paid";
+    for (const char *shot : {"select", "stage16", "relive", "lost", "home-again"})
+        EXPECT_TRUE(fs::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
 } // namespace
