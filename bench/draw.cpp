@@ -22,7 +22,7 @@
 
 namespace {
 
-void BusyFrame(benchmark::State& state) {
+void BusyFrame(benchmark::State &state) {
     host::World world(std::make_unique<host::ManualClock>());
     host::RenderOptions options;
     options.headless = true;
@@ -31,42 +31,44 @@ void BusyFrame(benchmark::State& state) {
         return;
     }
     host::Object::Create("Main Camera")->AddComponent<host::Camera>()->orthographicSize = 6.67f;
-    const char* images[] = {"Images/bench/grass", "Images/bench/rock", "Images/bench/coin", "Images/bench/bullet"};
+    const char *images[] = {"Images/bench/grass", "Images/bench/rock", "Images/bench/coin", "Images/bench/bullet"};
     for (int i = 0; i < 300; ++i) {
-        host::Object* o = host::Object::Create("sprite");
+        host::Object *o = host::Object::Create("sprite");
         o->GetTransform().SetPosition({-3.5f + (i % 20) * 0.37f, -6.0f + (i / 20) * 0.8f, 0});
         o->GetTransform().SetLocalScale({0.6f, 0.6f, 1});
-        auto* s = o->AddComponent<host::SpriteRenderer>();
+        auto *s = o->AddComponent<host::SpriteRenderer>();
         s->SetSprite(images[i % 4]);
         s->sortingOrder = i % 7;
         s->color = host::Color{1, 1, 1, 0.9f};
     }
     int armatures = 0;
     for (int i = 0; i < 20; ++i) {
-        host::Object* holder = host::Object::Create("unit");
+        host::Object *holder = host::Object::Create("unit");
         holder->GetTransform().SetPosition({-3.0f + (i % 5) * 1.5f, -4.0f + (i / 5) * 2.0f, 0});
-        if (auto* a = host::Armature::Build("Armatures/example/example_Data", "example", holder)) {
+        if (auto *a = host::Armature::Build("Armatures/example/example_Data", "example", holder)) {
             a->Play("stand1", 0);
             ++armatures;
         }
     }
-    host::Object* canvas = host::Object::Create("Canvas");
+    host::Object *canvas = host::Object::Create("Canvas");
     canvas->AddComponent<host::RectTransform>();
     canvas->AddComponent<host::Canvas>();
     canvas->AddComponent<host::CanvasScaler>();
-    std::vector<host::Text*> changing;
+    std::vector<host::Text *> changing;
     for (int i = 0; i < 60; ++i) {
-        host::Object* o = host::Object::Create("label", canvas);
-        auto* rt = o->AddComponent<host::RectTransform>();
+        host::Object *o = host::Object::Create("label", canvas);
+        auto *rt = o->AddComponent<host::RectTransform>();
         rt->SetSizeDelta({220, 40});
         rt->SetAnchoredPosition({-250.0f + (i % 3) * 250, -600.0f + (i / 3) * 60});
-        auto* t = o->AddComponent<host::Text>();
+        auto *t = o->AddComponent<host::Text>();
         t->fontSize = 24;
         t->SetText(i % 2 ? "金币 <color=#FFD700FF>12345</color>" : "Lv.42 勇者");
-        if (i % 4 == 0) o->AddComponent<host::Outline>()->effectColor = host::Color{0, 0, 0, 1};
-        if (i % 10 == 0) changing.push_back(t);
+        if (i % 4 == 0)
+            o->AddComponent<host::Outline>()->effectColor = host::Color{0, 0, 0, 1};
+        if (i % 10 == 0)
+            changing.push_back(t);
         if (i % 6 == 0) {
-            auto* img = host::Object::Create("bar", canvas)->AddComponent<host::Image>();
+            auto *img = host::Object::Create("bar", canvas)->AddComponent<host::Image>();
             img->GetRectTransform()->SetSizeDelta({200, 12});
             img->GetRectTransform()->SetAnchoredPosition(rt->AnchoredPosition() + host::Vec2{0, -24});
         }
@@ -74,7 +76,8 @@ void BusyFrame(benchmark::State& state) {
     world.StepFrames(3); // first frames make the textures
     int frame = 0;
     for (auto _ : state) {
-        for (size_t k = 0; k < changing.size(); ++k) changing[k]->SetText(std::to_string(frame * 7 + k * 13));
+        for (size_t k = 0; k < changing.size(); ++k)
+            changing[k]->SetText(std::to_string(frame * 7 + k * 13));
         world.StepFrame(1.0 / 60.0);
         ++frame;
     }

@@ -2,18 +2,8 @@
 // the replays use: the start-up's own CPU time until the title's start button shows, and the frame times of
 // the stage's rooms (median, 99th percentile, worst). Run on one core:
 //   taskset -c 3 build/bench/bench_replay_frames [script]
-#include "app/driver/ScriptDriver.h"
-#include "core/startup/Startup.h"
+#include "bench/InProcessGame.h"
 #include "host/codec/Random.h"
-#include "host/log/Log.h"
-#include "host/loop/Application.h"
-#include "host/net/Http.h"
-#include "host/platform/Settings.h"
-#include "host/render/Render.h"
-#include "host/scene/World.h"
-#include "host/store/KeyValueStore.h"
-#include "online/server/ServerModule.h"
-#include "tools/devserver/lib/InProcess.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,29 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-double WallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(p * (v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
-
-} // namespace
+using bench::CpuSeconds;
+using bench::Percentile;
+using bench::WallSeconds;
 
 int main(int argc, char **argv) {
     const double processStart = CpuSeconds();
@@ -53,19 +23,10 @@ int main(int argc, char **argv) {
     auto dir = std::filesystem::temp_directory_path() / ("nuro_bench_replay_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    host::Application::SetDataPath(dir.string());
-    host::Application::SetHeadless(true);
+    bench::PrepareHost(dir);
     host::Random::InitState(7);
     host::World world(std::make_unique<host::ManualClock>());
-    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dir.string())));
-    host::KeyValueStore::OpenDefault(dir.string());
-    std::string url = devserver::StartInProcess(dir.string());
-    NuroGame::ServerModule::LaunchURL = url + (url.empty() || url.back() == '/' ? "" : "/");
-    world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
-    host::RenderOptions render;
-    render.headless = true;
-    host::Render::Start(world, render);
-    NuroGame::Startup::Start(world);
+    bench::StartGame(world, dir);
     if (!ScriptDriver::Start(world, script, (dir / "shots").string())) {
         std::fprintf(stderr, "cannot run %s\n", script.c_str());
         return 1;
@@ -104,12 +65,8 @@ int main(int argc, char **argv) {
     std::printf("start-up CPU until the start button: %.1f ms of its own (%.1f ms before the first frame), %.1f ms "
                 "in all over %d frames (the logos and the checks wait %.1f s of game time)\n",
                 startupCpu * 1000.0, beforeFrames * 1000.0, startupTotal * 1000.0, startupFrames, startupFrames / 60.0);
-    std::printf("stage frames: %zu, median %.2f ms, p99 %.2f ms, worst %.2f ms\n", stage.size(), Percentile(stage, 0.5),
-                Percentile(stage, 0.99), stage.empty() ? 0.0 : *std::max_element(stage.begin(), stage.end()));
+    std::printf("stage frames: %zu, %s\n", stage.size(), bench::FrameFigures(stage).c_str());
     std::printf("script %s\n", ScriptDriver::Failed() ? ScriptDriver::Failure().c_str() : "finished");
-    ScriptDriver::Stop();
-    host::Render::Stop();
-    devserver::StopInProcess();
-    std::filesystem::remove_all(dir);
+    bench::StopGame(dir);
     return 0;
 }

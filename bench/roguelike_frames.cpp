@@ -2,19 +2,9 @@
 // (median, 99th percentile, worst) of every frame while the run is live, from the world map's "go" through
 // floor 1's rooms, its boss and stairs to the fight of floor 2. The install is first made ready by the game
 // program itself on the setup script. Run on one core: taskset -c 3 build/bench/bench_roguelike_frames
-#include "app/driver/ScriptDriver.h"
-#include "core/startup/Startup.h"
-#include "host/log/Log.h"
-#include "host/loop/Application.h"
-#include "host/net/Http.h"
-#include "host/platform/Settings.h"
-#include "host/render/Render.h"
-#include "host/scene/World.h"
-#include "host/store/KeyValueStore.h"
+#include "bench/InProcessGame.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/roguelike/ProcessRoguelike.h"
-#include "online/server/ServerModule.h"
-#include "tools/devserver/lib/InProcess.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -24,29 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-double CpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-double WallSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec + t.tv_nsec / 1e9;
-}
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty())
-        return 0;
-    std::sort(v.begin(), v.end());
-    size_t i = static_cast<size_t>(p * (v.size() - 1) + 0.5);
-    return v[std::min(i, v.size() - 1)];
-}
-
-} // namespace
+using bench::WallSeconds;
 
 int main() {
     const std::string scripts = std::string(NURO_SOURCE_DIR) + "/tests/e2e/scripts/";
@@ -60,18 +28,9 @@ int main() {
         std::fprintf(stderr, "the setup script failed\n");
         return 1;
     }
-    host::Application::SetDataPath(dir.string());
-    host::Application::SetHeadless(true);
+    bench::PrepareHost(dir);
     host::World world(std::make_unique<host::ManualClock>());
-    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dir.string())));
-    host::KeyValueStore::OpenDefault(dir.string());
-    std::string url = devserver::StartInProcess(dir.string());
-    NuroGame::ServerModule::LaunchURL = url + (url.empty() || url.back() == '/' ? "" : "/");
-    world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
-    host::RenderOptions render;
-    render.headless = true;
-    host::Render::Start(world, render);
-    NuroGame::Startup::Start(world);
+    bench::StartGame(world, dir);
     const auto shots = dir / "shots";
     std::filesystem::create_directories(shots);
     if (!ScriptDriver::Start(world, scripts + "roguelike-run.script", shots.string())) {
@@ -100,13 +59,8 @@ int main() {
         if (process && process->current_floor_index >= 1 && ++onFloor2 > 600)
             break;
     }
-    std::printf("roguelike run frames: %zu, median %.2f ms, p99 %.2f ms, worst %.2f ms (target p99 < 8 ms)\n",
-                run.size(), Percentile(run, 0.5), Percentile(run, 0.99),
-                run.empty() ? 0.0 : *std::max_element(run.begin(), run.end()));
+    std::printf("roguelike run frames: %zu, %s (target p99 < 8 ms)\n", run.size(), bench::FrameFigures(run).c_str());
     std::printf("script %s\n", ScriptDriver::Failed() ? ScriptDriver::Failure().c_str() : "reached floor 2");
-    ScriptDriver::Stop();
-    host::Render::Stop();
-    devserver::StopInProcess();
-    std::filesystem::remove_all(dir);
+    bench::StopGame(dir);
     return ScriptDriver::Failed() ? 1 : 0;
 }
