@@ -38,13 +38,7 @@ void ProcessExp::InRoom(host::Object *roomObject) {
     auto row = ZZZ_RoomData::GetData(current_room_ID);
     if (!row)
         return;
-    room->InitRoom(row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
-    int count = 0;
-    if (static_cast<int>(row->EnimyID) > 0) {
-        EnimyWaves waves;
-        count = PrepareEnimies(row->EnimyID, 0, waves, -1, 0, false);
-        room->SetEnimies(count, waves);
-    }
+    const int count = SetUpFightRoom(room, *row, 0);
     HerosModule *heroes = HerosModule::Instance();
     const int lv = heroes ? heroes->GetHeroLv(heroes->GetCurrentHero()) : 1;
     auto level = PhysiqueLevelData::GetData(lv);

@@ -42,14 +42,9 @@ void ProcessMoney::InRoom(host::Object *roomObject) {
     auto row = ZZZ_RoomData::GetData(current_room_ID);
     if (!row)
         return;
-    room->InitRoom(row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
-    int count = 0;
-    if (static_cast<int>(row->EnimyID) > 0) {
-        EnimyWaves waves;
-        count = PrepareEnimies(row->EnimyID, 0, waves, -1, 0, false);
-        room->SetEnimies(count, waves);
+    const int count = SetUpFightRoom(room, *row, 0);
+    if (static_cast<int>(row->EnimyID) > 0)
         hurt_to_money = stage->HurtToMoney;
-    }
     if (static_cast<int>(row->DropGroupID) > 0)
         room->SetDrops(ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, 0), count));
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TimerStageMoney,

@@ -15,7 +15,9 @@
 #include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
+#include "tables/rows/maps/ZZZ_RoomData.h"
 #include "world/rooms/RoomBase.h"
+#include "world/rooms/RoomFight.h"
 
 #include <cmath>
 
@@ -138,6 +140,16 @@ void ProcessBase::CloseStage() {
     sceneListener = 0;
     for (NoticeID id : kRoomNotices)
         NoticeUI::UnRegisterNotice(id, NoticeCall::Of<&ProcessBase::HandleNotice>(this));
+}
+
+int ProcessBase::SetUpFightRoom(RoomFight *room, const ZZZ_RoomData &row, int deltalv) {
+    room->InitRoom(row.ThemeID, row.MapID, row.TitleID, row.TransformID, 0);
+    if (static_cast<int>(row.EnimyID) <= 0)
+        return 0;
+    EnimyWaves waves;
+    const int count = PrepareEnimies(row.EnimyID, deltalv, waves, -1, 0, false);
+    room->SetEnimies(count, waves);
+    return count;
 }
 
 int ProcessBase::PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int lv, int dayindex, bool considerstar) {

@@ -13,6 +13,9 @@ class Object;
 
 namespace NuroGame {
 
+class RoomFight;
+struct ZZZ_RoomData;
+
 // A mode controller: opens its mode, builds every room when a fresh "scene_new" becomes active, answers the
 // room notices and closes again. Plain object; LogicModule holds the live one, a timed result routine may hold
 // a closed one a little longer.
@@ -42,6 +45,9 @@ public:
     // Rewrites a fresh copy of the roster in place (fixed level, day and random creatures, star numbers, level
     // offset) and answers the room's enemy count. An id without a roster gives no waves and 0.
     int PrepareEnimies(int enimyID, int deltalv, EnimyWaves &waves, int lv, int dayindex, bool considerstar);
+    // A fight room of a single-room or ladder stage: the room row's theme, map, title and placement, birth point
+    // 0, and its roster (when it names one) at the level offset. Answers the enemy count.
+    int SetUpFightRoom(RoomFight *room, const ZZZ_RoomData &row, int deltalv);
 
     // current_room_ID, logged and -1 while no room is set up.
     int RoomID() const;

@@ -74,17 +74,10 @@ void ProcessLevel::InRoom(host::Object *roomObject) {
     auto row = ZZZ_RoomData::GetData(roomID);
     if (!row)
         return;
-    room->InitRoom(row->ThemeID, row->MapID, row->TitleID, row->TransformID, 0);
-
-    int count = 0;
-    if (static_cast<int>(row->EnimyID) > 0) {
-        LevelModule *level = LevelModule::Instance();
-        // A stage already passed is fought with the replay offset.
-        const int offset = level && stageID <= level->Maxpassed() ? ConfigInGame::lowlevel : 0;
-        EnimyWaves waves;
-        count = PrepareEnimies(row->EnimyID, offset, waves, -1, 0, false);
-        room->SetEnimies(count, waves);
-    }
+    LevelModule *level = LevelModule::Instance();
+    // A stage already passed is fought with the replay offset.
+    const int offset = level && stageID <= level->Maxpassed() ? ConfigInGame::lowlevel : 0;
+    const int count = SetUpFightRoom(room, *row, offset);
     if (static_cast<int>(row->DropGroupID) > 0)
         room->SetDrops(ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, stage->DropWeaponLevel), count));
 }
