@@ -7,6 +7,7 @@
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/items/GearUI.h"
 #include "host/armature/Armature.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
@@ -52,16 +53,6 @@ template <class Row> std::vector<DailyStageRow> RowsOf() {
 int TopLevel() {
     HerosModule *heroes = HerosModule::Instance();
     return heroes ? heroes->TopHeroLv() : 1;
-}
-
-void Show(host::Object *o, bool shown) {
-    if (o)
-        o->SetActive(shown);
-}
-
-void Bind(host::Button *button, std::function<void()> action) {
-    if (button)
-        button->AddListener(std::move(action));
 }
 
 } // namespace
@@ -132,9 +123,9 @@ void SelectDailyItem::Init(int position) {
         FrameParts::SetPlain(text.Get(), host::Format(LocalModule::Local("{0}to_open"), row.OpenLevel));
     else
         FrameParts::SetPlain(text.Get(), std::to_string(position + 1));
-    Show(unpasspoint.Get(), locked);
-    Show(mask.Get(), locked);
-    Show(passpoint.Get(), !locked);
+    GearUI::Show(unpasspoint.Get(), locked);
+    GearUI::Show(mask.Get(), locked);
+    GearUI::Show(passpoint.Get(), !locked);
     if (host::Text *t = text.Get())
         t->GetObject()->SetActive(true);
 }
@@ -201,7 +192,7 @@ host::Armature *SelectDailyLogic::MakeFigure(int creatureID, host::Object *paren
 }
 
 void SelectDailyLogic::HideBubble() {
-    Show(tabbar.Get(), false);
+    GearUI::Show(tabbar.Get(), false);
 }
 
 void SelectDailyLogic::InitWithObjects(int id, Args *) {
@@ -209,7 +200,7 @@ void SelectDailyLogic::InitWithObjects(int id, Args *) {
     if (host::Button *temp = drop_item_temp.Get())
         temp->GetObject()->SetActive(false);
     HideBubble();
-    Bind(tabbtn.Get(), [this] { HideBubble(); });
+    GearUI::OnClick(tabbtn.Get(), [this] { HideBubble(); });
 
     std::vector<host::Transform *> transforms;
     for (size_t i = 0; i < items.size(); ++i)
@@ -231,16 +222,16 @@ void SelectDailyLogic::InitWithObjects(int id, Args *) {
     }
     ShowTop(maxStageID);
 
-    Bind(start.Get(), [this] { OnStart(); });
-    Bind(leftBtn.Get(), [this] {
+    GearUI::OnClick(start.Get(), [this] { OnStart(); });
+    GearUI::OnClick(leftBtn.Get(), [this] {
         if (NuroSelectScroll *s = scroll.Get())
             s->Last();
     });
-    Bind(rightBtn.Get(), [this] {
+    GearUI::OnClick(rightBtn.Get(), [this] {
         if (NuroSelectScroll *s = scroll.Get(); s && s->Index < s->MaxSelectIndex())
             s->Next();
     });
-    Bind(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
+    GearUI::OnClick(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
     HerosModule *heroes = HerosModule::Instance();
     creature_index = MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creatureindex_node.Get());
 }
@@ -272,8 +263,8 @@ void SelectDailyLogic::ShowTop(int stage) {
         return;
     select_stageID = stage;
     const int top = TopLevel();
-    Show(unpassed_mask.Get(), top < row->OpenLevel);
-    Show(passed_mask.Get(), top >= row->OpenLevel);
+    GearUI::Show(unpassed_mask.Get(), top < row->OpenLevel);
+    GearUI::Show(passed_mask.Get(), top >= row->OpenLevel);
     if (bg && levelname && infotext && bossinfo) {
         bg->SetSprite(row->SelectBg);
         FrameParts::SetKey(levelname.Get(), row->StageName);

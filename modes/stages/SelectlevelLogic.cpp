@@ -8,6 +8,7 @@
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/items/GearUI.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
@@ -44,24 +45,9 @@ int Gold() {
     return data ? data->Gold() : 0;
 }
 
-void Show(host::Object *o, bool shown) {
-    if (o)
-        o->SetActive(shown);
-}
-
-void Show(host::Component *c, bool shown) {
-    if (c)
-        c->GetObject()->SetActive(shown);
-}
-
 void Gray(host::Button *button, bool gray) {
     if (button)
         FrameTools::SetImageGray(button->GetObject()->GetComponent<host::Image>(), gray);
-}
-
-void Bind(host::Button *button, std::function<void()> action) {
-    if (button)
-        button->AddListener(std::move(action));
 }
 
 // Removes every child of the row but the template itself.
@@ -119,10 +105,10 @@ void SelectlevelLogic::Load(const nlohmann::json &props) {
 
 void SelectlevelLogic::InitWithObjects(int id, Args *) {
     frameID = id;
-    Show(drop_material_temp.Get(), false);
-    Show(drop_weapon_icon_temp.Get(), false);
+    GearUI::Show(drop_material_temp.Get(), false);
+    GearUI::Show(drop_weapon_icon_temp.Get(), false);
     HideBubble();
-    Bind(tabbtn.Get(), [this] { HideBubble(); });
+    GearUI::OnClick(tabbtn.Get(), [this] { HideBubble(); });
 
     const int passed = Passed();
     max_select_level = std::clamp(passed + 1, 1, ConfigInGame::MAX_LEVEL);
@@ -137,19 +123,19 @@ void SelectlevelLogic::InitWithObjects(int id, Args *) {
     }
     ShowTop(passed + 1);
 
-    Bind(start.Get(), [this] { OnStart(); });
-    Bind(addBtn.Get(), [this] { OnAdd(); });
-    Bind(delBtn.Get(), [this] { OnDel(); });
-    Bind(leftBtn.Get(), [this] {
+    GearUI::OnClick(start.Get(), [this] { OnStart(); });
+    GearUI::OnClick(addBtn.Get(), [this] { OnAdd(); });
+    GearUI::OnClick(delBtn.Get(), [this] { OnDel(); });
+    GearUI::OnClick(leftBtn.Get(), [this] {
         if (NuroBlockScroll *s = scroll.Get())
             s->Last();
     });
-    Bind(rightBtn.Get(), [this] {
+    GearUI::OnClick(rightBtn.Get(), [this] {
         // The stages shown beyond the first one not yet passed are a preview: the arrow stops before them.
         if (NuroBlockScroll *s = scroll.Get(); s && s->Index < s->MaxSelectIndex())
             s->Next();
     });
-    Bind(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
+    GearUI::OnClick(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
 
     HerosModule *heroes = HerosModule::Instance();
     creature_index = MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creatureindex_node.Get());
@@ -202,8 +188,8 @@ void SelectlevelLogic::ShowTop(int level) {
     if (level < 1 || level > max_show_level)
         return;
     const int passed = Passed();
-    Show(unpassed_mask.Get(), passed < level);
-    Show(passed_mask.Get(), passed >= level);
+    GearUI::Show(unpassed_mask.Get(), passed < level);
+    GearUI::Show(passed_mask.Get(), passed >= level);
     if (LevelModule *progress = LevelModule::Instance()) {
         progress->SetLastscrolled(level);
         if (progress->Maxscrolled() < level)
@@ -242,7 +228,7 @@ void SelectlevelLogic::ShowTexts(const ZZZ_StageNewData &row, int level, int pas
     costtext->color = Tools::GetColor(afford ? Tools::YES_COLOR : Tools::NOT_COLOR);
     Gray(start.Get(), !afford);
     for (size_t i = 0; i < multibg.size(); ++i)
-        Show(multibg[i].Get(), multiple == static_cast<int>(i) + 1);
+        GearUI::Show(multibg[i].Get(), multiple == static_cast<int>(i) + 1);
     Gray(addBtn.Get(), multiple == MaxMultiple || level == passed + 1);
     Gray(delBtn.Get(), multiple == 1);
     Gray(leftBtn.Get(), level == 1);
@@ -312,7 +298,7 @@ void SelectlevelLogic::ShowBubble(host::Object *at, const std::string &title, co
 }
 
 void SelectlevelLogic::HideBubble() {
-    Show(tabbar.Get(), false);
+    GearUI::Show(tabbar.Get(), false);
 }
 
 void SelectlevelLogic::OnStart() {
