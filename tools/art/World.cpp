@@ -389,7 +389,8 @@ void DrawWorld(Gen &gen) {
             make("mainbox_" + std::to_string(level), 120, 110,
                  [&](Painter &p, double w, double h) { MainBox(p, w, h, level); });
         make("select", 375, 667, [&](Painter &p, double w, double h) { Background(p, t, w, h, false); });
-        make("result", 375, 667, [&](Painter &p, double w, double h) { Background(p, t, w, h, true); });
+        // Result windows show this at its own size behind their whole panel: the run and tower panels are 700 wide.
+        make("result", 700, 1100, [&](Painter &p, double w, double h) { Background(p, t, w, h, true); });
     }
     // Backgrounds the theme rows name elsewhere.
     for (const ContentRef *ref : gen.content.Of(ContentRef::Kind::Picture)) {
