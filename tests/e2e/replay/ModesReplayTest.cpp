@@ -53,43 +53,44 @@ protected:
     }
 };
 
-// The day's free tower entry already spent, a best floor of 31: the climb starts at floor 28 for 100 diamonds,
-// the begin chest pays floors 1 to 27, and the hero at the tower's fixed level falls on floor 28.
+// The day's free tower entry already spent, a best floor of 27: the climb starts at floor 24 for 100 diamonds,
+// the begin chest pays floors 1 to 23, and the hero at the tower's fixed level clears floor 24, goes up its
+// door and falls on floor 25.
 TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard) {
     const int64_t today = NuroGame::DeviceClock::Now().Date().Ticks();
     SetServerValues(data.Path(),
-                    {{"toptower", "31"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
+                    {{"toptower", "27"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
     replay::Run run = replay::Play("tower-climb", "tower-climb.script", data.Path());
     ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
     ExpectClean(run);
     const nlohmann::json &profile = run.report["profile"];
     EXPECT_EQ(profile.value("TLC11", ""), "2") << "the paid entry counts as the day's second";
-    EXPECT_EQ(profile.value("toptower", ""), "31") << "a lower floor leaves the best floor";
+    EXPECT_EQ(profile.value("toptower", ""), "27") << "a lower floor leaves the best floor";
 
-    // The score of a fall on floor 28: the floor, the waves started, the speed and the kills of that floor.
+    // The score of a fall on floor 25: the floor, the waves started, the speed and the kills of that floor.
     const int64_t score = std::stoll(profile.value("score", "0"));
     const nlohmann::json status =
         nlohmann::json::parse(host::Base64::DecodeOrThrow(profile.value("status", "")), nullptr, false);
     ASSERT_TRUE(status.is_object()) << profile.value("status", "");
-    EXPECT_EQ(status.value("Floor", 0), 28);
+    EXPECT_EQ(status.value("Floor", 0), 25);
     EXPECT_EQ(status.value("NickName", ""), "Climber");
     const int pass = status.value("Pass", 0);
     ASSERT_GE(pass, 1);
-    const int64_t rest = score - 28 * 10000 - (pass - 1) * 1000;
+    const int64_t rest = score - 25 * 10000 - (pass - 1) * 1000;
     EXPECT_GE(rest, 0);
     EXPECT_LE(rest, 100 + 5 * status.value("KillNum", 0));
 
     const std::map<std::string, double> seen = Remembered(data.Path());
     EXPECT_EQ(seen.at("best"), static_cast<double>(score));
     EXPECT_EQ(seen.at("resultthousands"), static_cast<double>(score / 1000));
-    EXPECT_EQ(seen.at("floor"), 28);
+    EXPECT_EQ(seen.at("floor"), 25);
     EXPECT_EQ(seen.at("kills"), status.value("KillNum", -1));
     EXPECT_EQ(seen.at("boardthousands"), static_cast<double>(score / 1000)) << "the board shows the new best";
 
     // The local server keeps the best and its snapshot, which the board hands out.
     EXPECT_EQ(ServerValue(data.Path(), "score"), std::to_string(score));
     EXPECT_EQ(ServerValue(data.Path(), "status"), profile.value("status", ""));
-    for (const char *shot : {"select", "beginbox-all", "fight", "result", "board", "entry"})
+    for (const char *shot : {"select", "beginbox-all", "cleared", "next-floor", "fight", "result", "board", "entry"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
