@@ -4,7 +4,6 @@
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <fstream>
 #include <map>
@@ -13,24 +12,8 @@
 
 namespace {
 
+using replay::ServerValue;
 using replay::SetServerValues;
-
-// A profile value as the local server keeps it.
-std::string ServerValue(const std::filesystem::path &data, const std::string &key) {
-    sqlite3 *db = nullptr;
-    std::string out;
-    if (sqlite3_open((data / "devserver" / "server.db").string().c_str(), &db) != SQLITE_OK)
-        return out;
-    sqlite3_stmt *st = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT value FROM profile WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
-        if (sqlite3_step(st) == SQLITE_ROW)
-            out = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
-        sqlite3_finalize(st);
-    }
-    sqlite3_close(db);
-    return out;
-}
 
 // What the script's remember steps read, from the game log of the data folder ("script: NAME = 12.000000").
 std::map<std::string, double> Remembered(const std::filesystem::path &data) {

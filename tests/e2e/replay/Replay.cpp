@@ -21,7 +21,9 @@ std::string Quote(const std::string &s) {
 Run Play(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
          const std::vector<std::string> &extra) {
     Run run;
-    run.folder = std::filesystem::path(NURO_REPLAY_DIR) / name;
+    // Under the test's own folder: tests running side by side may play a setup of the same name.
+    const ::testing::TestInfo *test = ::testing::UnitTest::GetInstance()->current_test_info();
+    run.folder = std::filesystem::path(NURO_REPLAY_DIR) / (test ? test->name() : "outside-a-test") / name;
     std::filesystem::remove_all(run.folder);
     std::filesystem::create_directories(run.folder);
     std::filesystem::path report = run.folder / "report.json";
@@ -65,6 +67,22 @@ void SetServerValues(const std::filesystem::path &data, const std::map<std::stri
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
+}
+
+std::string ServerValue(const std::filesystem::path &data, const std::string &key) {
+    sqlite3 *db = nullptr;
+    std::string out;
+    if (sqlite3_open((data / "devserver" / "server.db").string().c_str(), &db) != SQLITE_OK)
+        return out;
+    sqlite3_stmt *st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT value FROM profile WHERE key = ?1", -1, &st, nullptr) == SQLITE_OK) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            out = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
 }
 
 } // namespace replay

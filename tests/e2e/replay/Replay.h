@@ -16,7 +16,7 @@ struct Run {
 };
 
 // Runs `nuro --headless` on the script in tests/e2e/scripts with the given data folder; the screenshots go
-// to build/replays/<name>/ so they can be looked at after CI.
+// to build/replays/<test name>/<name>/ so they can be looked at after CI.
 Run Play(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
          const std::vector<std::string> &extra = {});
 
@@ -26,5 +26,8 @@ void ExpectClean(const Run &run);
 // Sets profile values of every account the local server in the data folder holds (a replay makes one), as
 // the server's own store keeps them, so the next run's login brings them.
 void SetServerValues(const std::filesystem::path &data, const std::map<std::string, std::string> &values);
+
+// A profile value as the local server of a data folder keeps it (empty when it keeps none).
+std::string ServerValue(const std::filesystem::path &data, const std::string &key);
 
 } // namespace replay
