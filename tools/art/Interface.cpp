@@ -95,7 +95,9 @@ void RedStone(Painter &p, double cx, double cy, double r) {
                   {cx, cy + r},
                   {cx - r, cy - r * 0.15}}),
             red);
-    p.Flat(Poly({{cx - r * 0.55, cy - r * 0.7}, {cx + r * 0.55, cy - r * 0.7}, {cx + r * 0.3, cy - r * 0.15},
+    p.Flat(Poly({{cx - r * 0.55, cy - r * 0.7},
+                 {cx + r * 0.55, cy - r * 0.7},
+                 {cx + r * 0.3, cy - r * 0.15},
                  {cx - r * 0.3, cy - r * 0.15}}),
            red.Lighter(0.35));
     p.Flat(Poly({{cx + r * 0.3, cy - r * 0.15}, {cx + r, cy - r * 0.15}, {cx, cy + r}}), red.Darker(0.75));
@@ -107,10 +109,16 @@ void RedStone(Painter &p, double cx, double cy, double r) {
 void Diamond(Painter &p, double cx, double cy, double r) {
     const Style &s = p.S();
     Rgb c = s.Color("diamond");
-    p.Shape(Poly({{cx - r * 0.6, cy - r * 0.6}, {cx + r * 0.6, cy - r * 0.6}, {cx + r, cy - r * 0.2}, {cx, cy + r},
+    p.Shape(Poly({{cx - r * 0.6, cy - r * 0.6},
+                  {cx + r * 0.6, cy - r * 0.6},
+                  {cx + r, cy - r * 0.2},
+                  {cx, cy + r},
                   {cx - r, cy - r * 0.2}}),
             c, {true, false, false, r < 14 ? 0.7 : 1.0});
-    p.Flat(Poly({{cx - r, cy - r * 0.2}, {cx + r, cy - r * 0.2}, {cx + r * 0.6, cy - r * 0.6}, {cx - r * 0.6, cy - r * 0.6}}),
+    p.Flat(Poly({{cx - r, cy - r * 0.2},
+                 {cx + r, cy - r * 0.2},
+                 {cx + r * 0.6, cy - r * 0.6},
+                 {cx - r * 0.6, cy - r * 0.6}}),
            c.Lighter(0.45));
     p.Flat(Poly({{cx - r * 0.35, cy - r * 0.2}, {cx + r * 0.35, cy - r * 0.2}, {cx, cy + r}}), c.Lighter(0.2));
     p.Flat(Poly({{cx + r * 0.35, cy - r * 0.2}, {cx + r, cy - r * 0.2}, {cx, cy + r}}), c.Darker(0.8));
@@ -127,8 +135,8 @@ void Coin(Painter &p, double cx, double cy, double r) {
 
 // A pile of coins, largest at the back, drawn bottom row first.
 void CoinPile(Painter &p, double cx, double cy, double r, int count) {
-    static const Pt spots[] = {{0, -1.1}, {-0.8, -0.3}, {0.8, -0.3}, {-1.5, 0.5}, {0, 0.5}, {1.5, 0.5}, {-0.75, 1.2},
-                               {0.75, 1.2}};
+    static const Pt spots[] = {{0, -1.1}, {-0.8, -0.3}, {0.8, -0.3},  {-1.5, 0.5},
+                               {0, 0.5},  {1.5, 0.5},   {-0.75, 1.2}, {0.75, 1.2}};
     for (int i = 0; i < count && i < 8; ++i)
         Coin(p, cx + spots[i].x * r * 0.9, cy + spots[i].y * r * 0.75, r);
 }
@@ -644,7 +652,7 @@ void DrawInterface(Gen &gen) {
         RedStone(p, w / 2, h * 0.52, w * 0.36);
         p.Shape(Star(w * 0.76, h * 0.24, 4, w * 0.07, w * 0.022), white, {false, false, false});
     });
-    // The window lays these in square rects larger than the brief asked for: drawn at the rect's size.
+    // The video window lays the set in a 160 square.
     Make(gen, "Images/ui/tv/tv", 160, 160, [&](Painter &p, double w, double h) { TvIcon(p, w, h); });
     for (int day = 1; day <= 7; ++day)
         Make(gen, "Images/ui/checkin/day" + std::to_string(day), 96, 96,

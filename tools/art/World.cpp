@@ -298,8 +298,12 @@ void NoticeBoard(Painter &p, const Theme &t, double w, double h) {
     p.Shape(RoundRect(w * 0.08, h * 0.16, w * 0.84, h * 0.5, 5), t.C("wood"));
     p.Flat(RoundRect(w * 0.14, h * 0.21, w * 0.72, h * 0.4, 3), t.C("wood").Darker(0.75));
     // A little roof keeps the rain off the papers.
-    p.Shape(Poly({{w * 0.02, h * 0.18}, {w * 0.5, h * 0.04}, {w * 0.98, h * 0.18}, {w * 0.92, h * 0.22},
-                  {w * 0.5, h * 0.1}, {w * 0.08, h * 0.22}}),
+    p.Shape(Poly({{w * 0.02, h * 0.18},
+                  {w * 0.5, h * 0.04},
+                  {w * 0.98, h * 0.18},
+                  {w * 0.92, h * 0.22},
+                  {w * 0.5, h * 0.1},
+                  {w * 0.08, h * 0.22}}),
             t.C("roof"));
     // Pinned papers, a little crooked, with lines of writing.
     struct Paper {
@@ -380,7 +384,8 @@ void Villager(Painter &p, const Theme &t, double w, double h) {
     // Arms, the shirt and the apron over it.
     Rgb shirt = s.Color("forest").Mix(t.C("accent"), 0.15);
     for (int side : {-1, 1})
-        p.Shape(Capsule(w * (0.5 + side * 0.22), h * 0.42, w * (0.5 + side * 0.28), h * 0.6, w * 0.07), shirt.Darker(0.9));
+        p.Shape(Capsule(w * (0.5 + side * 0.22), h * 0.42, w * (0.5 + side * 0.28), h * 0.6, w * 0.07),
+                shirt.Darker(0.9));
     for (int side : {-1, 1})
         p.Shape(Circle(w * (0.5 + side * 0.28), h * 0.62, w * 0.065), s.Color("skin_light"), {true, false, false, 0.6});
     p.Shape(Poly({{w * 0.3, h * 0.4}, {w * 0.7, h * 0.4}, {w * 0.74, h * 0.72}, {w * 0.26, h * 0.72}}), shirt);
@@ -393,11 +398,7 @@ void Villager(Painter &p, const Theme &t, double w, double h) {
     p.Flat(Ellipse(w * 0.56, h * 0.29, 1.8, 2.4), s.ink);
     p.Flat(Circle(w * 0.4, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
     p.Flat(Circle(w * 0.6, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
-    p.Stroke(
-        [=](cairo_t *cr) {
-            cairo_arc(cr, w * 0.5, h * 0.315, w * 0.05, 0.2 * Pi, 0.8 * Pi);
-        },
-        s.ink, 1.4);
+    p.Stroke([=](cairo_t *cr) { cairo_arc(cr, w * 0.5, h * 0.315, w * 0.05, 0.2 * Pi, 0.8 * Pi); }, s.ink, 1.4);
     Rgb straw = s.Color("gold").Mix(s.Color("bronze"), 0.35);
     p.Shape(Ellipse(w / 2, h * 0.19, w * 0.34, h * 0.035), straw);
     p.Shape(
@@ -427,8 +428,12 @@ void RedShrine(Painter &p, const Theme &t, double w, double h) {
             cairo_close_path(cr);
         },
         s.ink.Mix(red, 0.3));
-    p.Shape(Poly({{w * 0.04, h * 0.32}, {w * 0.18, h * 0.2}, {w * 0.5, h * 0.13}, {w * 0.82, h * 0.2},
-                  {w * 0.96, h * 0.32}, {w * 0.5, h * 0.26}}),
+    p.Shape(Poly({{w * 0.04, h * 0.32},
+                  {w * 0.18, h * 0.2},
+                  {w * 0.5, h * 0.13},
+                  {w * 0.82, h * 0.2},
+                  {w * 0.96, h * 0.32},
+                  {w * 0.5, h * 0.26}}),
             t.C("roof"));
     p.Shape(Star(w * 0.5, h * 0.1, 4, w * 0.06, w * 0.025), t.C("accent"), {true, false, false, 0.6});
     // The glowing red stone on its little cushion.
@@ -456,8 +461,12 @@ void WishingWell(Painter &p, const Theme &t, double w, double h) {
         },
         s.ink, 1.6);
     p.Shape(RoundRect(w * 0.45, h * 0.43, w * 0.1, h * 0.08, 2), t.C("wood").Lighter(0.1), {true, false, false, 0.6});
-    p.Shape(Poly({{w * 0.06, h * 0.26}, {w * 0.5, h * 0.04}, {w * 0.94, h * 0.26}, {w * 0.88, h * 0.28},
-                  {w * 0.5, h * 0.1}, {w * 0.12, h * 0.28}}),
+    p.Shape(Poly({{w * 0.06, h * 0.26},
+                  {w * 0.5, h * 0.04},
+                  {w * 0.94, h * 0.26},
+                  {w * 0.88, h * 0.28},
+                  {w * 0.5, h * 0.1},
+                  {w * 0.12, h * 0.28}}),
             t.C("roof"));
     // The round stone wall, its dark mouth and the water far below.
     p.Shape(RoundRect(w * 0.12, h * 0.58, w * 0.76, foot - h * 0.58, 6), stone);
