@@ -85,6 +85,176 @@ void Logo(Painter &p, double w, double h, const std::string &word, const std::st
         p.Text(sub, w / 2, h * 0.8, h * 0.14, s.Ui("text"));
 }
 
+// Rewards the daily windows show: a faceted red stone, a cut diamond and a gold coin, centred on (cx, cy).
+void RedStone(Painter &p, double cx, double cy, double r) {
+    const Style &s = p.S();
+    Rgb red = s.Color("blood");
+    p.Shape(Poly({{cx - r * 0.55, cy - r * 0.7},
+                  {cx + r * 0.55, cy - r * 0.7},
+                  {cx + r, cy - r * 0.15},
+                  {cx, cy + r},
+                  {cx - r, cy - r * 0.15}}),
+            red);
+    p.Flat(Poly({{cx - r * 0.55, cy - r * 0.7},
+                 {cx + r * 0.55, cy - r * 0.7},
+                 {cx + r * 0.3, cy - r * 0.15},
+                 {cx - r * 0.3, cy - r * 0.15}}),
+           red.Lighter(0.35));
+    p.Flat(Poly({{cx + r * 0.3, cy - r * 0.15}, {cx + r, cy - r * 0.15}, {cx, cy + r}}), red.Darker(0.75));
+    p.Flat(Poly({{cx - r * 0.3, cy - r * 0.15}, {cx + r * 0.3, cy - r * 0.15}, {cx, cy + r}}), red.Darker(0.9));
+    p.Flat(Poly({{cx - r * 0.42, cy - r * 0.6}, {cx - r * 0.12, cy - r * 0.6}, {cx - r * 0.3, cy - r * 0.25}}),
+           s.Color("white").Alpha(0.6));
+}
+
+void Diamond(Painter &p, double cx, double cy, double r) {
+    const Style &s = p.S();
+    Rgb c = s.Color("diamond");
+    p.Shape(Poly({{cx - r * 0.6, cy - r * 0.6},
+                  {cx + r * 0.6, cy - r * 0.6},
+                  {cx + r, cy - r * 0.2},
+                  {cx, cy + r},
+                  {cx - r, cy - r * 0.2}}),
+            c, {true, false, false, r < 14 ? 0.7 : 1.0});
+    p.Flat(Poly({{cx - r, cy - r * 0.2},
+                 {cx + r, cy - r * 0.2},
+                 {cx + r * 0.6, cy - r * 0.6},
+                 {cx - r * 0.6, cy - r * 0.6}}),
+           c.Lighter(0.45));
+    p.Flat(Poly({{cx - r * 0.35, cy - r * 0.2}, {cx + r * 0.35, cy - r * 0.2}, {cx, cy + r}}), c.Lighter(0.2));
+    p.Flat(Poly({{cx + r * 0.35, cy - r * 0.2}, {cx + r, cy - r * 0.2}, {cx, cy + r}}), c.Darker(0.8));
+}
+
+void Coin(Painter &p, double cx, double cy, double r) {
+    const Style &s = p.S();
+    Rgb g = s.Color("gold");
+    p.Shape(Ellipse(cx, cy + r * 0.12, r, r * 0.92), g.Darker(0.72), {true, false, false, r < 14 ? 0.7 : 1.0});
+    p.Flat(Ellipse(cx, cy, r * 0.92, r * 0.84), g);
+    p.Stroke(Ellipse(cx, cy, r * 0.62, r * 0.56), g.Darker(0.8), std::max(1.2, r * 0.1));
+    p.Flat(Ellipse(cx - r * 0.32, cy - r * 0.34, r * 0.2, r * 0.12), s.Color("white").Alpha(0.55));
+}
+
+// A pile of coins, largest at the back, drawn bottom row first.
+void CoinPile(Painter &p, double cx, double cy, double r, int count) {
+    static const Pt spots[] = {{0, -1.1}, {-0.8, -0.3}, {0.8, -0.3},  {-1.5, 0.5},
+                               {0, 0.5},  {1.5, 0.5},   {-0.75, 1.2}, {0.75, 1.2}};
+    for (int i = 0; i < count && i < 8; ++i)
+        Coin(p, cx + spots[i].x * r * 0.9, cy + spots[i].y * r * 0.75, r);
+}
+
+// A check-in day's reward picture: gold on odd days, diamonds on even days, growing as the week goes on;
+// day 5 adds a red stone and day 7 is a chest spilling all three under a golden burst.
+void CheckinDay(Painter &p, double w, double h, int day) {
+    const Style &s = p.S();
+    double cx = w / 2, cy = h / 2;
+    if (day == 7) {
+        for (int i = 0; i < 12; ++i) {
+            double a0 = i * Pi / 6, a1 = a0 + Pi / 14;
+            p.Flat(Poly({{cx, cy},
+                         {cx + std::cos(a0) * w / 2, cy + std::sin(a0) * h / 2},
+                         {cx + std::cos(a1) * w / 2, cy + std::sin(a1) * h / 2}}),
+                   s.Color("gold").Lighter(0.4).Alpha(0.35));
+        }
+        p.Glow(cx, cy, w * 0.48, s.Color("holy").Alpha(0.7));
+        Rgb body = s.Color("violet"), band = s.Color("gold");
+        p.Shape(RoundRect(w * 0.14, h * 0.16, w * 0.72, h * 0.24, 6), body.Darker(0.75));
+        Diamond(p, w * 0.36, h * 0.4, w * 0.1);
+        Coin(p, w * 0.58, h * 0.4, w * 0.09);
+        RedStone(p, w * 0.5, h * 0.34, w * 0.1);
+        p.Shape(RoundRect(w * 0.12, h * 0.46, w * 0.76, h * 0.38, 6), body);
+        p.Flat(RoundRect(w * 0.12, h * 0.56, w * 0.76, h * 0.07, 2), band);
+        p.Shape(RoundRect(w * 0.43, h * 0.5, w * 0.14, h * 0.17, 3), band);
+        for (int i = 0; i < 3; ++i)
+            p.Shape(Star(w * (0.32 + i * 0.18), h * 0.75, 5, w * 0.05, w * 0.022), s.Color("gold").Lighter(0.3),
+                    {true, false, false, 0.5});
+        return;
+    }
+    int step = (day + 1) / 2; // 1..3
+    if (day % 2 == 1) {
+        p.Glow(cx, cy, w * 0.46, s.Color("gold").Alpha(0.25 + step * 0.08));
+        CoinPile(p, cx, cy + h * 0.06, w * 0.14, day == 1 ? 3 : day == 3 ? 6 : 8);
+        if (day == 5)
+            RedStone(p, w * 0.74, h * 0.3, w * 0.14);
+    } else {
+        p.Glow(cx, cy, w * 0.46, s.Color("diamond").Alpha(0.25 + step * 0.08));
+        if (day == 2) {
+            Diamond(p, cx, cy, w * 0.28);
+        } else if (day == 4) {
+            Diamond(p, w * 0.36, h * 0.56, w * 0.2);
+            Diamond(p, w * 0.62, h * 0.44, w * 0.24);
+        } else {
+            Diamond(p, w * 0.3, h * 0.6, w * 0.17);
+            Diamond(p, w * 0.7, h * 0.6, w * 0.17);
+            Diamond(p, w * 0.5, h * 0.42, w * 0.25);
+        }
+    }
+}
+
+// A membership card: a rounded card in its colour, a band, a crown for the monthly one, and stars.
+void MemberCard(Painter &p, double w, double h, bool monthly) {
+    const Style &s = p.S();
+    Rgb c = monthly ? s.Color("gold") : s.Ui("blue");
+    p.Glow(w / 2, h / 2, w * 0.5, c.Alpha(monthly ? 0.55 : 0.35));
+    p.Save();
+    p.Translate(w / 2, h / 2);
+    p.Rotate(-8);
+    double cw = w * 0.74, ch = h * 0.52;
+    p.Shape(RoundRect(-cw / 2, -ch / 2, cw, ch, 10), c);
+    p.Flat(RoundRect(-cw / 2, -ch / 2 + ch * 0.16, cw, ch * 0.16, 0), c.Darker(0.72));
+    p.Flat(RoundRect(-cw / 2 + 6, -ch / 2 + 4, cw - 12, ch * 0.1, 4), s.Color("white").Alpha(0.25));
+    Glyph(p, monthly ? "crown" : "calendar", -cw * 0.24, ch * 0.16, ch * 0.5,
+          monthly ? s.Color("crimson") : s.Color("paper"));
+    for (int i = 0; i < (monthly ? 3 : 1); ++i)
+        p.Shape(Star(cw * 0.12 + i * cw * 0.12, ch * 0.2, 5, cw * 0.06, cw * 0.026), s.Color("white"),
+                {true, false, false, 0.5});
+    p.Restore();
+}
+
+void Envelope(Painter &p, double w, double h, bool open) {
+    const Style &s = p.S();
+    Rgb paper = s.Color("paper");
+    double x = w * 0.12, y = h * (open ? 0.4 : 0.28), ew = w * 0.76, eh = h * (open ? 0.46 : 0.5);
+    if (open) {
+        // The flap up behind, the letter half out of it.
+        p.Shape(Poly({{x, y}, {x + ew / 2, y - eh * 0.62}, {x + ew, y}}), paper.Darker(0.82));
+        p.Shape(RoundRect(x + ew * 0.14, y - eh * 0.45, ew * 0.72, eh * 0.8, 2), s.Color("white"),
+                {true, false, false, 0.7});
+        for (int i = 0; i < 3; ++i)
+            p.Flat(RoundRect(x + ew * 0.24, y - eh * 0.3 + i * eh * 0.17, ew * (i == 2 ? 0.3 : 0.52), 2, 1),
+                   s.ink.Alpha(0.35));
+    }
+    p.Shape(RoundRect(x, y, ew, eh, 4), open ? paper.Darker(0.92) : paper);
+    p.Flat(Poly({{x + 2, y + eh - 2}, {x + ew / 2, y + eh * 0.45}, {x + ew - 2, y + eh - 2}}), paper.Darker(0.88));
+    if (!open) {
+        p.Shape(Poly({{x, y}, {x + ew / 2, y + eh * 0.6}, {x + ew, y}}), paper.Lighter(0.2), {true, false, false, 0.7});
+        p.Shape(Circle(x + ew / 2, y + eh * 0.56, w * 0.08), s.Color("crimson"), {true, false, false, 0.6});
+    }
+}
+
+// The rewarded-video window's television, its screen showing the play sign.
+void TvIcon(Painter &p, double w, double h) {
+    const Style &s = p.S();
+    p.Glow(w / 2, h * 0.55, w * 0.48, s.Color("exp").Alpha(0.3));
+    for (int side : {-1, 1})
+        p.Stroke(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.5, h * 0.26);
+                cairo_line_to(cr, w * (0.5 + side * 0.2), h * 0.1);
+            },
+            s.ink, 3);
+    p.Shape(Circle(w * 0.5, h * 0.26, w * 0.04), s.Color("iron"), {true, false, false, 0.6});
+    for (double x : {w * 0.26, w * 0.7})
+        p.Shape(RoundRect(x, h * 0.76, w * 0.04, h * 0.1, 2), s.Color("dark_leather"), {true, false, false, 0.6});
+    p.Shape(RoundRect(w * 0.1, h * 0.26, w * 0.8, h * 0.52, 12), s.Color("bronze").Darker(0.85));
+    p.Shape(RoundRect(w * 0.17, h * 0.33, w * 0.5, h * 0.38, 14), s.Ui("panel_dark"), {true, false, false});
+    p.Flat(RoundRect(w * 0.2, h * 0.36, w * 0.44, h * 0.32, 12), s.Color("exp").Mix(s.Ui("panel_dark"), 0.3));
+    p.Flat(Ellipse(w * 0.31, h * 0.42, w * 0.08, h * 0.035), s.Color("white").Alpha(0.4));
+    double px = w * 0.42, py = h * 0.52, pr = w * 0.11;
+    p.Shape(Poly({{px - pr * 0.6, py - pr}, {px + pr, py}, {px - pr * 0.6, py + pr}}), s.Color("white"),
+            {true, false, false, 0.7});
+    for (double y : {h * 0.42, h * 0.6})
+        p.Shape(Circle(w * 0.78, y, w * 0.04), s.Color("gold"), {true, false, false, 0.6});
+}
+
 } // namespace
 
 void DrawInterface(Gen &gen) {
@@ -474,6 +644,100 @@ void DrawInterface(Gen &gen) {
     Make(gen, "Images/ui/transform/mark", 160, 160, [&](Painter &p, double w, double h) {
         p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.6));
         Glyph(p, "crown", w / 2, h / 2, w * 0.6, s.Color("gold"));
+    });
+
+    // ---- the daily windows: the free red stone, the rewarded video, the check-in week, mail and the cards
+    Make(gen, "Image/Item/red_stone", 120, 120, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("blood").Alpha(0.45));
+        RedStone(p, w / 2, h * 0.52, w * 0.36);
+        p.Shape(Star(w * 0.76, h * 0.24, 4, w * 0.07, w * 0.022), white, {false, false, false});
+    });
+    // The video window lays the set in a 160 square.
+    Make(gen, "Images/ui/tv/tv", 160, 160, [&](Painter &p, double w, double h) { TvIcon(p, w, h); });
+    for (int day = 1; day <= 7; ++day)
+        Make(gen, "Images/ui/checkin/day" + std::to_string(day), 96, 96,
+             [&, day](Painter &p, double w, double h) { CheckinDay(p, w, h, day); });
+    Make(gen, "Images/ui/checkin/got", 110, 110, [&](Painter &p, double w, double h) {
+        p.Flat(Circle(w / 2, h / 2, w * 0.44), ink.Alpha(0.5));
+        p.Stroke(Circle(w / 2, h / 2, w * 0.4), s.Ui("green").Alpha(0.7), 3);
+        auto tick = [=](cairo_t *cr) {
+            cairo_move_to(cr, w * 0.28, h * 0.52);
+            cairo_line_to(cr, w * 0.44, h * 0.68);
+            cairo_line_to(cr, w * 0.74, h * 0.34);
+        };
+        p.Stroke(tick, ink, 17);
+        p.Stroke(tick, s.Ui("green").Lighter(0.2), 10);
+    });
+    Make(gen, "Images/ui/mail/unread", 70, 70, [&](Painter &p, double w, double h) { Envelope(p, w, h, false); });
+    Make(gen, "Images/ui/mail/read", 70, 70, [&](Painter &p, double w, double h) { Envelope(p, w, h, true); });
+    Make(gen, "Images/ui/card/weekly", 140, 140, [&](Painter &p, double w, double h) { MemberCard(p, w, h, false); });
+    Make(gen, "Images/ui/card/monthly", 140, 140, [&](Painter &p, double w, double h) { MemberCard(p, w, h, true); });
+    // ---- the store's marks and tabs
+    Make(gen, "Images/ui/store/ad_mark", 48, 48, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(4, 8, w - 8, h - 16, 7), s.Ui("red"), {true, true, false});
+        p.Flat(Poly({{w * 0.4, h * 0.34}, {w * 0.64, h * 0.5}, {w * 0.4, h * 0.66}}), white);
+    });
+    Make(gen, "Images/ui/store/tab_special", 96, 96, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Alpha(0.45));
+        p.Shape(Star(w / 2, h * 0.53, 5, w * 0.42, w * 0.19), s.Color("gold"));
+        p.Shape(Star(w / 2, h * 0.53, 5, w * 0.18, w * 0.08), s.Color("gold").Lighter(0.4), {false, false, false});
+    });
+    Make(gen, "Images/ui/store/mainbox_up", 120, 120, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h * 0.6, w * 0.5, s.Quality(4).Alpha(0.45));
+        Rgb body = s.Color("violet"), band = s.Color("gold");
+        p.Shape(RoundRect(w * 0.12, h * 0.5, w * 0.64, h * 0.38, 6), body);
+        p.Shape(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.12, h * 0.53);
+                cairo_curve_to(cr, w * 0.12, h * 0.28, w * 0.76, h * 0.28, w * 0.76, h * 0.53);
+                cairo_close_path(cr);
+            },
+            body.Lighter(0.1));
+        p.Flat(RoundRect(w * 0.12, h * 0.6, w * 0.64, h * 0.07, 2), band);
+        p.Shape(RoundRect(w * 0.38, h * 0.5, w * 0.12, h * 0.15, 3), band);
+        // The arrow up at the chest's side: the chest rises a level.
+        p.Shape(Poly({{w * 0.8, h * 0.1},
+                      {w * 0.97, h * 0.34},
+                      {w * 0.87, h * 0.34},
+                      {w * 0.87, h * 0.6},
+                      {w * 0.73, h * 0.6},
+                      {w * 0.73, h * 0.34},
+                      {w * 0.63, h * 0.34}}),
+                s.Ui("green").Lighter(0.15));
+    });
+    // The "hot" tag: a red ribbon with notched ends; the store stretches it under its text.
+    Make(gen, "Images/ui/store/st_hot_bg", 96, 40, {20, 0, 20, 0}, [&](Painter &p, double w, double h) {
+        p.Shape(Poly({{2, 4}, {w - 2, 4}, {w - 14, h / 2}, {w - 2, h - 4}, {2, h - 4}, {14, h / 2}}), s.Ui("red"),
+                {true, true, false});
+        p.Flat(RoundRect(16, 8, w - 32, 3, 1.5), white.Alpha(0.3));
+    });
+    // ---- the roguelike scrolls: a finished scroll's tag and the glow its card turns over in
+    Make(gen, "Images/ui/item/scroll_finish", 110, 44, [&](Painter &p, double w, double h) {
+        Rgb paper = s.Color("paper");
+        p.Shape(RoundRect(w * 0.12, h * 0.22, w * 0.76, h * 0.56, 4), paper);
+        for (double x : {w * 0.1, w * 0.9})
+            p.Shape(Ellipse(x, h / 2, w * 0.06, h * 0.34), paper.Darker(0.85), {true, false, false, 0.7});
+        p.Flat(RoundRect(w * 0.2, h * 0.4, w * 0.4, 2, 1), ink.Alpha(0.3));
+        p.Flat(RoundRect(w * 0.2, h * 0.55, w * 0.3, 2, 1), ink.Alpha(0.3));
+        p.Glow(w * 0.7, h / 2, h * 0.5, s.Color("gold").Alpha(0.4));
+        p.Shape(Star(w * 0.7, h / 2, 10, h * 0.34, h * 0.27), s.Color("gold"), {true, false, false, 0.7});
+        p.Flat(Circle(w * 0.7, h / 2, h * 0.16), s.Color("gold").Lighter(0.35));
+    });
+    Make(gen, "Images/ui/result/scroll_glow", 120, 120, [&](Painter &p, double w, double h) {
+        p.Glow(w / 2, h / 2, w / 2, s.Color("gold").Lighter(0.3).Alpha(0.55));
+        p.Glow(w / 2, h / 2, w * 0.26, s.Color("holy").Alpha(0.5));
+    });
+    // Where an enemy is about to appear: a faint hexagon on the floor.
+    Make(gen, "Images/maps/birth_hex", 96, 96, [&](Painter &p, double w, double h) {
+        std::vector<Pt> outer, inner;
+        for (int i = 0; i < 6; ++i) {
+            double a = i * Pi / 3 + Pi / 6;
+            outer.push_back({w / 2 + std::cos(a) * w * 0.44, h / 2 + std::sin(a) * h * 0.44});
+            inner.push_back({w / 2 + std::cos(a) * w * 0.3, h / 2 + std::sin(a) * h * 0.3});
+        }
+        p.Flat(Poly(outer), s.Color("crimson").Alpha(0.16));
+        p.Stroke(Poly(outer), s.Color("crimson").Lighter(0.3).Alpha(0.55), 3);
+        p.Stroke(Poly(inner), s.Color("crimson").Lighter(0.3).Alpha(0.3), 2);
     });
 
     // ---- the title screen and the start-up logos

@@ -288,6 +288,231 @@ void Station(Painter &p, const Theme &t, double w, double h, const std::string &
     }
 }
 
+// The home city's small stands. Each stands on the ground with its feet at about 90% of its height.
+void NoticeBoard(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    p.Flat(Ellipse(w / 2, foot, w * 0.42, 7), s.Color("shadow"));
+    for (double x : {w * 0.16, w * 0.78})
+        p.Shape(RoundRect(x, h * 0.14, w * 0.06, foot - h * 0.14, 2), t.C("wood").Darker(0.85));
+    p.Shape(RoundRect(w * 0.08, h * 0.16, w * 0.84, h * 0.5, 5), t.C("wood"));
+    p.Flat(RoundRect(w * 0.14, h * 0.21, w * 0.72, h * 0.4, 3), t.C("wood").Darker(0.75));
+    // A little roof keeps the rain off the papers.
+    p.Shape(Poly({{w * 0.02, h * 0.18},
+                  {w * 0.5, h * 0.04},
+                  {w * 0.98, h * 0.18},
+                  {w * 0.92, h * 0.22},
+                  {w * 0.5, h * 0.1},
+                  {w * 0.08, h * 0.22}}),
+            t.C("roof"));
+    // Pinned papers, a little crooked, with lines of writing.
+    struct Paper {
+        double x, y, pw, ph, tilt;
+    };
+    for (Paper q : {Paper{0.18, 0.25, 0.26, 0.22, -6}, Paper{0.5, 0.23, 0.3, 0.17, 4}, Paper{0.28, 0.47, 0.22, 0.12, 3},
+                    Paper{0.56, 0.42, 0.26, 0.18, -3}}) {
+        p.Save();
+        p.Translate(w * (q.x + q.pw / 2), h * (q.y + q.ph / 2));
+        p.Rotate(q.tilt);
+        double pw = w * q.pw, ph = h * q.ph;
+        p.Shape(RoundRect(-pw / 2, -ph / 2, pw, ph, 1.5), s.Color("paper"), {true, false, false, 0.6});
+        for (double ly = -ph / 2 + 7; ly < ph / 2 - 3; ly += 5)
+            p.Flat(RoundRect(-pw / 2 + 4, ly, pw - 8 - (int(ly) % 3) * 2, 1.6, 0.8), s.ink.Alpha(0.35));
+        p.Shape(Circle(0, -ph / 2 + 2.5, 2.4), s.Color("crimson"), {true, false, false, 0.4});
+        p.Restore();
+    }
+}
+
+void GiftStand(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    p.Flat(Ellipse(w / 2, foot, w * 0.34, 6), s.Color("shadow"));
+    p.Shape(RoundRect(w * 0.3, foot - h * 0.08, w * 0.4, h * 0.08, 3), t.C("prop"));
+    p.Shape(RoundRect(w * 0.45, h * 0.5, w * 0.1, foot - h * 0.08 - h * 0.5 + 2, 2), t.C("wood"));
+    p.Shape(RoundRect(w * 0.22, h * 0.46, w * 0.56, h * 0.07, 3), t.C("wood").Lighter(0.1));
+    p.Glow(w / 2, h * 0.3, w * 0.42, s.Color("holy").Alpha(0.45));
+    // The present: a box, its lid, a ribbon both ways and a bow.
+    Rgb box = s.Color("crimson"), ribbon = s.Color("gold");
+    p.Shape(RoundRect(w * 0.26, h * 0.26, w * 0.48, h * 0.21, 3), box);
+    p.Shape(RoundRect(w * 0.22, h * 0.19, w * 0.56, h * 0.09, 3), box.Lighter(0.12));
+    p.Flat(RoundRect(w * 0.45, h * 0.19, w * 0.1, h * 0.28, 0), ribbon);
+    p.Flat(RoundRect(w * 0.26, h * 0.33, w * 0.48, h * 0.05, 0), ribbon.Darker(0.9));
+    for (int side : {-1, 1})
+        p.Shape(Smooth({{w * 0.5, h * 0.19}, {w * (0.5 + side * 0.2), h * 0.06}, {w * (0.5 + side * 0.16), h * 0.19}}),
+                ribbon, {true, false, false, 0.7});
+    p.Shape(Circle(w * 0.5, h * 0.18, w * 0.05), ribbon.Lighter(0.15), {true, false, false, 0.6});
+    p.Shape(Star(w * 0.84, h * 0.14, 4, w * 0.06, w * 0.02), s.Color("white"), {false, false, false});
+    p.Shape(Star(w * 0.16, h * 0.3, 4, w * 0.045, w * 0.015), s.Color("white"), {false, false, false});
+}
+
+void TvSet(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    p.Flat(Ellipse(w / 2, foot, w * 0.42, 6), s.Color("shadow"));
+    // The little table.
+    for (double x : {w * 0.2, w * 0.74})
+        p.Shape(RoundRect(x, h * 0.62, w * 0.06, foot - h * 0.62, 2), t.C("wood").Darker(0.85));
+    p.Shape(RoundRect(w * 0.1, h * 0.58, w * 0.8, h * 0.08, 3), t.C("wood"));
+    // The set: a wooden cabinet with a rounded screen, two knobs and the aerial.
+    for (int side : {-1, 1})
+        p.Stroke(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.5, h * 0.14);
+                cairo_line_to(cr, w * (0.5 + side * 0.2), h * 0.02);
+            },
+            s.ink, 2.2);
+    p.Shape(Circle(w * 0.5, h * 0.14, w * 0.04), s.Color("iron"), {true, false, false, 0.6});
+    p.Shape(RoundRect(w * 0.16, h * 0.14, w * 0.68, h * 0.45, 8), s.Color("bronze").Darker(0.85));
+    p.Shape(RoundRect(w * 0.22, h * 0.2, w * 0.44, h * 0.33, 10), s.Ui("panel_dark"), {true, false, false});
+    p.Flat(RoundRect(w * 0.25, h * 0.23, w * 0.38, h * 0.27, 8), s.Color("exp").Mix(s.Ui("panel_dark"), 0.35));
+    p.Flat(Ellipse(w * 0.34, h * 0.29, w * 0.07, h * 0.04), s.Color("white").Alpha(0.45));
+    Glyph(p, "play", w * 0.44, h * 0.365, w * 0.16, s.Color("white"));
+    for (double y : {h * 0.28, h * 0.42})
+        p.Shape(Circle(w * 0.75, y, w * 0.035), s.Color("gold"), {true, false, false, 0.6});
+}
+
+void Villager(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    p.Flat(Ellipse(w / 2, foot, w * 0.34, 5), s.Color("shadow"));
+    // Legs and shoes.
+    for (double x : {w * 0.38, w * 0.54})
+        p.Shape(RoundRect(x, h * 0.7, w * 0.09, foot - h * 0.7 - 2, 3), s.Color("dark_leather"));
+    for (double x : {w * 0.35, w * 0.53})
+        p.Shape(Ellipse(x + w * 0.07, foot - 2, w * 0.09, h * 0.025), s.Color("leather").Darker(0.6),
+                {true, false, false, 0.6});
+    // Arms, the shirt and the apron over it.
+    Rgb shirt = s.Color("forest").Mix(t.C("accent"), 0.15);
+    for (int side : {-1, 1})
+        p.Shape(Capsule(w * (0.5 + side * 0.22), h * 0.42, w * (0.5 + side * 0.28), h * 0.6, w * 0.07),
+                shirt.Darker(0.9));
+    for (int side : {-1, 1})
+        p.Shape(Circle(w * (0.5 + side * 0.28), h * 0.62, w * 0.065), s.Color("skin_light"), {true, false, false, 0.6});
+    p.Shape(Poly({{w * 0.3, h * 0.4}, {w * 0.7, h * 0.4}, {w * 0.74, h * 0.72}, {w * 0.26, h * 0.72}}), shirt);
+    p.Shape(Poly({{w * 0.36, h * 0.46}, {w * 0.64, h * 0.46}, {w * 0.67, h * 0.74}, {w * 0.33, h * 0.74}}),
+            s.Color("paper"), {true, false, false, 0.7});
+    p.Flat(RoundRect(w * 0.42, h * 0.55, w * 0.16, h * 0.06, 2), s.Color("paper").Darker(0.88));
+    // The head, a friendly face and a straw hat.
+    p.Shape(Circle(w / 2, h * 0.29, w * 0.17), s.Color("skin_light"));
+    p.Flat(Ellipse(w * 0.44, h * 0.29, 1.8, 2.4), s.ink);
+    p.Flat(Ellipse(w * 0.56, h * 0.29, 1.8, 2.4), s.ink);
+    p.Flat(Circle(w * 0.4, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
+    p.Flat(Circle(w * 0.6, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
+    p.Stroke([=](cairo_t *cr) { cairo_arc(cr, w * 0.5, h * 0.315, w * 0.05, 0.2 * Pi, 0.8 * Pi); }, s.ink, 1.4);
+    Rgb straw = s.Color("gold").Mix(s.Color("bronze"), 0.35);
+    p.Shape(Ellipse(w / 2, h * 0.19, w * 0.34, h * 0.035), straw);
+    p.Shape(
+        [=](cairo_t *cr) {
+            cairo_move_to(cr, w * 0.32, h * 0.19);
+            cairo_curve_to(cr, w * 0.32, h * 0.06, w * 0.68, h * 0.06, w * 0.68, h * 0.19);
+            cairo_close_path(cr);
+        },
+        straw.Lighter(0.1));
+    p.Flat(RoundRect(w * 0.33, h * 0.16, w * 0.34, h * 0.025, 1), t.C("roof"));
+}
+
+void RedShrine(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    Rgb stone = t.C("prop"), red = s.Color("blood");
+    p.Flat(Ellipse(w / 2, foot, w * 0.44, 6), s.Color("shadow"));
+    p.Shape(RoundRect(w * 0.1, foot - h * 0.1, w * 0.8, h * 0.1, 3), stone.Darker(0.85));
+    // Two posts, the niche between them and a curved roof.
+    p.Shape(RoundRect(w * 0.2, h * 0.3, w * 0.6, foot - h * 0.1 - h * 0.3, 3), stone);
+    p.Flat(
+        [=](cairo_t *cr) {
+            cairo_move_to(cr, w * 0.32, foot - h * 0.14);
+            cairo_line_to(cr, w * 0.32, h * 0.46);
+            cairo_arc(cr, w * 0.5, h * 0.46, w * 0.18, Pi, 2 * Pi);
+            cairo_line_to(cr, w * 0.68, foot - h * 0.14);
+            cairo_close_path(cr);
+        },
+        s.ink.Mix(red, 0.3));
+    p.Shape(Poly({{w * 0.04, h * 0.32},
+                  {w * 0.18, h * 0.2},
+                  {w * 0.5, h * 0.13},
+                  {w * 0.82, h * 0.2},
+                  {w * 0.96, h * 0.32},
+                  {w * 0.5, h * 0.26}}),
+            t.C("roof"));
+    p.Shape(Star(w * 0.5, h * 0.1, 4, w * 0.06, w * 0.025), t.C("accent"), {true, false, false, 0.6});
+    // The glowing red stone on its little cushion.
+    p.Glow(w / 2, h * 0.52, w * 0.3, red.Lighter(0.3).Alpha(0.9));
+    p.Shape(RoundRect(w * 0.36, h * 0.62, w * 0.28, h * 0.06, 3), s.Color("crimson").Darker(0.6));
+    p.Shape(Poly({{w * 0.5, h * 0.4}, {w * 0.62, h * 0.5}, {w * 0.5, h * 0.63}, {w * 0.38, h * 0.5}}), red,
+            {true, true, true, 0.7});
+    p.Flat(Poly({{w * 0.5, h * 0.42}, {w * 0.58, h * 0.5}, {w * 0.5, h * 0.5}, {w * 0.42, h * 0.5}}),
+           s.Color("white").Alpha(0.35));
+}
+
+void WishingWell(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    Rgb stone = t.C("prop");
+    p.Flat(Ellipse(w / 2, foot, w * 0.44, 6), s.Color("shadow"));
+    // Posts and the roof over the well.
+    for (double x : {w * 0.2, w * 0.74})
+        p.Shape(RoundRect(x, h * 0.2, w * 0.06, h * 0.42, 2), t.C("wood"));
+    p.Shape(RoundRect(w * 0.2, h * 0.3, w * 0.6, h * 0.035, 1.5), t.C("wood").Darker(0.85), {true, false, false, 0.6});
+    p.Stroke(
+        [=](cairo_t *cr) {
+            cairo_move_to(cr, w * 0.5, h * 0.32);
+            cairo_line_to(cr, w * 0.5, h * 0.44);
+        },
+        s.ink, 1.6);
+    p.Shape(RoundRect(w * 0.45, h * 0.43, w * 0.1, h * 0.08, 2), t.C("wood").Lighter(0.1), {true, false, false, 0.6});
+    p.Shape(Poly({{w * 0.06, h * 0.26},
+                  {w * 0.5, h * 0.04},
+                  {w * 0.94, h * 0.26},
+                  {w * 0.88, h * 0.28},
+                  {w * 0.5, h * 0.1},
+                  {w * 0.12, h * 0.28}}),
+            t.C("roof"));
+    // The round stone wall, its dark mouth and the water far below.
+    p.Shape(RoundRect(w * 0.12, h * 0.58, w * 0.76, foot - h * 0.58, 6), stone);
+    p.Shape(Ellipse(w / 2, h * 0.58, w * 0.38, h * 0.07), stone.Lighter(0.15), {true, false, false});
+    p.Flat(Ellipse(w / 2, h * 0.585, w * 0.3, h * 0.045), s.ink.Lighter(0.08));
+    p.Flat(Ellipse(w / 2, h * 0.6, w * 0.18, h * 0.02), s.Color("ice").Alpha(0.45));
+    Rng r(StableHash("well stones " + t.name));
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 4; ++i) {
+            double x = w * (0.16 + i * 0.18 + (row % 2) * 0.09), y = h * (0.67 + row * 0.075);
+            if (x + w * 0.15 > w * 0.86)
+                continue;
+            p.Stroke(RoundRect(x, y, w * 0.15, h * 0.055, 2), stone.Darker(0.7).Alpha(0.7 + r.Range(0, 0.3)), 1.4);
+        }
+    // A coin tossed in for luck.
+    p.Shape(Circle(w * 0.62, h * 0.5, w * 0.035), s.Color("gold"), {true, false, false, 0.5});
+}
+
+// The scroll keeper's lectern: a wooden stand with an open scroll on its slanted top.
+void Lectern(Painter &p, const Theme &t, double w, double h) {
+    const Style &s = p.S();
+    double foot = h * 0.9;
+    p.Flat(Ellipse(w / 2, foot, w * 0.38, 6), s.Color("shadow"));
+    p.Shape(RoundRect(w * 0.24, foot - h * 0.07, w * 0.52, h * 0.07, 3), t.C("wood").Darker(0.8));
+    p.Shape(Poly({{w * 0.4, h * 0.46}, {w * 0.6, h * 0.46}, {w * 0.56, foot - h * 0.06}, {w * 0.44, foot - h * 0.06}}),
+            t.C("wood"));
+    p.Shape(Poly({{w * 0.08, h * 0.4}, {w * 0.92, h * 0.3}, {w * 0.92, h * 0.38}, {w * 0.08, h * 0.5}}),
+            t.C("wood").Darker(0.85));
+    p.Glow(w / 2, h * 0.28, w * 0.44, s.Color("holy").Alpha(0.4));
+    // The scroll, open across the top, rolled at both ends.
+    p.Shape(Poly({{w * 0.16, h * 0.3}, {w * 0.84, h * 0.2}, {w * 0.84, h * 0.34}, {w * 0.16, h * 0.44}}),
+            s.Color("paper"), {true, false, false, 0.7});
+    for (int i = 0; i < 4; ++i) {
+        double y0 = h * (0.31 + i * 0.03), y1 = h * (0.22 + i * 0.03);
+        p.Stroke(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.24, y0 + h * 0.015);
+                cairo_line_to(cr, w * (i == 3 ? 0.56 : 0.76), y1 + h * 0.015 + (i == 3 ? h * 0.03 : 0));
+            },
+            s.ink.Alpha(0.35), 1.4);
+    }
+    for (auto [x, y] : {std::pair{0.14, 0.37}, std::pair{0.86, 0.27}})
+        p.Shape(Capsule(w * x, h * (y - 0.09), w * x, h * (y + 0.08), w * 0.045), s.Color("paper").Darker(0.88));
+    p.Shape(Circle(w * 0.64, h * 0.32, w * 0.045), s.Color("crimson"), {true, false, false, 0.6});
+}
+
 void Background(Painter &p, const Theme &t, double w, double h, bool result) {
     p.Gradient(0, 0, w, h, t.C("sky"), t.C("fog"));
     Rng r(StableHash("bg " + t.name));
@@ -382,6 +607,13 @@ void DrawWorld(Gen &gen) {
         make("god_statue", 140, 200, [&](Painter &p, double w, double h) { Statue(p, t, w, h, true); });
         make("courier", 90, 90, [&](Painter &p, double w, double h) { Courier(p, t, w, h); });
         make("shopkeeper", 110, 120, [&](Painter &p, double w, double h) { ShopKeeper(p, t, w, h); });
+        // The home city's small stands and its townsfolk: the npc rigs name them at these sizes.
+        make("noticeboard", 110, 130, [&](Painter &p, double w, double h) { NoticeBoard(p, t, w, h); });
+        make("giftcode", 100, 110, [&](Painter &p, double w, double h) { GiftStand(p, t, w, h); });
+        make("tvset", 110, 100, [&](Painter &p, double w, double h) { TvSet(p, t, w, h); });
+        make("villager", 80, 120, [&](Painter &p, double w, double h) { Villager(p, t, w, h); });
+        make("red_shrine", 90, 120, [&](Painter &p, double w, double h) { RedShrine(p, t, w, h); });
+        make("wishing_well", 110, 100, [&](Painter &p, double w, double h) { WishingWell(p, t, w, h); });
         for (const char *kind : {"forge", "armoury", "dice", "talent", "practice"})
             make(std::string("station_") + kind, 100, 100,
                  [&](Painter &p, double w, double h) { Station(p, t, w, h, kind); });
@@ -418,6 +650,13 @@ void DrawWorld(Gen &gen) {
         p.Translate(16, 0);
         Door(p, town, 128, 120, open);
         gen.Png(open ? "Image/Npc/door_open" : "Image/Npc/door_closed", c);
+    }
+    // The scroll keeper's lectern in the home city.
+    {
+        Canvas c(110, 130);
+        Painter p(s, c.cr());
+        Lectern(p, town, 110, 130);
+        gen.Png("Image/Npc/scroll", c);
     }
     // The god statue of the roguelike repair window, in the crypt's stone.
     {
