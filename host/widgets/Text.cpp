@@ -7,6 +7,9 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Shadow.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include <cmath>
 
 namespace host {
@@ -33,7 +36,7 @@ int Text::FittedFontSize(float pixelScale) {
         return fontSize;
     Vec2 box = rt->Size();
     int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)), hi = std::max(lo, resizeTextMaxSize);
-    const std::string &text = GetText();
+    const std::string text = ShownText();
     int wrap = horizontalOverflow == HorizontalOverflow::Wrap ? 1 : 0;
     if (fit_.text == text && fit_.width == box.x && fit_.height == box.y && fit_.scale == pixelScale &&
         fit_.min == lo && fit_.max == hi && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.font == font &&
@@ -68,11 +71,11 @@ TextStyle Text::StyleAt(float pixelScale, bool wrap) {
 }
 
 float Text::PreferredWidth() {
-    return TextRenderer::Measure(GetText(), BaseStyle(1, false, fontSize)).x;
+    return TextRenderer::Measure(ShownText(), BaseStyle(1, false, fontSize)).x;
 }
 
 float Text::PreferredHeight() {
-    return TextRenderer::Measure(GetText(), BaseStyle(1, true, fontSize)).y;
+    return TextRenderer::Measure(ShownText(), BaseStyle(1, true, fontSize)).y;
 }
 
 float Text::AnimatedRasterScale(float scale) {
@@ -80,8 +83,33 @@ float Text::AnimatedRasterScale(float scale) {
     return std::exp2(std::round(std::log2(scale) * 4) / 4);
 }
 
+std::string Text::ShownText() const {
+    const std::string &text = GetText();
+    if (letterIcons.empty())
+        return text;
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        bool put = false;
+        for (const auto &[letters, icon] : letterIcons) {
+            if (letters.empty() || text.compare(i, letters.size(), letters) != 0)
+                continue;
+            const size_t next = i + letters.size();
+            if (next < text.size() && (std::isdigit(static_cast<unsigned char>(text[next])) || text[next] == '+')) {
+                out += icon;
+                i = next;
+                put = true;
+                break;
+            }
+        }
+        if (!put)
+            out += text[i++];
+    }
+    return out;
+}
+
 void Text::Draw(DrawList& list) {
-    const std::string& text = GetText();
+    const std::string text = ShownText();
     RectTransform* rt = GetRectTransform();
     if (text.empty() || !rt) return;
     auto m = GetTransform().WorldMatrix();
@@ -162,6 +190,15 @@ void Text::Load(const nlohmann::json& props) {
     alignment = ParseAnchor(anchor, alignment);
     Props::Read(props, "lineSpacing", lineSpacing);
     Props::Read(props, "supportRichText", supportRichText);
+    if (auto it = props.find("letterIcons"); it != props.end() && it->is_object()) {
+        letterIcons.clear();
+        for (const auto &[letters, icon] : it->items())
+            if (icon.is_string())
+                letterIcons.emplace_back(letters, icon.get<std::string>());
+        // The longest letters first, so "__n" is matched before a shorter key inside it.
+        std::stable_sort(letterIcons.begin(), letterIcons.end(),
+                         [](const auto &a, const auto &b) { return a.first.size() > b.first.size(); });
+    }
     std::string overflow;
     Props::Read(props, "horizontalOverflow", overflow);
     if (overflow == "Overflow") horizontalOverflow = HorizontalOverflow::Overflow;

@@ -3,6 +3,8 @@
 #include "host/widgets/Graphic.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace host {
 
@@ -21,6 +23,12 @@ public:
     // The game's localised text widget overrides these two.
     virtual void SetText(const std::string& text) { text_ = text; }
     virtual const std::string& GetText() const { return text_; }
+
+    // The letters this label's font draws as icons (a price label's "d" before a number is a diamond): each key
+    // is drawn as its replacement (rich text allowed) where a digit or '+' follows it. GetText keeps the letters.
+    std::vector<std::pair<std::string, std::string>> letterIcons;
+    // The text as drawn: GetText with the letter icons put in.
+    std::string ShownText() const;
 
     std::string font;
     int fontSize = 24;

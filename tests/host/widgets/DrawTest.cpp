@@ -8,6 +8,8 @@
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 
 using host::Color;
@@ -275,6 +277,37 @@ TEST_F(UiDrawTest, WrappingBreaksCjkAnywhereAndLatinAtSpaces) {
     EXPECT_EQ(latin[0].runs[0].text, "ab cd");
     auto breaks = TextRenderer::Layout("x\ny", s);
     EXPECT_EQ(breaks.size(), 2u);
+}
+
+} // namespace
+
+namespace {
+
+// A price label's letters before a number are drawn as the icons its template names; the same letters inside
+// a word, or with nothing after them, stay letters, and the text the game reads back keeps them.
+TEST(TextLetterIconsTest, LettersBeforeANumberOrPlusAreDrawnAsTheirIcons) {
+    host::Text text;
+    text.Load(nlohmann::json::parse(R"({"letterIcons": {"d": "<D>", "c": "<C>", "__n": " <N>"}})"));
+    const struct {
+        const char *text, *shown;
+    } cases[] = {
+        {"d300", "<D>300"},
+        {"c25", "<C>25"},
+        {"d+2~+10__n+1", "<D>+2~+10 <N>+1"},
+        {"Owned", "Owned"},
+        {"cd", "cd"},
+        {"d", "d"},
+        {"add 5", "add 5"},
+        {"", ""},
+    };
+    for (const auto &c : cases) {
+        text.SetText(c.text);
+        EXPECT_EQ(text.ShownText(), c.shown) << c.text;
+        EXPECT_EQ(text.GetText(), c.text);
+    }
+    host::Text plain;
+    plain.SetText("d300");
+    EXPECT_EQ(plain.ShownText(), "d300") << "a label without letter icons draws its letters";
 }
 
 } // namespace
