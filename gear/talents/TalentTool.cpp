@@ -75,8 +75,8 @@ std::string TalentTool::GetCurLvDesc(int talentID, int lv, bool shownextlv) {
     if (lv == 0) {
         text += Local("talent_desc_not_levelup");
     } else if (auto fight = TalentFightData::GetData(GetTalentFightID(talentID, lv))) {
-        // This level's effect is formatted first and then looked up; the lines below the other way round.
-        text += Local(FormatWith(fight->DescFormat, fight->ValueArray));
+        // Looked up first and then formatted, as the next level's line: the formatted text names no text.
+        text += FormatWith(Local(fight->DescFormat), fight->ValueArray);
     }
     if (!shownextlv)
         return text;

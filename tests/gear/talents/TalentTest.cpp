@@ -17,6 +17,7 @@
 #include "tables/rows/economy/A_CostData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
+#include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/weapons/WeaponData.h"
@@ -119,6 +120,11 @@ protected:
             Effect(201, {}, {14}),
             Effect(202, {}, {14}),
         });
+        // One effect text has a translation, so the description shows where it is looked up before formatting.
+        LanguageData effect;
+        effect.key = "eff_{0}";
+        effect.english = "Effect {0}";
+        assets.Write(std::vector<LanguageData>{effect});
         assets.Write(std::vector<A_AttributeData>{Attr(11, 1, 0, 10), Attr(12, 17, 0, 100), Attr(13, 1, 0, 35),
                                                   Attr(14, 1, 2, 7)});
 
@@ -327,16 +333,16 @@ TEST_F(TalentTest, LevelsComeBackFromTheProfile) {
 }
 
 TEST_F(TalentTest, DescriptionsShowThisLevelTheNextNeedAndTheNextLevel) {
-    // No localisation rows: every key shows itself.
+    // Only the effect text has a translation: every other key shows itself.
     EXPECT_EQ(TalentTool::GetCurLvDesc(1, 0, true), "talent_one talent_desc_lv_Color\n"
                                                     "talent_desc_this_leveltalent_desc_not_levelup\n"
                                                     "talent_desc_next_needneed_a\n"
-                                                    "talent_desc_next_leveleff_5");
+                                                    "talent_desc_next_levelEffect 5");
     EXPECT_EQ(TalentTool::GetCurLvDesc(1, 1, false), "talent_one talent_desc_lv_Color\n"
-                                                     "talent_desc_this_leveleff_5");
+                                                     "talent_desc_this_levelEffect 5");
     // At the top level the requirement of row 103 still shows, and no next level.
     EXPECT_EQ(TalentTool::GetCurLvDesc(1, 2, true), "talent_one talent_desc_lv_Color\n"
-                                                    "talent_desc_this_leveleff_9\n"
+                                                    "talent_desc_this_levelEffect 9\n"
                                                     "talent_desc_next_needneed_c\n");
     EXPECT_EQ(TalentTool::GetCurLvDesc(99, 0, true), "");
     EXPECT_EQ(Hero().GetCurLvDesc(4), "");
