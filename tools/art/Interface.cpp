@@ -621,9 +621,10 @@ void DrawInterface(Gen &gen) {
         p.Glow(w / 2, h / 2, w / 2, s.Color("holy").Alpha(0.5));
         Glyph(p, "stone", w / 2, h / 2, w * 0.7, s.Color("steel").Lighter(0.3));
     });
+    // The first-purchase ribbon: the store row writes its words over it, so it carries none of its own.
     Make(gen, "Images/ui/store/st_free_bg", 240, 72, [&](Painter &p, double w, double h) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 20), s.Ui("red"));
-        p.Text("FREE", w / 2, h / 2, 28, s.Color("gold").Lighter(0.3));
+        p.Flat(RoundRect(14, 8, w - 28, h * 0.3, h * 0.15), s.Color("white").Alpha(0.18));
     });
     // The stamina-cap row's large icon once the cap has risen: the store names it in code, no content lists it.
     Make(gen, "Images/ui/store/cat_food_bow_XXXL", 120, 120, [&](Painter &p, double w, double h) {
