@@ -48,7 +48,7 @@ TEST(LiveServicesReplayTest, CheckInMailGiftCodeActivityAndTheBackKeyOnASecondSt
                        });
     // The activity's picture is already in the device's cache, so no download is tried.
     std::filesystem::create_directories(data.Path() / "activity");
-    std::filesystem::copy_file(std::filesystem::path(NURO_RESOURCE_DIR) / "Images/ui/window/close.png",
+    std::filesystem::copy_file(std::filesystem::path(NURO_RESOURCE_DIR) / "Images/tutorial/box1.png",
                                data.Path() / "activity/spring.png");
 
     replay::Run run = replay::Play("live-services", "live-services.script", data.Path());
