@@ -6,6 +6,7 @@
 #include "host/loop/Time.h"
 #include "host/render/DrawList.h"
 #include "host/render/Render.h"
+#include "host/render/Sprite.h"
 #include "host/render/TextRenderer.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
@@ -28,6 +29,7 @@ void VideoPlayer::SetClip(const std::string &path) {
     prepared_ = preparing_ = false;
     length_ = 0;
     title_.clear();
+    slides_.clear();
 }
 
 void VideoPlayer::Prepare() {
@@ -59,6 +61,14 @@ void VideoPlayer::Prepare() {
                 length_ = it->get<double>();
             if (auto it = j.find("title"); it != j.end() && it->is_string())
                 title_ = it->get<std::string>();
+            if (auto it = j.find("slides"); it != j.end() && it->is_array())
+                for (const auto &slide : *it) {
+                    if (!slide.is_object() || !slide.contains("picture") || !slide["picture"].is_string())
+                        continue;
+                    double seconds = slide.value("seconds", 0.0);
+                    if (seconds > 0)
+                        slides_.push_back(Slide{Sprite::Get(slide["picture"].get<std::string>()), seconds});
+                }
         }
     }
 }
@@ -213,6 +223,21 @@ void VideoPlayer::UploadFrame() {
     frameDirty_ = false;
 }
 
+Sprite *VideoPlayer::ShownSlide(double *into, double *seconds) const {
+    double at = time_;
+    for (const Slide &slide : slides_) {
+        if (at < slide.seconds) {
+            if (into)
+                *into = at;
+            if (seconds)
+                *seconds = slide.seconds;
+            return slide.picture;
+        }
+        at -= slide.seconds;
+    }
+    return nullptr;
+}
+
 void VideoPlayer::Draw(DrawList &list) {
     if (!prepared_ && !preparing_)
         return;
@@ -244,6 +269,26 @@ void VideoPlayer::Draw(DrawList &list) {
     SpriteQuad bar = panel;
     bar.rect = Rect{-hw, -hh, size.x * done, size.y * 0.01f};
     bar.tint = Color{0.8f, 0.8f, 0.85f, tint.a};
+    // Slides: the one whose time it is, covering the panel and pushing in slowly, faded at its ends.
+    double at = 0, seconds = 0;
+    if (Sprite *slide = ShownSlide(&at, &seconds); slide && slide->Width() > 0 && slide->Height() > 0) {
+        const float t = float(at / seconds);
+        const float fill = std::max(size.x / slide->Width(), size.y / slide->Height());
+        const float zoom = fill * (1.0f + 0.06f * t);
+        const float w = slide->Width() * zoom, h = slide->Height() * zoom;
+        SpriteQuad picture;
+        picture.sprite = slide;
+        picture.matrix = m;
+        picture.rect = Rect{-w / 2, -h / 2, w, h};
+        // Slides fade into one another; the clip opens on its first slide at once.
+        const bool first = !slides_.empty() && slide == slides_.front().picture && time_ < seconds;
+        const float fade = float(std::clamp(std::min(first ? seconds : at, seconds - at) / 0.4, 0.0, 1.0));
+        picture.tint = Color{tint.r, tint.g, tint.b, tint.a * fade};
+        picture.key = key;
+        list.Add(picture);
+        list.Add(bar);
+        return;
+    }
     list.Add(bar);
     TextStyle style;
     style.pixelSize = 36;

@@ -17,10 +17,13 @@ namespace host {
 
 class AudioClip;
 class AudioSource;
+class Sprite;
 
 // Plays a clip by resource path ("Videos/intro", .mp4 .webm .mkv .ogv .mov .avi) on real time. A clip with a file is
 // decoded with libav and drawn; without one it is a placeholder: a dark panel with the clip's title that lasts
 // the duration given beside the clip ("Videos/intro.json": {"duration": 3.5, "title": "..."}), 3 s without it.
+// The note may also name slides, pictures shown in turn over the panel with a slow push in, each for its seconds:
+//     "slides": [{"picture": "Images/intro/1", "seconds": 2.5}, ...]   (they stand in for the title)
 // Preparing finishes on the next frame, as a streamed clip would; Play before that plays once it is prepared.
 // A clip's first audio track plays through the target sound source, in step with the picture: it starts,
 // pauses, resumes and stops with it. The placeholder is silent.
@@ -50,6 +53,8 @@ public:
     double Time() const { return time_; }
     double Length() const { return length_; }
     const std::string &Title() const { return title_; }
+    // The placeholder's slide showing now (none without slides, or past the last), and how far into it.
+    Sprite *ShownSlide(double *into = nullptr, double *seconds = nullptr) const;
 
     int AddPreparedListener(Listener fn);
     // Raised once each time the clip reaches its end (every loop when looping).
@@ -87,8 +92,13 @@ private:
     void StartSound();
     void StopSound();
 
+    struct Slide {
+        Sprite *picture = nullptr;
+        double seconds = 0;
+    };
     std::string clip_;
     std::string title_;
+    std::vector<Slide> slides_;
     double time_ = 0;
     double length_ = 0;
     bool preparing_ = false;

@@ -1,4 +1,5 @@
 #include "host/loop/Time.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/video/VideoPlayer.h"
@@ -19,6 +20,9 @@ protected:
         std::filesystem::create_directories(dataDir.Path() / "Videos");
         std::ofstream(dataDir.Path() / "Videos" / "intro.json") << R"({"duration": 1.5, "title": "The Beginning"})";
         std::ofstream(dataDir.Path() / "Videos" / "garbled.json") << "{ duration: ";
+        std::ofstream(dataDir.Path() / "Videos" / "story.json")
+            << R"({"duration": 2.5, "slides": [{"picture": "Images/one", "seconds": 1}, {"picture": 7},)"
+            << R"( {"picture": "Images/none", "seconds": 0}, {"picture": "Images/two", "seconds": 1}]})";
         std::ofstream(dataDir.Path() / "Videos" / "fake.mp4") << "not a video at all";
         host::Resources::SetRoots({dataDir.Path()});
     }
@@ -52,6 +56,31 @@ TEST_F(VideoTest, PlaceholderLastsTheNotedDurationOnRealTimeAndEndsOnce) {
     EXPECT_FALSE(v->IsPlaying());
     EXPECT_DOUBLE_EQ(v->Time(), 1.5);
     EXPECT_EQ(events, (std::vector<std::string>{"prepared@0.000000", "end@1.500000"}));
+}
+
+// A clip without a file shows its note's slides in turn; a slide without a picture or a time is left out, and
+// past the last slide the panel shows the title again.
+TEST_F(VideoTest, PlaceholderSlidesShowInTurnForTheirSeconds) {
+    VideoPlayer *v = Player("Videos/story");
+    v->Prepare();
+    Step();
+    ASSERT_TRUE(v->IsPrepared());
+    v->Play();
+    auto shown = [&] {
+        host::Sprite *slide = v->ShownSlide();
+        return slide ? slide->Path() : std::string("(none)");
+    };
+    EXPECT_EQ(shown(), "Images/one");
+    StepSeconds(1.3);
+    EXPECT_EQ(shown(), "Images/two");
+    double into = 0, seconds = 0;
+    v->ShownSlide(&into, &seconds);
+    EXPECT_NEAR(into, 0.3, 0.05);
+    EXPECT_DOUBLE_EQ(seconds, 1);
+    StepSeconds(0.9);
+    EXPECT_EQ(shown(), "(none)") << "the slides last 2 s of the clip's 2.5";
+    EXPECT_TRUE(v->IsPlaying());
+    EXPECT_EQ(Player("Videos/intro")->ShownSlide(), nullptr);
 }
 
 TEST_F(VideoTest, PlayBeforePreparedStartsOnceReadyAndDefaultsApplyWithoutANote) {
