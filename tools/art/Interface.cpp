@@ -86,42 +86,33 @@ void Logo(Painter &p, double w, double h, const std::string &word, const std::st
 }
 
 // Rewards the daily windows show: a faceted red stone, a cut diamond and a gold coin, centred on (cx, cy).
-void RedStone(Painter &p, double cx, double cy, double r) {
+// A cut gem: its crown's half-width `crown` and height `top` above the centre, its girdle `girdle` above the
+// centre, and the half-width `table` of the facet the light falls on, all as parts of its radius.
+struct GemCut {
+    double crown, top, girdle, table;
+    double light, shade; // how much lighter the crown, how much darker the shaded pavilion facet
+    bool sparkle;
+};
+
+void Gem(Painter &p, double cx, double cy, double r, Rgb c, const GemCut &cut) {
     const Style &s = p.S();
-    Rgb red = s.Color("blood");
-    p.Shape(Poly({{cx - r * 0.55, cy - r * 0.7},
-                  {cx + r * 0.55, cy - r * 0.7},
-                  {cx + r, cy - r * 0.15},
-                  {cx, cy + r},
-                  {cx - r, cy - r * 0.15}}),
-            red);
-    p.Flat(Poly({{cx - r * 0.55, cy - r * 0.7},
-                 {cx + r * 0.55, cy - r * 0.7},
-                 {cx + r * 0.3, cy - r * 0.15},
-                 {cx - r * 0.3, cy - r * 0.15}}),
-           red.Lighter(0.35));
-    p.Flat(Poly({{cx + r * 0.3, cy - r * 0.15}, {cx + r, cy - r * 0.15}, {cx, cy + r}}), red.Darker(0.75));
-    p.Flat(Poly({{cx - r * 0.3, cy - r * 0.15}, {cx + r * 0.3, cy - r * 0.15}, {cx, cy + r}}), red.Darker(0.9));
-    p.Flat(Poly({{cx - r * 0.42, cy - r * 0.6}, {cx - r * 0.12, cy - r * 0.6}, {cx - r * 0.3, cy - r * 0.25}}),
-           s.Color("white").Alpha(0.6));
+    const double x = r * cut.crown, y = r * cut.top, g = r * cut.girdle;
+    p.Shape(Poly({{cx - x, cy - y}, {cx + x, cy - y}, {cx + r, cy - g}, {cx, cy + r}, {cx - r, cy - g}}), c,
+            {true, false, false, r < 14 ? 0.7 : 1.0});
+    p.Flat(Poly({{cx - r, cy - g}, {cx + r, cy - g}, {cx + x, cy - y}, {cx - x, cy - y}}), c.Lighter(cut.light));
+    p.Flat(Poly({{cx - r * cut.table, cy - g}, {cx + r * cut.table, cy - g}, {cx, cy + r}}), c.Lighter(0.2));
+    p.Flat(Poly({{cx + r * cut.table, cy - g}, {cx + r, cy - g}, {cx, cy + r}}), c.Darker(cut.shade));
+    if (cut.sparkle)
+        p.Flat(Poly({{cx - r * 0.42, cy - r * 0.6}, {cx - r * 0.12, cy - r * 0.6}, {cx - r * 0.3, cy - r * 0.25}}),
+               s.Color("white").Alpha(0.6));
+}
+
+void RedStone(Painter &p, double cx, double cy, double r) {
+    Gem(p, cx, cy, r, p.S().Color("blood"), {0.55, 0.7, 0.15, 0.3, 0.35, 0.75, true});
 }
 
 void Diamond(Painter &p, double cx, double cy, double r) {
-    const Style &s = p.S();
-    Rgb c = s.Color("diamond");
-    p.Shape(Poly({{cx - r * 0.6, cy - r * 0.6},
-                  {cx + r * 0.6, cy - r * 0.6},
-                  {cx + r, cy - r * 0.2},
-                  {cx, cy + r},
-                  {cx - r, cy - r * 0.2}}),
-            c, {true, false, false, r < 14 ? 0.7 : 1.0});
-    p.Flat(Poly({{cx - r, cy - r * 0.2},
-                 {cx + r, cy - r * 0.2},
-                 {cx + r * 0.6, cy - r * 0.6},
-                 {cx - r * 0.6, cy - r * 0.6}}),
-           c.Lighter(0.45));
-    p.Flat(Poly({{cx - r * 0.35, cy - r * 0.2}, {cx + r * 0.35, cy - r * 0.2}, {cx, cy + r}}), c.Lighter(0.2));
-    p.Flat(Poly({{cx + r * 0.35, cy - r * 0.2}, {cx + r, cy - r * 0.2}, {cx, cy + r}}), c.Darker(0.8));
+    Gem(p, cx, cy, r, p.S().Color("diamond"), {0.6, 0.6, 0.2, 0.35, 0.45, 0.8, false});
 }
 
 void Coin(Painter &p, double cx, double cy, double r) {
