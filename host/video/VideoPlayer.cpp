@@ -280,8 +280,9 @@ void VideoPlayer::Draw(DrawList &list) {
         picture.sprite = slide;
         picture.matrix = m;
         picture.rect = Rect{-w / 2, -h / 2, w, h};
-        // Slides fade into one another; the clip opens on its first slide at once.
-        const bool first = !slides_.empty() && slide == slides_.front().picture && time_ < seconds;
+        // Slides fade into one another; the clip opens on its first slide at once (the only one whose time
+        // into it is the clip's time).
+        const bool first = at == time_;
         const float fade = float(std::clamp(std::min(first ? seconds : at, seconds - at) / 0.4, 0.0, 1.0));
         picture.tint = Color{tint.r, tint.g, tint.b, tint.a * fade};
         picture.key = key;

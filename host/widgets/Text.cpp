@@ -36,7 +36,7 @@ int Text::FittedFontSize(float pixelScale) {
         return fontSize;
     Vec2 box = rt->Size();
     int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize)), hi = std::max(lo, resizeTextMaxSize);
-    const std::string text = ShownText();
+    const std::string &text = ShownText();
     int wrap = horizontalOverflow == HorizontalOverflow::Wrap ? 1 : 0;
     if (fit_.text == text && fit_.width == box.x && fit_.height == box.y && fit_.scale == pixelScale &&
         fit_.min == lo && fit_.max == hi && fit_.wrap == wrap && fit_.lineSpacing == lineSpacing && fit_.font == font &&
@@ -83,10 +83,12 @@ float Text::AnimatedRasterScale(float scale) {
     return std::exp2(std::round(std::log2(scale) * 4) / 4);
 }
 
-std::string Text::ShownText() const {
+const std::string &Text::ShownText() const {
     const std::string &text = GetText();
     if (letterIcons.empty())
         return text;
+    if (text == shownFrom_ && !shown_.empty())
+        return shown_;
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size();) {
@@ -105,11 +107,13 @@ std::string Text::ShownText() const {
         if (!put)
             out += text[i++];
     }
-    return out;
+    shownFrom_ = text;
+    shown_ = std::move(out);
+    return shown_;
 }
 
 void Text::Draw(DrawList& list) {
-    const std::string text = ShownText();
+    const std::string& text = ShownText();
     RectTransform* rt = GetRectTransform();
     if (text.empty() || !rt) return;
     auto m = GetTransform().WorldMatrix();
@@ -192,6 +196,8 @@ void Text::Load(const nlohmann::json& props) {
     Props::Read(props, "supportRichText", supportRichText);
     if (auto it = props.find("letterIcons"); it != props.end() && it->is_object()) {
         letterIcons.clear();
+        shownFrom_.clear();
+        shown_.clear();
         for (const auto &[letters, icon] : it->items())
             if (icon.is_string())
                 letterIcons.emplace_back(letters, icon.get<std::string>());

@@ -27,8 +27,8 @@ public:
     // The letters this label's font draws as icons (a price label's "d" before a number is a diamond): each key
     // is drawn as its replacement (rich text allowed) where a digit or '+' follows it. GetText keeps the letters.
     std::vector<std::pair<std::string, std::string>> letterIcons;
-    // The text as drawn: GetText with the letter icons put in.
-    std::string ShownText() const;
+    // The text as drawn: GetText with the letter icons put in (GetText itself when the label has none).
+    const std::string& ShownText() const;
 
     std::string font;
     int fontSize = 24;
@@ -63,6 +63,8 @@ public:
 private:
     TextStyle BaseStyle(float pixelScale, bool wrap, int size) const;
     std::string text_;
+    // The last text the letter icons were put into, and the result, so a frame's draw does not redo it.
+    mutable std::string shownFrom_, shown_;
     float drawnScale_ = -1; // the scale of the last draw; -1 before the first
     struct Fit {
         std::string text;
