@@ -1,5 +1,7 @@
 #include "app/AppOptions.h"
 
+#include "app/driver/GameClock.h"
+
 #include <cxxopts.hpp>
 
 #include <iostream>
@@ -22,6 +24,8 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
          cxxopts::value<std::string>())
         ("screenshots", "Folder for numbered frames and the script's named screenshots", cxxopts::value<std::string>())
         ("screenshot-every", "With --screenshots, write every Nth frame", cxxopts::value<int>())
+        ("clock", "Start the game's clock (and the local server's) at this moment, e.g. 2026-12-29T12:00:00Z; it "
+                  "runs on with game time", cxxopts::value<std::string>())
         ("developer", "The local game server marks every account that logs in as a developer (GM panel)")
         ("h,help", "Show this help");
     try {
@@ -45,6 +49,16 @@ bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode) {
         if (r.count("report")) out.report = r["report"].as<std::string>();
         if (r.count("screenshots")) out.screenshotDir = r["screenshots"].as<std::string>();
         if (r.count("screenshot-every")) out.screenshotEvery = r["screenshot-every"].as<int>();
+        if (r.count("clock")) {
+            int64_t ms = 0;
+            const std::string text = r["clock"].as<std::string>();
+            if (!GameClock::Parse(text, ms, out.clockZoneSeconds)) {
+                std::cerr << "nuro: --clock \"" << text << "\" is not a moment like 2026-12-29T12:00:00Z" << std::endl;
+                exitCode = 2;
+                return false;
+            }
+            out.clockUnixMs = ms;
+        }
     } catch (const std::exception& e) {
         std::cerr << "nuro: " << e.what() << "\n" << options.help() << std::endl;
         exitCode = 2;

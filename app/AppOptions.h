@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -18,6 +19,10 @@ struct AppOptions {
     std::string screenshotDir;   // numbered frames (with screenshotEvery) and the script's named shots
     int screenshotEvery = 0;     // write every Nth frame into screenshotDir; 0: none
     bool developer = false;      // the local server marks the accounts that log in as developers (docs/developer.md)
+    // --clock: the game's clock starts at this moment (unix milliseconds) and runs on with game time; the local
+    // zone is the moment's own offset (seconds east of UTC), so days turn alike on every machine.
+    std::optional<int64_t> clockUnixMs;
+    int64_t clockZoneSeconds = 0;
 };
 
 // Parses argv; answers false (after printing why, or the help) when the program should exit with `exitCode`.

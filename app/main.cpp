@@ -1,4 +1,5 @@
 #include "app/AppOptions.h"
+#include "app/driver/GameClock.h"
 #include "app/driver/RunReport.h"
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -79,8 +81,9 @@ int main(int argc, char **argv) {
         clock = std::make_unique<host::RealClock>();
     host::World world(std::move(clock));
     // The device clock follows the same frames: the named countdowns (the gold stage's) and the couriers' trips
-    // then run on game time, as fast as the frames go.
-    if (opts.headless)
+    // then run on game time, as fast as the frames go. --clock sets where it starts (and the local zone), so the
+    // day's tower, check-in and counters are the same whenever the run is played.
+    if (opts.headless && !opts.clockUnixMs)
         NuroGame::DeviceClock::Pin(host::DateTime::UtcNow().ToUnixMilliseconds());
     host::Log::Info("nuro started, data folder " + dataDir);
 
@@ -99,16 +102,19 @@ int main(int argc, char **argv) {
         // Only the server decides who is a developer; a flag of ours cannot speak for another one.
         host::Log::Info("nuro: --developer applies to the local game server only");
     }
+    if (opts.clockUnixMs)
+        GameClock::Set(world, *opts.clockUnixMs, opts.clockZoneSeconds);
     if (!serverUrl.empty() && serverUrl.back() != '/')
         serverUrl.push_back('/');
     if (!serverUrl.empty()) {
         host::Log::Info("game server " + serverUrl);
         NuroGame::ServerModule::LaunchURL = serverUrl;
     }
-    // A seeded headless run also takes each answer of the server in the frame after its request, not whenever
-    // the machine gets round to it, so the same script on the same seed plays the same frames.
+    // A seeded headless run also takes each answer of the server in the frame after its request, however long
+    // a loaded machine takes to give it (each request still ends at its own time-out), so the same script on the
+    // same seed plays the same frames.
     if (opts.headless && opts.seed)
-        world.AddHook(host::Phase::Input, [] { host::Http::RunUntilIdle(10); });
+        world.AddHook(host::Phase::Input, [] { host::Http::RunUntilIdle(std::numeric_limits<double>::infinity()); });
     else
         world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions renderOptions;

@@ -1,8 +1,10 @@
 #pragma once
 // What the frame benchmarks share: the game started in this process on a data folder, headless with its HUD
 // drawn and the local server beside it, and the clocks and figures they measure it with.
+#include "app/driver/GameClock.h"
 #include "app/driver/ScriptDriver.h"
 #include "core/startup/Startup.h"
+#include "core/time/DeviceClock.h"
 #include "host/loop/Application.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
@@ -55,11 +57,18 @@ inline void PrepareHost(const std::filesystem::path &dir) {
     host::Application::SetHeadless(true);
 }
 
-// The settings, the store, the local server and the renderer of the data folder, then the game's start-up.
-inline void StartGame(host::World &world, const std::filesystem::path &dir) {
+// The benchmarks' game clock starts where the replays' does, 2026-12-29 02:00 UTC, so they play the same day.
+inline constexpr const char *BenchClock = "2026-12-29T02:00:00Z";
+
+// The settings, the store, the local server and the renderer of the data folder, then the game's start-up;
+// the game's clock (and the local server's) starts at `clock`.
+inline void StartGame(host::World &world, const std::filesystem::path &dir, const char *clock = BenchClock) {
     host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dir.string())));
     host::KeyValueStore::OpenDefault(dir.string());
     std::string url = devserver::StartInProcess(dir.string());
+    int64_t clockMs = 0, zone = 0;
+    if (GameClock::Parse(clock, clockMs, zone))
+        GameClock::Set(world, clockMs, zone);
     NuroGame::ServerModule::LaunchURL = url + (url.empty() || url.back() == '/' ? "" : "/");
     world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions render;
@@ -70,6 +79,7 @@ inline void StartGame(host::World &world, const std::filesystem::path &dir) {
 
 // The script, the renderer and the server stopped, and the data folder removed.
 inline void StopGame(const std::filesystem::path &dir) {
+    NuroGame::DeviceClock::Unpin();
     ScriptDriver::Stop();
     host::Render::Stop();
     devserver::StopInProcess();

@@ -21,16 +21,18 @@ int main() {
     auto dir = std::filesystem::temp_directory_path() / ("nuro_bench_roguelike_" + std::to_string(getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    const std::string setup = std::string("'") + NURO_BINARY + "' --headless --seed 7 --data-dir '" + dir.string() +
-                              "' --script '" + scripts + "roguelike-setup.script' --screenshots '" +
-                              (dir / "setup-shots").string() + "' >/dev/null 2>&1";
+    const std::string setup = std::string("'") + NURO_BINARY + "' --headless --seed 7 --clock " + bench::BenchClock +
+                              " --data-dir '" + dir.string() + "' --script '" + scripts +
+                              "roguelike-setup.script' --screenshots '" + (dir / "setup-shots").string() +
+                              "' >/dev/null 2>&1";
     if (std::system(setup.c_str()) != 0) {
         std::fprintf(stderr, "the setup script failed\n");
         return 1;
     }
     bench::PrepareHost(dir);
     host::World world(std::make_unique<host::ManualClock>());
-    bench::StartGame(world, dir);
+    // An hour after the setup's start, as a player coming back the same morning.
+    bench::StartGame(world, dir, "2026-12-29T03:00:00Z");
     const auto shots = dir / "shots";
     std::filesystem::create_directories(shots);
     if (!ScriptDriver::Start(world, scripts + "roguelike-run.script", shots.string())) {

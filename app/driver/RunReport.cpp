@@ -9,11 +9,32 @@
 #include "ui/frame/NuroFrameManager.h"
 
 #include <nlohmann/json.hpp>
+#include <utf8.h>
 
+#include <cstdio>
 #include <fstream>
 #include <vector>
 
 namespace {
+
+// A logged error can carry the bytes of a garbled server reply; those that are not UTF-8 are written as \xNN
+// so the report is still written, and still says what came.
+std::string Escaped(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    auto at = text.begin();
+    while (at != text.end()) {
+        auto bad = utf8::find_invalid(at, text.end());
+        out.append(at, bad);
+        if (bad == text.end())
+            break;
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(*bad));
+        out += hex;
+        at = bad + 1;
+    }
+    return out;
+}
 
 struct Collected {
     int sink = -1;
@@ -31,7 +52,7 @@ void RunReport::Begin() {
     End();
     C().sink = host::Log::AddSink([](host::LogLevel level, std::string_view text) {
         if (level == host::LogLevel::Error)
-            C().errors.emplace_back(text);
+            C().errors.push_back(Escaped(text));
     });
 }
 
@@ -44,7 +65,7 @@ void RunReport::End() {
 bool RunReport::Write(host::World &world, const std::string &path, int frames, bool scriptFailed,
                       const std::string &scriptFailure) {
     nlohmann::ordered_json report;
-    report["scene"] = world.Scenes().ActiveSceneName();
+    report["scene"] = Escaped(world.Scenes().ActiveSceneName());
     nlohmann::ordered_json windows = nlohmann::ordered_json::array();
     if (auto *frames = NuroGame::NuroFrameManager::GetShared())
         for (auto &frame : frames->framelist)
@@ -55,14 +76,17 @@ bool RunReport::Write(host::World &world, const std::string &path, int frames, b
     // Read without making the profile module: a run that never logged in reports an empty profile.
     if (auto *root = NuroGame::RootModule::Instance(); root && root->HasModule<NuroGame::DataModule>())
         for (const auto &[key, value] : root->GetModule<NuroGame::DataModule>()->Values())
-            profile[key] = value;
+            profile[Escaped(key)] = Escaped(value);
     report["profile"] = profile;
     report["errors"] = C().errors;
-    report["missing_pictures"] = host::Sprite::MissingPaths();
+    nlohmann::ordered_json missing = nlohmann::ordered_json::array();
+    for (const auto &path : host::Sprite::MissingPaths())
+        missing.push_back(Escaped(path));
+    report["missing_pictures"] = missing;
     report["frames"] = frames;
     report["script_failed"] = scriptFailed;
     if (scriptFailed)
-        report["script_failure"] = scriptFailure;
+        report["script_failure"] = Escaped(scriptFailure);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     if (!out) {
         host::Log::Error("report: cannot write " + path);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -278,10 +279,12 @@ void Http::Poll() {
 
 bool Http::RunUntilIdle(double maxSeconds) {
     using Clock = std::chrono::steady_clock;
-    auto deadline = Clock::now() + std::chrono::duration<double>(maxSeconds);
+    const bool limited = std::isfinite(maxSeconds);
+    auto deadline = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(limited ? maxSeconds : 0.0));
     State &state = GetState();
     while (!state.transfers.empty()) {
-        if (Clock::now() >= deadline) {
+        if (limited && Clock::now() >= deadline) {
             return false;
         }
         curl_multi_poll(state.multi, nullptr, 0, 20, nullptr);

@@ -68,7 +68,8 @@ public:
     static void CancelAll();
     // Moves the transfers on and delivers what has finished; never blocks.
     static void Poll();
-    // Polls until nothing is pending or the time is up (tools and tests); true when everything finished.
+    // Polls until nothing is pending or the time is up (tools and tests); true when everything finished. An
+    // infinite limit waits for every transfer to be answered or to fail by its own time-out.
     static bool RunUntilIdle(double maxSeconds = 30);
     static std::size_t PendingCount();
     // Closes the kept-alive connections once nothing is pending (before a local server stops, so it

@@ -1,5 +1,7 @@
 #include "modes/roguelike/ProcessRoguelike.h"
 
+#include "core/time/DeviceClock.h"
+
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
 #include "combat/fight/FightModule.h"
@@ -83,7 +85,7 @@ int Star() {
 }
 
 int CurrentHour() {
-    return host::DateTime::Now().Hour();
+    return DeviceClock::Now().Hour();
 }
 
 template <class T> int At(const std::vector<T> &array, int index) {

@@ -1,5 +1,4 @@
 #include "Replay.h"
-#include "core/time/DeviceClock.h"
 #include "host/codec/Base64.h"
 #include "support/HostFixture.h"
 
@@ -39,11 +38,11 @@ protected:
 // The day's free tower entry already spent, a best floor of 27: the climb starts at floor 24 for 100 diamonds,
 // the begin chest pays floors 1 to 23, and the hero at the tower's fixed level clears floor 24, goes up its
 // door and falls on floor 25.
-TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard) {
-    const int64_t today = NuroGame::DeviceClock::Now().Date().Ticks();
-    SetServerValues(data.Path(),
+void ClimbTheTower(const std::filesystem::path &data) {
+    const int64_t today = replay::NextClock(data).Date().Ticks();
+    SetServerValues(data,
                     {{"toptower", "27"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
-    replay::Run run = replay::Play("tower-climb", "tower-climb.script", data.Path());
+    replay::Run run = replay::Play("tower-climb", "tower-climb.script", data);
     ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
     ExpectClean(run);
     const nlohmann::json &profile = run.report["profile"];
@@ -63,7 +62,7 @@ TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard)
     EXPECT_GE(rest, 0);
     EXPECT_LE(rest, 100 + 5 * status.value("KillNum", 0));
 
-    const std::map<std::string, double> seen = Remembered(data.Path());
+    const std::map<std::string, double> seen = Remembered(data);
     EXPECT_EQ(seen.at("best"), static_cast<double>(score));
     EXPECT_EQ(seen.at("resultthousands"), static_cast<double>(score / 1000));
     EXPECT_EQ(seen.at("floor"), 25);
@@ -71,11 +70,34 @@ TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard)
     EXPECT_EQ(seen.at("boardthousands"), static_cast<double>(score / 1000)) << "the board shows the new best";
 
     // The local server keeps the best and its snapshot, which the board hands out.
-    EXPECT_EQ(ServerValue(data.Path(), "score"), std::to_string(score));
-    EXPECT_EQ(ServerValue(data.Path(), "status"), profile.value("status", ""));
+    EXPECT_EQ(ServerValue(data, "score"), std::to_string(score));
+    EXPECT_EQ(ServerValue(data, "status"), profile.value("status", ""));
     for (const char *shot : {"select", "beginbox-all", "cleared", "next-floor", "fight", "result", "board", "entry"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
+
+TEST_F(ModesReplayTest, APaidTowerClimbFallsKeepsItsBestScoreAndReachesTheBoard) {
+    ClimbTheTower(data.Path());
+}
+
+// The tower's theme, enemies and their outfit turn with the server's day: the same climb holds on another day
+// of the rotation, set late in the UTC evening, when the server's day (UTC+8) is already the next one.
+class TowerDayReplayTest : public ::testing::TestWithParam<const char *> {
+protected:
+    nurotest::TempDir data;
+    void SetUp() override {
+        replay::StartClockAt(data.Path(), GetParam());
+        replay::Run setup = replay::Play("modes-setup", "city-setup.script", data.Path());
+        ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    }
+};
+
+TEST_P(TowerDayReplayTest, APaidTowerClimbHoldsOnAnotherTowerDay) {
+    ClimbTheTower(data.Path());
+}
+
+INSTANTIATE_TEST_SUITE_P(OtherDays, TowerDayReplayTest,
+                         ::testing::Values("2026-12-30T18:00:00Z"));
 
 // The first gold stage fought until its minute runs out: every hit paid half its damage in gold, the enemies'
 // hit points bounding what the kills can have paid.

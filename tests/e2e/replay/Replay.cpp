@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <sstream>
+#include <stdexcept>
 
 namespace replay {
 
@@ -16,7 +19,44 @@ std::string Quote(const std::string &s) {
         out += c == '\'' ? std::string("'\\''") : std::string(1, c);
     return out + "'";
 }
+
+// Where the game's clock starts for the next run on each data folder: a replay of several runs goes on where
+// the last one stopped, as a player who comes back does, and repeats alike whenever it is played.
+std::map<std::string, int64_t> &NextStart() {
+    static std::map<std::string, int64_t> next;
+    return next;
+}
+
+int64_t ParseMoment(const std::string &text) {
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0;
+    if (std::sscanf(text.c_str(), "%d-%d-%dT%d:%d:%dZ", &y, &mo, &d, &h, &mi, &sec) != 6)
+        throw std::invalid_argument("replay clock: " + text);
+    return host::DateTime(y, mo, d, h, mi, sec, 0, host::DateTimeKind::Utc).ToUnixMilliseconds();
+}
+
+std::string MomentText(int64_t unixMs) {
+    host::DateTime t = host::DateTime::FromUnixMilliseconds(unixMs);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", t.Year(), t.Month(), t.Day(), t.Hour(),
+                  t.Minute(), t.Second(), t.Millisecond());
+    return text;
+}
 } // namespace
+
+void StartClockAt(const std::filesystem::path &dataDir, const std::string &moment) {
+    NextStart()[dataDir.string()] = ParseMoment(moment);
+}
+
+namespace {
+int64_t StartOf(const std::filesystem::path &dataDir) {
+    auto it = NextStart().find(dataDir.string());
+    return it == NextStart().end() ? ParseMoment(ReplayClock) : it->second;
+}
+} // namespace
+
+host::DateTime NextClock(const std::filesystem::path &dataDir) {
+    return host::DateTime::FromUnixMilliseconds(StartOf(dataDir));
+}
 
 Run Play(const std::string &name, const std::string &script, const std::filesystem::path &dataDir,
          const std::vector<std::string> &extra) {
@@ -30,6 +70,8 @@ Run Play(const std::string &name, const std::string &script, const std::filesyst
     std::string cmd = Quote(NURO_BINARY) + " --headless --seed 7 --data-dir " + Quote(dataDir.string()) + " --script " +
                       Quote((std::filesystem::path(NURO_SCRIPTS_DIR) / script).string()) + " --report " +
                       Quote(report.string()) + " --screenshots " + Quote(run.folder.string());
+    const int64_t startMs = StartOf(dataDir);
+    cmd += " --clock " + Quote(MomentText(startMs));
     for (const auto &e : extra)
         cmd += " " + Quote(e);
     cmd += " >" + Quote((run.folder / "stderr.txt").string()) + " 2>&1";
@@ -42,6 +84,11 @@ Run Play(const std::string &name, const std::string &script, const std::filesyst
         } catch (...) {
         }
     }
+    // The next run starts a second after this one's last frame; a killed run writes no report, so it counts
+    // as ten minutes played.
+    const int64_t frames = run.report.is_object() ? run.report.value("frames", int64_t{-1}) : int64_t{-1};
+    const int64_t played = frames >= 0 ? frames * 1000 / 60 : 600'000;
+    NextStart()[dataDir.string()] = startMs + played + 1000;
     return run;
 }
 

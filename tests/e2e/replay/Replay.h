@@ -1,4 +1,6 @@
 #pragma once
+#include "host/codec/DateTime.h"
+
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -14,6 +16,17 @@ struct Run {
     nlohmann::json report;
     std::filesystem::path folder; // the run's screenshots and logs
 };
+
+// Every replay's game clock starts at this moment (a Tuesday morning, 10:00 on the server's day), so the day's
+// tower, check-in and counters are the same whenever the tests run.
+inline constexpr const char *ReplayClock = "2026-12-29T02:00:00Z";
+
+// The next run on this data folder starts its clock at `moment` ("2027-01-05T02:00:00Z"); later runs on it go
+// on from where the one before stopped.
+void StartClockAt(const std::filesystem::path &dataDir, const std::string &moment);
+
+// The moment the next run on this data folder starts its clock at (UTC; the runs' zone is UTC too).
+host::DateTime NextClock(const std::filesystem::path &dataDir);
 
 // Runs `nuro --headless` on the script in tests/e2e/scripts with the given data folder; the screenshots go
 // to build/replays/<test name>/<name>/ so they can be looked at after CI.

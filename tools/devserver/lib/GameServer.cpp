@@ -221,12 +221,11 @@ GameServer::GameServer(const std::string &dataDir, host::Settings settings)
     : dataDir(dataDir), contentDir((std::filesystem::path(dataDir) / "devserver" / "content").string()),
       settings(std::move(settings)), secret(ServerSeal::Secret(this->settings.SecretTable())),
       store(PrivateDatabase(dataDir)) {
-    const int64_t offset = store.IsOpen() ? ClockOffset(store) : 0;
-    clock = [offset] {
+    clockOffset = store.IsOpen() ? ClockOffset(store) : 0;
+    SetWallClock([] {
         return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                   .count() +
-               offset;
-    };
+            .count();
+    });
     channel = std::make_unique<ChannelService>(*this, this->settings.ChannelKey());
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(contentDir) / "patch", ec);
@@ -240,6 +239,10 @@ GameServer::~GameServer() {
 void GameServer::SetClock(std::function<int64_t()> value) {
     std::lock_guard lock(mutex);
     clock = std::move(value);
+}
+
+void GameServer::SetWallClock(std::function<int64_t()> wallSeconds) {
+    SetClock([wall = std::move(wallSeconds), offset = clockOffset] { return wall() + offset; });
 }
 
 int64_t GameServer::ClockOffset(Store &store) {

@@ -49,6 +49,9 @@ public:
     }
     // Unix seconds; tests pin it.
     void SetClock(std::function<int64_t()> clock);
+    // The wall clock the server reads (unix seconds); the shift-clock offset still applies on top. A game on a
+    // set clock hands its own clock here, so the in-process server's days are the game's days.
+    void SetWallClock(std::function<int64_t()> wallSeconds);
     // A developer's own server: every account that logs in gets the profile's developer flag ("gm" = 1).
     void SetDevelopers(bool on) { developers = on; }
     int64_t Now() const;
@@ -104,6 +107,7 @@ private:
     Store store;
     std::mutex mutex;
     std::function<int64_t()> clock;
+    int64_t clockOffset = 0;
     std::unique_ptr<ChannelService> channel;
     std::unique_ptr<HttpServer> http;
     std::thread thread;
