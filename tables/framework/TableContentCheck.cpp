@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
 
@@ -679,6 +680,37 @@ std::vector<TableProblem> TableContentCheck::Check(const std::filesystem::path &
     Cycles(c, "Roguelike_DefaultMaterial", "DefaultMaterialID", false,
            [&](int id) { return c.Has("Roguelike_DefaultMaterial", id); });
     return c.problems;
+}
+
+const std::vector<std::string> &TableContentCheck::UnreadTables() {
+    static const std::vector<std::string> tables = {"ActionData",     "AnimData",          "BoxQualityDrop",
+                                                    "CloseFrameData", "DropData",          "DropFireIndexID",
+                                                    "FrameData",      "LoginHeroData",     "MultiCountData",
+                                                    "OpenFrameData",  "OpenSceneData",     "PracticeWeaponStyleData",
+                                                    "RoomData",       "ShowAnimationData", "StageData",
+                                                    "StageDropFire",  "WeaponPracticeExp", "ZZZ_Items"};
+    return tables;
+}
+
+std::vector<TableProblem> TableContentCheck::Unfilled(const std::filesystem::path &sources) {
+    std::vector<TableProblem> problems;
+    const std::vector<std::string> &unread = UnreadTables();
+    std::vector<std::string> names;
+    for (const TableInfo *info : TableRegistry::All())
+        if (std::find(unread.begin(), unread.end(), info->name) == unread.end())
+            names.push_back(info->name);
+    std::sort(names.begin(), names.end());
+    for (const std::string &name : names) {
+        bool ok = false;
+        std::string text = ReadFile(sources / (name + ".json"), ok);
+        if (!ok)
+            continue;
+        nlohmann::json rows = nlohmann::json::parse(text, nullptr, false);
+        if (rows.is_array() && rows.empty())
+            problems.push_back(
+                {name, 0, "", "", "no rows: the game reads this table in play, so what it feeds does nothing"});
+    }
+    return problems;
 }
 
 } // namespace NuroGame

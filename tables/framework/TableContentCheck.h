@@ -28,6 +28,15 @@ class TableContentCheck {
 public:
     // Every problem found, in a stable order (tables by name, then the rules in turn); empty when sound.
     static std::vector<TableProblem> Check(const std::filesystem::path &sources);
+
+    // The shipped game's rule on top of Check: a table that a feature of play reads has rows, since an empty
+    // one leaves that feature built and inert. The tables that nothing in play looks up may stay empty
+    // (UnreadTables). Each empty read table is one problem; a source that is missing or not a list of rows is
+    // Check's to report.
+    static std::vector<TableProblem> Unfilled(const std::filesystem::path &sources);
+    // The tables that nothing in play looks up: the tables kept only for their row shape, and the weapon-box
+    // tiers, which only a reward box without its prepared reward list would draw (every box placed has one).
+    static const std::vector<std::string> &UnreadTables();
 };
 
 } // namespace NuroGame

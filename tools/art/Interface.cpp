@@ -441,6 +441,23 @@ void DrawInterface(Gen &gen) {
         p.Shape(RoundRect(3, 3, w - 6, h - 6, 12), s.Ui("badge"));
         p.Text("NEW", w / 2, h / 2, 16, white, true, false);
     });
+    // The guide's pointing hand: a white glove whose finger tip sits at the picture's top left corner, so the
+    // finger object can sit on a button's centre and the hand hangs below and to the right of it.
+    Make(gen, "Images/ui/guide/finger", 96, 112, [&](Painter &p, double w, double h) {
+        Rgb glove = white, edge = s.Ui("frame_dark");
+        p.Glow(14, 14, 22, s.Color("gold").Alpha(0.6));
+        p.Shape(Capsule(16, 14, 40, 52, 10), glove);
+        p.Shape(RoundRect(30, 46, w - 40, h - 56, 16), glove);
+        for (int i = 0; i < 3; ++i)
+            p.Shape(Capsule(50 + i * 12, 50, 50 + i * 12, 64, 6.5), glove);
+        p.Stroke(Capsule(16, 14, 40, 52, 10), edge, 3);
+        p.Stroke(RoundRect(30, 46, w - 40, h - 56, 16), edge, 3);
+        p.Shape(RoundRect(36, h - 22, w - 52, 12, 5), s.Color("gold"));
+    });
+    Make(gen, "Images/ui/guide/tip", 360, 96, {30, 30, 30, 30}, [&](Painter &p, double w, double h) {
+        p.Shape(RoundRect(3, 3, w - 6, h - 6, 24), s.Ui("panel_dark").Alpha(0.92));
+        p.Stroke(RoundRect(6, 6, w - 12, h - 12, 21), s.Color("gold"), 4);
+    });
     for (int q = 0; q < s.QualityCount(); ++q)
         Make(gen, "Images/ui/quality/q" + std::to_string(q), 112, 112, {28, 28, 28, 28},
              [&](Painter &p, double w, double h) {

@@ -78,6 +78,10 @@ void GuideTag::OnDisable() {
 void GuideTag::OnDestroy() {
     if (listenedButton_)
         listenedButton_->RemoveListener(listener_);
+    // A handed-over finger lives under the overlay, not under its window: it goes with its tag, or every
+    // visit to a guided window would leave a hidden finger behind.
+    if (finger && !finger->IsDestroying())
+        host::Object::Destroy(finger.Get());
 }
 
 void GuideTag::OnGuideUpdate(NoticeID, Args *) {

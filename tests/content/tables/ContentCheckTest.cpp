@@ -1,6 +1,7 @@
 #include "support/HostFixture.h"
 #include "tables/framework/TableContentCheck.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -37,6 +38,32 @@ protected:
 TEST(ShippedTableSources, PassTheContentCheck) {
     auto problems = TableContentCheck::Check(kShipped);
     EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+TEST(ShippedTableSources, FillEveryTableThatPlayReads) {
+    auto problems = TableContentCheck::Unfilled(kShipped);
+    EXPECT_TRUE(problems.empty()) << Describe(problems);
+}
+
+// Over the fixture folder, where only a few tables have rows: every empty table that play reads is named once,
+// the tables nothing reads are not, and a source that is no list of rows is left to Check.
+TEST_F(ContentCheckTest, EmptyTablesThatPlayReadsAreNamed) {
+    fs::path sources = Sources("good");
+    std::ofstream(sources / "GuideData.json") << "[]";
+    std::ofstream(sources / "ServiceData.json") << "[{\"type_ID\": 1,";
+    auto problems = TableContentCheck::Unfilled(sources);
+    auto named = [&](const std::string &table) {
+        return std::count_if(problems.begin(), problems.end(), [&](const TableProblem &p) { return p.table == table; });
+    };
+    EXPECT_EQ(named("GuideData"), 1) << Describe(problems);
+    EXPECT_EQ(named("A_StrongData"), 1) << Describe(problems);
+    EXPECT_EQ(named("ServiceData"), 0) << Describe(problems);
+    for (const std::string &unread : TableContentCheck::UnreadTables())
+        EXPECT_EQ(named(unread), 0) << unread;
+    for (const TableProblem &p : problems) {
+        EXPECT_EQ(p.row, 0) << p.Text();
+        EXPECT_NE(p.message.find("no rows"), std::string::npos) << p.Text();
+    }
 }
 
 // Rows that refer to each other the way the game follows them, including the allowed corners: entries

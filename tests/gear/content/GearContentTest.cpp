@@ -12,6 +12,8 @@
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
 #include "gear/talents/SingleHeroTalent.h"
+#include "gear/talents/TalentFightModule.h"
+#include "gear/talents/TalentModule.h"
 #include "gear/talents/TalentTool.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
@@ -28,6 +30,9 @@
 #include "support/HostFixture.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
+#include "tables/rows/buffs/A_RandomBuffGroupData.h"
+#include "tables/rows/buffs/BuffData.h"
+#include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
@@ -38,8 +43,11 @@
 #include "tables/rows/economy/ItemData.h"
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_EquipFightIconData.h"
+#include "tables/rows/equipment/A_LevelStarData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
+#include "tables/rows/equipment/A_StrongData.h"
 #include "tables/rows/equipment/A_SuitData.h"
+#include "tables/rows/fire/SkillData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/talents/TalentLvData.h"
@@ -415,6 +423,75 @@ TEST_F(GearDropsTest, HeroesAndWeaponsBuildTheirArmatures) {
     for (const std::string &key : WeaponStyleLevelData::GetKeys()) {
         auto row = WeaponStyleLevelData::GetData(key);
         EXPECT_TRUE(host::Armature::Build(row->ArmatureFile + "_Data", row->ArmatureName, parent)) << key;
+    }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// Difficulty stars: star 1 plays as authored, every higher star draws enemy boons from groups whose buffs exist
+// and last, and the floor panel's notes for a star have rows, pictures named and texts.
+TEST(GearContent, StarsAboveTheFirstStrengthenEnemiesAndListTheirNotes) {
+    nurotest::LogCapture log;
+    auto texts = Texts();
+    for (int star : A_LevelStarData::GetKeys()) {
+        SCOPED_TRACE(star);
+        size_t groups = 0;
+        for (int physique = 0; physique < 4; ++physique) {
+            auto row = A_StarPhysicsData::GetData(star * 100 + physique);
+            ASSERT_TRUE(row);
+            for (int group : Ids(row->RandomBuffGroupIDArray)) {
+                auto drawn = A_RandomBuffGroupData::GetData(group);
+                ASSERT_TRUE(drawn) << "group " << group;
+                ASSERT_FALSE(drawn->BuffIDArray.empty());
+                for (int buff : Ids(drawn->BuffIDArray)) {
+                    auto b = BuffData::GetData(buff);
+                    ASSERT_TRUE(b) << "buff " << buff;
+                    EXPECT_TRUE(b->IsForever.Value()) << "a strengthening buff " << buff << " must last the fight";
+                    ExpectText(texts, b->Name, "buff " + std::to_string(buff));
+                }
+                ++groups;
+            }
+        }
+        EXPECT_EQ(groups == 0, star == 1);
+        size_t notes = 0;
+        for (int id : Ids(A_LevelStarData::GetData(star)->StrongID)) {
+            if (id <= 0)
+                continue;
+            auto note = A_StrongData::GetData(id);
+            ASSERT_TRUE(note) << "note " << id;
+            EXPECT_FALSE(note->Icon.empty());
+            ExpectText(texts, note->Desc, "note " + std::to_string(id));
+            ++notes;
+        }
+        EXPECT_EQ(notes == 0, star == 1);
+    }
+    EXPECT_TRUE(log.errors.empty()) << log.errors.front();
+}
+
+// A talent level that names overrides changes the skill rows it names while its hero is the current hero,
+// and the rows read as shipped again once the talent is reset.
+TEST_F(GearDropsTest, TalentOverridesChangeTheSkillsTheyName) {
+    struct Case {
+        int hero, talent, levels, skill;
+        std::vector<float> cd; // by level, from 0
+    };
+    const std::vector<Case> cases = {{6001, 600103, 2, 3102, {9, 8, 7}}, {6002, 600203, 2, 3112, {9, 8, 7}}};
+    HerosModule *heros = HerosModule::Instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.talent);
+        heros->buy_hero(c.hero);
+        heros->SetSaveCurrentHero(c.hero);
+        ASSERT_EQ(heros->GetCurrentHero(), c.hero);
+        DataModule::Instance()->SetPlayerTalentLv(c.hero, RoleLvData::GetNum());
+        SingleHeroTalent *talents = TalentModule::Get(c.hero);
+        ASSERT_TRUE(talents);
+        SingleHeroTalent &tree = *talents;
+        EXPECT_FLOAT_EQ(SkillData::GetData(c.skill)->CD.Value(), c.cd[0]);
+        for (int lv = 1; lv <= c.levels; ++lv) {
+            tree.SingleTalentLevelUp(c.talent);
+            EXPECT_FLOAT_EQ(SkillData::GetData(c.skill)->CD.Value(), c.cd[static_cast<size_t>(lv)]) << "level " << lv;
+        }
+        tree.Reset();
+        EXPECT_FLOAT_EQ(SkillData::GetData(c.skill)->CD.Value(), c.cd[0]);
     }
     EXPECT_TRUE(log.errors.empty()) << log.errors.front();
 }

@@ -491,7 +491,18 @@ inline void WriteGearTables(const std::filesystem::path &root) {
     // Tables the modules read at their start; empty here.
     a.Write(std::vector<A_SpeciesData>{});
     a.Write(std::vector<SoundData>{});
-    a.Write(std::vector<GuideData>{});
+    // The guide steps the shipped window templates carry, never ready here: a tag on a step with no row
+    // would log the missing key.
+    std::vector<GuideData> guides;
+    for (int id :
+         {101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114, 201, 202, 203, 204, 301, 302}) {
+        GuideData g;
+        g.LogicID = id;
+        g.ConditionNameArray = {"never_in_these_tests"};
+        g.ConditionValueArray = {Xint(1)};
+        guides.push_back(g);
+    }
+    a.Write(guides);
     a.Write(std::vector<LanguageData>{});
     a.Write(std::vector<A_AttachBuffData>{});
     a.Write(std::vector<BuffData>{});
