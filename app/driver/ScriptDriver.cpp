@@ -74,7 +74,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"check", {3, 3}},         {"key", {1, 1}},         {"text", {1, 1}},
         {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
         {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
-        {"check-hero", {3, 3}},    {"check-text", {3, 3}},
+        {"check-hero", {3, 3}},    {"check-text", {3, 3}},  {"double-tap", {1, 1}},
     };
     return verbs;
 }
@@ -455,6 +455,23 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         host::Input::InjectPointer(host::PointerPhase::Up, ScriptPointer, *s.at);
         return true;
     }
+    if (v == "double-tap") {
+        // Two quick presses on the same spot, a frame apart; the second lands wherever the first left the screen.
+        if (s.phase == 0) {
+            host::Object *o = FindUI(world, a0);
+            why = o ? a0 + " cannot be pressed" : "no active object " + a0;
+            if (!o || !Pressable(o))
+                return false;
+            s.at = StickFinger::ScreenCentre(o);
+            if (!s.at) {
+                why = a0 + " is not on the screen (no rect)";
+                return false;
+            }
+        }
+        const bool down = s.phase % 2 == 0;
+        host::Input::InjectPointer(down ? host::PointerPhase::Down : host::PointerPhase::Up, ScriptPointer, *s.at);
+        return ++s.phase == 4;
+    }
     if (v == "skill") {
         if (s.phase == 0) {
             host::Object *o = world.FindObject("skill" + a0);
@@ -653,8 +670,8 @@ void Tick() {
                 Fail(step, "did not finish in " + std::to_string(static_cast<int>(step.timeout)) + " s: " + why);
             return;
         }
-        bool touched = step.verb == "tap" || step.verb == "hold" || step.verb == "skill" || step.verb == "stick" ||
-                       step.verb == "walk" || step.verb == "hunt";
+        bool touched = step.verb == "tap" || step.verb == "double-tap" || step.verb == "hold" || step.verb == "skill" ||
+                       step.verb == "stick" || step.verb == "walk" || step.verb == "hunt";
         EndStep();
         if (touched)
             return;

@@ -31,9 +31,13 @@ host::Vec2 Along(float degrees, float length) {
 }
 
 // Counts compare as numbers: 2.5 fires three bullets, 0 or less none.
-bool Below(int i, float count) { return static_cast<float>(i) < count; }
+bool Below(int i, float count) {
+    return static_cast<float>(i) < count;
+}
 
-void Place(Bullet *b, host::Vec3 p) { b->GetTransform().SetLocalPosition(p); }
+void Place(Bullet *b, host::Vec3 p) {
+    b->GetTransform().SetLocalPosition(p);
+}
 
 void GiveSpeed(Bullet *b, float speed, float degrees) {
     if (auto *rigid = b->Rigid())
@@ -54,7 +58,9 @@ void MakeKinematic(Bullet *b) {
 }
 
 // A fan wider than a half circle spreads over n gaps so the last bullet does not land on the first.
-float FanStep(float spread, float n) { return spread / (spread > 180 ? n : n - 1); }
+float FanStep(float spread, float n) {
+    return spread / (spread > 180 ? n : n - 1);
+}
 
 } // namespace
 
@@ -78,25 +84,60 @@ void FireBaseBehaviour::Fire(int fireID, const std::shared_ptr<BulletStaticCarry
     case 0:
         DebugTool::Log("Fire: None");
         return;
-    case 1: routine = Speed(fireID, staticcarry, dynamiccarry); break;
-    case 3: routine = Circle(fireID, staticcarry, dynamiccarry); break;
-    case 4: routine = Cut(fireID, staticcarry, dynamiccarry); break;
-    case 5: routine = CircleSpeed(fireID, staticcarry, dynamiccarry); break;
-    case 6: routine = PlaceFire(fireID, staticcarry, dynamiccarry); break;
-    case 7: routine = STAB_ROW(fireID, staticcarry, dynamiccarry); break;
+    case 1:
+        routine = Speed(fireID, staticcarry, dynamiccarry);
+        break;
+    case 3:
+        routine = Circle(fireID, staticcarry, dynamiccarry);
+        break;
+    case 4:
+        routine = Cut(fireID, staticcarry, dynamiccarry);
+        break;
+    case 5:
+        routine = CircleSpeed(fireID, staticcarry, dynamiccarry);
+        break;
+    case 6:
+        routine = PlaceFire(fireID, staticcarry, dynamiccarry);
+        break;
+    case 7:
+        routine = STAB_ROW(fireID, staticcarry, dynamiccarry);
+        break;
     case 8:
-    case 16: routine = YunShi(fireID, staticcarry, dynamiccarry); break;
-    case 9: routine = Shining(fireID, staticcarry, dynamiccarry); break;
-    case 10: routine = Road(fireID, staticcarry, dynamiccarry); break;
-    case 11: routine = CA_Huti(fireID, staticcarry, dynamiccarry); break;
-    case 12: routine = HU_NET1(fireID, staticcarry, dynamiccarry); break;
-    case 13: routine = HU_NET2(fireID, staticcarry, dynamiccarry); break;
-    case 14: routine = HU_NET3(fireID, staticcarry, dynamiccarry); break;
-    case 15: routine = MAGICBALL(fireID, staticcarry, dynamiccarry); break;
-    case 17: routine = Trap(fireID, staticcarry, dynamiccarry); break;
-    case 18: routine = Throw(fireID, staticcarry, dynamiccarry); break;
-    case 19: routine = Multi_Sectors(fireID, staticcarry, dynamiccarry); break;
-    default: return; // 2 and anything unknown: no pattern
+    case 16:
+        routine = YunShi(fireID, staticcarry, dynamiccarry);
+        break;
+    case 9:
+        routine = Shining(fireID, staticcarry, dynamiccarry);
+        break;
+    case 10:
+        routine = Road(fireID, staticcarry, dynamiccarry);
+        break;
+    case 11:
+        routine = CA_Huti(fireID, staticcarry, dynamiccarry);
+        break;
+    case 12:
+        routine = HU_NET1(fireID, staticcarry, dynamiccarry);
+        break;
+    case 13:
+        routine = HU_NET2(fireID, staticcarry, dynamiccarry);
+        break;
+    case 14:
+        routine = HU_NET3(fireID, staticcarry, dynamiccarry);
+        break;
+    case 15:
+        routine = MAGICBALL(fireID, staticcarry, dynamiccarry);
+        break;
+    case 17:
+        routine = Trap(fireID, staticcarry, dynamiccarry);
+        break;
+    case 18:
+        routine = Throw(fireID, staticcarry, dynamiccarry);
+        break;
+    case 19:
+        routine = Multi_Sectors(fireID, staticcarry, dynamiccarry);
+        break;
+    default:
+        return; // 2 and anything unknown: no pattern
     }
     // A shooter switched off meanwhile (a bullet parked during a real-time delay) fires nothing.
     if (IsActiveAndEnabled())
@@ -116,7 +157,9 @@ std::optional<FireBaseBehaviour::Params> FireBaseBehaviour::ReadParams(int fireI
     return p;
 }
 
-host::Object *FireBaseBehaviour::DefaultParent() const { return GetObject()->Parent(); }
+host::Object *FireBaseBehaviour::DefaultParent() const {
+    return GetObject()->Parent();
+}
 
 std::optional<host::Vec3> FireBaseBehaviour::ShootPoint(const BulletDynamicCarry &dynamiccarry,
                                                         const host::Object *parent) {
@@ -130,6 +173,10 @@ std::optional<host::Vec3> FireBaseBehaviour::ShootPoint(const BulletDynamicCarry
 Bullet *FireBaseBehaviour::SpawnBullet(host::Object *parent, int bulletID,
                                        const std::shared_ptr<BulletStaticCarry> &staticcarry,
                                        const BulletDynamicCarry &dynamiccarry) {
+    // Every pattern places its bullets from the shoot point: without it a bullet would stand at the layer's
+    // origin, registered with its owner, hitting what walks past.
+    if (!dynamiccarry.Shoottans.Get())
+        return nullptr;
     BulletPool *pool = BulletPool::Instance();
     host::Object *o = pool ? pool->Spawn(parent, bulletID) : nullptr;
     if (!o)
@@ -171,13 +218,11 @@ host::Routine FireBaseBehaviour::Speed(int fireID, std::shared_ptr<BulletStaticC
     }
 }
 
-host::Routine FireBaseBehaviour::CircleSpeed(int fireID, std::shared_ptr<BulletStaticCarry> sc,
-                                             BulletDynamicCarry dc) {
+host::Routine FireBaseBehaviour::CircleSpeed(int fireID, std::shared_ptr<BulletStaticCarry> sc, BulletDynamicCarry dc) {
     auto p = ReadParams(fireID, 6);
     if (!p)
         co_return;
-    const float num = p->sa[0], r = p->sa[1] / Px, interval = p->sa[2], intervalAngle = p->sa[4],
-                force = p->sa[5];
+    const float num = p->sa[0], r = p->sa[1] / Px, interval = p->sa[2], intervalAngle = p->sa[4], force = p->sa[5];
     const float startAngle = dc.Angle + p->sa[3];
     // The whole ring goes round the point the shooter stood on when the fire started.
     host::Object *parent = DefaultParent();
@@ -318,7 +363,8 @@ host::Routine FireBaseBehaviour::Cut(int fireID, std::shared_ptr<BulletStaticCar
             MakeKinematic(b);
         // The shooter's body art is mirrored while it faces left; the slash riding on it is placed mirrored back.
         float angle = (p->withBody && Tools::IsLeft(a)) ? 180 - a : a;
-        std::optional<host::Vec3> pt = p->withBody ? std::optional<host::Vec3>(host::Vec3{0, 0, 0}) : ShootPoint(dc, parent);
+        std::optional<host::Vec3> pt =
+            p->withBody ? std::optional<host::Vec3>(host::Vec3{0, 0, 0}) : ShootPoint(dc, parent);
         if (pt) {
             host::Vec2 off = Along(angle, d);
             Place(b, {pt->x + off.x, pt->y + off.y - sc->up, 0});
@@ -334,8 +380,7 @@ host::Routine FireBaseBehaviour::Cut(int fireID, std::shared_ptr<BulletStaticCar
     co_await host::EndOfFrame{};
 }
 
-host::Routine FireBaseBehaviour::PlaceFire(int fireID, std::shared_ptr<BulletStaticCarry> sc,
-                                           BulletDynamicCarry dc) {
+host::Routine FireBaseBehaviour::PlaceFire(int fireID, std::shared_ptr<BulletStaticCarry> sc, BulletDynamicCarry dc) {
     auto p = ReadParams(fireID, 1);
     if (!p)
         co_return;
@@ -451,8 +496,7 @@ host::Routine FireBaseBehaviour::CA_Huti(int fireID, std::shared_ptr<BulletStati
     co_await host::EndOfFrame{};
 }
 
-host::Routine FireBaseBehaviour::MAGICBALL(int fireID, std::shared_ptr<BulletStaticCarry> sc,
-                                           BulletDynamicCarry dc) {
+host::Routine FireBaseBehaviour::MAGICBALL(int fireID, std::shared_ptr<BulletStaticCarry> sc, BulletDynamicCarry dc) {
     auto p = ReadParams(fireID, 3);
     if (!p)
         co_return;

@@ -159,7 +159,8 @@ void HeroShortDesc::UpdateUI() {
     }
 
     float heroAtk = value(FType::ATK, FFrom::Hero) + value(FType::ATK, FFrom::Talent);
-    float weaponAtk = value(FType::ATK, FFrom::Weapon);
+    // Practice trains the weapon: the fight adds it to the attack, so the weapon's share shows it too.
+    float weaponAtk = value(FType::ATK, FFrom::Weapon) + value(FType::ATK, FFrom::Practice);
     float gearAtk = value(FType::ATK, FFrom::Equip) + value(FType::ATK, FFrom::Suit);
     float strong = value(FType::ATK_STRONG_SP, FFrom::Equip) + value(FType::ATK_STRONG_SP, FFrom::Suit);
     float atkExtra = gearAtk + strong * (gearAtk + heroAtk + weaponAtk);

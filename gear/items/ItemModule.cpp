@@ -24,6 +24,8 @@
 #include "tables/rows/drops/DropMaterialIndexID.h"
 #include "tables/rows/drops/ZZZ_DropWeaponData.h"
 
+#include <algorithm>
+
 namespace NuroGame {
 
 ItemModule *ItemModule::Instance() {
@@ -256,12 +258,15 @@ void ItemModule::AddCardDays(bool monthly, int days) {
         DayModule *dayModule = DayModule::Instance();
         if (!ok || !data || !dayModule)
             return;
+        // Expiry days only grow: a local value ahead of the server's holds days of a grant whose upload has
+        // not arrived yet (two grants in flight read the same old value), and is kept.
+        const int local = monthly ? data->VipExpire() : data->WeeklyVipExpire();
         if (reply.is_object() && reply.contains("value")) {
             const nlohmann::json &value = reply["value"];
             data->SetData(key, value.is_string() ? value.get<std::string>() : value.dump());
         }
         int yesterday = dayModule->Days() - 1;
-        int expire = monthly ? data->VipExpire() : data->WeeklyVipExpire();
+        int expire = std::max(local, monthly ? data->VipExpire() : data->WeeklyVipExpire());
         if (expire < yesterday) {
             expire = yesterday;
             if (monthly)

@@ -123,6 +123,8 @@ ItemObjList ItemObjTools::SplitItems(const ItemObjList *list, const std::vector<
 }
 
 ItemObjPtr ItemObjTools::PopType(ItemObjList &list, int type) {
+    // A new item carries the sum: the listed ones may be shared (a drop recorded at every kill that paid it),
+    // and adding into one of them would count it again wherever it shows up next.
     ItemObjPtr result;
     for (size_t i = list.size(); i-- > 0;) {
         ItemObjPtr item = list[i];
@@ -130,7 +132,7 @@ ItemObjPtr ItemObjTools::PopType(ItemObjList &list, int type) {
             continue;
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
         if (!result)
-            result = item;
+            result = std::make_shared<ItemObj>(*item);
         else
             result->itemValue += item->itemValue;
     }

@@ -22,7 +22,8 @@ public:
     static void ScaleGoldDiamondTalentExpDrops(ItemObjList &list, float scale);
     // The elements whose type is among types, in order, the same objects.
     static ItemObjList SplitItems(const ItemObjList *list, const std::vector<int> &types);
-    // Removes every element of the type; the last one carries the total. (type, 0, 0) when there is none.
+    // Removes every element of the type and returns a new item of the last one's kind with their total, leaving
+    // the removed items as they were. (type, 0, 0) when there is none.
     static ItemObjPtr PopType(ItemObjList &list, int type);
 };
 

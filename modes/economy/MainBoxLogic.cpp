@@ -135,6 +135,13 @@ void MainBoxLogic::OnMoneyRepick() {
         MainBoxLogic *window = self.Get();
         if (!window)
             return;
+        // The price may have gone since the box was opened: no reroll without the payment.
+        std::string shortTip;
+        if (!CostTool::CostCanAfford(ResetCostID, shortTip)) {
+            CloseFrame(Tools::FRAME_ID_TIPS);
+            Tools::ShowTipsFrame("tips", shortTip);
+            return;
+        }
         CostTool::PayCost(ResetCostID, CostReason::MbR);
         AnalyticsModule::Instance()->EventWithData("MainboxDiamond", 30, true, true, true, true, true, true);
         window->ResetBox();

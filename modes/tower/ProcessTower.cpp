@@ -147,6 +147,7 @@ void ProcessTower::ClearRoom() {
 
 void ProcessTower::CompleteStage() {
     ProcessBase::CompleteStage();
+    topCleared = true;
     std::weak_ptr<ProcessBase> self = weak_from_this();
     StartTimedResult(ResultDelay, [self] {
         if (auto process = std::dynamic_pointer_cast<ProcessTower>(self.lock()))
@@ -204,10 +205,14 @@ void ProcessTower::HandleOpenBeginBox(NoticeID, Args *) {
 }
 
 void ProcessTower::HandleGiveup(NoticeID, Args *) {
-    ShowResult(false);
+    // Given up while the top floor's result is on its way: the climb was won, and ends so at once.
+    ShowResult(topCleared);
 }
 
 void ProcessTower::ShowResult(bool success) {
+    if (ended)
+        return; // the timed result and a give-up cannot end one climb twice
+    ended = true;
     NoticeUI::Broadcast(NoticeID::BATTLE_OVER);
     NoticeUI::Broadcast(NoticeID::SAFE_OR_NOT, Args{true});
     NoticeUI::Broadcast(NoticeID::TOWER_SAFE);

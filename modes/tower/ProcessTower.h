@@ -51,6 +51,8 @@ private:
     std::shared_ptr<const ZZZ_StageTower> Row(int floor) const;
     bool HasFloor(int floor) const;
     bool registered = false;
+    bool topCleared = false;
+    bool ended = false;
 };
 
 } // namespace NuroGame

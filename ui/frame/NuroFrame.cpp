@@ -7,6 +7,7 @@
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
+#include "host/widgets/CanvasGroup.h"
 #include "host/widgets/RectTransform.h"
 #include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/frame/iFrameCallback.h"
@@ -59,6 +60,10 @@ void NuroFrame::LoadWithMoveName(int frameID, host::Object *window, Args *object
         FitToShell(window);
     }
 
+    // Counted before the window's init, which may close it again at once.
+    if (pauseGame_)
+        CountPause();
+
     if (auto *logic = FindOnRoot<iFrameLogic>(window)) {
         logic->InitWithObjects(frameID_, objects);
         PlayWindowSound(window, "in");
@@ -77,11 +82,22 @@ void NuroFrame::LoadWithMoveName(int frameID, host::Object *window, Args *object
                 frame->OnArmatureStart(e.name);
         });
     }
+}
 
-    if (pauseGame_) {
-        PauseCountModule *pause = PauseCountModule::Instance();
-        pause->SetPauseCount(pause->PauseCount() + 1);
-    }
+void NuroFrame::CountPause() {
+    PauseCountModule *pause = PauseCountModule::Instance();
+    if (!pause || pausedOn_.Get())
+        return;
+    pausedOn_ = host::Ref<PauseCountModule>(pause);
+    pause->SetPauseCount(pause->PauseCount() + 1);
+}
+
+void NuroFrame::ReleasePause() {
+    // Only the counter this shell raised: a registry made anew since then starts from zero.
+    PauseCountModule *pause = pausedOn_.Get();
+    pausedOn_ = {};
+    if (pause && pause->PauseCount() > 0)
+        pause->SetPauseCount(pause->PauseCount() - 1);
 }
 
 void NuroFrame::OnArmatureComplete(const std::string &animation) {
@@ -131,13 +147,19 @@ void NuroFrame::frame_close(NoticeID, Args *args) {
     if (!ArgsTool::Has(args, 0) || ArgsTool::Get<int>(args, 0, -1) != frameID_ || IsClosing)
         return;
     IsClosing = true;
+    TakeNoInput();
     StartRoutine(CloseRoutine(MoveOut()));
     // The game resumes as the exit starts, not when the shell goes.
-    if (pauseGame_) {
-        PauseCountModule *pause = PauseCountModule::Instance();
-        if (pause->PauseCount() > 0)
-            pause->SetPauseCount(pause->PauseCount() - 1);
-    }
+    ReleasePause();
+}
+
+void NuroFrame::TakeNoInput() {
+    // A second tap during the exit animation would run a paying button again.
+    host::Object *shell = GetObject();
+    host::CanvasGroup *group = shell->GetComponent<host::CanvasGroup>();
+    if (!group)
+        group = shell->AddComponent<host::CanvasGroup>();
+    group->interactable = false;
 }
 
 host::Routine NuroFrame::CloseRoutine(float seconds) {
@@ -154,6 +176,11 @@ void NuroFrame::OnEnable() {
 
 void NuroFrame::OnDisable() {
     NoticeUI::UnRegisterNotice(NoticeID::FRAME_CLOSE, NoticeCall::Of<&NuroFrame::frame_close>(this));
+}
+
+void NuroFrame::OnDestroy() {
+    // A shell taken down by a scene change never played its close.
+    ReleasePause();
 }
 
 void NuroFrame::Start() {

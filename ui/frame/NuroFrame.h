@@ -12,6 +12,8 @@ class Armature;
 
 namespace NuroGame {
 
+class PauseCountModule;
+
 // The shell around one window: its move-in and move-out armature, whose slot "slot" carries the window, and the
 // close protocol (FRAME_CLOSE -> "out" in real time -> DEL_FRAME).
 class NuroFrame : public host::Component {
@@ -28,7 +30,7 @@ public:
     float MoveIn();
     float MoveOut();
 
-    // FRAME_CLOSE [id]: every open shell of that id starts to close.
+    // FRAME_CLOSE [id]: every open shell of that id starts to close; from then on its window takes no input.
     void frame_close(NoticeID id, Args *args);
 
     host::Object *Window() const { return window_.Get(); }
@@ -38,9 +40,14 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     host::Routine CloseRoutine(float seconds);
+    void TakeNoInput();
+    // The pause a pausing window holds, raised once and released once (by its close or its destruction).
+    void CountPause();
+    void ReleasePause();
     void FitToShell(host::Object *window);
     void OnArmatureStart(const std::string &animation);
     void OnArmatureComplete(const std::string &animation);
@@ -49,6 +56,7 @@ private:
     bool pauseGame_ = false;
     bool keepTop_ = false;
     host::Ref<host::Object> window_;
+    host::Ref<PauseCountModule> pausedOn_;
 };
 
 } // namespace NuroGame

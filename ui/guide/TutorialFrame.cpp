@@ -77,6 +77,7 @@ void TutorialFrame::OnEnable() {
 void TutorialFrame::OnDisable() {
     if (!pause)
         return;
+    pause = false;
     if (PauseCountModule *p = PauseCountModule::Instance(); p && p->PauseCount() > 0)
         p->SetPauseCount(p->PauseCount() - 1);
 }

@@ -165,6 +165,7 @@ void LevelUI::BuildStars(bool hidden) {
     if (!row || !temp)
         return;
     ClearExcept(row, temp);
+    stars_.clear();
     LevelModule *level = LevelModule::Instance();
     const int highest = level ? level->LevelStarMax() : 1;
     const int star = level ? level->LevelStar() : 1;
@@ -172,6 +173,7 @@ void LevelUI::BuildStars(bool hidden) {
         host::Object *copy = FrameTools::CopyObject(row, temp);
         if (!copy)
             continue;
+        stars_.emplace_back(copy);
         copy->SetActive(true);
         host::Object *lit = LitImage(copy);
         if (!lit)
@@ -230,12 +232,11 @@ host::Routine LevelUI::LightStar() {
     LevelModule *level = LevelModule::Instance();
     const int highest = level ? level->LevelStarMax() : 1;
     const int star = level ? level->LevelStar() : 1;
-    host::Object *row = starcontent.Get();
-    host::Object *temp = staritemtemp.Get();
+    const std::vector<host::Ref<host::Object>> stars = stars_;
     int index = 0;
-    for (size_t c = 0; row && c < row->ChildCount() && index < highest; ++c) {
-        host::Object *copy = row->Child(c);
-        if (copy == temp)
+    for (size_t c = 0; c < stars.size() && index < highest; ++c) {
+        host::Object *copy = stars[c].Get();
+        if (!copy)
             continue;
         if (index < star) {
             if (host::Object *lit = LitImage(copy)) {
@@ -248,7 +249,6 @@ host::Routine LevelUI::LightStar() {
         }
         ++index;
         co_await host::WaitSeconds{StarStep};
-        row = starcontent.Get();
     }
     lightingStar = false;
 }

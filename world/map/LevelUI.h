@@ -7,6 +7,8 @@
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
 
+#include <vector>
+
 namespace host {
 class Button;
 class Text;
@@ -59,6 +61,9 @@ public:
 private:
     // Rebuilds the stars; lit ones coloured unless hidden is set.
     void BuildStars(bool hidden);
+    // The star copies of the last build, left to right: the row still holds the earlier ones until the end of
+    // the frame.
+    std::vector<host::Ref<host::Object>> stars_;
     host::Routine ProgressLine(host::Ref<host::Object> first, host::Ref<host::Object> last);
 };
 

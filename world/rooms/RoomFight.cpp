@@ -88,9 +88,10 @@ bool RoomFight::PreloadPassEnimy(const std::vector<EnimyStruct> &wave, std::vect
                         if (item)
                             enemy->DropList.push_back(item);
             if (enemy->creatureType == CreatureType::BOSS && bossdrops)
+                // Each boss its own copies: one kill's record is not another's.
                 for (const ItemObjPtr &item : *bossdrops)
                     if (item)
-                        enemy->DropList.push_back(item);
+                        enemy->DropList.push_back(std::make_shared<ItemObj>(*item));
             ++cameout_num;
             created.emplace_back(enemy);
             enemy->BeforeEnter();

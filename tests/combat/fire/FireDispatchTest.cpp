@@ -7,39 +7,39 @@
 using namespace NuroGame;
 using nurotest::FireRow;
 using nurotest::HitCounter;
-using nurotest::TestCreature;
 using nurotest::SameAngle;
+using nurotest::TestCreature;
 
 namespace {
 
 const std::vector<FireRow> &Fires() {
     static const std::vector<FireRow> rows = {
-        {101, 1, {3, 500, 50, 0, 0, 0}},         // Speed: three bullets, 5 u/s, 0.5 ahead, no interval
-        {102, 1, {2.5f, 500, 0, 0, 0, 0}},       // Speed with a fractional count
-        {103, 1, {3}},                           // Speed with a short array
-        {104, 13, {5, 90, 300}},                 // HU_NET2 fan
-        {105, 13, {4, 360, 300}},                // HU_NET2 full circle
-        {106, 19, {3, 60, 300, 2, 0.1f}},        // Multi_Sectors, two volleys
-        {107, 5, {4, 100, 0, 0, 90, 100}},       // CircleSpeed pushed ring
-        {108, 3, {6, 100, 0, 60, 0.2f}},         // Circle after a delay
-        {109, 3, {8, 100, 0.1f, 45, 0}},         // Circle placed over time
-        {110, 4, {50, 1}},                       // Cut, mirrored
-        {111, 7, {3, 50, 20, 0, 0}},             // STAB_ROW
-        {112, 8, {3, 100, 0}},                   // YunShi
-        {113, 16, {3, 100, 0}},                  // YunShi by its second number
-        {114, 17, {50}},                         // Trap
-        {115, 15, {3, 100, 90}},                 // MAGICBALL
-        {116, 18, {500, 50}},                    // Throw
-        {117, 10, {3, 1}},                       // Road
-        {118, 11, {80}},                         // CA_Huti
-        {119, 6, {100}},                         // PlaceFire
+        {101, 1, {3, 500, 50, 0, 0, 0}},   // Speed: three bullets, 5 u/s, 0.5 ahead, no interval
+        {102, 1, {2.5f, 500, 0, 0, 0, 0}}, // Speed with a fractional count
+        {103, 1, {3}},                     // Speed with a short array
+        {104, 13, {5, 90, 300}},           // HU_NET2 fan
+        {105, 13, {4, 360, 300}},          // HU_NET2 full circle
+        {106, 19, {3, 60, 300, 2, 0.1f}},  // Multi_Sectors, two volleys
+        {107, 5, {4, 100, 0, 0, 90, 100}}, // CircleSpeed pushed ring
+        {108, 3, {6, 100, 0, 60, 0.2f}},   // Circle after a delay
+        {109, 3, {8, 100, 0.1f, 45, 0}},   // Circle placed over time
+        {110, 4, {50, 1}},                 // Cut, mirrored
+        {111, 7, {3, 50, 20, 0, 0}},       // STAB_ROW
+        {112, 8, {3, 100, 0}},             // YunShi
+        {113, 16, {3, 100, 0}},            // YunShi by its second number
+        {114, 17, {50}},                   // Trap
+        {115, 15, {3, 100, 90}},           // MAGICBALL
+        {116, 18, {500, 50}},              // Throw
+        {117, 10, {3, 1}},                 // Road
+        {118, 11, {80}},                   // CA_Huti
+        {119, 6, {100}},                   // PlaceFire
         {120, 2, {1}},
         {121, 20, {1}},
         {122, 99, {1}},
         {123, -1, {1}},
         {124, 0, {1}},
-        {125, 12, {3, 90}},                      // HU_NET1: standing fan
-        {126, 14, {2, 90, 100}},                 // HU_NET3: pushed fan
+        {125, 12, {3, 90}},      // HU_NET1: standing fan
+        {126, 14, {2, 90, 100}}, // HU_NET3: pushed fan
     };
     return rows;
 }
@@ -145,6 +145,19 @@ TEST_F(FireDispatchTest, AFireWithoutOwnerDoesNothing) {
     EXPECT_TRUE(Live().empty());
 }
 
+TEST_F(FireDispatchTest, AShooterWhosePointIsGoneLeavesNoBulletBehind) {
+    for (int fire : {101, 104, 106, 107, 108, 109, 110, 111, 112, 114, 115, 116, 117, 118, 119, 125, 126}) {
+        SCOPED_TRACE(fire);
+        host::Object *point = host::Object::Create("gone point", room);
+        auto sc = Carry();
+        BulletDynamicCarry dc = Dyn(Node(fire), 0, point);
+        host::Object::DestroyImmediate(point);
+        shooter->Fire(fire, sc, dc);
+        StepSeconds(1.0);
+        EXPECT_TRUE(Live().empty());
+    }
+}
+
 TEST_F(FireDispatchTest, AMissingFireLogsTheTableMessage) {
     FireRoot(999, 0);
     EXPECT_TRUE(Live().empty());
@@ -193,7 +206,7 @@ TEST_F(FireDispatchTest, CircleSpeedPushesItsRingOutwardsOneBulletAFrame) {
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0]->Rigid()->GetBodyType(), host::BodyType::Dynamic);
     EXPECT_NEAR(first[0]->Rigid()->PendingForce().x, 100, 1e-3f); // the force as the table gives it
-    shooter->GetTransform().SetLocalPosition({3, 0, 0});       // the ring stays where it started
+    shooter->GetTransform().SetLocalPosition({3, 0, 0});          // the ring stays where it started
     StepFrames(4);
     auto live = Live();
     ASSERT_EQ(live.size(), 4u);

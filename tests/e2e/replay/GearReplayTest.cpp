@@ -74,6 +74,13 @@ TEST_F(GearReplayTest, AHeroIsBoughtAtHisStatueChosenAndFightsWithWhatHisWindowS
     EXPECT_EQ(Profile(run, "diamond"), "20");
 }
 
+// With the weapon practised beyond level 1 the practice's attack shows in the hero summary as the fight adds it.
+TEST_F(GearReplayTest, ThePracticedHerosSummaryShowsTheAttackHeStrikesWith) {
+    Earned("Practice", "4");
+    replay::Run run = PlayFromTheCity("gear-practice", {"practice-summary"});
+    EXPECT_EQ(Profile(run, "Practice"), "4");
+}
+
 // The talent tree: a talent learned with the hero's first point, then the tree reset; the attack follows.
 TEST_F(GearReplayTest, ATalentIsLearnedAndTheTreeResetAtTheTalentTree) {
     replay::Run run = PlayFromTheCity("gear-talents", {"talents", "talent-chosen", "talent-learned", "talent-reset"});

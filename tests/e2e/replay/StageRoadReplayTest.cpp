@@ -99,4 +99,20 @@ TEST(StageRoadReplayTest, AHeroWhoFallsRefusesTheReliveAndTakesTheLostResultHome
         EXPECT_TRUE(fs::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// A quick double tap on the paid relive pays its 10 diamonds once and uses one relive: the next fall offers
+// the second relive instead of going straight to the lost result.
+TEST(StageRoadReplayTest, ADoubleTapOnThePaidRelivePaysOnceAndKeepsTheNextRelive) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("stage-relive-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    SetMaxPassed(data.Path(), 15);
+    replay::SetServerValues(data.Path(), {{"gold", "5000"}, {"diamond", "100"}});
+    replay::Run run = replay::Play("stage-relive", "stage-relive.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_EQ(Profile(run, "diamond"), "90");
+    for (const char *shot : {"relived", "relive-again"})
+        EXPECT_TRUE(fs::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
 } // namespace

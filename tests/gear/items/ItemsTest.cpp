@@ -538,12 +538,23 @@ TEST_F(ItemsTest, ScaleSplitAndPop) {
     auto last = MakeItem(1, 0, 5);
     ItemObjList pop{MakeItem(1, 0, 2), MakeItem(11, 0, 1), last};
     ItemObjPtr total = ItemObjTools::PopType(pop, 1);
-    EXPECT_EQ(total, last);
+    EXPECT_NE(total, last) << "a new item, the listed ones stay as they were";
     EXPECT_EQ(total->itemValue, 7);
+    EXPECT_EQ(last->itemValue, 5);
     EXPECT_EQ(Triples(pop), (T3{{11, 0, 1}}));
     ItemObjPtr none = ItemObjTools::PopType(pop, 0);
     EXPECT_EQ(*none, ItemObj(0, 0, 0));
     EXPECT_EQ(pop.size(), 1u);
+}
+
+TEST_F(ItemsTest, PoppingCountsAnItemListedTwiceAsOftenAsItIsListed) {
+    // One boss drop recorded by two kills, around another kill's gold: 99 + 5 + 99 were received.
+    auto shared = MakeItem(Item::Gold, 0, 99);
+    ItemObjList pickups{shared, MakeItem(Item::Gold, 0, 5), shared, MakeItem(Item::Diamond, 0, 2)};
+    EXPECT_EQ(ItemObjTools::PopType(pickups, Item::Gold)->itemValue, 203);
+    EXPECT_EQ(shared->itemValue, 99);
+    EXPECT_EQ(ItemObjTools::PopType(pickups, Item::Diamond)->itemValue, 2);
+    EXPECT_TRUE(pickups.empty());
 }
 
 TEST_F(ItemsTest, TypesAndTexts) {

@@ -272,6 +272,24 @@ TEST_F(MainBoxWindowTest, RerollForDiamondsAsksFirstThenRollsTheLevelsGroup) {
     EXPECT_EQ(Pickups().size(), 3u);
 }
 
+TEST_F(MainBoxWindowTest, AConfirmationPressedAgainWhenThePriceIsGoneDoesNotRerollForFree) {
+    MainBoxLogic *window = Open();
+    Data().ChangeDiamond(40, CostReason::GM);
+    window->OnMoneyRepick();
+    auto yes = ArgsTool::GetRecord<ButtonData>(LastTips(), 3);
+    ASSERT_TRUE(yes);
+    Seed(1);
+    yes->action();
+    ASSERT_EQ(Data().Diamond(), 10);
+    const size_t shown = Lists().size();
+
+    yes->action(); // 10 diamonds left, the reroll costs 30
+    EXPECT_EQ(Data().Diamond(), 10);
+    EXPECT_EQ(Lists().size(), shown) << "no new contents without the payment";
+    EXPECT_EQ(ArgsTool::Get<std::string>(LastTips(), 2), "no_diamond");
+    EXPECT_EQ(Events().size(), 1u);
+}
+
 TEST_F(MainBoxWindowTest, RerollForAVideoAsksFirstAndRollsOnlyWhenTheVideoIsWatched) {
     MainBoxLogic *window = Open();
     window->OnAdRepick(); // no video loaded

@@ -195,7 +195,7 @@ struct Heard {
 class NoticeProbe {
 public:
     static constexpr NoticeID Ids[] = {NoticeID::ADD_FRAME, NoticeID::SHOW_BOX, NoticeID::DOOR_EVENT,
-                                       NoticeID::PLAY_VIDEO};
+                                       NoticeID::PLAY_VIDEO, NoticeID::BATTLE_OVER};
     NoticeProbe() {
         for (NoticeID id : Ids)
             NoticeUI::RegisterNotice(id, NoticeCall::Of<&NoticeProbe::On>(this));

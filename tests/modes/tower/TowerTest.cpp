@@ -190,6 +190,23 @@ TEST_F(TowerTest, GivingUpEndsTheClimbAtOnceAsLost) {
     EXPECT_EQ(record->score, 20000 + 0 + 100 + 10);
 }
 
+TEST_F(TowerTest, AClimbEndsOnceWhenTheTopFloorIsClearedAndThenGivenUp) {
+    Enter(ProcessType::Tower, 6);
+    Send(NoticeID::CLEAR_ROOM);
+    StepSeconds(1.0f);
+    Send(NoticeID::SETTING_GIVEUP); // within the 3.5 s before the won result
+    ASSERT_EQ(Count(Tools::FRAME_ID_TOWER_RESULT), 1);
+    auto record =
+        ArgsTool::GetRecord<TowerResultLogic::TowerResultData>(&LastFrame(Tools::FRAME_ID_TOWER_RESULT)->args, 1);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->passed) << "the top floor was cleared";
+    const size_t overs = probe.Of(NoticeID::BATTLE_OVER).size();
+    StepSeconds(3.0f);
+    Send(NoticeID::SETTING_GIVEUP);
+    EXPECT_EQ(Count(Tools::FRAME_ID_TOWER_RESULT), 1) << "no second result";
+    EXPECT_EQ(probe.Of(NoticeID::BATTLE_OVER).size(), overs) << "no late battle end";
+}
+
 TEST_F(TowerTest, ANewBestIsKeptOnlyWhenTheSnapshotPassesTheCheck) {
     TowerResultLogic::TowerResultData record;
     Status status;

@@ -1,6 +1,8 @@
 #include "LiveFixture.h"
 
 #include "core/time/DayModule.h"
+#include "gear/items/Item.h"
+#include "gear/items/ItemModule.h"
 #include "online/live/CheckinModule.h"
 #include "online/live/MonthlyModule.h"
 #include "online/live/ReplenishmentModule.h"
@@ -21,6 +23,38 @@ protected:
         return static_cast<int>(std::count(queue.begin(), queue.end(), record));
     }
 };
+
+// Two card grants in flight at once (two confirmed purchases, two card mails collected together) each read the
+// server's expiry before the first one's days have gone up: every day bought is kept.
+TEST_F(DailyRewardsTest, CardGrantsThatOverlapKeepEveryDay) {
+    struct Case {
+        const char *name;
+        int type;
+        int startExpire; // -1: never bought
+        std::vector<int> grants;
+    };
+    for (const Case &c : {Case{"a lapsed monthly card bought twice", Item::Monthly, -1, {30, 30}},
+                          Case{"a running weekly card with two mails", Item::Weekly, 104, {7, 7, 7}}}) {
+        const bool monthly = c.type == Item::Monthly;
+        const std::string key = monthly ? "vipexpire" : "weeklyvipexpire";
+        Command({"set-value", "--gid", gid, "--key", key, "--value", std::to_string(c.startExpire)});
+        if (monthly)
+            data->SetVipExpire(c.startExpire);
+        else
+            data->SetWeeklyVipExpire(c.startExpire);
+        int days = 0;
+        for (int grant : c.grants) {
+            ItemModule::GetDropItems(ItemObjList{MakeItem(c.type, 0, grant)}, CostReason::Sb);
+            days += grant;
+        }
+        Settle();
+        const int from = std::max(c.startExpire, Today() - 1);
+        EXPECT_EQ(monthly ? data->VipExpire() : data->WeeklyVipExpire(), from + days) << c.name;
+        StepSeconds(1.0);
+        Settle();
+        EXPECT_EQ(Stored(key), std::to_string(from + days)) << c.name << ": uploaded";
+    }
+}
 
 TEST_F(DailyRewardsTest, CheckinDaysAreClaimedOnceInAnyOrder) {
     ASSERT_EQ(Today(), 100);

@@ -5,6 +5,7 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
+#include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "tables/framework/TableRow.h"
 #include "tables/rows/windows/FrameTolvekData.h"
@@ -30,6 +31,9 @@ public:
         if (args)
             given = *args;
         ++inits;
+        // A window that finds nothing to show closes itself at once.
+        if (ArgsTool::Get<std::string>(args, 1) == "close now")
+            NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
     }
     void OnEnterFinish() override { ++entered; }
     void OnStartClose() override { ++closing; }
@@ -191,6 +195,54 @@ TEST_F(FrameManagerTest, PauseCountsOpenPausingWindowsAndExitsPlayInRealTime) {
     Close(PAUSING_B);
     Close(PLAIN);
     EXPECT_EQ(PauseCount(), 0u);
+}
+
+TEST_F(FrameManagerTest, APausingWindowGoneWithoutItsCloseAnimationStillLowersThePause) {
+    // One that closes itself inside its init.
+    Open(Args{PAUSING, std::string("close now")});
+    EXPECT_EQ(PauseCount(), 0u);
+    EXPECT_EQ(host::Time::TimeScale(), 1.0f);
+    StepSeconds(0.3);
+    EXPECT_EQ(Open(PAUSING), 0u);
+    EXPECT_EQ(PauseCount(), 0u);
+
+    // One taken down with its scene, beside one that stays; and one whose close comes after its destruction.
+    Open(Args{PAUSING});
+    Open(Args{PAUSING_B});
+    EXPECT_EQ(PauseCount(), 2u);
+    host::Object::DestroyImmediate(manager->FramesOf(PAUSING).front()->GetObject());
+    EXPECT_EQ(PauseCount(), 1u);
+    Close(PAUSING);
+    EXPECT_EQ(PauseCount(), 1u) << "the remaining window keeps the game paused";
+    Close(PAUSING_B);
+    StepSeconds(0.3);
+    EXPECT_EQ(PauseCount(), 0u);
+    EXPECT_EQ(host::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(FrameManagerTest, AClosingWindowTakesNoTapsAndAWindowOpenedAfterItDoes) {
+    int presses = 0;
+    auto addButton = [&presses](NuroFrame *shell) {
+        host::Object *o = host::Object::Create("Pay", shell->Window());
+        auto *button = o->AddComponent<host::Button>();
+        button->AddListener([&presses] { ++presses; });
+        return host::Ref<host::Button>(button);
+    };
+    Open(Args{PLAIN, 1});
+    host::Ref<host::Button> first = addButton(manager->FramesOf(PLAIN).front());
+    StepSeconds(0.5);
+    first->Click();
+    EXPECT_EQ(presses, 1);
+    Close(PLAIN);
+    first->Click(); // a second tap during the exit animation
+    Step();
+    first->Click();
+    EXPECT_EQ(presses, 1);
+
+    Open(Args{PLAIN, 2});
+    host::Ref<host::Button> second = addButton(manager->FramesOf(PLAIN).back());
+    second->Click();
+    EXPECT_EQ(presses, 2);
 }
 
 TEST_F(FrameManagerTest, SyncStaysOnTopAndTheLatestKeepTopWindowBeneathIt) {

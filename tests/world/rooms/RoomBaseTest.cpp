@@ -622,6 +622,8 @@ TEST_F(RoomFightTest, AnEmptyWaveEndsTheRoomAndBossesCarryTheBossDrops) {
     // A boss with its own entry drops it and the boss drops; one without drops exactly the boss drops.
     EXPECT_EQ(Golds(*room->enimiesobj[2][0]), (std::vector<int>{5, 99}));
     EXPECT_EQ(Golds(*room->enimiesobj[2][1]), (std::vector<int>{99}));
+    EXPECT_NE(room->enimiesobj[2][0]->DropList.back(), room->enimiesobj[2][1]->DropList.back())
+        << "each boss its own copy, so the run's pickups count each kill once";
     EXPECT_TRUE(room->enimiesobj[0][0]->DropList.empty());
 
     NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
