@@ -26,6 +26,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Text.h"
+#include "online/account/ChannelSDK.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
 #include "ui/frame/NuroFrameManager.h"
@@ -75,6 +76,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
         {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
         {"check-hero", {3, 3}},    {"check-text", {3, 3}},  {"double-tap", {1, 1}},
+        {"switch-account", {1, 1}},
     };
     return verbs;
 }
@@ -357,6 +359,11 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     if (v == "lose-reply" || v == "kill-at-reply") {
         host::Http::InjectReplyFault(a0,
                                      v == "lose-reply" ? host::Http::ReplyFault::Drop : host::Http::ReplyFault::Exit);
+        return true;
+    }
+    if (v == "switch-account") {
+        // The channel's own user centre, which the game never draws: the player signs in as another user there.
+        NuroGame::ChannelSDK::Instance().SwitchAccount(a0, a0);
         return true;
     }
     if (v == "key") {

@@ -35,6 +35,7 @@ struct State {
     int drawHook = 0;
     int pumpHook = 0;
     bool keepLastFrame = false;
+    bool paused = false; // the window is minimised or hidden: the application is in the background
     int appliedVSync = -1; // the renderer's present sync as last set, so a change reaches it once
     std::vector<uint32_t> lastFrame; // ARGB8888
     int frameW = 0, frameH = 0;
@@ -96,6 +97,17 @@ std::optional<Key> DirectionKey(SDL_Keycode sym) {
     }
 }
 
+// A desktop window that is minimised or hidden is what a phone calls the application paused, and shown or
+// restored again, resumed; each change is told once, since a minimise may come with a hide.
+void SendPause(Uint8 windowEvent) {
+    bool paused = g.paused;
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN) paused = true;
+    if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN) paused = false;
+    if (paused == g.paused) return;
+    g.paused = paused;
+    if (g.world) g.world->SendApplicationPause(paused);
+}
+
 void PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -107,6 +119,7 @@ void PumpEvents() {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && g.world) g.world->SendApplicationFocus(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.world) g.world->SendApplicationFocus(false);
+            SendPause(e.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -162,6 +175,7 @@ void PumpEvents() {
 
 bool Render::Start(World& world, const RenderOptions& options) {
     if (g.world) Stop();
+    g.paused = false;
     // Touches arrive as touches; the mouse is pointer 0 on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

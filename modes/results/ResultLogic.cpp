@@ -105,7 +105,7 @@ void ResultLogic::InitWithObjects(int id, Args *args) {
         SetValue(values[0], "-");
     }
     FrameParts::SetKey(closeBtnText.Get(), "OK");
-    FrameParts::SetPlain(levelName.Get(), stageName);
+    FrameParts::SetKey(levelName.Get(), stageName);
 
     SetValue(values[1], host::FormatNumber(record("maxdps"), "N0"));
     SetValue(values[2], Plain(record("maxkillnum")));

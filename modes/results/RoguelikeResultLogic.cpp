@@ -78,7 +78,7 @@ void RoguelikeResultLogic::InitWithObjects(int id, Args *args) {
     frameID = id;
     const bool success = ArgsTool::Get<bool>(args, 1, false);
     const ValueMap runValues = ArgsTool::Get<ValueMap>(args, 2);
-    FrameParts::SetPlain(levelName.Get(), ArgsTool::Get<std::string>(args, 3));
+    FrameParts::SetKey(levelName.Get(), ArgsTool::Get<std::string>(args, 3));
     const int theme = ValueOf(runValues, "themeID");
 
     if (success) {

@@ -53,4 +53,21 @@ TEST(CityReplayTest, TheSquaresStandsTalkPayAVideoADailyStoneAndTheWellsCodes) {
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// The training dummy opens the practice window, which takes run-bag weapons: out of a run the bag is empty, so
+// auto-fill and practice change nothing; the top bar's practice button shows the compact window at that level.
+TEST(CityReplayTest, TheTrainingDummyAndTheTopBarOpenThePracticeWindows) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("practice-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    replay::Run run = replay::Play("city-practice", "city-practice.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("Practice", ""), "1");
+    EXPECT_EQ(profile.value("Practiceexp", "0"), "0");
+    for (const char *shot : {"practice", "practice-filled", "practice-upgraded", "practice-new"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
 } // namespace

@@ -119,6 +119,7 @@ TEST_F(ModesReplayTest, AGoldStagePaysItsDamageUntilTheCountdownEnds) {
     EXPECT_GE(paid, hurtToMoney * hp * kills * 0.8);
     EXPECT_GT(seen.at("midway"), 0) << "gold is paid during the fight";
     EXPECT_EQ(run.report["profile"].value("gold", ""), std::to_string(static_cast<int>(seen.at("paid"))));
+    EXPECT_TRUE(std::filesystem::exists(run.folder / "banner.png")) << "the stage's banner opened";
 }
 
 // Both of the day's experience stage entries fought and left through the door; the third start is refused.

@@ -113,4 +113,22 @@ TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndInt
     EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::AdventureNum, 0), 1) << "one adventure counted";
 }
 
+// A player with 2 cat food (PP) asks the world map for a run: the buy-PP window comes up instead, 5 PP are bought
+// there for 20 diamonds, and the next go pays the run's 5 and goes down to floor 1.
+TEST(RoguelikeReplayTest, AWorldMapShortOfPpOpensTheBuyPpWindowWhoseFivePpPayTheRun) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("ppadd-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    replay::SetServerValues(data.Path(), {{"pp", "2"}, {"diamond", "50"}});
+    replay::Run run = replay::Play("worldmap-ppadd", "worldmap-ppadd.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
+    EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("pp", ""), "2") << "2 + 5 bought - 5 for the run";
+    EXPECT_EQ(profile.value("diamond", ""), "30") << "cost 6: 20 diamonds";
+    for (const char *shot : {"ppadd", "ppadd-bought", "floor1-start"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
 } // namespace

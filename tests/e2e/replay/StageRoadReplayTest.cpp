@@ -115,4 +115,22 @@ TEST(StageRoadReplayTest, ADoubleTapOnThePaidRelivePaysOnceAndKeepsTheNextRelive
         EXPECT_TRUE(fs::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// The same fall with diamonds to spare: the first skill button fires and starts its cooldown, the first relive is
+// paid with diamonds and the hero stands again, the second fall is taken as the lost result.
+TEST(StageRoadReplayTest, AFallenHeroIsRevivedForDiamondsAfterPressingHisSkill) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("stage-relive-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    SetMaxPassed(data.Path(), 15);
+    replay::SetServerValues(data.Path(), {{"gold", "5000"}, {"diamond", "50"}});
+    replay::Run run = replay::Play("stage-skill-relive", "stage-skill-relive.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_EQ(Profile(run, "diamond"), "40") << "one relive of 10 diamonds";
+    EXPECT_EQ(replay::ServerValue(data.Path(), "diamond"), "40") << "the relive's price reached the server";
+    EXPECT_EQ(MaxPassed(data.Path()), 15) << "a revived hero who falls again has still lost";
+    for (const char *shot : {"skill", "relive", "relived", "lost", "home-again"})
+        EXPECT_TRUE(fs::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
 } // namespace

@@ -494,4 +494,43 @@ TEST(SoftBlendTest, CopiesAndFillsStayInsideTheClipAndTheFrame) {
     SDL_FreeSurface(frame);
 }
 
+// Hears the host's application callbacks.
+class AppEvents : public host::Component {
+public:
+    void OnApplicationPause(bool paused) override { pauses.push_back(paused); }
+    std::vector<bool> pauses;
+};
+
+void PushWindowEvent(Uint8 event) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = event;
+    e.window.windowID = SDL_GetWindowID(host::Render::Window());
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+}
+
+TEST_F(RenderTest, AMinimisedOrHiddenWindowPausesTheApplicationOnceAndRestoredResumesIt) {
+    ASSERT_TRUE(started);
+    auto *events = Object::Create("App")->AddComponent<AppEvents>();
+    Step(); // the component starts hearing from its first frame
+    struct Case {
+        std::vector<Uint8> windowEvents;
+        std::vector<bool> told;
+    } cases[] = {
+        {{SDL_WINDOWEVENT_MINIMIZED}, {true}},
+        {{SDL_WINDOWEVENT_RESTORED}, {false}},
+        {{SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_HIDDEN}, {true}}, // one background, however it is reached
+        {{SDL_WINDOWEVENT_SHOWN, SDL_WINDOWEVENT_RESTORED}, {false}},
+        {{SDL_WINDOWEVENT_RESTORED}, {}},   // already in the foreground
+        {{SDL_WINDOWEVENT_FOCUS_LOST}, {}}, // losing the focus is not a pause
+    };
+    for (const Case &c : cases) {
+        events->pauses.clear();
+        for (Uint8 e : c.windowEvents)
+            PushWindowEvent(e);
+        Step();
+        EXPECT_EQ(events->pauses, c.told) << "case " << (&c - cases);
+    }
+}
+
 } // namespace

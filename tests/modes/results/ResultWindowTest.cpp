@@ -6,6 +6,7 @@
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/Item.h"
 #include "host/armature/Armature.h"
+#include "host/loop/Application.h"
 #include "host/render/Render.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/Button.h"
@@ -229,5 +230,39 @@ TEST_F(ResultWindowTest, TheWindowDrawsOnThePortraitScreen) {
     EXPECT_GT(c.g, c.r);
     EXPECT_GT(c.g, 0.4f);
 }
+
+// The device's language, set before the fixture makes the modules that read it, and put back after.
+struct DeviceLanguage {
+    explicit DeviceLanguage(const std::string &language) { host::Application::SetSystemLanguage(language); }
+    ~DeviceLanguage() { host::Application::SetSystemLanguage(saved); }
+    std::string saved = host::Application::SystemLanguage();
+};
+
+struct StageName {
+    const char *language;
+    const char *shown;
+};
+
+class ResultWindowLanguageTest : public testing::WithParamInterface<StageName>,
+                                 private DeviceLanguage,
+                                 public ResultWindowTest {
+protected:
+    ResultWindowLanguageTest() : DeviceLanguage(GetParam().language) {}
+};
+
+// The stage's name comes as its language key, the one the stage selection names it by.
+TEST_P(ResultWindowLanguageTest, TheResultNamesTheStageInTheDevicesLanguageAsTheStageSelectionDoes) {
+    Fight(25, 7, 2);
+    Open(Args{Tools::FRAME_ID_RESULT, true, -1, std::string("Meadow Gate")});
+    ResultLogic *w = Result();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(TextOf(w->levelName), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultWindowLanguageTest,
+                         testing::Values(StageName{"ChineseSimplified", "草原之门"},
+                                         StageName{"ChineseTraditional", "草原之門"},
+                                         StageName{"English", "Meadow Gate"}),
+                         [](const testing::TestParamInfo<StageName> &info) { return info.param.language; });
 
 } // namespace
