@@ -185,6 +185,8 @@ TEST_F(GameServerTest, ProfileValuesAreCheckedByTheirKindAndARefusalKeepsTheOldV
         {"TLC3", "-1", true},
         {"vipexpire", "-1", true},
         {"vipexpire", "-2", false},
+        {"energy601", "-1", true},
+        {"energy601", "-2", false},
         {"V0", "1", true},
         {"V0", "2", false},
         {"checkingot4", "1", true},

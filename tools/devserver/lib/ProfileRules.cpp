@@ -29,7 +29,7 @@ enum class Suffix { None, Number, Id };
 enum class Kind {
     Int,       // any 32-bit integer
     Amount,    // 0 to the 32-bit top: balances, counts, levels, ids
-    Day,       // a day number, -1 for none
+    OrNone,    // 0 and up, or -1: the cards' days before any, a pushed scroll's spent energy
     Flag,      // 0 or 1
     Long,      // 0 to the 64-bit top: scores, times, ticks
     Bool,      // "True" or "False"
@@ -69,7 +69,7 @@ const std::vector<Rule> &Rules() {
         {"crystal", Suffix::Number, Kind::Amount},
         {"ownhero", Suffix::Number, Kind::Int},
         {"pushed", Suffix::Number, Kind::Flag},
-        {"energy", Suffix::Number, Kind::Amount},
+        {"energy", Suffix::Number, Kind::OrNone},
         {"taskscore", Suffix::None, Kind::Amount},
         {"tasklevel", Suffix::None, Kind::Amount},
         {"e", Suffix::Number, Kind::Flag},
@@ -102,10 +102,10 @@ const std::vector<Rule> &Rules() {
         {"lastday", Suffix::None, Kind::Long},
         {"logindays", Suffix::None, Kind::Amount},
         {"logindayscontinue", Suffix::None, Kind::Amount},
-        {"vipexpire", Suffix::None, Kind::Day},
-        {"weeklyvipexpire", Suffix::None, Kind::Day},
-        {"vippick", Suffix::None, Kind::Day},
-        {"weeklyvippick", Suffix::None, Kind::Day},
+        {"vipexpire", Suffix::None, Kind::OrNone},
+        {"weeklyvipexpire", Suffix::None, Kind::OrNone},
+        {"vippick", Suffix::None, Kind::OrNone},
+        {"weeklyvippick", Suffix::None, Kind::OrNone},
         {"checkingot", Suffix::Number, Kind::Flag},
         {"boughtcount", Suffix::Number, Kind::Amount},
         {"V0", Suffix::None, Kind::Flag},
@@ -226,7 +226,7 @@ bool Fits(const Rule &rule, const std::string &value) {
         return InRange(value, INT32_MIN, INT32_MAX);
     case Kind::Amount:
         return InRange(value, 0, INT32_MAX);
-    case Kind::Day:
+    case Kind::OrNone:
         return InRange(value, -1, INT32_MAX);
     case Kind::Flag:
         return value == "0" || value == "1";
