@@ -31,7 +31,7 @@ void BM_SealedUserSetRoundTrip(benchmark::State &state) {
         devserver::GameServer server(dir.string(), settings);
         server.Start(0);
         std::string base = server.BaseUrl(), gid = "994@7", secret = NuroGame::AABB::Secret();
-        std::string token = devserver::GameServer::TokenFor(settings.ChannelKey(), "7");
+        std::string token = server.LoginToken("7");
         auto login = NuroGame::ServerReply::Decode(
             Call(host::HttpRequest::Post(base + "user_login",
                                          {{"gid", gid},

@@ -334,7 +334,8 @@ void ServerModule::RedeemGift(const std::string &giftCode, Callback callback) {
     if (!CheckLogin()) {
         return;
     }
-    host::FormFields fields{{"gid", Gid}, {"gift_code", giftCode}};
+    // The ticket proves the code is used up by the player and not by whoever names their account.
+    host::FormFields fields{{"gid", Gid}, {"gift_code", giftCode}, {"ticket", Ticket}};
     Make(NetType::Post, ServerURL() + "redeem_gift", std::move(fields), std::move(callback), 0, true);
 }
 

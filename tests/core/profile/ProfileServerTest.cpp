@@ -42,7 +42,7 @@ protected:
         ServerModule::LaunchURL = base;
     }
     void Login() {
-        std::string token = GameServer::TokenFor(settings.ChannelKey(), "7");
+        std::string token = server->LoginToken("7");
         std::string ticket;
         ServerModule::Instance()->Login(gid, token, [&](bool ok, const json &reply) {
             if (ok)

@@ -325,7 +325,7 @@ TEST_F(HomeSceneTest, WithStoredLoginDataTheTitleGoesStraightToTheLogin) {
         iAccountUserInfo user;
         user.uid = "bob" + std::to_string(static_cast<int>(state));
         user.userName = "Bob";
-        user.token = devserver::GameServer::TokenFor(settings.ChannelKey(), user.uid);
+        user.token = server->LoginToken(user.uid);
         RootModule::LoginData = user.ToJson();
         Notices login(NoticeID::HOME_SHOWLOGIN), start(NoticeID::SHOW_START), frames(NoticeID::ADD_FRAME);
         SetState(state);

@@ -10,6 +10,8 @@
 #include "online/live/ActivityModule.h"
 #include "online/server/ServerModule.h"
 
+#include <regex>
+
 using namespace NuroGame;
 using accounttest::Notices;
 using json = nlohmann::json;
@@ -68,10 +70,10 @@ TEST_F(LoginTest, FirstLoginDownloadsTheProfileSeedsItAndAnnouncesBeforeTheServe
         if (std::find(expected.begin(), expected.end(), r) != expected.end())
             got.push_back(r);
     EXPECT_EQ(got, expected);
-    // The token is a secret: no log record carries it.
-    std::string token = devserver::GameServer::TokenFor(settings.ChannelKey(), "alice");
+    // The token is a secret: no log record carries it (nor anything of its shape).
+    const std::regex token(R"([0-9]+\.[0-9a-f]{32}\.[0-9a-f]{64})");
     for (const auto &r : LogQueue())
-        EXPECT_EQ(r.find(token), std::string::npos);
+        EXPECT_FALSE(std::regex_search(r, token)) << r;
 }
 
 TEST_F(LoginTest, KnownAccountKeepsItsValuesAndReportsNoNewRole) {
@@ -260,7 +262,7 @@ TEST_F(LoginTest, NoAnswerOffersRetryThatLogsInOnceTheServerIsBack) {
     iAccountUserInfo user;
     user.uid = "alice";
     user.userName = "Alice";
-    user.token = devserver::GameServer::TokenFor(settings.ChannelKey(), "alice");
+    user.token = server->LoginToken("alice");
     RootModule::LoginData = user.ToJson();
     int port = server->Port();
     server.reset();

@@ -211,11 +211,10 @@ protected:
         gid = "994@" + uid;
         std::string ticket;
         auto *link = NuroGame::ServerModule::Instance();
-        link->Login(gid, devserver::GameServer::TokenFor(settings.ChannelKey(), uid),
-                    [&ticket](bool ok, const json &reply) {
-                        if (ok)
-                            ticket = reply.value("ticket", "");
-                    });
+        link->Login(gid, server->LoginToken(uid), [&ticket](bool ok, const json &reply) {
+            if (ok)
+                ticket = reply.value("ticket", "");
+        });
         Settle();
         ASSERT_FALSE(ticket.empty());
         link->Gid = gid;

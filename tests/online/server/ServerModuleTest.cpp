@@ -67,12 +67,11 @@ protected:
     void LoginAs(const std::string &uid) {
         std::string gid = "994@" + uid;
         bool ok = false;
-        module->Login(gid, devserver::GameServer::TokenFor(settings.ChannelKey(), uid),
-                      [&](bool success, const json &r) {
-                          ok = success;
-                          module->Gid = gid;
-                          module->Ticket = r.value("ticket", "");
-                      });
+        module->Login(gid, server->LoginToken(uid), [&](bool success, const json &r) {
+            ok = success;
+            module->Gid = gid;
+            module->Ticket = r.value("ticket", "");
+        });
         Settle();
         ASSERT_TRUE(ok);
     }

@@ -25,6 +25,12 @@ protected:
         server = std::make_unique<devserver::GameServer>(dataDir.Str(), settings);
         EXPECT_GT(server->Start(0), 0);
         base = server->BaseUrl();
+        // The server keeps only records that name one of its accounts; this device played as 994@8 before.
+        server->WithStore([](devserver::Store &store) {
+            store.CreateAccount("994@8", 1700000000);
+            store.CreateAccount("994@9", 1700000000);
+        });
+        host::KeyValueStore::Default().SetString("gid", "994@8");
     }
     ~ServerLogTest() override {
         host::Http::CancelAll();
@@ -71,9 +77,16 @@ TEST_F(ServerLogTest, RecordsArePostedAsOneBatchWithDeviceAndAccount) {
     std::string device = std::to_string(log->DeviceID());
     auto got = Received();
     ASSERT_EQ(got.size(), 1u);
-    // No one is logged in and no account was stored: the account part is a lone dot.
-    EXPECT_EQ(got[0], device + "-.-[1-3][10-2-7-1][10-2-7-2][994@5]ServerModule: no answer[9-11]");
+    // No one is logged in: the account part is the one last logged in here, after a dot.
+    EXPECT_EQ(got[0], device + "-.994@8-[1-3][10-2-7-1][10-2-7-2][994@5]ServerModule: no answer[9-11]");
     EXPECT_EQ(host::KeyValueStore::Default().GetInt("10-2-7"), 2);
+
+    // With no account stored the part is a lone dot, and the server takes nothing from nobody.
+    host::KeyValueStore::Default().SetString("gid", "");
+    log->PushRecord(std::vector<int>{1, 4});
+    log->UpdateRecord();
+    EXPECT_TRUE(log->Queue().empty());
+    EXPECT_EQ(Received().size(), 1u);
 }
 
 TEST_F(ServerLogTest, TheAccountPartNamesTheLoggedInOrTheStoredAccount) {
@@ -128,7 +141,7 @@ TEST_F(ServerLogTest, SamplingDropsRecordsButKeepsErrors) {
     StepSeconds(1.1);
     auto got = Received();
     ASSERT_EQ(got.size(), 1u) << "the periodic upload still takes the error";
-    EXPECT_EQ(got[0], std::to_string(log->DeviceID()) + "-.-a failure");
+    EXPECT_EQ(got[0], std::to_string(log->DeviceID()) + "-.994@8-a failure");
 }
 
 TEST_F(ServerLogTest, OnlyEveryNthDeviceReports) {

@@ -1,10 +1,12 @@
-#include "tools/devserver/lib/GameServer.h"
+#include "tools/devserver/GameServerFixture.h"
+
 #include "host/codec/Sha256.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "online/server/AABB.h"
 #include "online/server/ServerReply.h"
 #include "support/HostFixture.h"
+#include "tools/devserver/lib/ChannelService.h"
 #include "tools/devserver/lib/Commands.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 #include "tools/devserver/lib/ServerSeal.h"
@@ -28,61 +30,7 @@ namespace {
 
 using json = nlohmann::json;
 using devserver::GameServer;
-
-// The server on its own, spoken to over real HTTP the way the game seals and reads.
-class GameServerTest : public ::testing::Test {
-protected:
-    GameServerTest() : settings(host::Settings::Generate()) {
-        host::Settings::SetCurrent(settings);
-        server = std::make_unique<GameServer>(dir.Str(), settings);
-        EXPECT_GT(server->Start(0), 0);
-        server->SetClock([this] { return now; });
-    }
-    ~GameServerTest() override {
-        host::Http::CloseConnections();
-        server.reset();
-        host::Settings::SetCurrent(std::nullopt);
-    }
-
-    json Call(host::HttpRequest request, long *status = nullptr) {
-        host::HttpResponse response;
-        host::Http::Send(std::move(request), [&](const host::HttpResponse &r) { response = r; });
-        EXPECT_TRUE(host::Http::RunUntilIdle(10));
-        if (status) {
-            *status = response.status;
-        }
-        auto decoded = NuroGame::ServerReply::Decode(response.body, NuroGame::AABB::Secret());
-        EXPECT_EQ(decoded.status, NuroGame::DecodedReply::Status::Ok)
-            << response.status << " " << response.body.substr(0, 200);
-        return decoded.json;
-    }
-    json Get(const std::string &pathAndQuery) { return Call(host::HttpRequest::Get(server->BaseUrl() + pathAndQuery)); }
-    json Post(const std::string &path, host::FormFields form) {
-        return Call(host::HttpRequest::Post(server->BaseUrl() + path, std::move(form)));
-    }
-    json Login(const std::string &uid, std::string token = "") {
-        std::string gid = "994@" + uid;
-        if (token.empty()) {
-            token = GameServer::TokenFor(settings.ChannelKey(), uid);
-        }
-        std::string data = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", gid, NuroGame::AABB::Secret());
-        return Post("user_login", {{"gid", gid}, {"invite_code", ""}, {"token", token}, {"data", data}});
-    }
-    json Set(const std::string &gid, const std::string &ticket, const std::string &text) {
-        std::string data = NuroGame::AABB::EncodeInterweaved(text, gid, NuroGame::AABB::Secret());
-        return Post("user_set_v2", {{"gid", gid}, {"data", data}, {"ticket", ticket}});
-    }
-    int Command(std::vector<std::string> args) {
-        std::stringstream out, err;
-        return server->WithStore(
-            [&](devserver::Store &store) { return devserver::Commands::Run(store, settings, args, out, err); });
-    }
-
-    nurotest::TempDir dir;
-    host::Settings settings;
-    std::unique_ptr<GameServer> server;
-    int64_t now = 1700000000;
-};
+using nurotest::GameServerTest;
 
 TEST_F(GameServerTest, LoginNeedsTheChannelTokenAndSealedData) {
     json ok = Login("1001");
@@ -90,8 +38,10 @@ TEST_F(GameServerTest, LoginNeedsTheChannelTokenAndSealedData) {
     EXPECT_EQ(ok["ticket"].get<std::string>().size(), 32u);
 
     EXPECT_EQ(Login("1002", std::string(64, 'a'))["result"], -1); // forged token
-    EXPECT_EQ(Login("1002", GameServer::TokenFor("other key", "1002"))["result"], -1);
-    std::string token = GameServer::TokenFor(settings.ChannelKey(), "1003");
+    EXPECT_EQ(
+        Login("1002", devserver::ChannelService::TokenFor("other key", "1002", now, std::string(32, '0')))["result"],
+        -1);
+    std::string token = server->LoginToken("1003");
     // Sealed for another account: the digest still matches, but not for this gid.
     std::string foreign = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", "994@9", NuroGame::AABB::Secret());
     json wrongSeal = Post("user_login", {{"gid", "994@1003"}, {"token", token}, {"data", foreign}});
@@ -205,18 +155,18 @@ TEST_F(GameServerTest, PaymentsAreConfirmedFromTheServersOwnRecord) {
 }
 
 TEST_F(GameServerTest, GiftCodesAndMaintenance) {
-    Login("7");
+    std::string ticket = Login("7")["ticket"];
     ASSERT_EQ(Command({"add-gift", "--code", "HELLO", "--diamond", "100"}), 0);
     ASSERT_EQ(Command({"add-gift", "--code", "OTHER", "--diamond", "5", "--channel", "1"}), 0);
     ASSERT_EQ(Command({"add-gift", "--code", "OLD", "--diamond", "5", "--expires", "1600000000"}), 0);
-    json granted = Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "HELLO"}});
+    json granted = Post("redeem_gift", {{"gid", "994@7"}, {"ticket", ticket}, {"gift_code", "HELLO"}});
     EXPECT_EQ(granted["result"], 1);
     EXPECT_EQ(granted["value"]["diamond"], 100);
-    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "HELLO"}})["result"], -3);
-    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "NOPE"}})["result"], -4);
-    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "OTHER"}})["result"], -5);
-    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"gift_code", "OLD"}})["result"], -5);
-    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@99"}, {"gift_code", "HELLO"}})["result"], -1);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"ticket", ticket}, {"gift_code", "HELLO"}})["result"], -3);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"ticket", ticket}, {"gift_code", "NOPE"}})["result"], -4);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"ticket", ticket}, {"gift_code", "OTHER"}})["result"], -5);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@7"}, {"ticket", ticket}, {"gift_code", "OLD"}})["result"], -5);
+    EXPECT_EQ(Post("redeem_gift", {{"gid", "994@99"}, {"ticket", ticket}, {"gift_code", "HELLO"}})["result"], -1);
 
     ASSERT_EQ(Command({"maintenance", "on"}), 0);
     EXPECT_EQ(Get("time")["result"], -6);
@@ -255,7 +205,7 @@ TEST_F(GameServerTest, InviteCodesGateNewAccountsWhenTheConfigurationAsks) {
     ASSERT_EQ(Command({"set-config", "--channel", "994", "--json", R"({"needinvitecode":1})"}), 0);
     ASSERT_EQ(Command({"add-invite", "--code", "INV1"}), 0);
     auto loginWith = [&](const std::string &uid, const std::string &code) {
-        std::string gid = "994@" + uid, token = GameServer::TokenFor(settings.ChannelKey(), uid);
+        std::string gid = "994@" + uid, token = server->LoginToken(uid);
         std::string data = NuroGame::AABB::EncodeInterweaved(token + ":2.0.6", gid, NuroGame::AABB::Secret());
         return Post("user_login", {{"gid", gid}, {"invite_code", code}, {"token", token}, {"data", data}})["result"];
     };
@@ -301,15 +251,18 @@ TEST_F(GameServerTest, StopEndsOpenConnectionsAtOnce) {
 
 TEST_F(GameServerTest, LargeProfileValuesAreStoredAndReadBack) {
     std::string ticket = Login("7")["ticket"];
-    // About 200 KB of the kind of record the profile keeps: JSON with colons, commas and text outside ASCII.
+    // About 200 KB of the kind of record the profile keeps: the refill events' list as the game writes it.
     std::string value = "[";
     for (int i = 0; value.size() < 200 * 1024; ++i) {
-        value += "{\"id\":" + std::to_string(i) + ",\"name\":\"名字 " + std::to_string(i * 7) + "\"},";
+        value += "{\"key\"|" + std::to_string(i) + ",\"last\"|" + std::to_string(638000000000000000 + i) + "},";
     }
     value.back() = ']';
-    ASSERT_EQ(Set("994@7", ticket, "fightshoplist:" + value + ":shop")["result"], 1);
-    EXPECT_EQ(Get("user_get?gid=994%407&name=fightshoplist&ticket=" + ticket)["value"], value);
-    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["values"]["fightshoplist"], value);
+    ASSERT_EQ(Set("994@7", ticket, "timeonline:" + value + ":")["result"], 1);
+    EXPECT_EQ(Get("user_get?gid=994%407&name=timeonline&ticket=" + ticket)["value"], value);
+    EXPECT_EQ(Get("user_get_all?gid=994%407&ticket=" + ticket)["values"]["timeonline"], value);
+    // Text outside ASCII comes back as it went.
+    ASSERT_EQ(Set("994@7", ticket, "client_version:版本 2.0.6:")["result"], 1);
+    EXPECT_EQ(Get("user_get?gid=994%407&name=client_version&ticket=" + ticket)["value"], "版本 2.0.6");
 }
 
 TEST_F(GameServerTest, RefusedRequestsStillGetAReadableReply) {
@@ -405,7 +358,11 @@ TEST(GameServerDurability, KillNineLosesNoAcknowledgedWrite) {
         host::Http::RunUntilIdle(10);
         return NuroGame::ServerReply::Decode(body, NuroGame::AABB::Secret()).json;
     };
-    std::string token = GameServer::TokenFor(settings.ChannelKey(), "7");
+    // The child runs on the wall clock.
+    std::string token = devserver::ChannelService::TokenFor(
+        settings.ChannelKey(), "7",
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count(),
+        devserver::ServerCrypto::RandomHex(16));
     std::string secret = NuroGame::AABB::Secret();
     json login = call(host::HttpRequest::Post(
         base + "user_login", {{"gid", "994@7"},
@@ -513,7 +470,8 @@ TEST_F(ChannelServiceTest, ATokenIsIssuedOnlyForTheAccountsOwnSecret) {
 
     json token = Channel("login", {{"uid", uid}, {"secret", secret}});
     ASSERT_EQ(token["result"], 1);
-    EXPECT_EQ(token["token"], GameServer::TokenFor(settings.ChannelKey(), uid)) << "the token the game server checks";
+    EXPECT_TRUE(devserver::ChannelService::ReadToken(settings.ChannelKey(), uid, token["token"]))
+        << "the token the game server checks";
     struct Case {
         std::string uid, secret;
     };

@@ -184,11 +184,10 @@ protected:
         ChannelSDK::Instance().Reset();
         ServerModule *link = ServerModule::Instance();
         std::string ticket;
-        link->Login("994@7", devserver::GameServer::TokenFor(settings.ChannelKey(), "7"),
-                    [&ticket](bool ok, const nlohmann::json &reply) {
-                        if (ok)
-                            ticket = reply.value("ticket", "");
-                    });
+        link->Login("994@7", server->LoginToken("7"), [&ticket](bool ok, const nlohmann::json &reply) {
+            if (ok)
+                ticket = reply.value("ticket", "");
+        });
         Settle();
         EXPECT_FALSE(ticket.empty());
         link->Gid = "994@7";

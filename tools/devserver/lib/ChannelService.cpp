@@ -55,8 +55,32 @@ void Refuse(httplib::Response &res, const std::string &detail) {
 ChannelService::ChannelService(GameServer &server, std::string channelKey)
     : server(server), channelKey(std::move(channelKey)) {}
 
-std::string ChannelService::TokenFor(const std::string &key, const std::string &uid) {
-    return ServerCrypto::HmacSha256Hex(key, uid);
+std::string ChannelService::TokenFor(const std::string &key, const std::string &uid, int64_t issued,
+                                     const std::string &nonce) {
+    std::string stamp = std::to_string(issued);
+    return stamp + "." + nonce + "." + ServerCrypto::HmacSha256Hex(key, "login\n" + uid + "\n" + stamp + "\n" + nonce);
+}
+
+std::string ChannelService::IssueToken(const std::string &uid) {
+    return TokenFor(channelKey, uid, server.Now(), ServerCrypto::RandomHex(16));
+}
+
+std::optional<ChannelService::TokenParts> ChannelService::ReadToken(const std::string &key, const std::string &uid,
+                                                                    const std::string &token) {
+    size_t first = token.find('.'), second = first == std::string::npos ? first : token.find('.', first + 1);
+    if (key.empty() || second == std::string::npos || first == 0 || first > 19) {
+        return std::nullopt;
+    }
+    std::string stamp = token.substr(0, first), nonce = token.substr(first + 1, second - first - 1);
+    for (char c : stamp) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+    }
+    if (nonce.size() != 32 || !ServerCrypto::SameText(TokenFor(key, uid, std::stoll(stamp), nonce), token)) {
+        return std::nullopt;
+    }
+    return TokenParts{std::stoll(stamp), nonce};
 }
 
 std::string ChannelService::SignNotice(const std::string &key, const std::string &cpId, const std::string &orderId,
@@ -121,7 +145,7 @@ void ChannelService::Login(const httplib::Request &req, httplib::Response &res) 
     if (!Authenticated(uid, Param(req, "secret"))) {
         return Refuse(res, "wrong user id or secret");
     }
-    Reply(res, {{"result", 1}, {"token", TokenFor(channelKey, uid)}});
+    Reply(res, {{"result", 1}, {"token", IssueToken(uid)}});
 }
 
 void ChannelService::Pay(const httplib::Request &req, httplib::Response &res) {

@@ -1,6 +1,8 @@
 #include "tools/devserver/lib/Commands.h"
 
+#include "tools/devserver/lib/ChannelService.h"
 #include "tools/devserver/lib/GameServer.h"
+#include "tools/devserver/lib/ServerCrypto.h"
 
 #include <chrono>
 #include <map>
@@ -176,7 +178,12 @@ int Commands::Run(Store &store, const host::Settings &settings, const std::vecto
         if (!need({"uid"})) {
             return 2;
         }
-        out << GameServer::TokenFor(settings.ChannelKey(), o.Get("uid")) << "\n";
+        // Good for one login within minutes, by the clock the server will run on.
+        int64_t now =
+            std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+                .count() +
+            GameServer::ClockOffset(store);
+        out << ChannelService::TokenFor(settings.ChannelKey(), o.Get("uid"), now, ServerCrypto::RandomHex(16)) << "\n";
     } else if (command == "shift-clock") {
         int64_t days = 0;
         if (!need({"days"}) || !Integer(o.Get("days"), days) || days < -3650 || days > 3650) {

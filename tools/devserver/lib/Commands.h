@@ -22,7 +22,7 @@ namespace devserver {
 //   set-version --json OBJECT                    (members replace the generated version record)
 //   maintenance on|off
 //   rotate-week                                  (last week's board := the realtime board now)
-//   issue-token --uid U                          (the token the stand-in channel login gives that user)
+//   issue-token --uid U                          (a login token as the stand-in channel gives it: one login, minutes)
 //   shift-clock --days N                         (the server's clock runs N days later from its next start)
 class Commands {
 public:

@@ -3,6 +3,7 @@
 #include "host/log/Log.h"
 #include "tools/devserver/lib/ChannelService.h"
 #include "tools/devserver/lib/HttpServer.h"
+#include "tools/devserver/lib/ProfileRules.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 #include "tools/devserver/lib/ServerSeal.h"
 
@@ -59,6 +60,17 @@ std::string UidOf(const std::string &gid) {
     return gid.substr(gid.find('@') + 1);
 }
 
+// The head of a text, at most size bytes, cut where a character starts.
+std::string CutText(const std::string &text, size_t size) {
+    if (text.size() <= size) {
+        return text;
+    }
+    while (size > 0 && (static_cast<unsigned char>(text[size]) >> 6) == 2) {
+        --size;
+    }
+    return text.substr(0, size);
+}
+
 bool ParseInt64(const std::string &text, int64_t &out) {
     if (text.empty() || text.size() > 19) {
         return false;
@@ -100,81 +112,6 @@ std::string Dump(const json &value) {
     return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-enum class Suffix { None, Number, Id };
-
-// The profile keys a client may write: every key of the game's profile except those only the server sets
-// (gm, highrank, toppass, maillist; maillist0 is a local copy and never uploaded).
-const std::vector<std::pair<std::string, Suffix>> &WritableNames() {
-    static const std::vector<std::pair<std::string, Suffix>> names = {
-        {"status", Suffix::None},
-        {"nickname", Suffix::None},
-        {"score", Suffix::None},
-        {"toptower", Suffix::None},
-        {"heronow", Suffix::None},
-        {"diamond", Suffix::None},
-        {"gold", Suffix::None},
-        {"pp", Suffix::None},
-        {"ppmaxlevel", Suffix::None},
-        {"noad", Suffix::None},
-        {"dice", Suffix::None},
-        {"red", Suffix::None},
-        {"stone", Suffix::None},
-        {"crystal", Suffix::Number},
-        {"ownhero", Suffix::Number},
-        {"pushed", Suffix::Number},
-        {"energy", Suffix::Number},
-        {"taskscore", Suffix::None},
-        {"tasklevel", Suffix::None},
-        {"e", Suffix::Number},
-        {"eslot", Suffix::Number},
-        {"estar", Suffix::Number},
-        {"elv", Suffix::Number},
-        {"Practice", Suffix::None},
-        {"Practiceexp", Suffix::None},
-        {"adnumber", Suffix::None},
-        {"channel_id", Suffix::None},
-        {"channel_username", Suffix::None},
-        {"os", Suffix::None},
-        {"client_version", Suffix::None},
-        {"ms", Suffix::Id},
-        {"ms0", Suffix::Id},
-        {"er0", Suffix::Number},
-        {"er1", Suffix::Number},
-        {"fightshoplist", Suffix::None},
-        {"fightshopbought", Suffix::Number},
-        {"levelstar", Suffix::None},
-        {"levelstarmax", Suffix::None},
-        {"timeonline", Suffix::None},
-        {"mainboxnew", Suffix::None},
-        {"registtime", Suffix::None},
-        {"MCboxlv", Suffix::None},
-        {"TLCD", Suffix::Number},
-        {"TLC", Suffix::Number},
-        {"firstrechargeid", Suffix::None},
-        {"sendfirstreward", Suffix::None},
-        {"lastday", Suffix::None},
-        {"logindays", Suffix::None},
-        {"logindayscontinue", Suffix::None},
-        {"vipexpire", Suffix::None},
-        {"weeklyvipexpire", Suffix::None},
-        {"vippick", Suffix::None},
-        {"weeklyvippick", Suffix::None},
-        {"checkingot", Suffix::Number},
-        {"boughtcount", Suffix::Number},
-        {"V0", Suffix::None},
-        {"V1", Suffix::None},
-        {"tutorialRecord", Suffix::Number},
-        {"replenishment", Suffix::None},
-        {"easteregg", Suffix::Number},
-        {"mainboxtimes", Suffix::None},
-        {"firstbuyreset", Suffix::None},
-        {"playersingletalentlv", Suffix::Number},
-        {"playertalentlv", Suffix::Number},
-        {"talentexp", Suffix::Number},
-    };
-    return names;
-}
-
 // What a refusal by the HTTP layer says, by its status.
 std::string RefusalDetail(int status) {
     switch (status) {
@@ -184,6 +121,10 @@ std::string RefusalDetail(int status) {
         return "the request is too large";
     case 414:
         return "the request line is too long";
+    case 408:
+        return "the request came too slowly";
+    case 431:
+        return "the request headers are too many or too large";
     default:
         return "the request was refused (" + std::to_string(status) + ")";
     }
@@ -273,6 +214,7 @@ int GameServer::Start(int wanted) {
         return -1;
     }
     http = std::make_unique<HttpServer>();
+    http->SetLimits(connectionLimits);
     // Replies go out as headers then body; without this each waits out the peer's delayed ACK.
     http->set_tcp_nodelay(true);
     http->set_payload_max_length(MaxBodyBytes);
@@ -282,6 +224,11 @@ int GameServer::Start(int wanted) {
         httplib::Server::HandlerWithResponse([this](const httplib::Request &, httplib::Response &res) {
             if (!res.body.empty()) {
                 return httplib::Server::HandlerResponse::Unhandled;
+            }
+            // A request cut short by the connection's limits reads as a bad request to the library.
+            if (HttpServer::RequestCut() != HttpServer::Cut::None) {
+                res.status = HttpServer::RequestCut() == HttpServer::Cut::TooSlow ? 408 : 431;
+                res.set_header("Connection", "close");
             }
             Fail(res, -1, RefusalDetail(res.status));
             return httplib::Server::HandlerResponse::Handled;
@@ -313,33 +260,16 @@ void GameServer::Stop() {
     http.reset();
 }
 
-std::string GameServer::TokenFor(const std::string &channelKey, const std::string &uid) {
-    return ChannelService::TokenFor(channelKey, uid);
+std::string GameServer::LoginToken(const std::string &uid) {
+    return channel->IssueToken(uid);
 }
 
 bool GameServer::IsKeyName(const std::string &key) {
-    return !key.empty() && key.size() <= 64 && AllOf(key, KeyChar);
+    return ProfileRules::IsKeyName(key);
 }
 
 bool GameServer::IsWritable(const std::string &key, const std::string &value) {
-    if (!IsKeyName(key) || value.size() > MaxValueBytes) {
-        return false;
-    }
-    // The client may only clear what the server owes it, never set it.
-    if (key == "replenishment") {
-        return value == "0";
-    }
-    for (const auto &[name, suffix] : WritableNames()) {
-        if (!key.starts_with(name)) {
-            continue;
-        }
-        std::string rest = key.substr(name.size());
-        if ((suffix == Suffix::None && rest.empty()) ||
-            (suffix == Suffix::Number && !rest.empty() && AllOf(rest, Digit)) || suffix == Suffix::Id) {
-            return true;
-        }
-    }
-    return false;
+    return value.size() <= MaxValueBytes && !ProfileRules::Refusal(key, value);
 }
 
 void GameServer::Answer(httplib::Response &res, const json &reply) const {
@@ -445,7 +375,14 @@ void GameServer::Route() {
     PostForm("/user_log", [this](const httplib::Request &req, httplib::Response &res) {
         std::lock_guard lock(mutex);
         try {
-            store.AppendClientLog(Now(), Param(req, "data"));
+            std::string data = Param(req, "data");
+            auto owner = LogOwner(data);
+            if (!owner) {
+                res.status = 403;
+                res.set_content("refused: the records name no account", "text/plain");
+                return;
+            }
+            store.AppendClientLog(Now(), *owner, CutText(data, MaxLogRecordBytes), logBounds);
             res.set_content("ok", "text/plain");
         } catch (const std::exception &e) {
             host::Log::Error(std::string("devserver: user_log failed: ") + e.what());
@@ -490,8 +427,18 @@ void GameServer::Login(const httplib::Request &req, httplib::Response &res) {
     if (!channel) {
         return Fail(res, -1, "bad account id");
     }
-    if (settings.ChannelKey().empty() || !ServerCrypto::SameText(TokenFor(settings.ChannelKey(), UidOf(gid)), token)) {
+    auto issued = ChannelService::ReadToken(settings.ChannelKey(), UidOf(gid), token);
+    if (!issued) {
         return Fail(res, -1, "login token refused");
+    }
+    // A token is good for minutes and for one login, so a captured login cannot be replayed to sign the
+    // player out. A clock set back a little still takes a token just issued.
+    int64_t expires = issued->issued + ChannelService::TokenSeconds;
+    if (Now() >= expires || issued->issued > Now() + ChannelService::TokenSeconds) {
+        return Fail(res, -1, "login token expired");
+    }
+    if (store.IsLoginTokenUsed(issued->nonce)) {
+        return Fail(res, -1, "login token already used");
     }
     auto sealed = ServerSeal::Unseal(data, gid, secret);
     if (!sealed || !sealed->starts_with(token + ":") || sealed->size() == token.size() + 1) {
@@ -514,7 +461,9 @@ void GameServer::Login(const httplib::Request &req, httplib::Response &res) {
     if (developers) {
         store.SetValue(gid, "gm", "1");
     }
-    Answer(res, {{"result", 1}, {"ticket", store.OpenSession(gid, Now())}});
+    std::string ticket = store.OpenSession(gid, Now());
+    store.UseLoginToken(issued->nonce, expires, Now());
+    Answer(res, {{"result", 1}, {"ticket", ticket}});
 }
 
 json GameServer::MailList(const std::string &owner) {
@@ -599,8 +548,12 @@ void GameServer::UserSet(const httplib::Request &req, httplib::Response &res) {
     }
     std::string key = text->substr(0, first), value = text->substr(first + 1, last - first - 1);
     std::string reason = text->substr(last + 1);
-    if (!IsWritable(key, value)) {
-        return Fail(res, -1, "profile key not writable: " + (IsKeyName(key) ? key : std::string("?")));
+    auto refusal = value.size() > MaxValueBytes ? std::optional<std::string>("profile value too large")
+                                                : ProfileRules::Refusal(key, value);
+    if (refusal) {
+        // The stored value stays as it was.
+        host::Log::Error("devserver: " + gid + ": " + *refusal);
+        return Fail(res, -1, *refusal);
     }
     if (key == "registtime" && store.GetValue(gid, key)) {
         return Fail(res, -1, "registration time is already set");
@@ -610,6 +563,26 @@ void GameServer::UserSet(const httplib::Request &req, httplib::Response &res) {
         store.LogDiamond(gid, value, reason, Now());
     }
     Answer(res, {{"result", 1}});
+}
+
+// The game's records are "{device}-{account}-{records}", the account being the logged-in one or "." and the
+// one last logged in on the device. A user id may hold "-", so each cut that names a known account is tried.
+std::optional<std::string> GameServer::LogOwner(const std::string &data) {
+    size_t dash = data.find('-');
+    if (dash == std::string::npos || dash == 0 || dash > 20 || !AllOf(data.substr(0, dash), Digit)) {
+        return std::nullopt;
+    }
+    size_t start = dash + 1 + (data.compare(dash + 1, 1, ".") == 0 ? 1 : 0);
+    size_t at = data.find('@', start);
+    int tries = 0;
+    for (size_t end = data.find('-', at == std::string::npos ? data.size() : at);
+         end != std::string::npos && end - start <= 128 && tries < 8; end = data.find('-', end + 1), ++tries) {
+        std::string gid = data.substr(start, end - start);
+        if (ChannelOf(gid, false) && store.AccountExists(gid)) {
+            return gid;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<OrderRecord> GameServer::Deliver(std::optional<OrderRecord> order, const std::string &gid) {
@@ -678,17 +651,34 @@ void GameServer::RankLastWeek(const httplib::Request &, httplib::Response &res) 
     Answer(res, {{"result", 1}, {"top_n", list}});
 }
 
+// Only the player may use up a code on their account, and codes cannot be guessed: an account or an address
+// that keeps naming codes that do not exist (or are not theirs to take) is refused for a while, whatever it
+// names then.
 void GameServer::RedeemGift(const httplib::Request &req, httplib::Response &res) {
     std::string gid = Param(req, "gid"), code = Param(req, "gift_code");
+    if (int refused = CheckTicket(gid, Param(req, "ticket"))) {
+        return Fail(res, refused, refused == -8 ? "the account is in use on another device" : "not logged in");
+    }
     auto channel = ChannelOf(gid, false);
     if (!channel || !store.AccountExists(gid)) {
         return Fail(res, -1, "unknown account");
     }
+    int64_t now = Now();
+    if (giftGuessesByAccount.Refused(gid, now) || giftGuessesByAddress.Refused(req.remote_addr, now)) {
+        host::Log::Info("devserver: " + gid + " from " + req.remote_addr + " tried too many wrong gift codes");
+        return Fail(res, -1, "too many wrong gift codes; try again later");
+    }
+    auto wrong = [&] {
+        giftGuessesByAccount.Wrong(gid, now);
+        giftGuessesByAddress.Wrong(req.remote_addr, now);
+    };
     int diamond = 0;
-    switch (store.Redeem(code, gid, *channel, Now(), diamond)) {
+    switch (store.Redeem(code, gid, *channel, now, diamond)) {
     case GiftOutcome::Unknown:
+        wrong();
         return Fail(res, -4, "the gift code is wrong");
     case GiftOutcome::NotEligible:
+        wrong();
         return Fail(res, -5, "not eligible for this gift code");
     case GiftOutcome::AlreadyReceived:
         return Fail(res, -3, "the gift code was already received");

@@ -1,5 +1,7 @@
 #pragma once
 #include "host/platform/Settings.h"
+#include "tools/devserver/lib/ConnectionLimits.h"
+#include "tools/devserver/lib/GuessLimit.h"
 #include "tools/devserver/lib/Store.h"
 
 #include <atomic>
@@ -54,12 +56,20 @@ public:
     void SetWallClock(std::function<int64_t()> wallSeconds);
     // A developer's own server: every account that logs in gets the profile's developer flag ("gm" = 1).
     void SetDevelopers(bool on) { developers = on; }
+    // Taken by the next Start.
+    void SetConnectionLimits(const ConnectionLimits &limits) { connectionLimits = limits; }
+    // The client event log's bounds; records beyond them are dropped oldest first.
+    void SetClientLogBounds(const Store::LogBounds &bounds) {
+        std::lock_guard lock(mutex);
+        logBounds = bounds;
+    }
     int64_t Now() const;
     // Seconds the clock runs ahead of the wall clock, set by the shift-clock command; read once at start.
     static int64_t ClockOffset(Store &store);
 
-    // The channel login's token for a user id: lower-case hex HMAC-SHA256 of the uid under channel_key.
-    static std::string TokenFor(const std::string &channelKey, const std::string &uid);
+    // A fresh login token of the stand-in channel for a user id, as its /channel/login gives one: good for one
+    // login within a few minutes of now (tools and tests that log in without the channel's own account).
+    std::string LoginToken(const std::string &uid);
     // Whether a client may write this profile key with this value.
     static bool IsWritable(const std::string &key, const std::string &value);
     static bool IsKeyName(const std::string &key);
@@ -69,6 +79,11 @@ public:
     // so a value of MaxValueBytes fits with room to spare.
     static constexpr size_t MaxBodyBytes = 8u << 20;
     static constexpr size_t MaxValueBytes = 1u << 20;
+    // One upload of the client event log keeps at most this much (a device long offline sends one big batch).
+    static constexpr size_t MaxLogRecordBytes = 64u << 10;
+    // Wrong gift codes an account, and an address, may try within the window before it is refused.
+    static constexpr int GiftGuessesPerAccount = 5, GiftGuessesPerAddress = 20;
+    static constexpr int64_t GiftGuessSeconds = 600;
 
 private:
     void Route();
@@ -82,6 +97,8 @@ private:
     int CheckTicket(const std::string &gid, const std::string &ticket);
     // The order's confirmation, marking it as handed to the game; nothing when gid has no such paid order.
     std::optional<OrderRecord> Deliver(std::optional<OrderRecord> order, const std::string &gid);
+    // The known account that a client log upload names; nothing for an anonymous one.
+    std::optional<std::string> LogOwner(const std::string &data);
 
     void Time(const httplib::Request &, httplib::Response &);
     void Login(const httplib::Request &, httplib::Response &);
@@ -113,6 +130,10 @@ private:
     std::thread thread;
     int port = -1;
     std::atomic<bool> developers{false};
+    ConnectionLimits connectionLimits;
+    Store::LogBounds logBounds{256 << 10, 64 << 20};
+    GuessLimit giftGuessesByAccount{GiftGuessesPerAccount, GiftGuessSeconds};
+    GuessLimit giftGuessesByAddress{GiftGuessesPerAddress, GiftGuessSeconds};
 };
 
 } // namespace devserver

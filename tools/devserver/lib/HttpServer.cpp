@@ -17,6 +17,9 @@ namespace devserver {
 namespace {
 
 thread_local bool closeAfterReply = false;
+thread_local HttpServer::Cut requestCut = HttpServer::Cut::None;
+
+using Clock = std::chrono::steady_clock;
 
 int Milliseconds(time_t seconds, time_t microseconds) {
     return static_cast<int>(std::min<int64_t>(int64_t{seconds} * 1000 + microseconds / 1000, 24 * 3600 * 1000));
@@ -61,19 +64,49 @@ void Address(int sock, bool peer, std::string &ip, int &port) {
 }
 
 // One accepted connection, read through a buffer (requests are parsed a byte at a time); every wait for
-// input also ends when the server stops.
+// input also ends when the server stops, and none outlasts the request's deadlines.
 class Connection : public httplib::Stream {
 public:
-    Connection(int sock, int wake, int readMs, int writeMs)
-        : sock(sock), wake(wake), readMs(readMs), writeMs(writeMs), buffer(16 * 1024) {}
+    Connection(int sock, int wake, int readMs, int writeMs, const HttpServer::Limits &limits)
+        : sock(sock), wake(wake), readMs(readMs), writeMs(writeMs), limits(limits), buffer(16 * 1024) {}
 
     // Whether a request starts within the time (or is already buffered).
     bool WaitForRequest(int timeoutMs) const { return offset < filled || WaitReadable(sock, wake, timeoutMs); }
 
-    bool is_readable() const override { return WaitForRequest(readMs); }
+    // The request that has started arriving: its deadlines run from now.
+    void BeginRequest() {
+        auto now = Clock::now();
+        headerDeadline = now + std::chrono::milliseconds(limits.headerMs);
+        requestDeadline = now + std::chrono::milliseconds(limits.requestMs);
+        inHeaders = true;
+        headerBytes = headerLines = lineLength = 0;
+        requestCut = HttpServer::Cut::None;
+    }
+
+    bool is_readable() const override {
+        if (offset < filled) {
+            return true;
+        }
+        auto deadline = inHeaders ? std::min(headerDeadline, requestDeadline) : requestDeadline;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        if (left <= 0) {
+            requestCut = HttpServer::Cut::TooSlow;
+            return false;
+        }
+        if (WaitReadable(sock, wake, static_cast<int>(std::min<int64_t>(left, readMs)))) {
+            return true;
+        }
+        if (Clock::now() >= deadline) {
+            requestCut = HttpServer::Cut::TooSlow;
+        }
+        return false;
+    }
     bool is_writable() const override { return WaitWritable(sock, writeMs); }
 
     ssize_t read(char *ptr, size_t size) override {
+        if (requestCut != HttpServer::Cut::None) {
+            return -1;
+        }
         if (offset >= filled) {
             if (!is_readable()) {
                 return -1;
@@ -91,6 +124,10 @@ public:
         size_t take = std::min(size, filled - offset);
         std::memcpy(ptr, buffer.data() + offset, take);
         offset += take;
+        if (inHeaders && !CountHeaders(ptr, take)) {
+            requestCut = HttpServer::Cut::HeadersTooLarge;
+            return -1;
+        }
         return static_cast<ssize_t>(take);
     }
 
@@ -110,6 +147,22 @@ public:
     socket_t socket() const override { return sock; }
 
 private:
+    // Counts the request line and header lines as they pass, up to the empty line that ends them; false once
+    // they are more or larger than allowed.
+    bool CountHeaders(const char *ptr, size_t size) {
+        for (size_t i = 0; i < size && inHeaders; ++i) {
+            ++headerBytes;
+            if (ptr[i] == '\n') {
+                inHeaders = lineLength > 0;
+                headerLines += lineLength > 0;
+                lineLength = 0;
+            } else if (ptr[i] != '\r') {
+                ++lineLength;
+            }
+        }
+        return headerBytes <= limits.maxHeaderBytes && headerLines <= limits.maxHeaders + 1;
+    }
+
     ssize_t Receive(char *ptr, size_t size) {
         ssize_t got;
         do {
@@ -119,8 +172,12 @@ private:
     }
 
     int sock, wake, readMs, writeMs;
+    HttpServer::Limits limits;
     std::vector<char> buffer;
     size_t offset = 0, filled = 0;
+    Clock::time_point headerDeadline, requestDeadline;
+    bool inHeaders = false;
+    size_t headerBytes = 0, headerLines = 0, lineLength = 0;
 };
 
 } // namespace
@@ -153,26 +210,49 @@ void HttpServer::CloseAfterReply() {
     closeAfterReply = true;
 }
 
+HttpServer::Cut HttpServer::RequestCut() {
+    return requestCut;
+}
+
 bool HttpServer::process_and_close_socket(socket_t sock) {
     Connection connection(sock, wake[0], Milliseconds(read_timeout_sec_, read_timeout_usec_),
-                          Milliseconds(write_timeout_sec_, write_timeout_usec_));
-    int idleMs = Milliseconds(keep_alive_timeout_sec_, 0);
+                          Milliseconds(write_timeout_sec_, write_timeout_usec_), limits);
     bool ok = false;
     for (size_t left = keep_alive_max_count_; left > 0 && !stopping; --left) {
-        if (!connection.WaitForRequest(idleMs)) {
+        if (!connection.WaitForRequest(limits.idleMs)) {
             break;
         }
+        connection.BeginRequest();
         closeAfterReply = false;
         bool closed = false;
         // Replies go out uncompressed: over loopback, compressing (brotli at its slowest setting, as the
         // library does) costs far more than the bytes it saves, 0.4 s for a 200 KB profile value.
         ok = process_request(connection, left == 1, closed,
                              [](httplib::Request &req) { req.headers.erase("Accept-Encoding"); });
-        if (!ok || closed || closeAfterReply) {
+        if (!ok || closed || closeAfterReply || requestCut != Cut::None) {
+            if (requestCut != Cut::None) {
+                host::Log::Info(requestCut == Cut::TooSlow
+                                    ? "devserver: closed a connection whose request came too slowly"
+                                    : "devserver: closed a connection whose headers were too many or too large");
+            }
             break;
         }
     }
     closeAfterReply = false;
+    if (requestCut != Cut::None) {
+        // Closing with unread input would reset the connection and lose the refusal on its way out; a short
+        // drain lets the client read it.
+        shutdown(sock, SHUT_WR);
+        char sink[4096];
+        for (size_t drained = 0; drained < 256 * 1024 && WaitReadable(sock, wake[0], 200);) {
+            ssize_t got = recv(sock, sink, sizeof sink, 0);
+            if (got <= 0) {
+                break;
+            }
+            drained += static_cast<size_t>(got);
+        }
+    }
+    requestCut = Cut::None;
     shutdown(sock, SHUT_RDWR);
     close(sock);
     return ok;

@@ -1,9 +1,14 @@
 #include "tools/devserver/lib/ServerCrypto.h"
 
+#include "host/log/Log.h"
+
 #include <openssl/crypto.h>
+#include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
+
+#include <stdexcept>
 
 namespace devserver {
 namespace {
@@ -89,7 +94,11 @@ std::optional<std::string> ServerCrypto::Base64Decode(std::string_view text) {
 
 std::string ServerCrypto::RandomHex(int bytes) {
     std::string raw(bytes, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char *>(raw.data()), bytes);
+    // A failed draw leaves zeros: a secret or ticket everyone could guess. Nothing may go on with it.
+    if (bytes <= 0 || RAND_bytes(reinterpret_cast<unsigned char *>(raw.data()), bytes) != 1) {
+        host::Log::Error("devserver: the random source failed: " + std::to_string(ERR_get_error()));
+        throw std::runtime_error("the random source failed");
+    }
     return Hex(reinterpret_cast<const unsigned char *>(raw.data()), raw.size());
 }
 

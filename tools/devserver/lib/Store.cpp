@@ -81,6 +81,7 @@ CREATE TABLE IF NOT EXISTS channel_accounts(uid TEXT PRIMARY KEY, user_name TEXT
   secret_sha256 TEXT NOT NULL, created INTEGER NOT NULL);
 CREATE TABLE IF NOT EXISTS meta(name TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS client_log(id INTEGER PRIMARY KEY, at INTEGER NOT NULL, data TEXT NOT NULL);
+CREATE TABLE IF NOT EXISTS used_login_tokens(nonce TEXT PRIMARY KEY, expires INTEGER NOT NULL);
 )";
 
 // The values a new profile starts with; the server owns maillist and replenishment, so it seeds them itself.
@@ -131,6 +132,7 @@ Store::Store(const std::string &path) {
         DropClearTickets();
         Exec(kSchema);
         AddDeliveredColumn();
+        AddClientLogOwner();
     } catch (const std::exception &e) {
         host::Log::Error(std::string("devserver: ") + path + ": " + e.what());
         sqlite3_close(db);
@@ -161,6 +163,16 @@ void Store::AddDeliveredColumn() {
     if (!Statement(db, "SELECT 1 FROM pragma_table_info('orders') WHERE name = 'delivered_at'").Step()) {
         Exec("ALTER TABLE orders ADD COLUMN delivered_at INTEGER NOT NULL DEFAULT 0");
     }
+}
+
+void Store::AddClientLogOwner() {
+    // Files from before the client log was kept per account: their records belong to nobody and go first.
+    if (!Statement(db, "SELECT 1 FROM pragma_table_info('client_log') WHERE name = 'gid'").Step()) {
+        Exec("ALTER TABLE client_log ADD COLUMN gid TEXT NOT NULL DEFAULT ''");
+        Exec("ALTER TABLE client_log ADD COLUMN size INTEGER NOT NULL DEFAULT 0");
+        Exec("UPDATE client_log SET size = length(CAST(data AS BLOB))");
+    }
+    Exec("CREATE INDEX IF NOT EXISTS client_log_by_gid ON client_log(gid, id)");
 }
 
 void Store::Exec(const char *sql) {
@@ -456,13 +468,54 @@ void Store::SetMeta(const std::string &name, const std::string &value) {
     s.Bind(name).Bind(value).Run();
 }
 
-void Store::AppendClientLog(int64_t now, const std::string &data) {
-    Statement s(db, "INSERT INTO client_log(at, data) VALUES(?, ?)");
-    s.Bind(now).Bind(data).Run();
+bool Store::UseLoginToken(const std::string &nonce, int64_t expires, int64_t now) {
+    // A used token is remembered only while it could still be presented; the clock may step back a little.
+    Statement(db, "DELETE FROM used_login_tokens WHERE expires < ?").Bind(now - 3600).Run();
+    Statement s(db, "INSERT INTO used_login_tokens(nonce, expires) VALUES(?, ?) ON CONFLICT(nonce) DO NOTHING");
+    s.Bind(nonce).Bind(expires).Run();
+    return sqlite3_changes(db) == 1;
 }
 
-std::vector<std::string> Store::ClientLog() {
-    Statement s(db, "SELECT data FROM client_log ORDER BY id");
+bool Store::IsLoginTokenUsed(const std::string &nonce) {
+    return Statement(db, "SELECT 1 FROM used_login_tokens WHERE nonce = ?").Bind(nonce).Step();
+}
+
+void Store::AppendClientLog(int64_t now, const std::string &gid, const std::string &data, const LogBounds &bounds) {
+    Exec("BEGIN IMMEDIATE");
+    try {
+        Statement(db, "INSERT INTO client_log(at, data, gid, size) VALUES(?, ?, ?, ?)")
+            .Bind(now)
+            .Bind(data)
+            .Bind(gid)
+            .Bind(static_cast<int64_t>(data.size()))
+            .Run();
+        // Oldest first: the account's own records, then anybody's once the whole log is over its bound.
+        Statement(db, "DELETE FROM client_log WHERE id IN (SELECT id FROM (SELECT id, SUM(size) OVER (ORDER BY id "
+                      "DESC) AS newer FROM client_log WHERE gid = ?) WHERE newer > ?)")
+            .Bind(gid)
+            .Bind(bounds.perAccountBytes)
+            .Run();
+        Statement total(db, "SELECT COALESCE(SUM(size), 0) FROM client_log");
+        total.Step();
+        if (total.Int(0) > bounds.totalBytes) {
+            Statement(db, "DELETE FROM client_log WHERE id IN (SELECT id FROM (SELECT id, SUM(size) OVER (ORDER BY "
+                          "id DESC) AS newer FROM client_log) WHERE newer > ?)")
+                .Bind(bounds.totalBytes)
+                .Run();
+        }
+        Exec("COMMIT");
+    } catch (...) {
+        Exec("ROLLBACK");
+        throw;
+    }
+}
+
+std::vector<std::string> Store::ClientLog(const std::optional<std::string> &gid) {
+    Statement s(db, gid ? "SELECT data FROM client_log WHERE gid = ? ORDER BY id"
+                        : "SELECT data FROM client_log ORDER BY id");
+    if (gid) {
+        s.Bind(*gid);
+    }
     std::vector<std::string> out;
     while (s.Step()) {
         out.push_back(s.Text(0));

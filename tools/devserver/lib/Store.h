@@ -102,13 +102,25 @@ public:
     std::optional<std::string> GetMeta(const std::string &name);
     void SetMeta(const std::string &name, const std::string &value);
 
-    void AppendClientLog(int64_t now, const std::string &data);
-    std::vector<std::string> ClientLog();
+    // Login tokens of the stand-in channel are good for one login: false when the nonce was used before.
+    // Remembered until a while after the token expires.
+    bool UseLoginToken(const std::string &nonce, int64_t expires, int64_t now);
+    bool IsLoginTokenUsed(const std::string &nonce);
+
+    // The client event log keeps the newest records: an account's beyond perAccountBytes are dropped, oldest
+    // first, then anybody's beyond totalBytes.
+    struct LogBounds {
+        int64_t perAccountBytes, totalBytes;
+    };
+    void AppendClientLog(int64_t now, const std::string &gid, const std::string &data, const LogBounds &bounds);
+    // The records in the order they came, of one account or of all.
+    std::vector<std::string> ClientLog(const std::optional<std::string> &gid = std::nullopt);
 
 private:
     void Exec(const char *sql);
     void DropClearTickets();
     void AddDeliveredColumn();
+    void AddClientLogOwner();
     sqlite3 *db = nullptr;
 };
 
