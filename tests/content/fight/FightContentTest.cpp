@@ -10,11 +10,20 @@
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
 #include "support/HostFixture.h"
+#include "tables/rows/buffs/A_AttachBuffData.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/buffs/A_RandomBuffGroupData.h"
+#include "tables/rows/buffs/BuffData.h"
+#include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/creatures/Roguelike_RandomEnimyData.h"
 #include "tables/rows/creatures/TowerEnimyGroupData.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
+#include "tables/rows/drops/A_EquipDropGroupData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/equipment/A_SuitData.h"
 #include "tables/rows/fire/BulletData.h"
 #include "tables/rows/fire/FireData.h"
 #include "tables/rows/fire/SkillData.h"
@@ -23,6 +32,10 @@
 #include "tables/rows/maps/ZZZ_RandomMapID.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
+#include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
+#include "tables/rows/stages/ZZZ_StageTower.h"
+#include "tables/rows/talents/TalentFightData.h"
 #include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
@@ -30,6 +43,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -89,6 +104,144 @@ int ParamsRead(int strategy) {
     auto it = read.find(strategy);
     return it == read.end() ? 0 : it->second;
 }
+
+// What play reaches, walked from where the game starts a fight: the rosters of the stages' rooms, the tower's
+// floors and the roguelike's room pools (with the boons each roster entry and each difficulty star hands out),
+// the heroes with every weapon they can hold, and the gear they can wear (dropped or sold equipment, its suits,
+// the talents). From those, the skills, fires, buffs and attributes they lead to.
+struct Reached {
+    std::set<int> creatures, skills, fires, buffs, attributes;
+
+    Reached() {
+        std::set<int> tags;
+        for (int stage : ZZZ_StageNewData::GetKeys())
+            for (int room : Ints(ZZZ_StageNewData::GetData(stage)->RoomIDArray))
+                if (auto r = ZZZ_RoomData::GetData(room))
+                    tags.insert(r->EnimyID.Value());
+        for (int floor : ZZZ_StageTower::GetKeys()) {
+            auto f = ZZZ_StageTower::GetData(floor);
+            tags.insert({f->EnimyTag.Value(), f->BossTag.Value()});
+        }
+        for (int pool : Roguelike_RandomEnimyData::GetKeys())
+            for (int tag : Leading(Roguelike_RandomEnimyData::GetData(pool)->mapIDArray))
+                tags.insert(tag);
+        for (const std::string &key : ZZZ_EnimyData::GetKeys()) {
+            auto e = ZZZ_EnimyData::GetData(key);
+            if (!tags.count(e->roomTag.Value()))
+                continue;
+            for (int id : ResolveCreature(e->CreatureID.Value()))
+                creatures.insert(id);
+            for (int buff : Ints(e->BuffArray))
+                AddBuff(buff);
+        }
+        for (int id : A_StarPhysicsData::GetKeys())
+            for (int group : Ints(A_StarPhysicsData::GetData(id)->RandomBuffGroupIDArray))
+                if (auto g = group > 0 ? A_RandomBuffGroupData::GetData(group) : nullptr)
+                    for (int buff : Leading(g->BuffIDArray))
+                        AddBuff(buff);
+        for (int id : HeroData::GetKeys())
+            creatures.insert(id);
+        for (int id : creatures)
+            if (auto c = CreatureData::GetData(id)) {
+                for (int skill : Ints(c->SkillArray))
+                    AddSkill(skill);
+                for (int skill : {c->BirthSkillID.Value(), c->ReliveSkillID.Value(), c->UpdateSkillID.Value()})
+                    AddSkill(skill);
+            }
+        for (int id : WeaponData::GetKeys()) {
+            AddSkill(WeaponData::GetData(id)->ShortSkillID.Value());
+            AddSkill(WeaponData::GetData(id)->LongSkillID.Value());
+        }
+
+        std::set<int> equipment;
+        for (int group : A_EquipDropGroupData::GetKeys())
+            for (int id : Ints(A_EquipDropGroupData::GetData(group)->EquipArray))
+                equipment.insert(id);
+        for (int floor : Roguelike_TaskFloorData::GetKeys())
+            for (int id : Ints(Roguelike_TaskFloorData::GetData(floor)->FightShopEquipArray))
+                equipment.insert(id);
+        for (int id : equipment)
+            if (auto e = A_EquipData::GetData(id))
+                for (int attr : Ints(e->AttrArray))
+                    AddAttribute(attr);
+        for (int id : A_SuitData::GetKeys()) {
+            auto suit = A_SuitData::GetData(id);
+            const std::vector<int> pieces = Ints(suit->EquipIDArray);
+            if (!std::all_of(pieces.begin(), pieces.end(), [&](int piece) { return equipment.count(piece) > 0; }))
+                continue;
+            for (const auto *tier : {&suit->E2AttrArray, &suit->E3AttrArray, &suit->E4AttrArray})
+                for (int attr : Ints(*tier))
+                    AddAttribute(attr);
+        }
+        for (int id : TalentFightData::GetKeys())
+            for (int attr : Ints(TalentFightData::GetData(id)->AttribArray))
+                AddAttribute(attr);
+    }
+
+    void AddSkill(int id) {
+        auto s = id > 0 && !skills.count(id) ? SkillData::GetData(id) : nullptr;
+        if (!s)
+            return;
+        skills.insert(id);
+        for (int buff : {s->BuffIDSelf.Value(), s->BuffIDEnimy.Value(), s->BuffIDLong.Value()})
+            AddBuff(buff);
+        for (int attach : {s->AttachSelf.Value(), s->AttachEnimy.Value()})
+            AddAttach(attach);
+        for (int fire : Ints(s->FireArray))
+            if (auto f = fire > 0 ? FireData::GetData(fire) : nullptr) {
+                fires.insert(fire);
+                if (auto b = BulletData::GetData(f->BulletID.Value()))
+                    AddBuff(b->CollisionBuffID.Value());
+            }
+    }
+
+    void AddBuff(int id) {
+        if (id >= 20000 && id <= 39999) {
+            if (auto group = A_RandomBuffGroupData::GetData(id))
+                for (int each : Leading(group->BuffIDArray))
+                    AddBuff(each);
+            return;
+        }
+        auto b = id > 0 && !buffs.count(id) ? BuffData::GetData(id) : nullptr;
+        if (!b)
+            return;
+        buffs.insert(id);
+        AddSkill(b->ActiveSkillId.Value());
+        for (int attr : Ints(b->AttrArray))
+            AddAttribute(attr);
+    }
+
+    void AddAttach(int id) {
+        if (auto a = id > 0 ? A_AttachBuffData::GetData(id) : nullptr)
+            AddBuff(a->BuffID.Value());
+    }
+
+    // The genera whose value is an id lead on to what they name.
+    void AddAttribute(int id) {
+        auto a = id > 0 && !attributes.count(id) ? A_AttributeData::GetData(id) : nullptr;
+        if (!a)
+            return;
+        attributes.insert(id);
+        const int named = static_cast<int>(std::lround(a->Value.Value()));
+        switch (a->Genus.Value()) {
+        case 19:
+            AddBuff(named);
+            break;
+        case 28:
+        case 29:
+        case 30:
+            AddAttach(named);
+            break;
+        case 44:
+        case 45:
+        case 46:
+            AddSkill(named);
+            break;
+        default:
+            break;
+        }
+    }
+};
 
 void ExpectText(const std::set<std::string> &texts, const std::string &key, const std::string &where) {
     EXPECT_TRUE(texts.count(key)) << where << " names the text \"" << key << "\", which has no LanguageData row";
@@ -216,6 +369,29 @@ TEST_F(FightContentTest, EveryFiresBulletsExistAndItsPatternGetsItsParameters) {
         EXPECT_GE(f->BigAtkp.Value(), 0.0f);
         EXPECT_LE(f->BigAtkp.Value(), 1.0f);
     }
+}
+
+// Every fire pattern the fight knows, and every attribute kind that the fight reads as an id or a rate of its
+// own, is used by a row that play reaches: a pattern or kind that only tests use is a feature no player meets.
+TEST_F(FightContentTest, EveryPatternAndEveryIdKindIsUsedByARowPlayReaches) {
+    Reached reached;
+    std::map<int, std::vector<int>> firesOfPattern, attributesOfGenus;
+    for (int id : reached.fires)
+        firesOfPattern[FireData::GetData(id)->StrategyType.Value()].push_back(id);
+    for (int id : reached.attributes)
+        attributesOfGenus[A_AttributeData::GetData(id)->Genus.Value()].push_back(id);
+    EXPECT_TRUE(reached.creatures.count(2016) && reached.creatures.count(2017)) << "the late stages' new enemies";
+    for (int pattern = 1; pattern <= 19; ++pattern)
+        if (pattern != 2) {
+            EXPECT_FALSE(firesOfPattern[pattern].empty()) << "no reached fire uses pattern " << pattern;
+        }
+    const std::map<int, const char *> kinds{
+        {8, "life steal"},           {19, "lasting buff"},           {28, "attach on normal hit"},
+        {29, "attach on skill hit"}, {30, "attach on own skill"},    {44, "skill when hit"},
+        {45, "skill on a kill"},     {46, "skill on a button press"}};
+    for (const auto &[genus, what] : kinds)
+        EXPECT_FALSE(attributesOfGenus[genus].empty())
+            << "no reached attribute of kind " << genus << " (" << what << ")";
 }
 
 // A bullet hits nothing until its "start" animation says how big it is.

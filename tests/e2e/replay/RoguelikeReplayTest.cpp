@@ -131,4 +131,24 @@ TEST(RoguelikeReplayTest, AWorldMapShortOfPpOpensTheBuyPpWindowWhoseFivePpPayThe
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// A player one run ahead: the town crier's banner, then the world map's second star, which lists what it changes,
+// and a run started at that star, whose first room is fought with the star's boons on its enemies.
+TEST(RoguelikeReplayTest, TheSecondStarListsWhatItChangesAndItsRunStartsThere) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("roguelike-star-setup", "roguelike-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    replay::SetServerValues(data.Path(), {{"levelstarmax", "2"}});
+
+    replay::Run run = replay::Play("roguelike-star", "roguelike-star.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    replay::ExpectClean(run);
+    for (const char *shot : {"crier", "star2", "star2-fight", "star2-cleared"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+    const nlohmann::json &profile = run.report["profile"];
+    EXPECT_EQ(profile.value("levelstarmax", ""), "2");
+    EXPECT_EQ(profile.value("levelstar", ""), "2") << "the run was started at the star the panel showed";
+    StoreOf store(data.Path());
+    EXPECT_GT(StorageModule::LoadStructDef(StorageKey::RoguelikeCurrentTaskID, 0), 0) << "the run was saved";
+}
+
 } // namespace
