@@ -25,8 +25,9 @@ template <class T> T *FindOnRoot(host::Object *window) {
 }
 
 void PlayWindowSound(host::Object *window, const char *reason) {
-    if (window)
-        AudioModule::Instance()->Sound_UI(window->Name(), reason);
+    AudioModule *audio = window ? AudioModule::Instance() : nullptr;
+    if (audio)
+        audio->Sound_UI(window->Name(), reason);
 }
 } // namespace
 
@@ -79,8 +80,8 @@ void NuroFrame::LoadWithMoveName(int frameID, host::Object *window, Args *object
     }
 
     if (pauseGame_) {
-        PauseCountModule *pause = PauseCountModule::Instance();
-        pause->SetPauseCount(pause->PauseCount() + 1);
+        if (PauseCountModule *pause = PauseCountModule::Instance())
+            pause->SetPauseCount(pause->PauseCount() + 1);
     }
 }
 
@@ -135,7 +136,7 @@ void NuroFrame::frame_close(NoticeID, Args *args) {
     // The game resumes as the exit starts, not when the shell goes.
     if (pauseGame_) {
         PauseCountModule *pause = PauseCountModule::Instance();
-        if (pause->PauseCount() > 0)
+        if (pause && pause->PauseCount() > 0)
             pause->SetPauseCount(pause->PauseCount() - 1);
     }
 }
