@@ -265,8 +265,9 @@ void TolvekAccountModule::KeepAccountOfThisDevice() {
         DebugTool::LogError("本地账号记录损坏，本地存档保留");
         Tools::ShowTipsFrame(StringConfig::StateTipsTitle,
                              LocalModule::Local(AccountRecordDamagedKey, AccountRecordDamagedText));
-    } else if (kind && store.GetString(GidKey) != gid) {
-        // Another account played on this device: its local saves must not leak into this one.
+    } else if (!kind || store.GetString(GidKey) != gid) {
+        // Another account played on this device (or none logged in yet: what the first start wrote before
+        // the login belongs to no account): its local saves must not leak into this one.
         StorageModule::ClearOldUserData();
     }
     if (store.GetString(GidKey) != gid || kind != host::KeyValueStore::ValueKind::Text)

@@ -77,8 +77,8 @@ public:
 
 private:
     void OnServerLogin(bool ok, const nlohmann::json &reply);
-    // The account-change wipe, only when the store names another account it can read; a damaged account
-    // file or record keeps everything and tells the player.
+    // The account-change wipe when the store names another account or none; a damaged account file or
+    // record keeps everything and tells the player.
     void KeepAccountOfThisDevice();
     std::string reportedDamage;
     void OnAllValues(bool ok, const nlohmann::json &reply);

@@ -88,11 +88,9 @@ TEST_F(AccountFileTest, AnAccountRecordOfTheWrongKindWipesNothing) {
     EXPECT_EQ(Boxes(frames).size(), 1u);
 }
 
-TEST_F(AccountFileTest, AnotherReadableAccountStillWipesAndAMissingRecordDoesNot) {
+TEST_F(AccountFileTest, AnotherReadableAccountStillWipes) {
     auto &store = host::KeyValueStore::Default();
-    store.SetString("RoguelikeRun", "kept: no account named");
     Login();
-    EXPECT_EQ(store.GetString("RoguelikeRun"), "kept: no account named");
     std::string gid = store.GetString("gid");
     ASSERT_FALSE(gid.empty());
     RootModule::DestroyInstance();
