@@ -12,8 +12,10 @@
 #include "host/loop/Application.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
+#include "host/platform/StartError.h"
 #include "host/render/Render.h"
 #include "host/scene/World.h"
+#include "host/store/DataDir.h"
 #include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
 #include "tools/devserver/lib/GameServer.h"
@@ -62,6 +64,14 @@ int main(int argc, char **argv) {
     std::string dataDir = opts.dataDir.empty() ? DefaultDataDir() : opts.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    // One game per data folder: a second one would play the same account beside the first and undo its
+    // progress. It says so and leaves everything in the folder as it is.
+    if (std::string lockError; !host::DataDirLock::Acquire(dataDir, lockError)) {
+        host::ShowStartError("Nuro is already running",
+                             "The game is already running on the data folder " + dataDir + " (" + lockError + ").",
+                             !opts.headless);
+        return 2;
+    }
     host::Log::OpenFiles((std::filesystem::path(dataDir) / "logs").string());
     host::Log::SetVerbose(opts.verbose);
     if (!opts.report.empty())
@@ -88,14 +98,21 @@ int main(int argc, char **argv) {
     host::Log::Info("nuro started, data folder " + dataDir);
 
     // The shared secret and the local server's keys live in the data folder's settings file, never in the code.
-    host::Settings::SetCurrent(host::Settings::LoadOrCreate(host::Settings::DefaultPath(dataDir), false));
+    std::string settingsPath = host::Settings::DefaultPath(dataDir);
+    host::Settings::SetCurrent(host::Settings::LoadOrCreate(settingsPath, false));
+    if (!host::Settings::Current())
+        NuroGame::ServerModule::LaunchProblem = {"settings_damaged{0}", settingsPath};
     host::KeyValueStore::OpenDefault(dataDir);
 
     // With no --server the game talks to a local server over real HTTP on loopback, so it plays offline.
     std::string serverUrl = opts.server;
     if (serverUrl.empty()) {
         serverUrl = devserver::StartInProcess(dataDir);
+        std::string serverDb = (std::filesystem::path(dataDir) / "devserver" / "server.db").string();
         if (serverUrl.empty()) host::Log::Error("nuro: the local game server did not start; online play is off");
+        if (serverUrl.empty() && NuroGame::ServerModule::LaunchProblem.key.empty() &&
+            std::filesystem::exists(serverDb, ec))
+            NuroGame::ServerModule::LaunchProblem = {"server_data_damaged{0}", serverDb};
         if (opts.developer)
             if (devserver::GameServer* local = devserver::InProcessServer()) local->SetDevelopers(true);
     } else if (opts.developer) {
@@ -160,6 +177,9 @@ int main(int argc, char **argv) {
         host::Log::Error("script: the run ended before the script did");
     int exitStatus = ScriptDriver::Failed() || (!opts.script.empty() && !ScriptDriver::Finished()) ? 1 : 0;
     world.SendApplicationQuit();
+    // The quit just sent the profile's last changes: the network is driven until they are answered (at most
+    // 2 s), before the local server stops. What is still unanswered then goes at the next login.
+    host::Http::RunUntilIdle(2.0);
     if (!opts.screenshot.empty())
         host::Render::SaveScreenshot(opts.screenshot);
     if (!opts.report.empty())

@@ -144,8 +144,9 @@ void CreatureUI::WritePlate() {
 }
 
 void CreatureUI::ApplyBloodSetting() {
-    if (NuroMultiprogressbar *bar = currentbar.Get())
-        Show(bar, SetModule::Instance()->BloodBar());
+    SetModule *settings = SetModule::Instance();
+    if (NuroMultiprogressbar *bar = currentbar.Get(); bar && settings)
+        Show(bar, settings->BloodBar());
 }
 
 void CreatureUI::ApplyNameSetting() {
@@ -153,7 +154,8 @@ void CreatureUI::ApplyNameSetting() {
     if (!t)
         return;
     bool show = false;
-    if (creatureType == CreatureType::HERO && SetModule::Instance()->ShowName()) {
+    SetModule *settings = SetModule::Instance();
+    if (creatureType == CreatureType::HERO && settings && settings->ShowName()) {
         DataModule *data = DataModule::Instance();
         if (data->Find(DataModule::ComposeKey(DataKey::nickname))) {
             show = true;
@@ -183,7 +185,8 @@ void CreatureUI::SetBlood(float hp, float maxHp) {
 }
 
 void CreatureUI::Blood(float number, FlyNumType type, bool left) {
-    host::Object *o = templatePoolModule::Instance()->Spawn(true, HeadNumber::TemplatePath);
+    templatePoolModule *pool = templatePoolModule::Instance();
+    host::Object *o = pool ? pool->Spawn(true, HeadNumber::TemplatePath) : nullptr;
     HeadNumber *head = o ? o->GetComponent<HeadNumber>() : nullptr;
     if (!head)
         return;

@@ -47,8 +47,9 @@ void HeadNumber::Awake() {
         return;
     host::Ref<HeadNumber> self(this);
     listener_ = a->AddListener(host::ArmatureEvent::Complete, [self](const host::ArmatureEvent &) {
-        if (HeadNumber *number = self.Get())
-            templatePoolModule::Instance()->Recycle(TemplatePath, number->GetObject());
+        HeadNumber *number = self.Get();
+        if (templatePoolModule *pool = number ? templatePoolModule::Instance() : nullptr)
+            pool->Recycle(TemplatePath, number->GetObject());
     });
 }
 

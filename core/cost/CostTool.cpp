@@ -50,17 +50,26 @@ std::string ItemIcon(int itemType) {
 
 CostTool::CostMap CostTool::CostConvert(int costId) {
     CostMap map;
+    Priced(costId, map);
+    return map;
+}
+
+bool CostTool::Priced(int costId, CostMap &map) {
+    map.clear();
     if (costId <= 0)
-        return map;
+        return false;
     auto row = Guarded([&] { return A_CostData::GetData(costId); }, std::shared_ptr<const A_CostData>());
-    if (!row)
-        return map;
+    if (!row) {
+        // No price is no reason to give the thing away.
+        DebugTool::LogError("CostTool: cost id " + std::to_string(costId) + " has no A_CostData row; refused");
+        return false;
+    }
     for (size_t type = 0; type < row->CostArray.size(); ++type) {
         int amount = row->CostArray[type].Value();
         if (amount > 0)
             map[static_cast<int>(type)] = amount;
     }
-    return map;
+    return true;
 }
 
 bool CostTool::PlayerValue(int itemType, int &value) {
@@ -156,7 +165,12 @@ std::string CostTool::CostString(const CostMap &cost) {
 bool CostTool::CostCanAfford(int costId, std::string &tip) {
     if (costId <= 0)
         return false;
-    return CostCanAfford(CostConvert(costId), tip);
+    CostMap cost;
+    if (!Priced(costId, cost)) {
+        tip = "";
+        return false;
+    }
+    return CostCanAfford(cost, tip);
 }
 
 bool CostTool::CostCanAfford(const CostMap &cost, std::string &tip) {
@@ -172,9 +186,9 @@ bool CostTool::CostCanAfford(const CostMap &cost, std::string &tip) {
 }
 
 void CostTool::PayCost(int costId, Reason reason) {
-    if (costId <= 0)
-        return;
-    PayCost(CostConvert(costId), reason);
+    CostMap cost;
+    if (Priced(costId, cost))
+        PayCost(cost, reason);
 }
 
 void CostTool::PayCost(const CostMap &cost, Reason reason) {

@@ -26,8 +26,9 @@ public:
     static std::string CostString(int costId);
     static std::string CostString(const CostMap &cost);
 
-    // False for an id of 0 or less (the tip is left as it was). Otherwise true with tip "" when every entry is
-    // covered, else false with the tip key of the first short entry in ascending item type.
+    // False for an id of 0 or less (the tip is left as it was), and for an id without a row (logged; tip "": a
+    // price that cannot be read is never free). Otherwise true with tip "" when every entry is covered, else
+    // false with the tip key of the first short entry in ascending item type.
     static bool CostCanAfford(int costId, std::string &tip);
     static bool CostCanAfford(const CostMap &cost, std::string &tip);
 
@@ -39,6 +40,8 @@ public:
 private:
     // The player's value for a type that prices can hold; false for the others.
     static bool PlayerValue(int itemType, int &value);
+    // The row's price; false (logged) for an id of 0 or less or one without a row.
+    static bool Priced(int costId, CostMap &map);
     static const char *TipKey(int itemType);
 };
 

@@ -10,6 +10,7 @@
 #include "gear/heroes/HerosModule.h"
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
+#include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -76,6 +77,22 @@ bool SendToServer(const std::string &key, const std::string &value, const std::s
     bool loggedIn = !server->Gid.empty();
     server->SetValue(key, value, reason, std::move(done));
     return loggedIn;
+}
+
+// The account the server link is logged in as; empty before the login.
+std::string LoggedInGid() {
+    ServerModule *server = ServerModule::Instance();
+    return server ? server->Gid : std::string();
+}
+
+// The journal of values the server has not acknowledged: one store row a key, under the account's name, so a
+// value written in the same committed step as a local record (a stage's pass, a paid order's removal) comes
+// back together with it after a kill, and goes to the server at the next login.
+constexpr const char *JournalPrefix = "unsent|";
+constexpr const char *ReasonsSuffix = "#reasons";
+
+std::string JournalAccountPrefix(const std::string &gid) {
+    return JournalPrefix + gid + "|";
 }
 
 } // namespace
@@ -201,11 +218,85 @@ void DataModule::SetValueStr(const std::string &key, const std::string &value) {
         return;
     valuestring[key] = value;
     Mark(key);
+    Journal(key, value);
+}
+
+std::string DataModule::ReplyText(const nlohmann::json &reply) {
+    // The reply is the server's: only its result and a short detail go to the log, never a whole dump.
+    std::string text = "result ";
+    auto result = reply.is_object() ? reply.find("result") : reply.end();
+    text += result != reply.end() && result->is_number_integer() ? std::to_string(result->get<int64_t>()) : "?";
+    auto detail = reply.is_object() ? reply.find("detail") : reply.end();
+    if (detail != reply.end() && detail->is_string())
+        text += ", " + detail->get<std::string>().substr(0, 200);
+    return text;
+}
+
+void DataModule::Journal(const std::string &key, const std::string &value) {
+    std::string gid = LoggedInGid();
+    if (!gid.empty())
+        host::KeyValueStore::Default().SetString(JournalAccountPrefix(gid) + key, value);
+}
+
+void DataModule::JournalReasons() {
+    std::string gid = LoggedInGid();
+    if (gid.empty())
+        return;
+    // Every reason not yet acknowledged: those waiting and those riding on an upload still in flight.
+    std::string reasons;
+    if (auto it = inflight.find("diamond"); it != inflight.end())
+        reasons += it->second.reasons;
+    for (const std::string &r : diamond_reasonlist)
+        reasons += r;
+    std::string row = JournalAccountPrefix(gid) + "diamond" + ReasonsSuffix;
+    if (reasons.empty())
+        host::KeyValueStore::Default().DeleteKey(row);
+    else
+        host::KeyValueStore::Default().SetString(row, reasons);
+}
+
+void DataModule::Acknowledge(const std::string &key, const std::string &value) {
+    std::string gid = LoggedInGid();
+    if (gid.empty())
+        return;
+    auto &store = host::KeyValueStore::Default();
+    std::string row = JournalAccountPrefix(gid) + key;
+    // A newer value written since keeps its row.
+    if (store.HasKey(row) && store.GetString(row) == value)
+        store.DeleteKey(row);
+}
+
+int DataModule::RestoreUnsent() {
+    std::string gid = LoggedInGid();
+    if (gid.empty())
+        return 0;
+    auto &store = host::KeyValueStore::Default();
+    std::string prefix = JournalAccountPrefix(gid);
+    int restored = 0;
+    for (const std::string &row : store.Keys()) {
+        if (!row.starts_with(prefix))
+            continue;
+        std::string key = row.substr(prefix.size());
+        std::string value = store.GetString(row);
+        if (key == std::string("diamond") + ReasonsSuffix) {
+            diamond_reasonlist.insert(diamond_reasonlist.begin(), value);
+            continue;
+        }
+        host::Log::Info("DataModule: " + key + " was not acknowledged before the last exit; sent again");
+        valuestring[key] = value;
+        Mark(key);
+        ++restored;
+    }
+    return restored;
 }
 
 void DataModule::SetData(const std::string &key, const std::string &value) {
     DebugTool::Log("DataModule.SetData(" + key + ":" + value + ")");
     valuestring[key] = value;
+    // The server's own value: nothing of ours is left to send for the key.
+    std::string gid = LoggedInGid();
+    if (!gid.empty() && !IsMarked(key) && !inflight.count(key))
+        host::KeyValueStore::Default().DeleteKey(JournalAccountPrefix(gid) + key);
 }
 
 void DataModule::SetAllData(const json &values) {
@@ -305,11 +396,18 @@ void DataModule::OnUploadAnswer(const std::string &key, uint64_t serial, bool ok
         return; // answered after we gave up on it: a newer request owns the key now
     Upload upload = it->second;
     inflight.erase(it);
-    if (ok)
+    if (ok) {
+        Acknowledge(key, upload.value);
+        if (key == "diamond")
+            JournalReasons();
         return;
+    }
     if (!reply.is_null()) {
         // The server read the request and said no: sending the same again would be refused again.
-        DebugTool::LogError("DataModule: the server refused " + key + " (" + reply.dump() + ")");
+        DebugTool::LogError("DataModule: the server refused " + key + " (" + ReplyText(reply) + ")");
+        Acknowledge(key, upload.value);
+        if (key == "diamond")
+            JournalReasons();
         return;
     }
     if (key == "diamond" && !upload.reasons.empty())
@@ -354,6 +452,9 @@ host::Routine DataModule::InvokeCall(float delay, float during, std::function<vo
 bool DataModule::LoginLoad(const json &values, const std::string &channelId, const std::string &platformName,
                            const std::string &appVersion) {
     SetAllData(values);
+    // What this device changed and the server never acknowledged (a kill, a quit without network) is
+    // newer than the download.
+    RestoreUnsent();
     SetChannelID(channelId);
     CheckReset();
     SetChannelUserName(Tools::Encrypt(platformName));
@@ -391,6 +492,7 @@ void DataModule::ChangeDiamond(int delta, CostReason reason) {
         AnalyticsFacade::OnPurchase(name, 1, static_cast<int>(std::llabs(static_cast<long long>(delta))));
     SetSingleValue(DataKey::diamond, WrapAdd(Diamond(), delta));
     diamond_reasonlist.push_back(name + std::to_string(delta));
+    JournalReasons();
     Notify(NoticeID::VALUE_DIAMOND);
 }
 

@@ -82,6 +82,10 @@ public:
     // Developer overwrite with a JSON object of texts, then a full upload. Anything else throws
     // DataParseError and changes nothing.
     void GMSetData(const std::string &jsonText);
+    // Puts back, marked for upload, every value of the logged-in account that the local store's journal
+    // still holds: each marking write is journalled in the store (in the caller's batch, if any) and its
+    // row goes when the server acknowledges that value. Answers how many keys came back.
+    int RestoreUnsent();
     // One upload pass over the marked keys.
     void UpdateNormalData();
     // Every key, one per 0.2 s of game time.
@@ -287,6 +291,11 @@ private:
     std::string ReadText(const std::string &storedKey) const;
     int ReadInt(DataKey key, int fallback, int index = -1) const { return GetSingleValue<int>(key, fallback, index); }
     void Mark(const std::string &key);
+    // The store's journal of unacknowledged values (see RestoreUnsent).
+    void Journal(const std::string &key, const std::string &value);
+    void JournalReasons();
+    void Acknowledge(const std::string &key, const std::string &value);
+    static std::string ReplyText(const nlohmann::json &reply);
     void OnUploadAnswer(const std::string &key, uint64_t serial, bool ok, const nlohmann::json &reply);
     static bool IsPersonal(const std::string &key);
     static std::string ListText(const std::string &json);

@@ -1,5 +1,6 @@
 #include "core/storage/StorageModule.h"
 
+#include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
 #include "host/store/KeyValueStore.h"
 
@@ -19,6 +20,10 @@ std::string StorageModule::KeyName(StorageKey key, int index) {
 }
 
 void StorageModule::RemoveStorage(StorageKey key) {
+    // A number cached from the key must go with it, or the removed value is still read back.
+    RootModule *root = RootModule::Instance();
+    if (root && root->HasModule<StorageModule>())
+        root->GetModule<StorageModule>()->datas.erase(key);
     if (HasStruct(key))
         FrameTools::RemoveStruct(KeyName(key));
 }
@@ -32,7 +37,11 @@ void StorageModule::RemoveStorage(StorageKey key, int index) {
 int StorageModule::LoadInt(StorageKey key, int fallback) {
     if (StorageModule *storage = Instance())
         return storage->Get(key, fallback);
-    return HasStruct(key) ? LoadStruct<int>(key) : fallback;
+    return LoadStructDef(key, fallback);
+}
+
+void StorageModule::LogDamaged(const StorageError &error) {
+    DebugTool::LogError(std::string(error.what()) + "；按没有存档处理");
 }
 
 void StorageModule::SaveInt(StorageKey key, int value) {
@@ -54,9 +63,14 @@ int StorageModule::Get(StorageKey key, int fallback) {
         return it->second;
     if (!HasStruct(key))
         return fallback; // a default is never cached: a later save must still be seen
-    int value = LoadStruct<int>(key);
-    datas[key] = value;
-    return value;
+    try {
+        int value = LoadStruct<int>(key);
+        datas[key] = value;
+        return value;
+    } catch (const StorageError &e) {
+        LogDamaged(e);
+        return fallback;
+    }
 }
 
 void StorageModule::Set(StorageKey key, int value) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/registry/BaseModule.h"
+#include "core/storage/StorageError.h"
 #include "core/storage/StorageKey.h"
 #include "core/tools/FrameTools.h"
 #include "host/scene/Component.h"
@@ -32,13 +33,26 @@ public:
     template <class T> static T LoadStruct(StorageKey key, int index) {
         return FrameTools::LoadStruct<T>(KeyName(key, index));
     }
-    // The default when the key is absent; otherwise as LoadStruct (a damaged value still throws).
+    // The default when the key is absent, and when its value is damaged: that is logged, the stored text
+    // stays as it was, and play goes on as if nothing were stored.
     template <class T> static T LoadStructDef(StorageKey key, T fallback) {
-        return HasStruct(key) ? LoadStruct<T>(key) : fallback;
+        try {
+            return HasStruct(key) ? LoadStruct<T>(key) : fallback;
+        } catch (const StorageError &e) {
+            LogDamaged(e);
+            return fallback;
+        }
     }
     template <class T> static T LoadStructDef(StorageKey key, int index, T fallback) {
-        return HasStruct(key, index) ? LoadStruct<T>(key, index) : fallback;
+        try {
+            return HasStruct(key, index) ? LoadStruct<T>(key, index) : fallback;
+        } catch (const StorageError &e) {
+            LogDamaged(e);
+            return fallback;
+        }
     }
+    // "read as absent": the error line a damaged value leaves.
+    static void LogDamaged(const StorageError &error);
     static bool HasStruct(StorageKey key) { return FrameTools::HasStruct(KeyName(key)); }
     static bool HasStruct(StorageKey key, int index) { return FrameTools::HasStruct(KeyName(key, index)); }
     static void RemoveStorage(StorageKey key);
@@ -54,7 +68,8 @@ public:
     // The account-change wipe: delete every key (plain keys and markers too) and store "Publish".
     static void ClearOldUserData();
 
-    // The cached value; else the stored one (then cached); else the default, not cached.
+    // The cached value; else the stored one (then cached); else the default, not cached. A damaged stored
+    // number reads as absent (logged).
     int Get(StorageKey key, int fallback);
     void Set(StorageKey key, int value);
     void Remove(StorageKey key);

@@ -30,6 +30,7 @@ struct Transfer {
     std::string body;
     std::string upload; // a chunked POST body, handed to libcurl piece by piece
     size_t uploaded = 0;
+    bool tooLarge = false;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -68,8 +69,15 @@ State &GetState() {
 }
 
 size_t WriteBody(char *data, size_t size, size_t count, void *user) {
-    static_cast<Transfer *>(user)->body.append(data, size * count);
-    return size * count;
+    auto *transfer = static_cast<Transfer *>(user);
+    size_t n = size * count;
+    // A body past its cap is outside input that would grow the game without end: the transfer stops here.
+    if (transfer->body.size() + n > transfer->request.maxBodyBytes) {
+        transfer->tooLarge = true;
+        return 0;
+    }
+    transfer->body.append(data, n);
+    return n;
 }
 
 size_t ReadUpload(char *buffer, size_t size, size_t count, void *user) {
@@ -120,6 +128,12 @@ HttpResponse Finish(Transfer &transfer, CURLcode code) {
         response.errorCode = static_cast<int>(code);
         response.errorMessage = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);
         response.timedOut = code == CURLE_OPERATION_TIMEDOUT;
+        if (transfer.tooLarge) {
+            response.tooLarge = true;
+            response.errorMessage = "the reply is over " + std::to_string(transfer.request.maxBodyBytes) + " bytes";
+            Log::Error("Http: " + response.errorMessage +
+                       ", refused: " + transfer.request.url.substr(0, transfer.request.url.find('?')));
+        }
         return response;
     }
     response.received = true;
@@ -192,8 +206,11 @@ Http::RequestId Http::Send(HttpRequest request, Callback callback) {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, 10000L);
-    if (r.timeoutSeconds > 0) {
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(r.timeoutSeconds * 1000));
+    double timeout = r.timeoutSeconds > 0 ? r.timeoutSeconds : DefaultTimeoutSeconds;
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000));
+    if (r.stallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, StallBytesPerSecond);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, std::max(1L, static_cast<long>(r.stallSeconds)));
     }
     if (r.method == HttpMethod::Post && r.chunked) {
         // No length up front: the body goes out in chunks read from the transfer.

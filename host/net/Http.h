@@ -1,4 +1,6 @@
 #pragma once
+#include "host/net/ReplyLimits.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,8 +23,12 @@ struct HttpRequest {
     std::string url;
     // A POST body, URL-encoded one field per entry in this order.
     FormFields form;
-    // Whole-request limit in seconds; 0 leaves only the connect limit of libcurl.
+    // Whole-request limit in seconds; 0 takes DefaultTimeoutSeconds: no request waits for ever.
     double timeoutSeconds = 0;
+    // The largest body taken; a longer one ends the request as a transport failure ("the reply is over ...").
+    std::size_t maxBodyBytes = ReplyLimits::MaxBodyBytes;
+    // When set, a transfer that moves under StallBytesPerSecond for this many seconds ends as timed out.
+    double stallSeconds = 0;
     // When set, a 2xx body is written to this file (via a temporary and a rename) instead of kept in memory;
     // any other status keeps its body in memory as usual.
     std::string saveToFile;
@@ -52,6 +58,7 @@ struct HttpResponse {
     int errorCode = 0; // libcurl's code when the transport failed
     std::string errorMessage;
     bool timedOut = false;
+    bool tooLarge = false; // the body passed the request's maxBodyBytes
     bool savedToFile = false;
 };
 
@@ -61,6 +68,9 @@ class Http {
 public:
     using Callback = std::function<void(const HttpResponse &)>;
     using RequestId = std::uint64_t;
+
+    static constexpr double DefaultTimeoutSeconds = 60;
+    static constexpr long StallBytesPerSecond = 1024;
 
     static RequestId Send(HttpRequest request, Callback callback);
     // The callback of a cancelled request never runs.

@@ -1,12 +1,14 @@
 #include "host/platform/Settings.h"
 
 #include "host/log/Log.h"
+#include "host/store/DurableFile.h"
 
 #include <openssl/rand.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 namespace host {
 namespace {
@@ -16,25 +18,43 @@ std::optional<Settings> &CurrentSlot() {
     return current;
 }
 
-std::string RandomHex(int bytes) {
-    std::vector<unsigned char> raw(bytes);
-    RAND_bytes(raw.data(), bytes);
+Settings::RandomSource &Source() {
+    static Settings::RandomSource source = &RAND_bytes;
+    return source;
+}
+
+// Random bytes, or nothing when the random source failed: a key made of whatever the buffer held (zeros)
+// would be a key anyone can guess, so it is never made.
+std::optional<std::vector<unsigned char>> RandomBytes(int count) {
+    std::vector<unsigned char> raw(count, 0);
+    if (Source()(raw.data(), count) != 1) {
+        Log::Error("Settings: the system's random source failed; no secret is made");
+        return std::nullopt;
+    }
+    return raw;
+}
+
+std::optional<std::string> RandomHex(int bytes) {
+    auto raw = RandomBytes(bytes);
+    if (!raw)
+        return std::nullopt;
     static const char *hex = "0123456789abcdef";
     std::string out;
-    for (unsigned char b : raw) {
+    for (unsigned char b : *raw) {
         out.push_back(hex[b >> 4]);
         out.push_back(hex[b & 15]);
     }
     return out;
 }
 
-nlohmann::json RandomTable() {
+std::optional<nlohmann::json> RandomTable() {
+    auto raw = RandomBytes(Settings::SecretLength);
+    if (!raw)
+        return std::nullopt;
     nlohmann::json table = nlohmann::json::array();
     for (int i = 0; i < Settings::SecretLength; ++i) {
-        unsigned char b = 0;
-        RAND_bytes(&b, 1);
         // Codes 33..126: printable, no blank, so the secret survives any text handling.
-        int code = 33 + b % 94;
+        int code = 33 + (*raw)[i] % 94;
         table.push_back(code - i);
     }
     return table;
@@ -82,8 +102,16 @@ std::optional<Settings> Settings::FromJson(const nlohmann::json &json) {
 }
 
 Settings Settings::Generate() {
-    nlohmann::json json = {{"secret_table", RandomTable()}, {"channel_key", RandomHex(32)}};
+    auto table = RandomTable();
+    auto key = RandomHex(32);
+    if (!table || !key)
+        throw std::runtime_error("Settings: the system's random source failed");
+    nlohmann::json json = {{"secret_table", *table}, {"channel_key", *key}};
     return *FromJson(json);
+}
+
+void Settings::SetRandomSource(RandomSource source) {
+    Source() = source ? source : &RAND_bytes;
 }
 
 std::optional<Settings> Settings::Load(const std::string &path) {
@@ -116,11 +144,17 @@ std::optional<Settings> Settings::LoadOrCreate(const std::string &path, bool ser
     }
     bool changed = false;
     if (!json.contains("secret_table")) {
-        json["secret_table"] = RandomTable();
+        auto table = RandomTable();
+        if (!table)
+            return std::nullopt;
+        json["secret_table"] = *table;
         changed = true;
     }
     if (serverKeys && !json.contains("channel_key")) {
-        json["channel_key"] = RandomHex(32);
+        auto key = RandomHex(32);
+        if (!key)
+            return std::nullopt;
+        json["channel_key"] = *key;
         changed = true;
     }
     auto settings = FromJson(json);
@@ -135,25 +169,9 @@ std::optional<Settings> Settings::LoadOrCreate(const std::string &path, bool ser
 }
 
 bool Settings::Save(const std::string &path) const {
-    std::error_code ec;
-    std::filesystem::path target(path);
-    if (target.has_parent_path()) {
-        std::filesystem::create_directories(target.parent_path(), ec);
-    }
-    std::string temp = path + ".part";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << json.dump(2) << "\n";
-        if (!out) {
-            Log::Error("Settings: cannot write " + temp);
-            return false;
-        }
-    }
-    std::filesystem::permissions(temp, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
-    std::filesystem::rename(temp, target, ec);
-    if (ec) {
-        Log::Error("Settings: cannot write " + path + ": " + ec.message());
+    std::string error;
+    if (!WriteFileDurably(path, json.dump(2) + "\n", true, error)) {
+        Log::Error("Settings: cannot write " + path + ": " + error);
         return false;
     }
     return true;

@@ -23,8 +23,13 @@ public:
     // Reads the file as it is; nothing is answered when it is missing, damaged or incomplete.
     static std::optional<Settings> Load(const std::string &path);
     static std::optional<Settings> FromJson(const nlohmann::json &json);
-    // A complete set of fresh values, not written anywhere (tests, tools).
+    // A complete set of fresh values, not written anywhere (tests, tools); throws std::runtime_error when
+    // the random source fails.
     static Settings Generate();
+    // Where the fresh values come from (OpenSSL's RAND_bytes; null puts it back). A source that fails
+    // (answers other than 1) makes no value at all: LoadOrCreate answers nothing and writes nothing.
+    using RandomSource = int (*)(unsigned char *, int);
+    static void SetRandomSource(RandomSource source);
 
     bool Save(const std::string &path) const;
 

@@ -116,6 +116,15 @@ struct Glyph {
     int advance;
 };
 
+// What one text lays out at most: a name or a message from outside can be any length, and every byte of
+// it would be laid out, measured and drawn each time it changes. The rest is cut at a character boundary.
+std::string Capped(const std::string& text) {
+    // Room for the ellipsis' three bytes, so the result is within the cap.
+    size_t end = TextRenderer::MaxTextBytes - 3;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "\u2026";
+}
+
 } // namespace
 
 std::vector<TextRenderer::Run> TextRenderer::ParseMarkup(const std::string& text, Color base, bool richText) {
@@ -152,6 +161,7 @@ std::vector<TextRenderer::Run> TextRenderer::ParseMarkup(const std::string& text
 }
 
 std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, const TextStyle& style) {
+    if (text.size() > MaxTextBytes) return Layout(Capped(text), style);
     std::vector<Line> lines;
     TTF_Font* font = Font::Get(style.face, style.pixelSize, style.style);
     if (!font) return lines;
@@ -226,6 +236,7 @@ void Truncate(std::vector<TextRenderer::Line> &lines, TTF_Font *font, const Text
 } // namespace
 
 Vec2 TextRenderer::Measure(const std::string& text, const TextStyle& style) {
+    if (text.size() > MaxTextBytes) return Measure(Capped(text), style);
     if (text.empty()) return {};
     TTF_Font* font = Font::Get(style.face, style.pixelSize, style.style);
     if (!font) return {};
@@ -241,6 +252,7 @@ Vec2 TextRenderer::Measure(const std::string& text, const TextStyle& style) {
 const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& style) {
     SDL_Renderer* renderer = Render::Renderer();
     if (text.empty() || !renderer) return nullptr;
+    if (text.size() > MaxTextBytes) return Get(Capped(text), style);
     auto& cache = Cache();
     std::string key = Key(text, style);
     if (auto it = cache.find(key); it != cache.end()) {
@@ -321,6 +333,7 @@ const TextImage* TextRenderer::Get(const std::string& text, const TextStyle& sty
 }
 
 SDL_Texture* TextRenderer::Blurred(const std::string& text, const TextStyle& style, int spread) {
+    if (text.size() > MaxTextBytes) return Blurred(Capped(text), style, spread);
     if (!Get(text, style)) return nullptr;
     Entry& e = Cache()[Key(text, style)];
     spread = std::clamp(spread, 1, 64);

@@ -38,6 +38,8 @@ struct TextImage {
 // Lays out and rasterises text; results are cached by content and style, so an unchanged text costs a lookup.
 class TextRenderer {
 public:
+    // A longer text is laid out up to here (at a character boundary) and ends with an ellipsis.
+    static constexpr size_t MaxTextBytes = 4096;
     // Null for empty text or when nothing can draw (no renderer, no font).
     static const TextImage* Get(const std::string& text, const TextStyle& style);
     // The mask blurred by spread pixels, grown by spread on each side; cached with the image.

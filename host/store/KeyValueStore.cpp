@@ -102,9 +102,13 @@ bool KeyValueStore::OpenFile(const std::string &file, std::string &error, bool &
     damaged = false;
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     auto fail = [&](int code) {
-        // Only a store someone else holds is left where it is; anything else that stops us is damage.
+        // Only what SQLite calls damage moves the file aside: a store someone else holds, a full disk or an
+        // I/O error says nothing about the file, which is left where it is for when space is back.
         int primary = code & 0xFF;
-        damaged = primary != SQLITE_BUSY && primary != SQLITE_LOCKED && primary != SQLITE_NOMEM;
+        // Something that is no file at all (a folder in its place) is no store either.
+        std::error_code ec;
+        bool notAFile = fs::exists(file, ec) && !fs::is_regular_file(file, ec);
+        damaged = primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || notAFile;
         if (error.empty())
             error = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
         Close();
@@ -144,7 +148,7 @@ bool KeyValueStore::OpenFile(const std::string &file, std::string &error, bool &
         return fail(SQLITE_CORRUPT);
     }
     if (!Prepare(error))
-        return fail(SQLITE_CORRUPT);
+        return fail(sqlite3_errcode(db_));
     return true;
 }
 
@@ -194,6 +198,9 @@ bool KeyValueStore::Open(const std::string &folder) {
         Log::Error("KeyValueStore: cannot create the data folder " + folder + ": " + ec.message());
     } else {
         Log::Error("KeyValueStore: cannot use the store " + file + ": " + error);
+        if (!damaged)
+            Log::Error("KeyValueStore: the store " + file + " is not damaged (" + error +
+                       "); it is left as it is and used again at the next start");
         if (damaged && fs::exists(file, ec)) {
             MoveAside(file);
             if (!fs::exists(file, ec)) {

@@ -13,8 +13,10 @@ namespace host {
 // The persistent string key-value store the game keeps its local save and markers in: one SQLite file
 // ("store.db" in the data folder), WAL, every write its own committed statement, so a process killed at
 // any moment keeps everything whose call returned. Values keep their kind; reading a value as another
-// kind answers the default and logs an error. A damaged or unopenable file is moved aside
-// ("store.db.damaged-<unix time>"), never deleted, and a fresh store takes its place.
+// kind answers the default and logs an error. A file SQLite reports as damaged (not a database, malformed)
+// is moved aside ("store.db.damaged-<unix time>"), never deleted, and a fresh store takes its place; one
+// that cannot be opened for another reason (a full disk, an I/O error, another holder) is left where it is
+// and the session keeps its store in memory.
 class KeyValueStore {
 public:
     enum class ValueKind { Text = 0, Int = 1, Float = 2 };

@@ -8,6 +8,7 @@
 #include "core/video/SubtitleUnit.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -107,10 +108,17 @@ void ProcessLevel::OutRoom(int door) {
 
 void ProcessLevel::CompleteStage() {
     AnalyticsModule::Instance()->EndStage(true);
-    ProcessBase::CompleteStage();
-    if (LevelModule *level = LevelModule::Instance(); level->Maxpassed() < stageID) {
-        level->SetMaxpassed(stageID);
-        AnalyticsModule::Instance()->Event(AnalyticsModule::TopStage, stageID);
+    {
+        // The pass and its reward are one committed step of the local store (the reward through the profile's
+        // journal of unsent values), so a kill between them keeps both or neither; the reward reaches the
+        // server at the latest at the next login.
+        host::KeyValueStore::Batch together(host::KeyValueStore::Default());
+        ProcessBase::CompleteStage();
+        if (LevelModule *level = LevelModule::Instance(); level->Maxpassed() < stageID) {
+            level->SetMaxpassed(stageID);
+            AnalyticsModule::Instance()->Event(AnalyticsModule::TopStage, stageID);
+        }
+        together.Commit();
     }
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();

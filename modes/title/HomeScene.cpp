@@ -193,8 +193,10 @@ host::Routine HomeScene::UpdateState() {
         case LoadState::GameConfig_PraseFail:
         case LoadState::Notice_NetFail:
         case LoadState::Notice_PraseFail:
-            // Loading "logo" again runs the whole start-up once more.
-            Tools::ShowSyncWindow(StringConfig::StateTipsTitle, StringConfig::StateDesc[static_cast<size_t>(index)],
+            // Loading "logo" again runs the whole start-up once more. A damaged file says itself what is wrong.
+            Tools::ShowSyncWindow(StringConfig::StateTipsTitle,
+                                  version->ProblemText.empty() ? StringConfig::StateDesc[static_cast<size_t>(index)]
+                                                               : version->ProblemText,
                                   std::make_shared<ButtonData>(StringConfig::StateTipsRetry, [] {
                                       if (host::World *world = host::World::Current())
                                           world->Scenes().LoadScene(Startup::LogoScene);

@@ -3,8 +3,10 @@
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
 #include "host/net/Http.h"
+#include "host/net/ReplyLimits.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
+#include "host/store/DurableFile.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "online/server/ServerModule.h"
@@ -48,7 +50,7 @@ void ChannelPost(const std::string &path, host::FormFields form,
                              done(false, nlohmann::json(), "channel: the channel server did not answer");
                              return;
                          }
-                         nlohmann::json reply = nlohmann::json::parse(response.body, nullptr, false);
+                         nlohmann::json reply = host::ParseOutsideJson(response.body);
                          if (!reply.is_object()) {
                              done(false, nlohmann::json(), "channel: the channel server's answer is unreadable");
                              return;
@@ -112,32 +114,48 @@ ChannelSDK::Stored ChannelSDK::Account() {
                 secret == scriptedSecrets.end() ? "" : secret->second, true};
     }
     std::string path = AccountFile();
-    if (!path.empty() && std::filesystem::exists(path)) {
-        std::ifstream in(path);
-        nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-        if (j.is_object() && j.value("uid", "") != "")
-            return {j.value("uid", ""), j.value("userName", ""), j.value("secret", ""), false};
-        // Kept as it is for a look at it; the channel makes a new account.
-        host::Log::Error("channel: the account file is unreadable, a new account is made: " + path);
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec))
+        return {};
+    std::optional<std::string> text = host::ReadWholeFile(path);
+    if (!text) {
+        // There but not readable now (permissions, I/O): nothing is made in its place.
+        host::Log::Error("channel: the account file cannot be read: " + path);
+        return {{}, {}, {}, false, true};
     }
+    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+    auto member = [&j](const char *name) {
+        auto it = j.is_object() ? j.find(name) : j.end();
+        return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    if (!member("uid").empty())
+        return {member("uid"), member("userName"), member("secret"), false};
+    // Kept aside for a look at it, as the store keeps a damaged store; the channel makes a new account, and
+    // the game is told so that it keeps the player's local save and says what happened.
+    host::Log::Error("channel: the account file is unreadable, a new account is made: " + path);
+    damagedAccountFile = host::MoveDamagedAside(path);
+    if (damagedAccountFile.empty())
+        return {{}, {}, {}, false, true};
     return {};
 }
 
-void ChannelSDK::Keep(const Stored &account) {
+bool ChannelSDK::Keep(const Stored &account) {
     if (account.scripted) {
         scriptedSecrets[account.uid] = account.secret;
-        return;
+        return true;
     }
     std::string path = AccountFile();
     if (path.empty())
-        return;
-    std::ofstream out(path, std::ios::trunc);
-    out << nlohmann::json{{"uid", account.uid}, {"userName", account.userName}, {"secret", account.secret}}.dump();
-    out.close();
-    // The secret is the account: only its owner may read it.
-    std::error_code ec;
-    std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::replace, ec);
+        return true;
+    // Whole or not at all (a kill or a full disk leaves the old file), and only its owner may read it: the
+    // secret is the account.
+    std::string text =
+        nlohmann::json{{"uid", account.uid}, {"userName", account.userName}, {"secret", account.secret}}.dump();
+    std::string error;
+    if (host::WriteFileDurably(path, text, true, error))
+        return true;
+    host::Log::Error("channel: the account could not be kept: " + error);
+    return false;
 }
 
 void ChannelSDK::Register(Stored account, std::function<void(const Stored &, const std::string &)> done,
@@ -155,7 +173,9 @@ void ChannelSDK::Register(Stored account, std::function<void(const Stored &, con
                     account.uid = Text(reply, "uid");
                     account.userName = Text(reply, "userName");
                     account.secret = Text(reply, "secret");
-                    Keep(account);
+                    // An account that could not be kept would be lost at the next start: not used.
+                    if (!Keep(account))
+                        return fail("channel: the account file could not be written");
                     SignIn(account, false, done, fail);
                 });
 }
@@ -173,7 +193,14 @@ void ChannelSDK::SignIn(Stored account, bool mayRegister, std::function<void(con
                     if (mayRegister && reply.is_object() && reply.value("result", 0) == -1) {
                         Stored again = account;
                         again.secret.clear();
-                        return Register(again, done, fail);
+                        // Refused again: the file's secret is wrong for an account someone holds. The file
+                        // is left as it is, and the game can tell the player which file it is.
+                        auto refused = [this, scripted = account.scripted, fail](const std::string &why) {
+                            if (!scripted)
+                                refusedAccountFile = AccountFile();
+                            fail(why);
+                        };
+                        return Register(again, done, refused);
                     }
                     fail(why);
                 });
@@ -189,8 +216,18 @@ void ChannelSDK::Login() {
         });
         return;
     }
+    refusedAccountFile.clear();
+    Stored account = Account();
+    if (account.unreadable) {
+        std::string why = "channel: the account file cannot be read: " + AccountFile();
+        queue.push_back([this, why] {
+            if (listener.onLoginFailed)
+                listener.onLoginFailed(why);
+        });
+        return;
+    }
     SignIn(
-        Account(), true,
+        account, true,
         [this](const Stored &account, const std::string &token) {
             current = account;
             queue.push_back([this, account, token] {
@@ -358,6 +395,8 @@ void ChannelSDK::Reset() {
     queue.clear();
     scriptedSecrets.clear();
     current = Stored{};
+    damagedAccountFile.clear();
+    refusedAccountFile.clear();
     ClosePayWindow();
 }
 

@@ -110,6 +110,11 @@ public:
 
     // The SDK switches to another account, as its own user centre would.
     void SwitchAccount(const std::string &uid, const std::string &userName);
+    // Where a damaged account file was kept aside this session (a new account took its place), else empty.
+    const std::string &DamagedAccountFile() const { return damagedAccountFile; }
+    // The account file whose secret the channel refused at the last login, else empty.
+    const std::string &RefusedAccountFile() const { return refusedAccountFile; }
+
     // Forgets the script, the calls and anything queued (tests).
     void Reset();
 
@@ -117,9 +122,12 @@ private:
     struct Stored {
         std::string uid, userName, secret;
         bool scripted = false;
+        // The file is there but could not be read or moved aside: nothing may be made in its place.
+        bool unreadable = false;
     };
     Stored Account();
-    void Keep(const Stored &account);
+    // False (logged) when the file could not be written; the old one is then as it was.
+    bool Keep(const Stored &account);
     // The login token for the account: registered first when it has no secret yet (or the channel server no
     // longer knows it), then its secret traded for the token.
     void SignIn(Stored account, bool mayRegister, std::function<void(const Stored &, const std::string &)> done,
@@ -135,6 +143,8 @@ private:
     Stored current;
     // The secrets of scripted users, which have no file.
     std::map<std::string, std::string> scriptedSecrets;
+    std::string damagedAccountFile;
+    std::string refusedAccountFile;
     host::Ref<host::Object> payWindow;
     std::optional<Order> payOrder;
 };

@@ -3,6 +3,8 @@
 #include "core/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/config/ConfigModule.h"
+#include "core/locale/LocalModule.h"
+#include "core/locale/StringConfig.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/DebugTool.h"
 #include "core/registry/RootModule.h"
@@ -13,10 +15,12 @@
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
+#include "host/codec/Format.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
 #include "online/account/AccountModule.h"
+#include "online/account/ChannelSDK.h"
 #include "online/live/ActivityModule.h"
 #include "online/live/HeroGrant.h"
 #include "online/live/StoreModule.h"
@@ -36,6 +40,16 @@ namespace {
 
 constexpr const char *LogoScene = "logo";
 constexpr const char *GidKey = "gid";
+constexpr const char *AccountFileDamagedKey = "account_file_damaged{0}";
+constexpr const char *AccountFileDamagedText =
+    "The account file was damaged and a new account was made. The old file is kept at {0}; your progress on "
+    "this device is kept.";
+constexpr const char *AccountRefusedKey = "channel_account_refused{0}";
+constexpr const char *AccountRefusedText =
+    "The channel refused the account in {0} (its secret is wrong). The file was left as it is.";
+constexpr const char *AccountRecordDamagedKey = "account_record_damaged";
+constexpr const char *AccountRecordDamagedText =
+    "This device's account record was damaged. Nothing was deleted; your progress on this device is kept.";
 
 std::shared_ptr<ButtonData> Button(const std::string &label, std::function<void()> action) {
     return std::make_shared<ButtonData>(label, std::move(action));
@@ -226,17 +240,38 @@ void TolvekAccountModule::OnServerLogin(bool ok, const nlohmann::json &reply) {
     auto ticket = reply.is_object() ? reply.find("ticket") : reply.end();
     server->Ticket =
         reply.is_object() && ticket != reply.end() && ticket->is_string() ? ticket->get<std::string>() : "";
-    auto &store = host::KeyValueStore::Default();
-    if (store.GetString(GidKey) != gid) {
-        // Another account played on this device: its local saves must not leak into this one.
-        StorageModule::ClearOldUserData();
-        store.SetString(GidKey, gid);
-    }
+    KeepAccountOfThisDevice();
     host::Ref<TolvekAccountModule> self(this);
     server->GetAllValues([self](bool success, const nlohmann::json &values) {
         if (TolvekAccountModule *m = self.Get())
             m->OnAllValues(success, values);
     });
+}
+
+void TolvekAccountModule::KeepAccountOfThisDevice() {
+    auto &store = host::KeyValueStore::Default();
+    std::optional<host::KeyValueStore::ValueKind> kind = store.KindOf(GidKey);
+    const std::string &damagedFile = ChannelSDK::Instance().DamagedAccountFile();
+    if (!damagedFile.empty() && damagedFile != reportedDamage) {
+        // The channel's account file was damaged and a new account took its place: that is no other player,
+        // and the local save is the player's own. Kept, and the player is told where the old file went.
+        reportedDamage = damagedFile;
+        DebugTool::LogError("账号文件损坏，已另存为 " + damagedFile + "；本地存档保留");
+        Tools::ShowTipsFrame(StringConfig::StateTipsTitle,
+                             host::Format(LocalModule::Local(AccountFileDamagedKey, AccountFileDamagedText),
+                                          {host::FormatArg(damagedFile)}));
+    } else if (kind && *kind != host::KeyValueStore::ValueKind::Text) {
+        // A record that cannot be read names no other account: nothing is wiped.
+        DebugTool::LogError("本地账号记录损坏，本地存档保留");
+        Tools::ShowTipsFrame(StringConfig::StateTipsTitle,
+                             LocalModule::Local(AccountRecordDamagedKey, AccountRecordDamagedText));
+    } else if (!kind || store.GetString(GidKey) != gid) {
+        // Another account played on this device (or none logged in yet: what the first start wrote before
+        // the login belongs to no account): its local saves must not leak into this one.
+        StorageModule::ClearOldUserData();
+    }
+    if (store.GetString(GidKey) != gid || kind != host::KeyValueStore::ValueKind::Text)
+        store.SetString(GidKey, gid);
 }
 
 void TolvekAccountModule::OnAllValues(bool ok, const nlohmann::json &reply) {
@@ -327,6 +362,12 @@ void TolvekAccountModule::OnHandleChannelCallback(AccountEvent event, const std:
 }
 
 void TolvekAccountModule::HandlerInitLoginError(const iAccountErrorMsg &error) {
+    // A refused account file is no passing failure that Start could mend: the player is told which file.
+    if (const std::string &refused = ChannelSDK::Instance().RefusedAccountFile(); !refused.empty()) {
+        Tools::ShowTipsFrame(
+            StringConfig::StateTipsTitle,
+            host::Format(LocalModule::Local(AccountRefusedKey, AccountRefusedText), {host::FormatArg(refused)}));
+    }
     NoticeUI::Broadcast(NoticeID::LOGIN_ERROR, Args{error.errMsg});
 }
 
@@ -532,9 +573,13 @@ void TolvekAccountModule::OnPayConfirmed(const std::string &orderId, const nlohm
         if (!reply.is_object() || extra == reply.end())
             throw std::runtime_error("the confirmation has no extra");
         // An unreadable extra throws into the server link, which reports the reply as unreadable; the order
-        // stays waiting.
+        // stays waiting (the batch rolls back). The grant (through the profile's journal of unsent values)
+        // and the order's removal are one committed step: a kill keeps both, and the grant reaches the server
+        // at the next login, or neither, and the order is confirmed again.
+        host::KeyValueStore::Batch together(host::KeyValueStore::Default());
         GetPayReward(PayExtra::FromJson(*extra));
         account->Del_cp_orderID(orderId);
+        together.Commit();
     }
     if (DataModule *data = DataModule::Instance())
         data->UpdateNormalData();

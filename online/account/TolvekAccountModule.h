@@ -77,6 +77,10 @@ public:
 
 private:
     void OnServerLogin(bool ok, const nlohmann::json &reply);
+    // The account-change wipe when the store names another account or none; a damaged account file or
+    // record keeps everything and tells the player.
+    void KeepAccountOfThisDevice();
+    std::string reportedDamage;
     void OnAllValues(bool ok, const nlohmann::json &reply);
     void OnPayConfirmed(const std::string &orderId, const nlohmann::json &reply);
     static void PushRecord(const std::vector<int> &record);

@@ -56,6 +56,12 @@ public:
     // The game server the app was pointed at (--server, or the in-process local server), ending with "/".
     // Set once at launch; the version record's URL takes over once it has been read.
     static inline std::string LaunchURL;
+    // Why online play is off from the launch (a damaged settings file, a local server whose data is
+    // damaged): the language key of the text (with "{0}" for the path) and the file's path; empty when none.
+    struct Problem {
+        std::string key, path;
+    };
+    static inline Problem LaunchProblem;
     static std::string ServerURL();
 
     void GetServerTime(Callback callback);

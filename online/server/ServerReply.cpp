@@ -1,6 +1,7 @@
 #include "online/server/ServerReply.h"
 
 #include "host/codec/Base64.h"
+#include "host/net/ReplyLimits.h"
 
 #include <stdexcept>
 
@@ -23,6 +24,13 @@ DecodedReply ServerReply::Decode(std::string_view body, std::string_view secret)
         text[i] = static_cast<char>(text[i] ^ secret[i % secret.size()]);
     }
     reply.text = std::move(text);
+    // Nesting past the limit is refused unparsed: parsing it, and every dump of it later, would recurse
+    // the stack away.
+    if (host::JsonDepth(reply.text) > host::ReplyLimits::MaxJsonDepth) {
+        reply.status = DecodedReply::Status::NotJson;
+        reply.error = "the reply is nested deeper than " + std::to_string(host::ReplyLimits::MaxJsonDepth) + " levels";
+        return reply;
+    }
     nlohmann::json json = nlohmann::json::parse(reply.text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         reply.status = DecodedReply::Status::NotJson;

@@ -60,11 +60,18 @@ host::Routine PatchModule::DownloadAll(std::function<void()> action) {
 
 host::Routine PatchModule::Get(std::string url, std::shared_ptr<Fetch> out) {
     requested.push_back(url);
-    requests.push_back(host::Http::Send(host::HttpRequest::Get(url), [out](const host::HttpResponse &response) {
+    // A patch that stalls or drips ends as a failed download, and the start goes on without it, as it does
+    // without a patch; its own cap is larger than any other reply's.
+    host::HttpRequest request = host::HttpRequest::Get(url, PatchTimeoutSeconds);
+    request.stallSeconds = PatchStallSeconds;
+    request.maxBodyBytes = host::ReplyLimits::MaxPatchBytes;
+    requests.push_back(host::Http::Send(std::move(request), [out](const host::HttpResponse &response) {
         out->done = true;
         out->ok = response.received && response.status >= 200 && response.status < 300;
         out->body = response.body;
-        out->error = response.received ? "HTTP " + std::to_string(response.status) : response.errorMessage;
+        out->error = response.received   ? "HTTP " + std::to_string(response.status)
+                     : response.timedOut ? "timed out (" + response.errorMessage + ")"
+                                         : response.errorMessage;
     }));
     // A named awaitable: a temporary holding a std::function inside co_await is freed twice by g++ 12.
     host::WaitUntil finished{[out] { return out->done; }};

@@ -29,6 +29,10 @@ public:
 
     // The patch's signature is published beside it with this suffix (Base64 of the Ed25519 signature).
     static constexpr const char *SignatureSuffix = ".sig";
+    // A download (the patch or its signature) ends by this many seconds, or once it has moved under 1 KB/s
+    // for PatchStallSeconds.
+    static inline double PatchTimeoutSeconds = 60;
+    static inline double PatchStallSeconds = 10;
     static std::string FileName(const std::string &url);
 
     // Every URL requested, in order (tests, diagnostics).

@@ -1,8 +1,10 @@
 #include "online/startup/VersionModule.h"
 
 #include "core/config/ConfigModule.h"
+#include "core/locale/LocalModule.h"
 #include "core/registry/RootModule.h"
 #include "core/startup/RootModule_Extern.h"
+#include "host/codec/Format.h"
 #include "host/log/Log.h"
 #include "online/account/AccountModule.h"
 #include "online/live/NoticeModule.h"
@@ -71,6 +73,14 @@ bool VersionModule::IsExpired(const std::string &myVersion, const std::string &m
 
 void VersionModule::CheckVersion() {
     ++run;
+    if (!ServerModule::LaunchProblem.key.empty()) {
+        // Retrying cannot help: the player is told what is wrong and where, not to check the network.
+        const auto &problem = ServerModule::LaunchProblem;
+        ProblemText = host::Format(LocalModule::Local(problem.key), {host::FormatArg(problem.path)});
+        host::Log::Error("start-up: " + ProblemText);
+        State = LoadState::VersionURL_NetFail;
+        return;
+    }
     State = LoadState::VersionURL_Loading;
     int thisRun = run;
     host::Ref<VersionModule> self(this);
@@ -82,6 +92,7 @@ void VersionModule::CheckVersion() {
 
 void VersionModule::GetRemoteContent(const std::string &url, std::function<void(bool, const std::string &)> callback) {
     auto request = host::HttpRequest::Get(url, VersionTimeoutSeconds);
+    request.maxBodyBytes = host::ReplyLimits::MaxSmallBodyBytes;
     requests.push_back(host::Http::Send(request, [url, callback](const host::HttpResponse &response) {
         bool httpError = response.received && (response.status < 200 || response.status >= 300);
         if (!response.received || httpError) {
@@ -92,6 +103,12 @@ void VersionModule::GetRemoteContent(const std::string &url, std::function<void(
         if (!response.received) {
             host::Log::Error("Get RemoteFile Error:" + response.errorMessage);
             callback(false, "");
+            return;
+        }
+        // An error page is no record, even one whose body happens to be valid JSON: the download came, with
+        // nothing in it to read.
+        if (httpError) {
+            callback(true, "");
             return;
         }
         callback(true, response.body);

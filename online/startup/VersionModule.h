@@ -28,10 +28,13 @@ public:
     bool Review = false;
     int Logid = 1;
     std::string Notice;
+    // Set when the start-up cannot go on for a reason retrying will not mend (ServerModule::LaunchProblem),
+    // in the player's language with the file's path; the title shows it in place of the state's text.
+    std::string ProblemText;
 
     void CheckVersion();
     // The plain download of the version record: success flag and body (an HTTP error status counts as
-    // downloaded, with its body).
+    // downloaded, with an empty body: an error page is never read as the record).
     void GetRemoteContent(const std::string &url, std::function<void(bool, const std::string &)> callback);
     // True when mine is lower than the minimum, both dotted numbers of two to four parts; throws
     // std::invalid_argument for a text that is no such number.

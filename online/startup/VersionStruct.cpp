@@ -1,9 +1,11 @@
 #include "online/startup/VersionStruct.h"
 
+#include "host/net/ReplyLimits.h"
+
 namespace NuroGame {
 
 std::optional<VersionStruct> VersionStruct::Parse(const std::string &text) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = host::ParseOutsideJson(text);
     if (!j.is_object())
         return std::nullopt;
     VersionStruct v;

@@ -42,6 +42,12 @@ namespace NuroGame {
 
 namespace {
 
+// The skill of an id; null for no id, and while the registry is torn down (logout, account switch).
+std::shared_ptr<const SkillData> SkillOf(int skillId) {
+    SkillModule *skills = skillId > 0 ? SkillModule::Instance() : nullptr;
+    return skills ? skills->GetSkill(skillId) : nullptr;
+}
+
 // The store says itself whether it can open.
 bool StoreReady() {
     StoreModule *store = host::World::Current() ? StoreModule::Instance() : nullptr;
@@ -256,7 +262,7 @@ void UIControl::UpdateFireIcons() {
                 icon->GetObject()->SetActive(false);
     } else {
         const int skillId = MainSkill().first;
-        std::shared_ptr<const SkillData> skill = skillId > 0 ? SkillModule::Instance()->GetSkill(skillId) : nullptr;
+        std::shared_ptr<const SkillData> skill = SkillOf(skillId);
         for (size_t i = 0; i < fireIcons.size() && i < static_cast<size_t>(FIRE_MAXNUM); ++i) {
             host::Image *icon = fireIcons[i].Get();
             if (!icon)
@@ -296,7 +302,7 @@ void UIControl::UpdateSkillCD() {
         return;
     for (size_t i = 0; i < static_cast<size_t>(SKILL_NUM); ++i) {
         const int id = Softdata->GetSkillSlot(static_cast<int>(i) + 2);
-        std::shared_ptr<const SkillData> skill = id > 0 ? SkillModule::Instance()->GetSkill(id) : nullptr;
+        std::shared_ptr<const SkillData> skill = SkillOf(id);
         const float c = Softdata->GetSkillCD(id);
         const float b = skill && skill->CheckBusy ? Softdata->GetBusyCD() : 0.0f;
         const float r = std::max(c, b);
@@ -344,7 +350,7 @@ void UIControl::UpdateFireCD() {
         fireEffects.size() != static_cast<size_t>(FIRE_MAXNUM) || Softdata->IsDie())
         return;
     const auto [skillId, weaponId] = MainSkill();
-    std::shared_ptr<const SkillData> skill = skillId > 0 ? SkillModule::Instance()->GetSkill(skillId) : nullptr;
+    std::shared_ptr<const SkillData> skill = SkillOf(skillId);
     for (size_t i = 1; i < static_cast<size_t>(FIRE_MAXNUM); ++i) {
         host::Image *icon = fireIcons[i].Get();
         if (!icon || !icon->GetObject()->ActiveSelf())
@@ -358,12 +364,13 @@ void UIControl::UpdateFireCD() {
                 if (!error) {
                     error = true;
                     std::string style;
-                    if (std::shared_ptr<WeaponStruct> w = WeaponModule::Instance()->GetWeapon(weaponId))
+                    WeaponModule *weapons = WeaponModule::Instance();
+                    if (std::shared_ptr<WeaponStruct> w = weapons ? weapons->GetWeapon(weaponId) : nullptr)
                         if (const auto *e = NuroReflectEnum(static_cast<const WeaponStyle *>(nullptr))
                                                 .Find(static_cast<int64_t>(w->style)))
                             style = e->name;
-                    ServerLogModule::Instance()->PushError(
-                        host::Format("[err1_{0}_{1}_{2}]", skillId, static_cast<int>(i), style));
+                    if (ServerLogModule *log = ServerLogModule::Instance())
+                        log->PushError(host::Format("[err1_{0}_{1}_{2}]", skillId, static_cast<int>(i), style));
                 }
                 continue;
             }

@@ -26,8 +26,9 @@ template <class T> T *FindOnRoot(host::Object *window) {
 }
 
 void PlayWindowSound(host::Object *window, const char *reason) {
-    if (window)
-        AudioModule::Instance()->Sound_UI(window->Name(), reason);
+    AudioModule *audio = window ? AudioModule::Instance() : nullptr;
+    if (audio)
+        audio->Sound_UI(window->Name(), reason);
 }
 } // namespace
 

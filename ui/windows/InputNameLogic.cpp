@@ -49,7 +49,11 @@ void InputNameLogic::OnOk() {
         return;
     std::string masked = name;
     std::string found;
-    if (SensitiveModule::Instance()->IsContainSensitiveWords(masked, found)) {
+    SensitiveModule *words = SensitiveModule::Instance();
+    DataModule *data = DataModule::Instance();
+    if (!words || !data)
+        return;
+    if (words->IsContainSensitiveWords(masked, found)) {
         FrameParts::SetKey(tips.Get(), "name_not_pass");
         return;
     }
@@ -57,7 +61,7 @@ void InputNameLogic::OnOk() {
         FrameParts::SetKey(tips.Get(), "name_too_long");
         return;
     }
-    DataModule::Instance()->SetNickName(name);
+    data->SetNickName(name);
     // The action may open the next window at once, so this one is on its way out first.
     std::function<void()> action = action_;
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});

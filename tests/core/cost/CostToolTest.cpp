@@ -146,6 +146,20 @@ TEST_F(CostToolTest, TipIsTheFirstShortTypeInAscendingOrder) {
     EXPECT_EQ(tip, "mine");
 }
 
+// A cost id without a row must not read as a free price: the purchase is refused and the miss logged.
+TEST_F(CostToolTest, ACostIdWithoutARowIsNeverAffordable) {
+    Give(1000, 1000);
+    std::string tip = "left over";
+    log.Clear();
+    EXPECT_FALSE(CostTool::CostCanAfford(99, tip));
+    EXPECT_EQ(tip, "");
+    EXPECT_TRUE(log.HasError("cost id 99"));
+    CostTool::PayCost(99, CostTool::Reason::Sb);
+    EXPECT_EQ(data->Diamond(), 1000);
+    // An id with a row whose amounts are all zero is free, as the table says.
+    EXPECT_TRUE(CostTool::CostCanAfford(1, tip));
+}
+
 TEST_F(CostToolTest, PaymentIsAllOrNothing) {
     Give(50, 99);
     CostTool::PayCost(3, CostTool::Reason::Sb);

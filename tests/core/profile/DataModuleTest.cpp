@@ -3,6 +3,7 @@
 #include "core/config/ConfigModule.h"
 #include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
+#include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/server/ServerModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -22,6 +23,8 @@ namespace {
 class ProfileTest : public nurotest::HostTest {
 protected:
     ProfileTest() {
+        // The journal of unsent values an earlier test left must not come back at this one's login load.
+        host::KeyValueStore::Default().DeleteAll();
         AnalyticsFacade::Clear();
         data = DataModule::Instance();
         LogIn(true);

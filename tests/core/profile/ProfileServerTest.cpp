@@ -1,7 +1,9 @@
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
+#include "core/storage/StorageModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
+#include "host/store/KeyValueStore.h"
 #include "online/server/ServerModule.h"
 #include "support/HostFixture.h"
 #include "tools/devserver/lib/GameServer.h"
@@ -57,6 +59,33 @@ protected:
     void PassAndWait() {
         StepSeconds(1.0);
         ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    }
+    json ServerValues() {
+        json values;
+        ServerModule::Instance()->GetAllValues([&](bool ok, const json &reply) {
+            if (ok)
+                values = reply["values"];
+        });
+        EXPECT_TRUE(host::Http::RunUntilIdle(10));
+        return values;
+    }
+    // As a kill would leave it: nothing in flight is ever sent, nothing in memory survives, and the store
+    // file is opened afresh by the next start.
+    void KillAndStartAgain() {
+        host::Http::CancelAll();
+        RootModule::DestroyInstance();
+        host::KeyValueStore::Default().Close();
+        host::KeyValueStore::Default().Open(dataDir.Str());
+        data = DataModule::Instance();
+        Login();
+        data->LoginLoad(ServerValues(), "994", "player", "1.0.0");
+    }
+    std::vector<std::string> JournalRows() {
+        std::vector<std::string> rows;
+        for (const std::string &key : host::KeyValueStore::Default().Keys())
+            if (key.starts_with("unsent|"))
+                rows.push_back(key);
+        return rows;
     }
     std::optional<std::string> Stored(const std::string &key) {
         return server->WithStore([&](devserver::Store &store) { return store.GetValue(gid, key); });
@@ -168,6 +197,61 @@ TEST_F(ProfileServerTest, LoginLoadTakesTheServersValues) {
     EXPECT_EQ(Stored("os"), "android");
     EXPECT_EQ(Stored("vippick"), "-1");
     EXPECT_EQ(Stored("timeonline"), "[]");
+}
+
+// A grant the game is killed on before its upload went out is put back at the next login and sent then;
+// once the server has it, the journal forgets it.
+TEST_F(ProfileServerTest, AGrantKilledBeforeItsUploadReachesTheServerAtTheNextLogin) {
+    host::KeyValueStore::Default().Open(dataDir.Str());
+    Login();
+    data->LoginLoad(ServerValues(), "994", "player", "1.0.0");
+    PassAndWait();
+    data->ChangeDiamond(60, CostReason::Dr);
+    data->ChangeGold(300, CostReason::Dr);
+    KillAndStartAgain();
+    EXPECT_EQ(data->Diamond(), 60);
+    EXPECT_EQ(data->Gold(), 300);
+    PassAndWait();
+    EXPECT_EQ(Stored("diamond"), "60");
+    EXPECT_EQ(Stored("gold"), "300");
+    EXPECT_EQ(DiamondReasons(), (std::vector<std::string>{"Dr60"})) << "the reason is sent once";
+    EXPECT_TRUE(JournalRows().empty());
+
+    // Acknowledged values are not sent again after another kill.
+    KillAndStartAgain();
+    EXPECT_FALSE(data->IsMarked("diamond"));
+    EXPECT_EQ(data->Diamond(), 60);
+    host::KeyValueStore::Default().OpenInMemory();
+}
+
+// A stage's pass and its reward are written in one committed step: a kill before it ends keeps neither, after
+// it both, and the reward reaches the server at the next login.
+TEST_F(ProfileServerTest, AStagesPassAndItsRewardAreKeptTogether) {
+    host::KeyValueStore::Default().Open(dataDir.Str());
+    Login();
+    data->LoginLoad(ServerValues(), "994", "player", "1.0.0");
+    PassAndWait();
+    {
+        host::KeyValueStore::Batch stageEnd(host::KeyValueStore::Default());
+        data->ChangeGold(500, CostReason::Dr);
+        StorageModule::SaveInt(StorageKey::MaxPassed, 3);
+        // Killed before the step ended: the batch never commits.
+    }
+    KillAndStartAgain();
+    EXPECT_EQ(StorageModule::LoadInt(StorageKey::MaxPassed, 0), 0);
+    EXPECT_EQ(data->Gold(), 0);
+    {
+        host::KeyValueStore::Batch stageEnd(host::KeyValueStore::Default());
+        data->ChangeGold(500, CostReason::Dr);
+        StorageModule::SaveInt(StorageKey::MaxPassed, 3);
+        ASSERT_TRUE(stageEnd.Commit());
+    }
+    KillAndStartAgain();
+    EXPECT_EQ(StorageModule::LoadInt(StorageKey::MaxPassed, 0), 3);
+    EXPECT_EQ(data->Gold(), 500);
+    PassAndWait();
+    EXPECT_EQ(Stored("gold"), "500");
+    host::KeyValueStore::Default().OpenInMemory();
 }
 
 } // namespace

@@ -164,14 +164,39 @@ TEST_F(StorageTest, DamagedValuesFailTheLoadNamingTheKeyAndStayStored) {
             EXPECT_NE(std::string(e.what()).find("Heros"), std::string::npos) << e.what();
             EXPECT_EQ(e.Key(), "Heros");
         }
-        EXPECT_THROW(StorageModule::LoadStructDef(StorageKey::Heros, std::unordered_map<int, StandInHero>{}),
-                     StorageError);
+        // The loads with a default read a damaged value as absent, and say so in the log.
+        log.Clear();
+        EXPECT_TRUE(StorageModule::LoadStructDef(StorageKey::Heros, std::unordered_map<int, StandInHero>{}).empty());
+        EXPECT_TRUE(log.HasError("Heros"));
         EXPECT_TRUE(Store().HasKey("Heros"));
         EXPECT_EQ(Store().KindOf("Heros"), kind);
         EXPECT_EQ(Store().GetString("Heros"), before);
     }
     // An absent key fails the same way.
     EXPECT_THROW(StorageModule::LoadStruct<int>(StorageKey::Weapons), StorageError);
+}
+
+// A damaged saved-run id or level record must not throw through the title or the stage ladder: it reads as
+// absent, is logged, and stays stored as it was.
+TEST_F(StorageTest, ADamagedStoredNumberReadsAsAbsent) {
+    for (bool withRegistry : {true, false}) {
+        SCOPED_TRACE(withRegistry ? "through the module" : "without a registry");
+        if (!withRegistry)
+            RootModule::DestroyInstance();
+        Store().SetString("MaxPassed", "%%% damaged %%%");
+        Store().SetString("RoguelikeCurrentTaskID", host::Base64::Encode("cut"));
+        log.Clear();
+        EXPECT_EQ(StorageModule::LoadInt(StorageKey::MaxPassed, 0), 0);
+        EXPECT_EQ(StorageModule::LoadInt(StorageKey::RoguelikeCurrentTaskID, -1), -1);
+        EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::RoguelikeCurrentFloorIndex, 2), 2);
+        EXPECT_TRUE(log.HasError("MaxPassed"));
+        EXPECT_TRUE(log.HasError("RoguelikeCurrentTaskID"));
+        EXPECT_EQ(Store().GetString("MaxPassed"), "%%% damaged %%%");
+        // A later save is read back.
+        StorageModule::SaveInt(StorageKey::MaxPassed, 4);
+        EXPECT_EQ(StorageModule::LoadInt(StorageKey::MaxPassed, 0), 4);
+        Store().DeleteAll();
+    }
 }
 
 TEST_F(StorageTest, IntCacheNeverCachesADefault) {

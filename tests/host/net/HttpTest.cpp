@@ -44,6 +44,20 @@ public:
         server.Get("/blob", [](const httplib::Request &, httplib::Response &res) {
             res.set_content(std::string("\x89PNG\0\1\2", 7), "image/png");
         });
+        // An endless body, sent piece by piece.
+        server.Get("/endless", [](const httplib::Request &, httplib::Response &res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t, httplib::DataSink &sink) {
+                std::string piece(64 * 1024, 'x');
+                return sink.write(piece.data(), piece.size());
+            });
+        });
+        // A body that drips: a byte now and then, never enough to finish or to time out by itself.
+        server.Get("/drip", [](const httplib::Request &, httplib::Response &res) {
+            res.set_chunked_content_provider("application/octet-stream", [](size_t offset, httplib::DataSink &sink) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                return offset < 200 && sink.write("x", 1);
+            });
+        });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         // stop() before the loop runs would be lost, and the join would wait for ever.
@@ -128,6 +142,28 @@ TEST(Http, TimeOutEndsAsTransportFailure) {
     auto slow = Fetch(host::HttpRequest::Get(server.Url("/slow"), 0.2));
     EXPECT_FALSE(slow.received);
     EXPECT_TRUE(slow.timedOut);
+}
+
+// Every reply is outside input: a body past its request's cap ends the request as a failure, and a request
+// with no time-limit of its own still has one.
+TEST(Http, ABodyPastItsCapIsRefusedAndEveryRequestHasATimeLimit) {
+    LoopbackServer server;
+    host::HttpRequest endless = host::HttpRequest::Get(server.Url("/endless"), 20);
+    endless.maxBodyBytes = 1 << 20;
+    auto capped = Fetch(endless);
+    EXPECT_FALSE(capped.received);
+    EXPECT_TRUE(capped.tooLarge);
+    EXPECT_TRUE(capped.body.empty());
+    EXPECT_NE(capped.errorMessage.find("over"), std::string::npos) << capped.errorMessage;
+    EXPECT_GE(host::HttpRequest().maxBodyBytes, 1u << 20);
+    EXPECT_LE(host::HttpRequest().maxBodyBytes, host::ReplyLimits::MaxPatchBytes);
+    EXPECT_GT(host::Http::DefaultTimeoutSeconds, 0);
+
+    host::HttpRequest drip = host::HttpRequest::Get(server.Url("/drip"), 30);
+    drip.stallSeconds = 1;
+    auto stalled = Fetch(drip);
+    EXPECT_FALSE(stalled.received);
+    EXPECT_TRUE(stalled.timedOut) << stalled.errorMessage;
 }
 
 TEST(Http, DownloadGoesToFileOnlyOnSuccess) {

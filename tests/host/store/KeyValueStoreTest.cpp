@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -212,6 +213,39 @@ TEST_F(KeyValueStoreTest, DamagedFileIsMovedAsideAndAFreshStoreWorks) {
         ASSERT_TRUE(store.Open(dir.Str()));
         EXPECT_EQ(store.GetInt("fresh"), 1);
     }
+}
+
+// A healthy store whose -wal and -shm are gone (a clean exit) on a full disk: SQLite cannot make them, which
+// is no damage. The store stays where it is, the session keeps its store in memory and says so, and once
+// space is back the store opens with everything in it.
+TEST_F(KeyValueStoreTest, AFullDiskIsNoDamage) {
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(dir.Str()));
+        store.SetString("progress", "stage 12");
+    }
+    ASSERT_FALSE(fs::exists(dir.Path() / "store.db-wal"));
+    std::string before = ReadFile(dir.Path() / "store.db");
+    {
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = old;
+        full.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &full);
+        KeyValueStore store;
+        bool opened = store.Open(dir.Str());
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(opened);
+        EXPECT_TRUE(store.IsInMemory());
+        EXPECT_TRUE(log.HasError("not damaged"));
+    }
+    EXPECT_TRUE(DamagedFiles(dir.Path()).empty()) << "nothing was moved aside";
+    EXPECT_EQ(ReadFile(dir.Path() / "store.db"), before);
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(dir.Str()));
+    EXPECT_EQ(store.GetString("progress"), "stage 12");
 }
 
 TEST_F(KeyValueStoreTest, SecondDamageInTheSameSecondDoesNotOverwriteTheFirst) {

@@ -279,6 +279,26 @@ TEST_F(UiDrawTest, WrappingBreaksCjkAnywhereAndLatinAtSpaces) {
     EXPECT_EQ(breaks.size(), 2u);
 }
 
+// A text from outside (an 8 MB nickname) is laid out only up to the cap, ending with an ellipsis, so drawing
+// it costs what drawing a long message costs.
+TEST_F(UiDrawTest, AnEndlessTextIsLaidOutOnlyUpToTheCap) {
+    using host::TextRenderer;
+    host::TextStyle s;
+    s.pixelSize = 20;
+    std::string huge(8u << 20, 'w');
+    huge.replace(TextRenderer::MaxTextBytes - 1, 3, "\xe4\xb8\x80"); // a CJK character across the cut
+    auto lines = TextRenderer::Layout(huge, s);
+    size_t laidOut = 0;
+    for (const auto &line : lines)
+        for (const auto &run : line.runs)
+            laidOut += run.text.size();
+    EXPECT_LE(laidOut, TextRenderer::MaxTextBytes);
+    ASSERT_FALSE(lines.empty());
+    const std::string &last = lines.back().runs.back().text;
+    EXPECT_EQ(last.substr(last.size() - 3), "\xe2\x80\xa6") << "ends with an ellipsis, whole characters only";
+    EXPECT_LT(TextRenderer::Measure(huge, s).x, 1e6f);
+}
+
 } // namespace
 
 namespace {

@@ -544,6 +544,16 @@ TEST(ServerReplyDecoding, StatusesOfBodies) {
     EXPECT_EQ(ServerReply::Decode("", secret).status, DecodedReply::Status::NotBase64);
     EXPECT_EQ(ServerReply::Decode(scramble("[1,2]"), secret).status, DecodedReply::Status::NotJson);
     EXPECT_EQ(ServerReply::Decode(scramble("{\"a\":\"\xff\"}"), secret).status, DecodedReply::Status::NotJson);
+    // Deep nesting is refused before it is parsed (the parser and every dump of it recurse per level).
+    std::string deep = R"({"result":1,"detail":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    DecodedReply tooDeep = ServerReply::Decode(scramble(deep), secret);
+    EXPECT_EQ(tooDeep.status, DecodedReply::Status::NotJson);
+    EXPECT_NE(tooDeep.error.find("deeper"), std::string::npos);
+    std::string fine = R"({"result":1,"value":)" + std::string(30, '[') + std::string(30, ']') + "}";
+    EXPECT_EQ(ServerReply::Decode(scramble(fine), secret).status, DecodedReply::Status::Ok);
+    // Brackets inside texts are not nesting.
+    std::string quoted = R"({"result":1,"value":")" + std::string(500, '[') + R"("})";
+    EXPECT_EQ(ServerReply::Decode(scramble(quoted), secret).status, DecodedReply::Status::Ok);
     EXPECT_THROW(ServerReply::Result(json::parse(R"({"result":"1"})")), std::runtime_error);
     EXPECT_THROW(ServerReply::Result(json::parse(R"({"result":1.5})")), std::runtime_error);
     EXPECT_THROW(ServerReply::Result(json::parse(R"({"result":99999999999})")), std::runtime_error);
