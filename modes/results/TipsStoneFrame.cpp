@@ -11,6 +11,7 @@
 #include "host/widgets/Text.h"
 #include "modes/logic/ModeTools.h"
 #include "ui/frame/FrameParts.h"
+#include "ui/frame/NuroFrameManager.h"
 
 namespace NuroGame {
 
@@ -38,6 +39,16 @@ void TipsStoneFrame::OnClose() {
         b->SetInteractable(false);
     ModeTools::GrantToHero(reward, CostReason::Dr);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 9, reward});
+    // The chain's next window opens when this one goes: stay until the reveal is taken, or the two would open
+    // together and each cover the other's button.
+    StartRoutine(CloseAfterReveal());
+}
+
+host::Routine TipsStoneFrame::CloseAfterReveal() {
+    co_await host::WaitUntil{[] {
+        NuroFrameManager *frames = NuroFrameManager::GetShared();
+        return !frames || frames->FramesOf(Tools::FRAME_ID_NEW_BOX_FRAME).empty();
+    }};
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
 }
 

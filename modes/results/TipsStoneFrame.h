@@ -1,6 +1,7 @@
 #pragma once
 #include "core/bus/Args.h"
 #include "gear/items/ItemObj.h"
+#include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 #include "ui/frame/iFrameLogic.h"
@@ -13,7 +14,7 @@ class Text;
 namespace NuroGame {
 
 // A won run's repair stone (FRAME_ID_TIPSSTONE_FRAME) [id, pass reward, star of the run]: closing grants the
-// pass reward and shows it.
+// pass reward and shows it; the window goes once that reveal is taken.
 class TipsStoneFrame : public host::Component, public iFrameLogic {
 public:
     host::Ref<host::Button> close;
@@ -25,6 +26,9 @@ public:
     void Load(const nlohmann::json &props) override;
     void InitWithObjects(int frameID, Args *args) override;
     void OnClose();
+
+private:
+    host::Routine CloseAfterReveal();
 };
 
 } // namespace NuroGame

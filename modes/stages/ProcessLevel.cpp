@@ -6,8 +6,10 @@
 #include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
+#include "core/video/VideoConfig.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
@@ -38,6 +40,11 @@ int FunnelStep(int roomID) {
     default:
         return 0;
     }
+}
+
+bool VideoWindowUp() {
+    host::World *world = host::World::Current();
+    return world && world->FindObjectOfType<VideoConfig>();
 }
 
 } // namespace
@@ -122,23 +129,59 @@ void ProcessLevel::CompleteStage() {
     }
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();
-    StartTimedResult(ResultDelay, [name] {
-        NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, true, -1, name});
-        LogicModule::RemoveRoguelikeData();
-    });
     DataModule *data = DataModule::Instance();
-    if (stageID == 1 && data && !data->V1())
-        PlaySecondVideo();
-}
-
-void ProcessLevel::PlaySecondVideo() {
-    Record({2, 10});
-    NoticeUI::Broadcast(NoticeID::PLAY_VIDEO,
-                        Args{std::string(SecondVideo), SubtitleUnit::FromTable<Subtitle2Data>(), 1});
-    if (DataModule *data = DataModule::Instance()) {
+    // The video asked for first: the result, due 3.5 s on, then knows whether to wait for its end.
+    if (stageID == 1 && data && !data->V1() && PlaySecondVideo()) {
         data->SetV1(true);
         data->PushEvent(REvent::video, 1);
     }
+    StartTimedResult(ResultDelay, [this, name] { ShowResultAfterVideo(name); });
+}
+
+void ProcessLevel::ShowResultAfterVideo(const std::string &name) {
+    // A video window that went without its end notice (its scene was left) holds nothing up.
+    videoPlaying = videoPlaying && VideoWindowUp();
+    if (videoPlaying) {
+        StartTimedResult(VideoPoll, [this, name] { ShowResultAfterVideo(name); });
+        return;
+    }
+    NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_RESULT, true, -1, name});
+    LogicModule::RemoveRoguelikeData();
+}
+
+bool ProcessLevel::PlaySecondVideo() {
+    Record({2, 10});
+    if (!listeningToVideo) {
+        NoticeUI::RegisterNotice(NoticeID::PLAY_VIDEO_OVER, NoticeCall::Of<&ProcessLevel::HandleVideoOver>(this));
+        listeningToVideo = true;
+    }
+    videoPlaying = true;
+    NoticeUI::Broadcast(NoticeID::PLAY_VIDEO,
+                        Args{std::string(SecondVideo), SubtitleUnit::FromTable<Subtitle2Data>(), 1});
+    // A scene without a video root shows nothing, and a root that cannot build its window ends the video at
+    // once: either way the story was not seen, and the flag stays for the next first clear.
+    videoPlaying = videoPlaying && VideoWindowUp();
+    if (!videoPlaying)
+        StopListeningToVideo();
+    return videoPlaying;
+}
+
+void ProcessLevel::HandleVideoOver(NoticeID, Args *args) {
+    if (ArgsTool::Get<std::string>(args, 0) != SecondVideo)
+        return;
+    videoPlaying = false;
+    StopListeningToVideo();
+}
+
+void ProcessLevel::StopListeningToVideo() {
+    if (!listeningToVideo)
+        return;
+    listeningToVideo = false;
+    NoticeUI::UnRegisterNotice(NoticeID::PLAY_VIDEO_OVER, NoticeCall::Of<&ProcessLevel::HandleVideoOver>(this));
+}
+
+ProcessLevel::~ProcessLevel() {
+    StopListeningToVideo();
 }
 
 } // namespace NuroGame

@@ -13,6 +13,7 @@
 #include "host/physics/CircleCollider2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
+#include "host/tmx/TmxDepthSorter.h"
 #include "host/tmx/TmxMap.h"
 #include "modes/stages/LevelModule.h"
 #include "ui/layout/TemplateRefs.h"
@@ -47,8 +48,9 @@ std::string NPC_Box::ArmatureNameFor(int quality) {
 void NPC_Box::LoadBox(int quality, host::TmxMap *roomMap, int index) {
     active_quality = quality;
     active_index = index;
-    // Depth sorting against the map is drawn by sorting order for now; the map is kept for it.
     map = roomMap;
+    // A chest stands among the map's rocks and creatures: it covers what stands behind it.
+    host::TmxDepthSorter::BindOn(GetObject(), roomMap ? roomMap->GetObject() : nullptr);
     const std::string name = ArmatureNameFor(quality);
     if (name.empty())
         DebugTool::LogError("Box armature_name.Length == 0 quality" + std::to_string(quality));

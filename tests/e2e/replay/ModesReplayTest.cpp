@@ -4,28 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 
 namespace {
 
+using replay::Remembered;
 using replay::ServerValue;
 using replay::SetServerValues;
 
 // What the script's remember steps read, from the game log of the data folder ("script: NAME = 12.000000").
-std::map<std::string, double> Remembered(const std::filesystem::path &data) {
-    std::map<std::string, double> out;
-    std::ifstream in(data / "logs" / "game.log");
-    const std::regex line(R"(script: (\w+) = (-?[0-9.]+))");
-    std::smatch m;
-    for (std::string text; std::getline(in, text);)
-        if (std::regex_search(text, m, line))
-            out[m[1]] = std::stod(m[2]);
-    return out;
-}
-
 class ModesReplayTest : public ::testing::Test {
 protected:
     nurotest::TempDir data;
@@ -40,8 +28,7 @@ protected:
 // door and falls on floor 25.
 void ClimbTheTower(const std::filesystem::path &data) {
     const int64_t today = replay::NextClock(data).Date().Ticks();
-    SetServerValues(data,
-                    {{"toptower", "27"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
+    SetServerValues(data, {{"toptower", "27"}, {"diamond", "300"}, {"TLCD11", std::to_string(today)}, {"TLC11", "3"}});
     replay::Run run = replay::Play("tower-climb", "tower-climb.script", data);
     ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
     ExpectClean(run);
@@ -96,8 +83,7 @@ TEST_P(TowerDayReplayTest, APaidTowerClimbHoldsOnAnotherTowerDay) {
     ClimbTheTower(data.Path());
 }
 
-INSTANTIATE_TEST_SUITE_P(OtherDays, TowerDayReplayTest,
-                         ::testing::Values("2026-12-30T18:00:00Z"));
+INSTANTIATE_TEST_SUITE_P(OtherDays, TowerDayReplayTest, ::testing::Values("2026-12-30T18:00:00Z"));
 
 // The first gold stage fought until its minute runs out: every hit paid half its damage in gold, the enemies'
 // hit points bounding what the kills can have paid.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -114,6 +115,17 @@ void SetServerValues(const std::filesystem::path &data, const std::map<std::stri
         sqlite3_finalize(st);
     }
     sqlite3_close(db);
+}
+
+std::map<std::string, double> Remembered(const std::filesystem::path &data) {
+    std::map<std::string, double> out;
+    std::ifstream in(data / "logs" / "game.log");
+    const std::regex line(R"(script: (\w+) = (-?[0-9.]+))");
+    std::smatch m;
+    for (std::string text; std::getline(in, text);)
+        if (std::regex_search(text, m, line))
+            out[m[1]] = std::stod(m[2]);
+    return out;
 }
 
 std::string ServerValue(const std::filesystem::path &data, const std::string &key) {

@@ -40,6 +40,9 @@ void ExpectClean(const Run &run);
 // the server's own store keeps them, so the next run's login brings them.
 void SetServerValues(const std::filesystem::path &data, const std::map<std::string, std::string> &values);
 
+// What the runs' `remember` steps stored, by name, as the game log of the data folder holds them.
+std::map<std::string, double> Remembered(const std::filesystem::path &data);
+
 // A profile value as the local server of a data folder keeps it (empty when it keeps none).
 std::string ServerValue(const std::filesystem::path &data, const std::string &key);
 

@@ -1,7 +1,9 @@
 #include "Replay.h"
 #include "core/storage/StorageModule.h"
+#include "core/tools/FrameTools.h"
 #include "host/codec/nrbf/NrbfTraits.h"
 #include "host/store/KeyValueStore.h"
+#include "online/sdk/SDK_Configs.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@ namespace {
 
 using NuroGame::StorageKey;
 using NuroGame::StorageModule;
+using replay::ExpectClean;
 
 // Starts the game on a script and kills it with SIGKILL once the named screenshot has been written, as a
 // player's phone would lose power or the system would end the app; false when the game ended first.
@@ -111,6 +114,55 @@ TEST(RoguelikeReplayTest, ARunKilledOnItsSecondFloorResumesThereAndPaysItsEndInt
     EXPECT_FALSE(StorageModule::HasStruct(StorageKey::RoguelikeProcessValues));
     EXPECT_FALSE(StorageModule::HasStruct(StorageKey::WeaponBag));
     EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::AdventureNum, 0), 1) << "one adventure counted";
+}
+
+// A won run, from the saved run's last floor on: a fresh install made ready in the home city, the run saved at
+// the entrance of task 101's third floor (its layout always ends in the super-boss room and the god room), and
+// a task score one win short of the next task level. The title sends the player back into the run; the little
+// room's weapon is taken in hand from the run bag, the super boss falls, the passage leads to the god room, the
+// statue is repaired and its blessing ends the run as won: the result, the new task level, the new star, the
+// stone, the dice and the weapon conversion, each window taken, and the way home.
+TEST(RoguelikeReplayTest, ARunWonInTheGodRoomPaysItsStoneStarAndDiceIntoTheProfile) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("roguelike-setup", "roguelike-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    {
+        StoreOf store(data.Path());
+        StorageModule::SaveStruct(StorageKey::RoguelikeCurrentTaskID, 101);
+        StorageModule::SaveStruct(StorageKey::RoguelikeCurrentFloorIndex, 2);
+        // The mark of a save made by this build, which the first return to the city leaves (the setup's first
+        // start went through the video and stage 1, never through that return).
+        NuroGame::FrameTools::SaveStruct(NuroGame::SDK_Configs::TaskTag, true);
+    }
+    replay::SetServerValues(data.Path(), {{"taskscore", "60"}});
+
+    replay::Run win = replay::Play("roguelike-win", "roguelike-win.script", data.Path());
+    ASSERT_EQ(win.exitCode, 0) << win.report.dump(2);
+    ExpectClean(win);
+    for (const char *shot :
+         {"little-cleared", "bag-weapon", "weapon-changed", "superboss-down", "passage", "god-room", "repair", "result",
+          "max-level", "max-star", "stone", "pass-reward", "dice", "conversion", "home"})
+        EXPECT_TRUE(std::filesystem::exists(win.folder / (std::string(shot) + ".png"))) << shot;
+    EXPECT_EQ(win.report["scene"], "scene_new");
+
+    // The bag's change: the picked weapon's range is the hand's now, and the old weapon's the bag's.
+    const std::map<std::string, double> seen = replay::Remembered(data.Path());
+    EXPECT_NE(seen.at("handrange"), seen.at("bagrange")) << "the two weapons tell apart by their range";
+    EXPECT_EQ(seen.at("nowbagrange"), seen.at("bagrange"));
+
+    const nlohmann::json &profile = win.report["profile"];
+    EXPECT_EQ(profile.value("taskscore", ""), "100") << "60 and the won run's 40";
+    EXPECT_EQ(profile.value("stone", "0"), "1") << "a won run gives a stone";
+    EXPECT_EQ(profile.value("levelstarmax", ""), "2") << "the first win opens star 2";
+    EXPECT_EQ(profile.value("levelstar", ""), "2") << "and plays on it";
+    EXPECT_EQ(profile.value("dice", "0"), "1") << "star 1's dice, taken";
+    EXPECT_EQ(replay::ServerValue(data.Path(), "stone"), "1") << "the stone is on the server too";
+
+    StoreOf store(data.Path());
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::RoguelikeCurrentTaskID)) << "the won run's save is gone";
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::WeaponBag));
+    EXPECT_FALSE(StorageModule::HasStruct(StorageKey::TogetItemDict)) << "every window's reward was paid";
+    EXPECT_EQ(StorageModule::LoadStructDef(StorageKey::AdventureNum, 0), 1);
 }
 
 // A player with 2 cat food (PP) asks the world map for a run: the buy-PP window comes up instead, 5 PP are bought

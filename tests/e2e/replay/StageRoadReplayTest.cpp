@@ -50,10 +50,10 @@ TEST(StageRoadReplayTest, StageOneIsWonStageTwoLostAndTheNextStartKeepsWhatTheRo
     ExpectClean(road);
     EXPECT_EQ(road.report["scene"], "scene_new");
     EXPECT_EQ(Profile(road, "V0"), "1") << "the intro video was started";
-    EXPECT_EQ(Profile(road, "V1"), "1") << "stage 1's first clear started the second video";
+    EXPECT_EQ(Profile(road, "V1"), "1") << "stage 1's first clear showed the second video";
     for (const char *shot :
-         {"title", "video", "stage1", "tutorial", "room1-clear", "room2", "room3", "boss-down", "result", "chest",
-          "at-chest", "chest-open", "city", "select", "stage2", "lost", "home-again"})
+         {"title", "video", "stage1", "tutorial", "room1-clear", "room2", "room3", "video2", "boss-down", "result",
+          "chest", "at-chest", "chest-open", "city", "select", "stage2", "lost", "home-again"})
         EXPECT_TRUE(fs::exists(road.folder / (std::string(shot) + ".png"))) << shot;
     // Stage 1 is passed, stage 2 (entered and given up) is not; its entry cost came off the gold.
     EXPECT_EQ(MaxPassed(data.Path()), 1);

@@ -4,7 +4,10 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
+#include "core/video/VideoConfig.h"
+#include "core/video/VideoRoot.h"
 #include "host/loop/Time.h"
+#include "host/scene/World.h"
 #include "modes/stages/ProcessLevel.h"
 
 using namespace modetest;
@@ -195,9 +198,49 @@ TEST_F(StageTest, TheFirstClearOfStageOnePlaysTheSecondStoryOnce) {
     EXPECT_TRUE(Data().V1());
     EXPECT_TRUE(Logged("[2-10]"));
 
+    // The stage scene's video root shows it; the result waits for its end, here the skip button.
+    host::World *world = host::World::Current();
+    VideoConfig *video = world->FindObjectOfType<VideoConfig>();
+    ASSERT_NE(video, nullptr) << "the video window is on screen";
+    ASSERT_TRUE(Stage()->VideoPlaying());
+    StepSeconds(5);
+    EXPECT_FALSE(ResultShown()) << "no result over the story";
+    video->Skip();
+    StepSeconds(0.2);
+    EXPECT_FALSE(Stage()->VideoPlaying());
+    EXPECT_TRUE(ResultShown());
+
     Send(NoticeID::FINISH_ROOM);
     PlayThrough(1);
     EXPECT_EQ(probe.Of(NoticeID::PLAY_VIDEO).size(), 1u);
+}
+
+// Where nothing can show the video (no video root in the scene, or its window cannot be built), the story is
+// not counted as seen, and the result comes at its usual time.
+TEST_F(StageTest, AnUnshownSecondStoryIsNotCountedSeenAndHoldsNoResult) {
+    Enter(ProcessType::Level, 1);
+    ClearAndLeave();
+    ClearAndLeave();
+    host::World *world = host::World::Current();
+    for (VideoRoot *root : world->FindObjectsOfType<VideoRoot>())
+        host::Object::DestroyImmediate(root->GetObject());
+    Send(NoticeID::CLEAR_ROOM);
+    EXPECT_EQ(probe.Of(NoticeID::PLAY_VIDEO).size(), 1u) << "asked for";
+    EXPECT_FALSE(Data().V1());
+    EXPECT_FALSE(Stage()->VideoPlaying());
+    StepSeconds(3.6);
+    EXPECT_TRUE(ResultShown());
+}
+
+// A video window that goes without its end notice (its scene was left under it) does not hold the result.
+TEST_F(StageTest, AVideoWindowGoneWithoutItsEndReleasesTheResult) {
+    PlayThrough(1);
+    host::World *world = host::World::Current();
+    VideoConfig *video = world->FindObjectOfType<VideoConfig>();
+    ASSERT_NE(video, nullptr);
+    host::Object::DestroyImmediate(video->GetObject());
+    StepSeconds(3.8);
+    EXPECT_TRUE(ResultShown());
 }
 
 TEST_F(StageTest, DifficultyStarsClampToTheirRanges) {

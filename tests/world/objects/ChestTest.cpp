@@ -9,7 +9,10 @@
 #include "host/physics/CircleCollider2D.h"
 #include "host/physics/Physics.h"
 #include "host/physics/Rigidbody2D.h"
+#include "host/render/DrawList.h"
 #include "host/store/KeyValueStore.h"
+#include "host/tmx/TmxDepthSorter.h"
+#include "host/tmx/TmxMap.h"
 #include "host/widgets/Text.h"
 #include "world/objects/NPC_Box.h"
 #include "world/objects/NPC_Roguelike_Box.h"
@@ -128,6 +131,30 @@ TEST_F(ChestTest, AStageChestRisesOffersItsActionAndOpensOnceForItsNumber) {
     hero->GetTransform().SetPosition({5.4f, 5});
     StepFrames(3);
     EXPECT_EQ(notices.Count(NoticeID::NPC_IN), 1u);
+}
+
+// The stage chest stands among the room's rocks and creatures: it sorts by where it stands on the room's map,
+// the lower of two chests covering the one behind it, and without a map it keeps its own sorting.
+TEST_F(ChestTest, AStageChestSortsItsDepthAgainstTheRoomsMap) {
+    host::Object *mapObject = host::Object::Create("map");
+    auto *map = mapObject->AddComponent<host::TmxMap>();
+    auto chestAt = [&](host::Vec2 at, host::TmxMap *on) {
+        host::Object *o = FrameTools::CreateTemplate(parent, "Prefabs/box");
+        o->GetTransform().SetPosition(at);
+        o->GetComponent<NPC_Box>()->LoadBox(1, on, 1);
+        return o->GetComponent<host::TmxDepthSorter>();
+    };
+    host::TmxDepthSorter *front = chestAt({5, 2}, map);
+    host::TmxDepthSorter *back = chestAt({5, 8}, map);
+    ASSERT_TRUE(front && back);
+    EXPECT_TRUE(front->Enabled());
+    EXPECT_EQ(front->AttachedMap(), mapObject);
+    EXPECT_EQ(front->layer, host::TmxDepthSorter::StandingLayer);
+    ASSERT_TRUE(front->Band() && back->Band());
+    EXPECT_GT(front->Band()->depth, back->Band()->depth) << "the lower chest draws later, over the one behind";
+
+    host::TmxDepthSorter *loose = chestAt({5, 5}, nullptr);
+    EXPECT_FALSE(loose && loose->Band()) << "a chest on no map sorts nothing";
 }
 
 TEST_F(ChestTest, EverySizeEventOfTheArtResizesAndTheWindowComesFromShowUi) {
