@@ -547,9 +547,12 @@ void Creature::UIControlSkillNotice(NoticeID, Args *args) {
                                               ArgsTool::Get<int>(args, 0, static_cast<int>(ControlAction::Drag)));
 }
 
-void Creature::UpdateData(NoticeID, Args *) {
+void Creature::UpdateData(NoticeID id, Args *) {
     if (!softdata)
         return;
+    // Practice adds to the hero's attack: a new level counts from now, not from the next scene.
+    if (id == NoticeID::VALUE_PRACTICE && IsHero())
+        softdata->UpdateBaseInfo();
     if (NuroPath *path = nuropath.Get())
         path->canMove = softdata->AIPath();
 }

@@ -66,6 +66,8 @@ void MaxEquipAll() {
         data->SetEquipStar(id, MaxEquipStar);
         data->SetEquipLv(id, MaxEquipLv);
     }
+    // The worn pieces changed under the hero and the gear windows.
+    NoticeUI::Broadcast(NoticeID::EQUIPUPDATE);
 }
 
 void GrantDrop(const std::string &text) {
@@ -278,9 +280,12 @@ void GMLogic::UpdateInfoBar(GMCmd cmd) {
         return;
     }
     FrameParts::SetKey(desc.Get(), text->description);
-    if (host::InputField *field = input.Get())
+    if (host::InputField *field = input.Get()) {
+        // Each command starts from an empty bar: the text typed for the one before would not parse here.
+        field->SetText("");
         if (auto *placeholder = dynamic_cast<host::Text *>(field->placeholder.Get()))
             FrameParts::SetKey(placeholder, text->hint);
+    }
     if (active)
         active->AddListener([this, cmd] {
             if (host::InputField *field = input.Get())

@@ -22,8 +22,15 @@ void BirthHex::OnDestroy() {
 
 void BirthHex::Play() {
     host::Armature *a = armature.Get();
-    if (!a || !a->Play("start", 1))
-        Recycle();
+    if (a && a->Play("start", 1))
+        return;
+    // A still mark (the sprite alone) stays until its enemy has entered.
+    StartRoutine(RecycleAfter(StillSeconds));
+}
+
+host::Routine BirthHex::RecycleAfter(float seconds) {
+    co_await host::WaitSeconds{seconds};
+    Recycle();
 }
 
 void BirthHex::Recycle() {

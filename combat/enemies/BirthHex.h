@@ -1,4 +1,5 @@
 #pragma once
+#include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 
@@ -18,11 +19,16 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    // Plays "start" once. Without an armature (no art) there is nothing to wait for: back to the pool now.
+    // The enemy enters this long after its mark appears.
+    static constexpr float StillSeconds = 1.0f;
+
+    // Plays "start" once and goes back to the pool when it completes; a mark without an armature shows for
+    // StillSeconds.
     void Play();
 
 private:
     void Recycle();
+    host::Routine RecycleAfter(float seconds);
     int listener_ = 0;
 };
 

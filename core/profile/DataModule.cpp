@@ -322,10 +322,20 @@ void DataModule::GMSetData(const std::string &jsonText) {
     for (auto it = parsed.begin(); it != parsed.end(); ++it) {
         if (!it.value().is_string())
             throw DataParseError("DataModule.GMSetData: member " + it.key() + " is not a text");
+        if (IsServerKept(it.key()))
+            throw DataParseError("DataModule.GMSetData: " + it.key() + " is the server's to set");
     }
-    for (auto it = parsed.begin(); it != parsed.end(); ++it)
+    // What was typed is also marked: the ordinary pass sends it within a second and sends it again when
+    // unanswered, where the full pass reaches the last keys of a large profile only after many seconds.
+    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
         valuestring[it.key()] = it.value().get<std::string>();
+        Mark(it.key());
+    }
     StartRoutine(UpdateAllData());
+}
+
+bool DataModule::IsServerKept(const std::string &key) {
+    return key == "gm" || key == "maillist" || key == "maillist0" || key == "registtime";
 }
 
 bool DataModule::IsPersonal(const std::string &key) {
@@ -421,7 +431,8 @@ host::Routine DataModule::UpdateAllData() {
         keys.push_back(key);
     for (const std::string &key : keys) {
         const std::string *value = Find(key);
-        if (!value)
+        // The server refuses these from a client: sending them would only log refusals.
+        if (!value || IsServerKept(key))
             continue;
         // Names are personal: the ordinary log gets the length, not the text.
         host::Log::Info("同步" + key + ":" +

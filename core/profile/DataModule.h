@@ -79,13 +79,16 @@ public:
     void SetData(const std::string &key, const std::string &value);
     // The login load: every member stored unmarked; keys the object lacks keep their texts.
     void SetAllData(const nlohmann::json &values);
-    // Developer overwrite with a JSON object of texts, then a full upload. Anything else throws
-    // DataParseError and changes nothing.
+    // Developer overwrite with a JSON object of texts, then a full upload of every key but the server's own.
+    // Anything else, or a key of the server's, throws DataParseError and changes nothing.
     void GMSetData(const std::string &jsonText);
     // Puts back, marked for upload, every value of the logged-in account that the local store's journal
     // still holds: each marking write is journalled in the store (in the caller's batch, if any) and its
     // row goes when the server acknowledges that value. Answers how many keys came back.
     int RestoreUnsent();
+    // Keys only the server writes (the developer flag, the mail lists) or writes once (the registration
+    // time, set by the time a player is in the game): a client's upload of them is refused.
+    static bool IsServerKept(const std::string &key);
     // One upload pass over the marked keys.
     void UpdateNormalData();
     // Every key, one per 0.2 s of game time.

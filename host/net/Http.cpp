@@ -34,6 +34,17 @@ struct Transfer {
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
+// A burst of requests (a full profile upload sends one per key) queues for a few kept-alive connections,
+// as a browser does, instead of opening one connection each: a server with a few workers, each held by a
+// kept-alive connection until it idles out, would leave the rest waiting until they time out.
+constexpr long MaxConnectionsPerHost = 6;
+
+CURLM *NewMulti() {
+    CURLM *multi = curl_multi_init();
+    curl_multi_setopt(multi, CURLMOPT_MAX_HOST_CONNECTIONS, MaxConnectionsPerHost);
+    return multi;
+}
+
 struct State {
     CURLM *multi = nullptr;
     std::map<Http::RequestId, std::unique_ptr<Transfer>> transfers;
@@ -43,7 +54,7 @@ struct State {
 
     State() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+        multi = NewMulti();
     }
     ~State() {
         for (auto &[id, transfer] : transfers) {
@@ -321,7 +332,7 @@ void Http::CloseConnections() {
     }
     // The connection cache belongs to the multi handle, so a fresh one closes them all.
     curl_multi_cleanup(state.multi);
-    state.multi = curl_multi_init();
+    state.multi = NewMulti();
 }
 
 std::string Http::UrlEncode(std::string_view text) {

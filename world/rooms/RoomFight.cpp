@@ -144,9 +144,10 @@ host::Routine RoomFight::FrameDelayShowEnimy(int wave) {
         Creature *enemy = ref.Get();
         if (!enemy)
             continue;
-        // The mark is art only: a room without it lets the enemy enter all the same.
+        // The mark is art only: a room without it lets the enemy enter all the same. It stands on the ground,
+        // in the world layer where the run parks its marks.
         if (host::Templates::Exists(BirthHex::TemplatePath)) {
-            if (host::Object *mark = templatePoolModule::Instance()->Spawn(true, BirthHex::TemplatePath)) {
+            if (host::Object *mark = templatePoolModule::Instance()->Spawn(false, BirthHex::TemplatePath)) {
                 mark->GetTransform().SetPosition(enemy->GetTransform().Position());
                 if (auto *hex = mark->GetComponent<BirthHex>())
                     hex->Play();

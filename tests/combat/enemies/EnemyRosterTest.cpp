@@ -285,9 +285,12 @@ TEST_F(EnemyRosterTest, BirthMarkGoesBackToThePoolWhenItsAnimationEnds) {
     StepSeconds(0.4);
     EXPECT_EQ(pool->ParkedCount(BirthHex::TemplatePath), 1u);
 
-    // Without art there is nothing to wait for: parked at once.
+    // A still mark shows until its enemy enters, then goes back too.
     host::Object *bare = host::Object::Create("BirthHex");
     bare->AddComponent<BirthHex>()->Play();
+    StepSeconds(BirthHex::StillSeconds - 0.1);
+    EXPECT_EQ(pool->ParkedCount(BirthHex::TemplatePath), 1u);
+    StepSeconds(0.2);
     EXPECT_EQ(pool->ParkedCount(BirthHex::TemplatePath), 2u);
 }
 

@@ -425,28 +425,37 @@ TEST_F(ProfileTest, LoginLoadSeedsAbsentKeysAndKeepsWhatTheServerSent) {
     EXPECT_EQ(data->GetBoughtCount(4), 3);
 }
 
-TEST_F(ProfileTest, DeveloperOverwriteUploadsEveryKeyAndHidesNames) {
+TEST_F(ProfileTest, DeveloperOverwriteUploadsEveryKeyButTheServersAndHidesNames) {
     EXPECT_THROW(data->GMSetData(R"({"gold":5})"), DataParseError);
     EXPECT_THROW(data->GMSetData("[1]"), DataParseError);
+    EXPECT_TRUE(data->Values().empty());
+
+    // The server's own keys are not the developer's to set either: refused whole.
+    for (const char *text : {R"({"gold":"5","gm":"1"})", R"({"maillist":"[]"})", R"({"registtime":"1"})"})
+        EXPECT_THROW(data->GMSetData(text), DataParseError) << text;
     EXPECT_TRUE(data->Values().empty());
 
     data->SetNickName("小明");
     EXPECT_EQ(data->NickName(), "小明");
     StepSeconds(1.05);
+    // As a login brings them: the full upload leaves them out, since the server refuses them from a client.
+    for (const char *key : {"gm", "maillist", "maillist0", "registtime"})
+        data->SetData(key, key == std::string("maillist") || key == std::string("maillist0") ? "[]" : "1");
+    data->SetData("diamond", "40");
     server.ClearUploads();
-    data->GMSetData(R"({"gold":"5","gm":"1"})");
+    data->GMSetData(R"({"gold":"5"})");
     EXPECT_EQ(data->Gold(), 5);
-    EXPECT_TRUE(data->GM());
-    // One key each 0.2 s of game time, in table order; each is answered before the next goes, so they arrive
-    // in the order they were sent.
-    for (int frame = 0; frame < 45; ++frame) {
+    EXPECT_EQ(data->Diamond(), 40) << "what was not typed stays";
+    // One key each 0.2 s of game time, in table order, the server's keys left out; what was typed also goes
+    // with the ordinary pass of the next second.
+    for (int frame = 0; frame < 90; ++frame) {
         Step();
         server.Settle();
     }
     std::vector<std::string> arrived;
     for (auto &u : Uploads())
         arrived.push_back(u.key);
-    EXPECT_EQ(arrived, (Keys{"nickname", "gold", "gm"}));
+    EXPECT_EQ(arrived, (Keys{"nickname", "diamond", "gold", "gold"}));
     EXPECT_TRUE(log.HasInfo("writte over"));
     EXPECT_TRUE(log.HasInfo("同步gold:5"));
     EXPECT_FALSE(log.HasInfo(Tools::Encrypt("小明")));

@@ -4,6 +4,7 @@
 #include "combat/bullets/BulletPool.h"
 #include "combat/camera/FollowTarget.h"
 #include "combat/creature/Creature.h"
+#include "combat/enemies/BirthHex.h"
 #include "combat/enemies/EnimyStruct.h"
 #include "core/profile/DataModule.h"
 #include "core/resources/templatePoolModule.h"
@@ -18,6 +19,7 @@
 #include "host/physics/Physics.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
+#include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
 #include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/economy/MainBoxModule.h"
@@ -732,3 +734,31 @@ TEST_F(RoomFightTest, TheRewardChestStandsOnTheNextChestPointOfTheMap) {
 }
 
 } // namespace
+
+namespace NuroGame {
+namespace {
+
+// A roguelike run parks 15 birth marks in the pool's world layer; once they are taken, the marks a room makes
+// for its enemies are made in the same layer, not on the interface canvas, and go back to the pool there.
+TEST_F(RoomFightTest, BirthMarksBeyondThePreloadedOnesAreMadeInTheWorldLayerAndParkedThere) {
+    templatePoolModule *pool = templatePoolModule::Instance();
+    ASSERT_TRUE(host::Templates::Exists(BirthHex::TemplatePath));
+    pool->Preload(BirthHex::TemplatePath, false, 15);
+    // Another room's marks still showing hold every parked one.
+    for (int i = 0; i < 15; ++i)
+        ASSERT_NE(pool->Spawn(false, BirthHex::TemplatePath), nullptr);
+    const size_t worldBefore = pool->MeshTransform()->GetObject()->ChildCount();
+    const size_t canvasBefore = pool->CanvusTransform()->GetObject()->ChildCount();
+    RoomFight *room = Build({{Entry(A, 20)}});
+    NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+    StepFrames(RoomFight::FramesBetweenEnemies * 20);
+    EXPECT_EQ(pool->CanvusTransform()->GetObject()->ChildCount(), canvasBefore) << "none made on the interface canvas";
+    EXPECT_GT(pool->MeshTransform()->GetObject()->ChildCount(), worldBefore) << "the marks beyond 15 were made";
+    StepSeconds(3);
+    EXPECT_EQ(pool->ParkedCount(BirthHex::TemplatePath), pool->MeshTransform()->GetObject()->ChildCount() - 15)
+        << "every mark of the room went back to the pool";
+    EXPECT_EQ(room->enimy_num, 20);
+}
+
+} // namespace
+} // namespace NuroGame
