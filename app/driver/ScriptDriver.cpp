@@ -413,6 +413,9 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         const std::string &want = step.args[2];
         if (step.args[1] == "==" && *shown == want)
             return true;
+        // A text of several lines is checked by a word of it.
+        if (step.args[1] == "has")
+            return shown->find(want) != std::string::npos;
         auto have = ShownNumber(*shown), need = StepValue(want);
         return have && need && Compare(*have, step.args[1], *need);
     }
@@ -764,8 +767,9 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
             return false;
         }
         if ((step.verb == "check-hero" || step.verb == "check-text") && step.args[1] != "==" && step.args[1] != ">=" &&
-            step.args[1] != ">") {
-            error = "line " + std::to_string(number) + ": " + step.verb + " compares with ==, >= or >";
+            step.args[1] != ">" && !(step.verb == "check-text" && step.args[1] == "has")) {
+            error = "line " + std::to_string(number) + ": " + step.verb + " compares with ==, >= or >" +
+                    (step.verb == "check-text" ? " (or has)" : "");
             return false;
         }
         if (step.verb == "check-hero" && step.args[0] != "ATK" && step.args[0] != "HP" && step.args[0] != "MSPEED") {
