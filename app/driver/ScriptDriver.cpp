@@ -1,5 +1,6 @@
 #include "app/driver/ScriptDriver.h"
 
+#include "app/driver/ScreenRects.h"
 #include "app/driver/StickFinger.h"
 
 #include "combat/attributes/CreatureSoftdata.h"
@@ -76,7 +77,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
         {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
         {"check-hero", {3, 3}},    {"check-text", {3, 3}},  {"double-tap", {1, 1}},
-        {"switch-account", {1, 1}},
+        {"switch-account", {1, 1}}, {"screen-rects", {1, 1}},
     };
     return verbs;
 }
@@ -350,6 +351,10 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         std::filesystem::create_directories(dir, ec);
         if (!host::Render::SaveScreenshot((dir / (a0 + ".png")).string()))
             host::Log::Error("script: screenshot " + a0 + " was not written");
+        return true;
+    }
+    if (v == "screen-rects") {
+        ScreenRects::Keep(a0, ScreenRects::Take(world));
         return true;
     }
     if (v == "log") {
