@@ -1,5 +1,7 @@
 #include "app/driver/RunReport.h"
 
+#include "app/driver/ScreenRects.h"
+
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "host/log/Log.h"
@@ -50,6 +52,7 @@ Collected &C() {
 
 void RunReport::Begin() {
     End();
+    ScreenRects::Clear();
     C().sink = host::Log::AddSink([](host::LogLevel level, std::string_view text) {
         if (level == host::LogLevel::Error)
             C().errors.push_back(Escaped(text));
@@ -84,6 +87,8 @@ bool RunReport::Write(host::World &world, const std::string &path, int frames, b
         missing.push_back(Escaped(path));
     report["missing_pictures"] = missing;
     report["frames"] = frames;
+    if (!ScreenRects::Kept().empty())
+        report["screen_rects"] = ScreenRects::Kept();
     report["script_failed"] = scriptFailed;
     if (scriptFailed)
         report["script_failure"] = Escaped(scriptFailure);

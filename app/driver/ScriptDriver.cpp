@@ -1,5 +1,6 @@
 #include "app/driver/ScriptDriver.h"
 
+#include "app/driver/ScreenRects.h"
 #include "app/driver/StickFinger.h"
 
 #include "combat/attributes/CreatureSoftdata.h"
@@ -76,7 +77,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
         {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
         {"check-hero", {3, 3}},    {"check-text", {3, 3}},  {"double-tap", {1, 1}},
-        {"switch-account", {1, 1}},
+        {"switch-account", {1, 1}}, {"screen-rects", {1, 1}},
     };
     return verbs;
 }
@@ -352,6 +353,10 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             host::Log::Error("script: screenshot " + a0 + " was not written");
         return true;
     }
+    if (v == "screen-rects") {
+        ScreenRects::Keep(a0, ScreenRects::Take(world));
+        return true;
+    }
     if (v == "log") {
         host::Log::Info("script: " + a0);
         return true;
@@ -413,6 +418,9 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
         const std::string &want = step.args[2];
         if (step.args[1] == "==" && *shown == want)
             return true;
+        // A text of several lines is checked by a word of it.
+        if (step.args[1] == "has")
+            return shown->find(want) != std::string::npos;
         auto have = ShownNumber(*shown), need = StepValue(want);
         return have && need && Compare(*have, step.args[1], *need);
     }
@@ -764,8 +772,9 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
             return false;
         }
         if ((step.verb == "check-hero" || step.verb == "check-text") && step.args[1] != "==" && step.args[1] != ">=" &&
-            step.args[1] != ">") {
-            error = "line " + std::to_string(number) + ": " + step.verb + " compares with ==, >= or >";
+            step.args[1] != ">" && !(step.verb == "check-text" && step.args[1] == "has")) {
+            error = "line " + std::to_string(number) + ": " + step.verb + " compares with ==, >= or >" +
+                    (step.verb == "check-text" ? " (or has)" : "");
             return false;
         }
         if (step.verb == "check-hero" && step.args[0] != "ATK" && step.args[0] != "HP" && step.args[0] != "MSPEED") {

@@ -10,6 +10,8 @@
 #include "gear/heroes/PlayerModule.h"
 #include "gear/heroes/SkillButton.h"
 #include "gear/items/GearUI.h"
+#include "gear/talents/RankTopnTalent.h"
+#include "gear/talents/TalentModule.h"
 #include "gear/weapons/WeaponDesc.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
@@ -71,6 +73,7 @@ void HeroFrameLogic::Load(const nlohmann::json &props) {
     GearUI::Bind(herobtn, root, props, "herobtn");
     GearUI::Bind(weaponinfobtn, root, props, "weaponinfobtn");
     GearUI::Bind(talentbtn, root, props, "talentbtn");
+    GearUI::Bind(talent, root, props, "talent");
     GearUI::Bind(costtext, root, props, "costtext");
     GearUI::Bind(notetext, root, props, "notetext");
 }
@@ -115,6 +118,14 @@ void HeroFrameLogic::InitWithObjects(int frameID, Args *args) {
                 GearUI::OnClick(b->button.Get(), [this, i] { PressSkill(i); });
             }
         }
+    }
+
+    if (RankTopnTalent *panel = talent.Get()) {
+        std::vector<int> levels;
+        if (TalentModule *talents = TalentModule::Instance())
+            for (const auto &[id, lv] : talents->GetTalentByHeroID(creatureID_))
+                levels.push_back(lv);
+        panel->Init(creatureID_, levels);
     }
 
     GearUI::OnClick(unlockbtn.Get(), [this] { Unlock(); });

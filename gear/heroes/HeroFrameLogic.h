@@ -17,11 +17,12 @@ class Text;
 
 namespace NuroGame {
 
+class RankTopnTalent;
 class SkillButton;
 class WeaponDesc;
 
-// The hero window (FRAME_ID_HERO) [id, hero]: one hero's figure, picture, texts, stats, skills and weapon,
-// with the buttons to buy the hero or make it the current one.
+// The hero window (FRAME_ID_HERO) [id, hero]: one hero's figure, picture, texts, stats, skills, weapon and
+// talents, with the buttons to buy the hero or make it the current one.
 class HeroFrameLogic : public host::Component, public iFrameLogic {
 public:
     host::Ref<host::Object> creature_node;
@@ -44,6 +45,7 @@ public:
     host::Ref<host::Button> herobtn;
     host::Ref<host::Button> weaponinfobtn;
     host::Ref<host::Button> talentbtn;
+    host::Ref<RankTopnTalent> talent;
     host::Ref<host::Text> costtext;
     host::Ref<host::Text> notetext;
 

@@ -57,37 +57,6 @@ private:
     int shown = 0;
 };
 
-// A talent of the panel: its icon, greyed at level 0, and its level; a tap marks it alone.
-class RankToponTalentIcon : public host::Component {
-public:
-    host::Ref<host::Image> icon;
-    host::Ref<host::Text> lvtext;
-    host::Ref<host::Object> select;
-    host::Ref<host::Button> button;
-    int talentID = 0;
-    int level = 0;
-
-    void Init(int talentID, int level);
-    void OnClick();
-    void OnClickTalent(NoticeID, Args *);
-    void Load(const nlohmann::json &props) override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
-// A hero's talents with their levels, and the lines between them shown where both ends are learnt.
-class RankTopnTalent : public host::Component {
-public:
-    std::vector<host::Ref<RankToponTalentIcon>> icons;
-    std::vector<host::Ref<host::Object>> lines;
-
-    void Init(int heroID, const std::vector<int> &levels);
-    void OnClickTalent(NoticeID, Args *args);
-    void Load(const nlohmann::json &props) override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
-
 // One entry's details (FRAME_ID_RANK_TOPN) [id, rank, realtime?]: the run, the hero, the gear and the talents.
 class RankTopnLogic : public host::Component, public iFrameLogic {
 public:

@@ -35,6 +35,8 @@ TEST(ScriptParseTest, StepsAreCheckedBeforeTheRunStarts) {
         {"remember atk", false, "takes 2 to 4"},
         {"check-hero SPEED == 3", false, "reads ATK, HP or MSPEED"},
         {"check-text Title < 3", false, "compares"},
+        {"check-text Title has Bag", true, ""},
+        {"check-hero ATK has 3", false, "compares"},
     };
     for (const auto &c : cases) {
         std::vector<ScriptDriver::Step> steps;
@@ -99,16 +101,18 @@ TEST_F(ScriptRunTest, NumbersReadOffTheScreenAreComparedWithLaterTextsAndCellsAn
     AddRect("B", atk, {50, 0}, {40, 40})->AddComponent<host::Text>()->SetText("+20");
     host::Object *total = AddRect("Total", panel, {0, -100}, {200, 40});
     total->AddComponent<host::Text>()->SetText("ATK 34");
+    AddRect("Desc", panel, {0, -150}, {200, 40})->AddComponent<host::Text>()->SetText("Might\nNext level: ATK +5");
     int clicks = 0;
     host::Object *cell = AddRect("Cell(Clone)", panel, {0, 0}, {100, 100});
     cell->AddComponent<host::Image>();
     cell->AddComponent<host::Button>()->AddListener([&] { ++clicks; });
-    Run("remember atk Atk/A Atk/B\ncheck-text Total == $atk\ncheck-text Total > $atk-1\ntap Panel/Cell\n"
+    Run("remember atk Atk/A Atk/B\ncheck-text Total == $atk\ncheck-text Total > $atk-1\ncheck-text Desc has ATK\ntap "
+        "Panel/Cell\n"
         "check-text Total == $atk+1 timeout=0.5\n");
     StepSeconds(2);
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(ScriptDriver::Failed()) << "34 is not 35";
-    EXPECT_NE(ScriptDriver::Failure().find("line 5"), std::string::npos) << ScriptDriver::Failure();
+    EXPECT_NE(ScriptDriver::Failure().find("line 6"), std::string::npos) << ScriptDriver::Failure();
     EXPECT_NE(ScriptDriver::Failure().find("Total shows \"ATK 34\""), std::string::npos) << ScriptDriver::Failure();
 }
 

@@ -4,11 +4,71 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
 using replay::SetServerValues;
+
+// What is wrong with one kept view of the screen: each rectangle cut by the screen's edge, and each pair that
+// overlaps (by more than a pixel, so rectangles that only touch pass).
+std::vector<std::string> LayoutFaults(const nlohmann::json &view) {
+    std::vector<std::string> faults;
+    const float w = view["screen"][0].get<float>(), h = view["screen"][1].get<float>();
+    const nlohmann::json &rects = view["rects"];
+    auto name = [](const nlohmann::json &e) { return e["path"].get<std::string>() + " " + e["rect"].dump(); };
+    for (size_t i = 0; i < rects.size(); ++i) {
+        const nlohmann::json &a = rects[i]["rect"];
+        const float ax = a[0], ay = a[1], aw = a[2], ah = a[3];
+        if (ax < 0 || ay < 0 || ax + aw > w || ay + ah > h)
+            faults.push_back("cut by the screen's edge: " + name(rects[i]));
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const nlohmann::json &b = rects[j]["rect"];
+            const float bx = b[0], by = b[1], bw = b[2], bh = b[3];
+            const float across = std::min(ax + aw, bx + bw) - std::max(ax, bx);
+            const float down = std::min(ay + ah, by + bh) - std::max(ay, by);
+            if (across > 1 && down > 1)
+                faults.push_back("overlap: " + name(rects[i]) + " and " + name(rects[j]));
+        }
+    }
+    return faults;
+}
+
+TEST(CityLayoutTest, TheCheckFindsCutAndCoveringRectanglesAndPassesTouchingOnes) {
+    auto view = [](std::initializer_list<std::array<float, 4>> rects) {
+        nlohmann::json v{{"screen", {750, 1334}}, {"rects", nlohmann::json::array()}};
+        int n = 0;
+        for (const auto &r : rects)
+            v["rects"].push_back({{"path", "r" + std::to_string(n++)}, {"rect", {r[0], r[1], r[2], r[3]}}});
+        return v;
+    };
+    EXPECT_TRUE(LayoutFaults(view({{0, 0, 100, 40}, {100, 0, 100, 40}, {650, 1294, 100, 40}})).empty());
+    EXPECT_EQ(LayoutFaults(view({{700, 10, 100, 40}})).size(), 1u) << "past the right edge";
+    EXPECT_EQ(LayoutFaults(view({{10, -5, 100, 40}})).size(), 1u) << "above the top";
+    EXPECT_EQ(LayoutFaults(view({{10, 10, 100, 40}, {60, 30, 100, 40}})).size(), 1u) << "covering";
+}
+
+// The home city on coming home: every building's label, name plate, button and counter lies whole within the
+// screen, and none covers another; the gear stations are pictured.
+TEST(CityReplayTest, TheCitysLabelsAndButtonsLieWithinTheScreenAndCoverNoOther) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("city-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    replay::Run run = replay::Play("city-layout", "city-layout.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    EXPECT_TRUE(std::filesystem::exists(run.folder / "stations.png"));
+    for (const char *at : {"arrival"}) {
+        ASSERT_TRUE(run.report["screen_rects"].contains(at)) << at;
+        const nlohmann::json &view = run.report["screen_rects"][at];
+        EXPECT_GE(view["rects"].size(), 10u) << at << ": the labels and the buttons are all there";
+        for (const std::string &fault : LayoutFaults(view))
+            ADD_FAILURE() << at << ": " << fault;
+    }
+}
 
 // A player with 300 diamonds in the home city: the first courier's gold, a trip cut short, a second courier
 // bought and its gold.

@@ -68,7 +68,7 @@ protected:
 // his window shows are what he fights with in the next stage.
 TEST_F(GearReplayTest, AHeroIsBoughtAtHisStatueChosenAndFightsWithWhatHisWindowShows) {
     replay::Run run = PlayFromTheCity("gear-hero", {"city", "first-chest", "hero-mage", "hero-mage-bought",
-                                                    "hero-current", "hero-details", "next-stage"});
+                                                    "hero-current", "hero-details", "hero-talents", "next-stage"});
     EXPECT_EQ(Profile(run, "ownhero6003"), "1");
     EXPECT_EQ(Profile(run, "heronow"), "6003");
     EXPECT_EQ(Profile(run, "diamond"), "20");
