@@ -31,7 +31,9 @@ TEST(SettingsFileTest, AFailedRandomSourceMakesNoSecret) {
 
     auto made = host::Settings::LoadOrCreate(path);
     ASSERT_TRUE(made.has_value());
-    EXPECT_EQ(made->ChannelKey().find_first_not_of('0'), 0u);
+    // A real key is not all zeros (its first digit may well be one).
+    EXPECT_FALSE(made->ChannelKey().empty());
+    EXPECT_NE(made->ChannelKey().find_first_not_of('0'), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
