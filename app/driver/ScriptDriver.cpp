@@ -69,15 +69,32 @@ struct VerbInfo {
 
 const std::map<std::string, VerbInfo> &Verbs() {
     static const std::map<std::string, VerbInfo> verbs = {
-        {"tap", {1, 1}},           {"hold", {2, 2}},        {"stick", {2, 2}},
-        {"walk", {1, 2}},          {"skill", {1, 2}},       {"wait", {1, 1}},
-        {"wait-scene", {1, 1}},    {"wait-window", {1, 1}}, {"wait-no-window", {1, 1}},
-        {"wait-object", {1, 1}},   {"wait-notice", {1, 1}}, {"screenshot", {1, 1}},
-        {"check", {3, 3}},         {"key", {1, 1}},         {"text", {1, 1}},
-        {"quit", {0, 0}},          {"log", {1, 1}},         {"lose-reply", {1, 1}},
-        {"kill-at-reply", {1, 1}}, {"hunt", {0, 0}},        {"remember", {2, 4}},
-        {"check-hero", {3, 3}},    {"check-text", {3, 3}},  {"double-tap", {1, 1}},
-        {"switch-account", {1, 1}}, {"screen-rects", {1, 1}},
+        {"tap", {1, 1}},
+        {"hold", {2, 2}},
+        {"stick", {2, 2}},
+        {"walk", {1, 2}},
+        {"skill", {1, 2}},
+        {"wait", {1, 1}},
+        {"wait-scene", {1, 1}},
+        {"wait-window", {1, 1}},
+        {"wait-no-window", {1, 1}},
+        {"wait-object", {1, 1}},
+        {"wait-notice", {1, 1}},
+        {"screenshot", {1, 1}},
+        {"check", {3, 3}},
+        {"key", {1, 1}},
+        {"text", {1, 1}},
+        {"quit", {0, 0}},
+        {"log", {1, 1}},
+        {"lose-reply", {1, 1}},
+        {"kill-at-reply", {1, 1}},
+        {"hunt", {0, 0}},
+        {"remember", {2, 4}},
+        {"check-hero", {3, 3}},
+        {"check-text", {3, 3}},
+        {"double-tap", {1, 1}},
+        {"switch-account", {1, 1}},
+        {"screen-rects", {1, 1}},
     };
     return verbs;
 }
@@ -195,6 +212,20 @@ struct State {
     bool failed = false;
     std::string failure;
 };
+
+// Finds the pressable UI object and the screen point a press lands on; why says what is missing.
+bool AimAt(const host::World &world, const std::string &name, State &s, std::string &why) {
+    host::Object *o = FindUI(world, name);
+    why = o ? name + " cannot be pressed" : "no active object " + name;
+    if (!o || !Pressable(o))
+        return false;
+    s.at = StickFinger::ScreenCentre(o);
+    if (!s.at) {
+        why = name + " is not on the screen (no rect)";
+        return false;
+    }
+    return true;
+}
 
 State &S() {
     static State s;
@@ -450,15 +481,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "tap" || v == "hold") {
         if (s.phase == 0) {
-            host::Object *o = FindUI(world, a0);
-            why = o ? a0 + " cannot be pressed" : "no active object " + a0;
-            if (!o || !Pressable(o))
+            if (!AimAt(world, a0, s, why))
                 return false;
-            s.at = StickFinger::ScreenCentre(o);
-            if (!s.at) {
-                why = a0 + " is not on the screen (no rect)";
-                return false;
-            }
             host::Input::InjectPointer(host::PointerPhase::Down, ScriptPointer, *s.at);
             s.phase = 1;
             s.phaseAt = now;
@@ -472,17 +496,8 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
     }
     if (v == "double-tap") {
         // Two quick presses on the same spot, a frame apart; the second lands wherever the first left the screen.
-        if (s.phase == 0) {
-            host::Object *o = FindUI(world, a0);
-            why = o ? a0 + " cannot be pressed" : "no active object " + a0;
-            if (!o || !Pressable(o))
-                return false;
-            s.at = StickFinger::ScreenCentre(o);
-            if (!s.at) {
-                why = a0 + " is not on the screen (no rect)";
-                return false;
-            }
-        }
+        if (s.phase == 0 && !AimAt(world, a0, s, why))
+            return false;
         const bool down = s.phase % 2 == 0;
         host::Input::InjectPointer(down ? host::PointerPhase::Down : host::PointerPhase::Up, ScriptPointer, *s.at);
         return ++s.phase == 4;
