@@ -102,8 +102,8 @@ public:
     // taken for one opened in the next logged frame.
     void Frame(host::World &world, int frame, double wallMs, bool logged) {
         if (profiling_) {
-            CALLGRIND_STOP_INSTRUMENTATION;
             CALLGRIND_DUMP_STATS_AT(("frame " + std::to_string(frame)).c_str());
+            CALLGRIND_STOP_INSTRUMENTATION;
             profiling_ = false;
         }
         std::set<std::string> open;

@@ -5,6 +5,8 @@
 #include "bench/InProcessGame.h"
 #include "host/codec/Random.h"
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -55,6 +57,11 @@ int main(int argc, char **argv) {
                 startupCpu = beforeFrames;
                 for (double c : startupFrameCpu)
                     startupCpu += std::max(0.0, c - waiting);
+                // Under callgrind (instrumenting from the start), NURO_BENCH_STARTUP=1 counts the start-up alone.
+                if (std::getenv("NURO_BENCH_STARTUP")) {
+                    CALLGRIND_DUMP_STATS_AT("start-up");
+                    break;
+                }
             }
         }
         stage.Frame(world, frame, dt * 1000.0, scene == "scene_new");

@@ -3,6 +3,7 @@
 #include "host/log/Log.h"
 #include "host/render/CopyCache.h"
 #include "host/render/Font.h"
+#include "host/render/PngDecode.h"
 #include "host/render/Render.h"
 #include "host/scene/Resources.h"
 
@@ -104,7 +105,9 @@ std::vector<std::string> Sprite::MissingPaths() {
 Sprite::Sprite(std::string path) : path_(std::move(path)) {
     if (!path_.empty()) {
         if (auto file = Resources::Find(path_, {".png", ".jpg", ".jpeg", ""})) {
-            surface_ = ToArgb(IMG_Load(file->string().c_str()));
+            surface_ = DecodePng(*file);
+            if (!surface_)
+                surface_ = ToArgb(IMG_Load(file->string().c_str()));
             if (!surface_) Log::Error("sprite " + path_ + ": cannot read " + file->string() + ": " + IMG_GetError());
         }
     }
