@@ -18,24 +18,6 @@ uint32_t BigEndian(const unsigned char *p) {
     return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
 }
 
-// The pixel data: the IDAT chunks' zlib stream, inflated raw (the header skipped and the checksum not summed:
-// these are our build's files, and a damaged stream still fails the inflate or comes out short).
-bool Inflate(const std::string &compressed, unsigned char *out, size_t size) {
-    if (compressed.size() < 2)
-        return false;
-    z_stream z{};
-    if (inflateInit2(&z, -15) != Z_OK)
-        return false;
-    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(compressed.data() + 2));
-    z.avail_in = static_cast<uInt>(compressed.size() - 2);
-    z.next_out = out;
-    z.avail_out = static_cast<uInt>(size);
-    const int rc = inflate(&z, Z_FINISH);
-    const bool whole = (rc == Z_STREAM_END || rc == Z_BUF_ERROR || rc == Z_OK) && z.avail_out == 0;
-    inflateEnd(&z);
-    return whole;
-}
-
 // The Paeth filter, a pixel at a time in 16-bit lanes: each pixel needs the one before it undone, so the lanes
 // are the pixel's channels.
 template <int bpp> void Paeth(unsigned char *row, const unsigned char *prev, size_t n) {
@@ -98,73 +80,114 @@ bool Unfilter(int type, unsigned char *row, const unsigned char *prev, size_t n,
 } // namespace
 
 SDL_Surface *DecodePng(const std::filesystem::path &file) {
+    PngDecoder decoder;
+    if (!decoder.Open(file) || !decoder.Step(decoder.Height()))
+        return nullptr;
+    return decoder.Take();
+}
+
+PngDecoder::~PngDecoder() {
+    if (stream_) {
+        inflateEnd(static_cast<z_stream *>(stream_));
+        delete static_cast<z_stream *>(stream_);
+    }
+    if (surface_)
+        SDL_FreeSurface(surface_);
+}
+
+bool PngDecoder::Open(const std::filesystem::path &file) {
     std::ifstream in(file, std::ios::binary | std::ios::ate);
     if (!in)
-        return nullptr;
+        return false;
     std::string bytes(static_cast<size_t>(in.tellg()), '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return nullptr;
+        return false;
     static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (bytes.size() < 8 || bytes.compare(0, 8, reinterpret_cast<const char *>(signature), 8) != 0)
-        return nullptr;
+        return false;
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     uint32_t w = 0, h = 0;
     int type = -1;
-    std::string idat;
     bool ended = false;
     for (size_t at = 8; at + 12 <= bytes.size() && !ended;) {
         const uint32_t length = BigEndian(data + at);
         if (length > bytes.size() - at - 12)
-            return nullptr;
+            return false;
         const std::string_view name(bytes.data() + at + 4, 4);
         const unsigned char *body = data + at + 8;
         if (name == "IHDR") {
             // 8 bits a channel, RGB or RGBA, the standard compression and filters, not interlaced.
             if (length != 13 || body[8] != 8 || (body[9] != 2 && body[9] != 6) || body[10] || body[11] || body[12])
-                return nullptr;
+                return false;
             w = BigEndian(body);
             h = BigEndian(body + 4);
             type = body[9];
         } else if (name == "IDAT") {
-            idat.append(reinterpret_cast<const char *>(body), length);
+            idat_.append(reinterpret_cast<const char *>(body), length);
         } else if (name == "IEND") {
             ended = true;
         } else if (name == "tRNS" || name == "PLTE") {
-            return nullptr;
+            return false;
         }
         at += 12 + size_t(length);
     }
-    if (type < 0 || !ended || w == 0 || h == 0 || w > 16384 || h > 16384)
-        return nullptr;
-    const int bpp = type == 6 ? 4 : 3;
-    const size_t stride = size_t(w) * bpp;
-    const size_t rawSize = (stride + 1) * h;
-    std::unique_ptr<unsigned char[]> raw(new unsigned char[rawSize]);
-    if (!Inflate(idat, raw.get(), rawSize))
-        return nullptr;
-    SDL_Surface *surface = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface)
-        return nullptr;
-    const std::vector<unsigned char> zeros(stride, 0);
-    const unsigned char *prev = zeros.data();
-    for (uint32_t y = 0; y < h; ++y) {
-        unsigned char *row = raw.get() + y * (stride + 1);
-        if (!Unfilter(row[0], row + 1, prev, stride, bpp)) {
-            SDL_FreeSurface(surface);
-            return nullptr;
+    if (type < 0 || !ended || w == 0 || h == 0 || w > 16384 || h > 16384 || idat_.size() < 2)
+        return false;
+    // The zlib stream inflated raw: its header skipped and its checksum not summed (these are our build's
+    // files, and a damaged stream still fails the inflate or comes out short).
+    auto *z = new z_stream{};
+    if (inflateInit2(z, -15) != Z_OK) {
+        delete z;
+        return false;
+    }
+    stream_ = z;
+    z->next_in = reinterpret_cast<Bytef *>(idat_.data() + 2);
+    z->avail_in = static_cast<uInt>(idat_.size() - 2);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_)
+        return false;
+    width_ = int(w);
+    height_ = int(h);
+    bpp_ = type == 6 ? 4 : 3;
+    rows_.assign(2 * (size_t(width_) * bpp_ + 1), 0);
+    return true;
+}
+
+bool PngDecoder::Step(int rows) {
+    if (!surface_ || failed_)
+        return false;
+    auto *z = static_cast<z_stream *>(stream_);
+    const size_t stride = size_t(width_) * bpp_;
+    for (int n = 0; n < rows && next_ < height_; ++n, ++next_) {
+        unsigned char *prev = rows_.data() + ((next_ + 1) % 2) * (stride + 1);
+        unsigned char *row = rows_.data() + (next_ % 2) * (stride + 1);
+        z->next_out = row;
+        z->avail_out = static_cast<uInt>(stride + 1);
+        const int rc = inflate(z, Z_SYNC_FLUSH);
+        if (z->avail_out != 0 || (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) ||
+            !Unfilter(row[0], row + 1, prev + 1, stride, bpp_)) {
+            failed_ = true;
+            return false;
         }
-        prev = row + 1;
-        auto *out = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface->pixels) + size_t(y) * surface->pitch);
+        auto *out = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface_->pixels) + size_t(next_) * surface_->pitch);
         const unsigned char *p = row + 1;
-        if (bpp == 4)
-            for (uint32_t x = 0; x < w; ++x, p += 4)
+        if (bpp_ == 4)
+            for (int x = 0; x < width_; ++x, p += 4)
                 out[x] = Uint32(p[3]) << 24 | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
         else
-            for (uint32_t x = 0; x < w; ++x, p += 3)
+            for (int x = 0; x < width_; ++x, p += 3)
                 out[x] = 0xff000000u | Uint32(p[0]) << 16 | Uint32(p[1]) << 8 | p[2];
     }
-    return surface;
+    return true;
+}
+
+SDL_Surface *PngDecoder::Take() {
+    if (!Done() || failed_)
+        return nullptr;
+    SDL_Surface *s = surface_;
+    surface_ = nullptr;
+    return s;
 }
 
 } // namespace host

@@ -27,6 +27,9 @@
 
 namespace host {
 namespace {
+// About half a millisecond of decoding a frame.
+constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
+
 struct State {
     World* world = nullptr;
     SDL_Window* window = nullptr;
@@ -338,31 +341,35 @@ void Render::DrawFrame() {
     list.Clear();
     list.SetSpace(ui, true);
     Canvas::DrawCanvases(canvases, list);
-    PhaseTimes::Scope raster(PhaseTimes::Raster);
-    list.Flush(g.renderer);
-    items += list.Size();
-    g.lastItems = items;
+    {
+        PhaseTimes::Scope raster(PhaseTimes::Raster);
+        list.Flush(g.renderer);
+        items += list.Size();
+        g.lastItems = items;
 
-    if (g.keepLastFrame && g.surface) {
-        // Headless, the frame stays in its surface until the next frame clears it: nothing to copy.
-        g.lastFrame.clear();
-        g.frameW = g.surface->w;
-        g.frameH = g.surface->h;
-        g.surfaceKept = true;
-    } else if (g.keepLastFrame) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(g.renderer, &w, &h);
-        g.lastFrame.resize(static_cast<size_t>(w) * h);
-        if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g.lastFrame.data(), w * 4) == 0) {
-            g.frameW = w;
-            g.frameH = h;
-        } else {
+        if (g.keepLastFrame && g.surface) {
+            // Headless, the frame stays in its surface until the next frame clears it: nothing to copy.
             g.lastFrame.clear();
+            g.frameW = g.surface->w;
+            g.frameH = g.surface->h;
+            g.surfaceKept = true;
+        } else if (g.keepLastFrame) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(g.renderer, &w, &h);
+            g.lastFrame.resize(static_cast<size_t>(w) * h);
+            if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g.lastFrame.data(), w * 4) == 0) {
+                g.frameW = w;
+                g.frameH = h;
+            } else {
+                g.lastFrame.clear();
+            }
         }
+        SDL_RenderPresent(g.renderer);
+        TextRenderer::Trim();
+        CopyCache::EndFrame();
     }
-    SDL_RenderPresent(g.renderer);
-    TextRenderer::Trim();
-    CopyCache::EndFrame();
+    // Pictures asked for ahead are read a slice a frame, after the frame is out.
+    Sprite::PrefetchStep(PrefetchPixelsPerFrame);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
@@ -112,6 +113,9 @@ void ProcessLevel::CompleteStage() {
         level->SetMaxpassed(stageID);
         AnalyticsModule::Instance()->Event(AnalyticsModule::TopStage, stageID);
     }
+    // The road home follows the result: the home city's pictures are read ahead while it shows.
+    if (auto home = ZZZ_PortalData::GetData(0))
+        PrefetchRoomTheme(home->RoomID);
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();
     StartTimedResult(ResultDelay, [name] {
