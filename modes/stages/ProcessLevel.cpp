@@ -8,6 +8,7 @@
 #include "core/video/SubtitleUnit.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "host/render/Sprite.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -16,6 +17,7 @@
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
+#include "tables/rows/windows/FrameTolvekData.h"
 #include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
@@ -113,7 +115,9 @@ void ProcessLevel::CompleteStage() {
         level->SetMaxpassed(stageID);
         AnalyticsModule::Instance()->Event(AnalyticsModule::TopStage, stageID);
     }
-    // The road home follows the result: the home city's pictures are read ahead while it shows.
+    // The result window opens after its delay and the road home follows it: their pictures are read ahead.
+    if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
+        host::Sprite::PrefetchTemplate(result->frames_name);
     if (auto home = ZZZ_PortalData::GetData(0))
         PrefetchRoomTheme(home->RoomID);
     auto stage = Stage();
