@@ -5,6 +5,8 @@
 #include "bench/InProcessGame.h"
 #include "host/codec/Random.h"
 
+#include <valgrind/callgrind.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -39,9 +41,10 @@ int main(int argc, char **argv) {
     std::vector<double> startupFrameCpu;
     double startupCpu = -1, startupTotal = -1;
     int startupFrames = 0;
-    std::vector<double> stage;
+    bench::FrameLog stage;
     for (int frame = 0; frame < 60 * 1200 && !host::Application::QuitRequested(); ++frame) {
         double t0 = WallSeconds(), c0 = CpuSeconds();
+        stage.Before(frame);
         world.StepFrame(1.0 / 60.0);
         double dt = WallSeconds() - t0, dc = CpuSeconds() - c0;
         const std::string &scene = world.Scenes().ActiveSceneName();
@@ -54,10 +57,15 @@ int main(int argc, char **argv) {
                 startupCpu = beforeFrames;
                 for (double c : startupFrameCpu)
                     startupCpu += std::max(0.0, c - waiting);
+                // Under callgrind (instrumenting from the start), NURO_BENCH_STARTUP=1 counts the start-up alone.
+                if (std::getenv("NURO_BENCH_STARTUP")) {
+                    CALLGRIND_DUMP_STATS_AT("start-up");
+                    break;
+                }
             }
         }
+        stage.Frame(world, frame, dt * 1000.0, scene == "scene_new");
         if (scene == "scene_new") {
-            stage.push_back(dt * 1000.0);
             if (std::getenv("NURO_BENCH_SLOW") && dt * 1000.0 > 8.0)
                 std::fprintf(stderr, "slow frame %d: %.2f ms\n", frame, dt * 1000.0);
         }
@@ -65,7 +73,7 @@ int main(int argc, char **argv) {
     std::printf("start-up CPU until the start button: %.1f ms of its own (%.1f ms before the first frame), %.1f ms "
                 "in all over %d frames (the logos and the checks wait %.1f s of game time)\n",
                 startupCpu * 1000.0, beforeFrames * 1000.0, startupTotal * 1000.0, startupFrames, startupFrames / 60.0);
-    std::printf("stage frames: %zu, %s\n", stage.size(), bench::FrameFigures(stage).c_str());
+    std::printf("stage frames: %zu\n%s", stage.Size(), stage.Report().c_str());
     std::printf("script %s\n", ScriptDriver::Failed() ? ScriptDriver::Failure().c_str() : "finished");
     bench::StopGame(dir);
     return 0;

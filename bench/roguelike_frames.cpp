@@ -40,7 +40,7 @@ int main() {
         return 1;
     }
 
-    std::vector<double> run;
+    bench::FrameLog run;
     // NURO_BENCH_SLOW=MS lists every run frame slower than MS with its monotonic start and end, so a profile
     // taken with `perf record -k CLOCK_MONOTONIC` can be cut to just those frames (perf report --time).
     const char *slowEnv = std::getenv("NURO_BENCH_SLOW");
@@ -48,11 +48,13 @@ int main() {
     int onFloor2 = 0;
     for (int frame = 0; frame < 60 * 600 && !host::Application::QuitRequested() && !ScriptDriver::Failed(); ++frame) {
         double t0 = WallSeconds();
+        run.Before(frame);
         world.StepFrame(1.0 / 60.0);
         double dt = WallSeconds() - t0;
         NuroGame::LogicModule *logic = NuroGame::LogicModule::Instance();
-        if (logic && logic->PType() == NuroGame::ProcessType::Roguelike) {
-            run.push_back(dt * 1000.0);
+        const bool live = logic && logic->PType() == NuroGame::ProcessType::Roguelike;
+        run.Frame(world, frame, dt * 1000.0, live);
+        if (live) {
             if (slowMs > 0 && dt * 1000.0 > slowMs)
                 std::printf("slow frame %d: %.2f ms, %.6f-%.6f\n", frame, dt * 1000.0, t0, t0 + dt);
         }
@@ -61,7 +63,7 @@ int main() {
         if (process && process->current_floor_index >= 1 && ++onFloor2 > 600)
             break;
     }
-    std::printf("roguelike run frames: %zu, %s (target p99 < 8 ms)\n", run.size(), bench::FrameFigures(run).c_str());
+    std::printf("roguelike run frames: %zu\n%s", run.Size(), run.Report().c_str());
     std::printf("script %s\n", ScriptDriver::Failed() ? ScriptDriver::Failure().c_str() : "reached floor 2");
     bench::StopGame(dir);
     return ScriptDriver::Failed() ? 1 : 0;

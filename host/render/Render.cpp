@@ -3,6 +3,7 @@
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
+#include "host/loop/PhaseTimes.h"
 #include "host/render/Camera.h"
 #include "host/render/CopyCache.h"
 #include "host/render/DrawList.h"
@@ -26,6 +27,9 @@
 
 namespace host {
 namespace {
+// About half a millisecond of decoding a frame.
+constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
+
 struct State {
     World* world = nullptr;
     SDL_Window* window = nullptr;
@@ -38,6 +42,7 @@ struct State {
     bool paused = false; // the window is minimised or hidden: the application is in the background
     int appliedVSync = -1; // the renderer's present sync as last set, so a change reaches it once
     std::vector<uint32_t> lastFrame; // ARGB8888
+    bool surfaceKept = false;        // headless: the kept frame is the surface itself
     int frameW = 0, frameH = 0;
     Color clear{0, 0, 0, 1};
     DrawList list;
@@ -238,6 +243,7 @@ bool Render::Start(World& world, const RenderOptions& options) {
     g.keepLastFrame = options.keepLastFrame;
     g.appliedVSync = options.vsync ? 1 : 0;
     g.lastFrame.clear();
+    g.surfaceKept = false;
     UpdateScreenSize();
     g.pumpHook = world.AddHook(Phase::Input, [] { PumpEvents(); }, -100);
     g.drawHook = world.AddHook(Phase::Draw, [] { DrawFrame(); });
@@ -259,10 +265,19 @@ void Render::Stop() {
     Font::CloseAll();
     if (g.renderer) SDL_DestroyRenderer(g.renderer);
     if (g.window) SDL_DestroyWindow(g.window);
+    if (g.surface && g.surfaceKept) {
+        // The kept frame outlives the renderer, as a copied one does.
+        g.lastFrame.resize(static_cast<size_t>(g.frameW) * g.frameH);
+        for (int y = 0; y < g.frameH; ++y)
+            std::copy_n(static_cast<const uint32_t *>(g.surface->pixels) +
+                            static_cast<size_t>(y) * (g.surface->pitch / 4),
+                        g.frameW, g.lastFrame.data() + static_cast<size_t>(y) * g.frameW);
+    }
     if (g.surface) SDL_FreeSurface(g.surface);
     g.renderer = nullptr;
     g.window = nullptr;
     g.surface = nullptr;
+    g.surfaceKept = false;
     g.world = nullptr;
     g.list.Clear();
     SDL_QuitSubSystem(g.subsystems);
@@ -302,7 +317,10 @@ void Render::DrawFrame() {
     Color bg = cam ? cam->BackgroundColor() : g.clear;
     SDL_SetRenderDrawColor(g.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(g.renderer);
+    {
+        PhaseTimes::Scope t(PhaseTimes::Raster);
+        SDL_RenderClear(g.renderer);
+    }
 
     DrawList& list = g.list;
     list.Clear();
@@ -323,7 +341,10 @@ void Render::DrawFrame() {
         (void)before;
     }
     list.SortByKey();
-    list.Flush(g.renderer);
+    {
+        PhaseTimes::Scope t(PhaseTimes::Raster);
+        list.Flush(g.renderer);
+    }
     size_t items = list.Size();
 
     // Canvases over the world, by sort order, then in hierarchy order.
@@ -334,39 +355,68 @@ void Render::DrawFrame() {
     list.Clear();
     list.SetSpace(ui, true);
     Canvas::DrawCanvases(canvases, list);
-    list.Flush(g.renderer);
-    items += list.Size();
-    g.lastItems = items;
+    {
+        PhaseTimes::Scope raster(PhaseTimes::Raster);
+        list.Flush(g.renderer);
+        items += list.Size();
+        g.lastItems = items;
 
-    if (g.keepLastFrame) {
-        int w = 0, h = 0;
-        SDL_GetRendererOutputSize(g.renderer, &w, &h);
-        g.lastFrame.resize(static_cast<size_t>(w) * h);
-        if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g.lastFrame.data(), w * 4) == 0) {
-            g.frameW = w;
-            g.frameH = h;
-        } else {
+        if (g.keepLastFrame && g.surface) {
+            // Headless, the frame stays in its surface until the next frame clears it: nothing to copy.
             g.lastFrame.clear();
+            g.frameW = g.surface->w;
+            g.frameH = g.surface->h;
+            g.surfaceKept = true;
+        } else if (g.keepLastFrame) {
+            int w = 0, h = 0;
+            SDL_GetRendererOutputSize(g.renderer, &w, &h);
+            g.lastFrame.resize(static_cast<size_t>(w) * h);
+            if (SDL_RenderReadPixels(g.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g.lastFrame.data(), w * 4) == 0) {
+                g.frameW = w;
+                g.frameH = h;
+            } else {
+                g.lastFrame.clear();
+            }
         }
+        SDL_RenderPresent(g.renderer);
+        TextRenderer::Trim();
+        CopyCache::EndFrame();
     }
-    SDL_RenderPresent(g.renderer);
-    TextRenderer::Trim();
-    CopyCache::EndFrame();
+    // Pictures asked for ahead are read a slice a frame, after the frame is out.
+    Sprite::PrefetchStep(PrefetchPixelsPerFrame);
 }
 
+namespace {
+// The kept frame's pixels (ARGB8888) and its row length in pixels; null when no frame was kept.
+const uint32_t *KeptPixels(int &rowPixels) {
+    if (g.surfaceKept && g.surface) {
+        rowPixels = g.surface->pitch / 4;
+        return static_cast<const uint32_t *>(g.surface->pixels);
+    }
+    rowPixels = g.frameW;
+    return g.lastFrame.empty() ? nullptr : g.lastFrame.data();
+}
+} // namespace
+
 Color Render::LastFramePixel(int x, int y) {
-    if (x < 0 || y < 0 || x >= g.frameW || y >= g.frameH || g.lastFrame.empty()) return Color::Clear();
-    uint32_t p = g.lastFrame[static_cast<size_t>(y) * g.frameW + x];
+    int row = 0;
+    const uint32_t *pixels = KeptPixels(row);
+    if (x < 0 || y < 0 || x >= g.frameW || y >= g.frameH || !pixels)
+        return Color::Clear();
+    uint32_t p = pixels[static_cast<size_t>(y) * row + x];
     return Color{((p >> 16) & 0xff) / 255.0f, ((p >> 8) & 0xff) / 255.0f, (p & 0xff) / 255.0f,
                  ((p >> 24) & 0xff) / 255.0f};
 }
 
 bool Render::SaveScreenshot(const std::string& path) {
-    if (g.lastFrame.empty()) {
+    PhaseTimes::Scope t(PhaseTimes::Screenshot);
+    int row = 0;
+    const uint32_t *pixels = KeptPixels(row);
+    if (!pixels) {
         Log::Error("screenshot: no frame was kept to write to " + path);
         return false;
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(g.lastFrame.data(), g.frameW, g.frameH, 32, g.frameW * 4,
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t *>(pixels), g.frameW, g.frameH, 32, row * 4,
                                                         SDL_PIXELFORMAT_ARGB8888);
     if (!s) {
         Log::Error(std::string("screenshot: ") + SDL_GetError());

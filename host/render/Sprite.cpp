@@ -3,8 +3,10 @@
 #include "host/log/Log.h"
 #include "host/render/CopyCache.h"
 #include "host/render/Font.h"
+#include "host/render/PngDecode.h"
 #include "host/render/Render.h"
 #include "host/scene/Resources.h"
+#include "host/scene/Templates.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,9 +14,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-
+#include <deque>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace host {
 namespace {
@@ -28,6 +31,17 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return out;
+}
+
+// Pictures being read ahead, oldest first; the front one may be part decoded.
+struct Queued {
+    std::string path;
+    std::filesystem::path file;
+    std::unique_ptr<PngDecoder> decoder;
+};
+std::deque<Queued>& Queue() {
+    static std::deque<Queued> queue;
+    return queue;
 }
 
 SDL_Surface* Greyed(SDL_Surface* src) {
@@ -51,10 +65,105 @@ SDL_Surface* Greyed(SDL_Surface* src) {
 Sprite* Sprite::Get(const std::string& path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+    // Wanted before its turn came: what is left of it is read now.
+    auto& queue = Queue();
+    for (auto q = queue.begin(); q != queue.end(); ++q) {
+        if (q->path != path) continue;
+        Queued item = std::move(*q);
+        queue.erase(q);
+        if (!item.decoder) {
+            item.decoder = std::make_unique<PngDecoder>();
+            if (!item.decoder->Open(item.file)) break;
+        }
+        if (item.decoder->Step(item.decoder->Height()))
+            if (SDL_Surface* decoded = item.decoder->Take()) return Adopt(path, decoded);
+        break;
+    }
     auto* s = new Sprite(path);
     cache[path].reset(s);
     return s;
 }
+
+Sprite* Sprite::Adopt(const std::string& path, SDL_Surface* decoded) {
+    auto* s = new Sprite(path, decoded);
+    s->ReadBorder();
+    Cache()[path].reset(s);
+    return s;
+}
+
+void Sprite::Prefetch(const std::string& path) {
+    if (path.empty() || Cache().count(path)) return;
+    auto& queue = Queue();
+    for (const auto& q : queue)
+        if (q.path == path) return;
+    if (auto file = Resources::Find(path, {".png", ".jpg", ".jpeg", ""}))
+        queue.push_back(Queued{path, *file, nullptr});
+}
+
+void Sprite::PrefetchFolder(const std::string& folder) {
+    std::set<std::string> names;
+    for (const auto& root : Resources::Roots()) {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder, ec))
+            if (entry.is_regular_file(ec) && entry.path().extension() == ".png")
+                names.insert(entry.path().stem().string());
+    }
+    for (const auto& name : names) Prefetch(folder + "/" + name);
+}
+
+namespace {
+void PrefetchNode(const nlohmann::json& node, int depth) {
+    if (!node.is_object() || depth > 32) return;
+    if (auto it = node.find("template"); it != node.end() && it->is_string() && Templates::Exists(*it))
+        if (auto inner = Templates::Load(*it)) PrefetchNode(*inner, depth + 1);
+    if (auto it = node.find("components"); it != node.end() && it->is_array())
+        for (const auto& c : *it)
+            if (auto sprite = c.find("sprite"); c.is_object() && sprite != c.end() && sprite->is_string())
+                Sprite::Prefetch(*sprite);
+    if (auto it = node.find("children"); it != node.end() && it->is_array())
+        for (const auto& child : *it) PrefetchNode(child, depth + 1);
+}
+} // namespace
+
+void Sprite::PrefetchTemplate(const std::string& templatePath) {
+    if (!Templates::Exists(templatePath)) return;
+    if (auto doc = Templates::Load(templatePath)) PrefetchNode(*doc, 0);
+}
+
+void Sprite::PrefetchStep(size_t pixels) {
+    auto& queue = Queue();
+    while (!queue.empty() && pixels > 0) {
+        Queued& q = queue.front();
+        if (Cache().count(q.path)) {
+            queue.pop_front();
+            continue;
+        }
+        if (!q.decoder) {
+            q.decoder = std::make_unique<PngDecoder>();
+            // Not one of ours: Get reads it the ordinary way when it is wanted.
+            if (!q.decoder->Open(q.file)) {
+                queue.pop_front();
+                continue;
+            }
+        }
+        PngDecoder& d = *q.decoder;
+        const int rows = static_cast<int>(std::max<size_t>(1, pixels / static_cast<size_t>(d.Width())));
+        if (!d.Step(rows)) {
+            // Damaged: Get reads it again and says so.
+            queue.pop_front();
+            continue;
+        }
+        pixels -= std::min(pixels, static_cast<size_t>(rows) * d.Width());
+        if (d.Done()) {
+            std::string path = std::move(q.path);
+            SDL_Surface* decoded = d.Take();
+            queue.pop_front();
+            if (decoded) Adopt(path, decoded);
+        }
+    }
+}
+
+size_t Sprite::PrefetchQueued() { return Queue().size(); }
 
 Sprite* Sprite::FromBytes(const std::string& name, const std::string& bytes) {
     const std::string key = "memory:" + name;
@@ -90,6 +199,7 @@ void Sprite::ReleaseTextures() {
 
 void Sprite::ClearCache() {
     ReleaseTextures();
+    Queue().clear();
     Cache().clear();
 }
 
@@ -104,7 +214,9 @@ std::vector<std::string> Sprite::MissingPaths() {
 Sprite::Sprite(std::string path) : path_(std::move(path)) {
     if (!path_.empty()) {
         if (auto file = Resources::Find(path_, {".png", ".jpg", ".jpeg", ""})) {
-            surface_ = ToArgb(IMG_Load(file->string().c_str()));
+            surface_ = DecodePng(*file);
+            if (!surface_)
+                surface_ = ToArgb(IMG_Load(file->string().c_str()));
             if (!surface_) Log::Error("sprite " + path_ + ": cannot read " + file->string() + ": " + IMG_GetError());
         }
     }

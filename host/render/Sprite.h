@@ -26,6 +26,16 @@ public:
     // A picture decoded from bytes held in memory (a download), kept under its name; null when the bytes are
     // no picture. It never stands in a resource path's place.
     static Sprite* FromBytes(const std::string& name, const std::string& bytes);
+    // Reads a picture ahead, a little each frame (PrefetchStep), so the frame that first shows it does not pay
+    // for decoding it; Get takes over whatever is left. Paths already read, queued or without a file are skipped.
+    static void Prefetch(const std::string& path);
+    // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
+    static void PrefetchFolder(const std::string& folder);
+    // The pictures a template's images and sprites name, the templates it nests included.
+    static void PrefetchTemplate(const std::string& templatePath);
+    // Decodes up to about `pixels` pixels of the queued pictures (the renderer calls it once a frame).
+    static void PrefetchStep(size_t pixels);
+    static size_t PrefetchQueued();
     // Drops every texture (the renderer is going away); images are kept.
     static void ReleaseTextures();
     // Forgets every sprite (tests that change the resource roots).
@@ -54,6 +64,8 @@ public:
 private:
     explicit Sprite(std::string path);
     Sprite(std::string name, SDL_Surface* decoded);
+    // A picture read ahead: as the path constructor with its decoded pixels.
+    static Sprite* Adopt(const std::string& path, SDL_Surface* decoded);
     SDL_Surface* MakePlaceholder() const;
     void ReadBorder();
     std::string path_;

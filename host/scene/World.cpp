@@ -1,6 +1,7 @@
 #include "host/scene/World.h"
 
 #include "host/log/Log.h"
+#include "host/loop/PhaseTimes.h"
 #include "host/scene/Object.h"
 
 #include <algorithm>
@@ -66,31 +67,53 @@ void World::Step() {
     time_.time += time_.deltaTime;
     time_.frameCount++;
 
-    RunHooks(Phase::Input);
-
-    fixedAccumulator_ += time_.deltaTime;
-    const double fixed = time_.fixedDeltaTime;
-    while (fixed > 0 && fixedAccumulator_ + 1e-7 >= fixed) {
-        fixedAccumulator_ -= fixed;
-        RunFixedStep();
+    if (PhaseTimes::Enabled())
+        PhaseTimes::BeginFrame();
+    {
+        PhaseTimes::Scope t(PhaseTimes::Input);
+        RunHooks(Phase::Input);
     }
-    if (fixedAccumulator_ < 0) fixedAccumulator_ = 0;
-
-    RunStarts();
-    ForEachComponent([](Component* c) { c->Update(); });
-    RunInvokes();
-    RunHooks(Phase::Update);
-    RunRoutines(Routine::WaitKind::NextFrame);
-    ForEachComponent([](Component* c) { c->LateUpdate(); });
-    RunHooks(Phase::LateUpdate);
-    RunHooks(Phase::Draw);
-    g_inEndOfFramePass = true;
-    RunRoutines(Routine::WaitKind::EndOfFrame);
-    g_inEndOfFramePass = false;
-    RunHooks(Phase::EndOfFrame);
-    FlushDestroys();
-    scenes_.ProcessPendingLoad();
-    Compact();
+    {
+        PhaseTimes::Scope t(PhaseTimes::Fixed);
+        fixedAccumulator_ += time_.deltaTime;
+        const double fixed = time_.fixedDeltaTime;
+        while (fixed > 0 && fixedAccumulator_ + 1e-7 >= fixed) {
+            fixedAccumulator_ -= fixed;
+            RunFixedStep();
+        }
+        if (fixedAccumulator_ < 0)
+            fixedAccumulator_ = 0;
+    }
+    {
+        PhaseTimes::Scope t(PhaseTimes::Update);
+        RunStarts();
+        ForEachComponent([](Component *c) { c->Update(); });
+        RunInvokes();
+        RunHooks(Phase::Update);
+        RunRoutines(Routine::WaitKind::NextFrame);
+    }
+    {
+        PhaseTimes::Scope t(PhaseTimes::LateUpdate);
+        ForEachComponent([](Component *c) { c->LateUpdate(); });
+        RunHooks(Phase::LateUpdate);
+    }
+    {
+        PhaseTimes::Scope t(PhaseTimes::Draw);
+        RunHooks(Phase::Draw);
+    }
+    {
+        PhaseTimes::Scope t(PhaseTimes::EndOfFrame);
+        g_inEndOfFramePass = true;
+        RunRoutines(Routine::WaitKind::EndOfFrame);
+        g_inEndOfFramePass = false;
+        RunHooks(Phase::EndOfFrame);
+        FlushDestroys();
+    }
+    {
+        PhaseTimes::Scope t(PhaseTimes::Load);
+        scenes_.ProcessPendingLoad();
+        Compact();
+    }
     g_current = saved ? saved : this;
 }
 

@@ -11,11 +11,13 @@
 #include "host/scene/Scene.h"
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
+#include "host/render/Sprite.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
+#include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "world/rooms/RoomBase.h"
 #include "world/rooms/RoomFight.h"
 
@@ -34,6 +36,13 @@ ProcessBase::~ProcessBase() {
     // A controller dropped without its CloseStage must not leave the bus or the scene manager pointing at it.
     if (subscribed)
         ProcessBase::CloseStage();
+}
+
+void ProcessBase::PrefetchRoomTheme(int roomID) {
+    auto room = ZZZ_RoomData::GetData(roomID);
+    auto theme = room ? ZZZ_ThemeData::GetData(room->ThemeID) : nullptr;
+    if (theme && !theme->Fold.empty())
+        host::Sprite::PrefetchFolder(theme->Fold);
 }
 
 void ProcessBase::LoadScene(const std::string &name) {

@@ -57,6 +57,9 @@ public:
     // Loads a scene at the end of the frame; a scene nobody provides is registered empty, because a room is
     // built into it by the controller, not by the scene.
     static void LoadScene(const std::string &name);
+    // Starts reading the pictures of a room's theme ahead, a slice a frame, so the room's first frame does not
+    // decode them (call it while something else shows: a video, a result window).
+    static void PrefetchRoomTheme(int roomID);
     // Real seconds since the program started, as the fight records keep them.
     static float RealTime();
 

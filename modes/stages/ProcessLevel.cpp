@@ -9,15 +9,18 @@
 #include "core/video/VideoConfig.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "host/render/Sprite.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
+#include "tables/rows/windows/FrameTolvekData.h"
 #include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
@@ -127,6 +130,11 @@ void ProcessLevel::CompleteStage() {
         }
         together.Commit();
     }
+    // The result window opens after its delay and the road home follows it: their pictures are read ahead.
+    if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
+        host::Sprite::PrefetchTemplate(result->frames_name);
+    if (auto home = ZZZ_PortalData::GetData(0))
+        PrefetchRoomTheme(home->RoomID);
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();
     DataModule *data = DataModule::Instance();

@@ -21,6 +21,7 @@
 #include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/logic/ProcessBase.h"
 #include "modes/title/HomeNoticeBoardLogic.h"
 #include "online/account/AccountModule.h"
 #include "online/account/TolvekAccountModule.h"
@@ -30,6 +31,8 @@
 #include "online/sdk/SDK_Configs.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
+#include "tables/rows/maps/ZZZ_PortalData.h"
+#include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/SubtitleData.h"
 #include "ui/frame/FrameParts.h"
 
@@ -272,6 +275,19 @@ void HomeScene::UpdatedApp() {
         NuroExtern::OpenURL(SDK_Configs::GetUpdateURL(channel));
 }
 
+namespace {
+// What the title leads to, the home city or (on a first start) stage 1, is read while the transition plays.
+void PrefetchWhatFollows() {
+    DataModule *data = DataModule::Instance();
+    if (data && data->V0()) {
+        if (auto home = ZZZ_PortalData::GetData(0))
+            ProcessBase::PrefetchRoomTheme(home->RoomID);
+    } else if (auto stage = ZZZ_StageNewData::GetData(1); stage && !stage->RoomIDArray.empty()) {
+        ProcessBase::PrefetchRoomTheme(stage->RoomIDArray.front());
+    }
+}
+} // namespace
+
 void HomeScene::OnHandleShowStart(NoticeID, Args *) {
     Show(startbtn.Get(), true);
     Funnel(5);
@@ -342,6 +358,7 @@ void HomeScene::OnHandleloginSuccess(NoticeID, Args *) {
         return;
     Funnel(10);
     Record({1, 16});
+    PrefetchWhatFollows();
     if (transition) {
         transition->Play(TransitionAnimation, 1);
     } else {

@@ -1,5 +1,7 @@
 #include "world/rooms/RoomBase.h"
 
+#include "host/render/Sprite.h"
+
 #include "combat/bullets/BulletPool.h"
 #include "combat/camera/FollowTarget.h"
 #include "combat/creature/Creature.h"
@@ -46,6 +48,7 @@
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/windows/FrameTolvekData.h"
 #include "ui/frame/NuroFrame.h"
 #include "ui/frame/NuroFrameManager.h"
 #include "ui/popup/PopNoticeModule.h"
@@ -111,6 +114,10 @@ bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int bi
     mapID = mapId;
     titleID = title;
     birthIndex = birth;
+    // The bars and the fight tips open once the transition has played: their pictures are read during it.
+    for (int frameID : {Tools::FRAME_ID_TOPBAR, Tools::FRAME_ID_CONTROL, Tools::FRAME_ID_FightTips})
+        if (auto row = FrameTolvekData::GetData(frameID))
+            host::Sprite::PrefetchTemplate(row->frames_name);
 
     const std::string path = MapTemplatePath(mapID);
     host::Object *mapObject = nullptr;
@@ -256,6 +263,10 @@ void RoomBase::repaire() {
         }
     }
     AddOutside(m, fold);
+    // The theme's other pictures (its doors, chests, result backdrop) are read ahead while the room plays, so
+    // the window or object that first shows one does not pay for decoding it.
+    if (!fold.empty())
+        host::Sprite::PrefetchFolder(fold);
 }
 
 void RoomBase::AddOutside(host::Object *m, const std::string &fold) {

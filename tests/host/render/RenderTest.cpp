@@ -17,6 +17,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <vector>
 
@@ -534,3 +535,69 @@ TEST_F(RenderTest, AMinimisedOrHiddenWindowPausesTheApplicationOnceAndRestoredRe
 }
 
 } // namespace
+
+namespace {
+// A w x h picture of varied colours and alphas under Images/, so a row decoded wrong shows.
+void WriteVaried(const std::filesystem::path &file, int w, int h, int seed) {
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            static_cast<Uint32 *>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(
+                s->format, (x * 7 + seed) % 256, (y * 11 + seed) % 256, (x ^ y) % 256, (x + y + seed) % 256);
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+std::vector<Uint32> PixelsOf(host::Sprite *sprite) {
+    SDL_Surface *s = host::CopyCache::Pixels(sprite->Texture());
+    std::vector<Uint32> out;
+    for (int y = 0; s && y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            out.push_back(static_cast<Uint32 *>(s->pixels)[y * s->pitch / 4 + x]);
+    return out;
+}
+} // namespace
+
+// A picture read ahead, whole or in part, is the picture a plain read gives; whatever is wrong with a file still
+// shows up when the picture is wanted.
+TEST_F(RenderTest, PicturesReadAheadAreThePicturesReadWhenWanted) {
+    ASSERT_TRUE(started);
+    const auto images = dataDir.Path() / "Images";
+    WriteVaried(images / "big.png", 300, 200, 1);
+    WriteVaried(images / "small.png", 20, 10, 2);
+    host::Sprite *plainBig = host::Sprite::Get("Images/big");
+    host::Sprite *plainSmall = host::Sprite::Get("Images/small");
+    const auto bigPixels = PixelsOf(plainBig), smallPixels = PixelsOf(plainSmall);
+    ASSERT_EQ(bigPixels.size(), 300u * 200u);
+    host::Sprite::ClearCache();
+
+    // Part of the big one read, then wanted: the rest is read at once.
+    host::Sprite::PrefetchFolder("Images");
+    host::Sprite::Prefetch("Images/nothing_here");
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 2u);
+    host::Sprite::PrefetchStep(300 * 50);
+    host::Sprite *big = host::Sprite::Get("Images/big");
+    EXPECT_TRUE(big->Found());
+    EXPECT_EQ(big->Width(), 300);
+    EXPECT_EQ(PixelsOf(big), bigPixels);
+    // The small one finishes in the next steps and is then simply there.
+    for (int i = 0; i < 10 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(300 * 50);
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
+    EXPECT_EQ(PixelsOf(host::Sprite::Get("Images/small")), smallPixels);
+    EXPECT_EQ(host::Sprite::Get("Images/big"), big);
+
+    // A damaged file read ahead is given up, and the plain read reports it.
+    host::Sprite::ClearCache();
+    {
+        std::ifstream in(images / "big.png", std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        std::ofstream(images / "cut.png", std::ios::binary).write(bytes.data(), bytes.size() / 2);
+    }
+    host::Sprite::Prefetch("Images/cut");
+    host::Sprite::PrefetchStep(1 << 20);
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
+    log.errors.clear();
+    EXPECT_FALSE(host::Sprite::Get("Images/cut")->Found());
+    EXPECT_FALSE(log.errors.empty());
+}
