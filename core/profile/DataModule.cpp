@@ -97,8 +97,6 @@ std::string JournalAccountPrefix(const std::string &gid) {
 
 } // namespace
 
-double DataModule::UploadConfirmSeconds = 60.0;
-
 std::string DataParseText(const std::string &key, const std::string &text, const char *type) {
     return "DataModule: key " + key + " holds \"" + text + "\", not " + type;
 }
@@ -148,6 +146,7 @@ void DataModule::Init() {
     valuestring.clear();
     diamond_reasonlist.clear();
     inflight.clear();
+    unconfirmed.reset();
 }
 
 void DataModule::OnEnable() {
@@ -246,6 +245,8 @@ void DataModule::JournalReasons() {
     std::string reasons;
     if (auto it = inflight.find("diamond"); it != inflight.end())
         reasons += it->second.reasons;
+    if (unconfirmed)
+        reasons += unconfirmed->reasons;
     for (const std::string &r : diamond_reasonlist)
         reasons += r;
     std::string row = JournalAccountPrefix(gid) + "diamond" + ReasonsSuffix;
@@ -344,19 +345,6 @@ bool DataModule::IsPersonal(const std::string &key) {
 
 void DataModule::UpdateNormalData() {
     double now = host::Time::RealtimeSinceStartup();
-    // An upload the server never answered goes out again: otherwise the server keeps the older value and the
-    // next login downloads it over the player's progress.
-    for (auto it = inflight.begin(); it != inflight.end();) {
-        if (now - it->second.sentAt < UploadConfirmSeconds) {
-            ++it;
-            continue;
-        }
-        std::string key = it->first;
-        if (key == "diamond" && !it->second.reasons.empty())
-            diamond_reasonlist.insert(diamond_reasonlist.begin(), it->second.reasons);
-        it = inflight.erase(it);
-        Mark(key);
-    }
     if (!dirty)
         return;
 
@@ -373,13 +361,22 @@ void DataModule::UpdateNormalData() {
             continue;
         }
         std::string value = ReadText(key);
-        DebugTool::Log("同步" + key + ":" + value);
         std::string reason;
-        if (key == "diamond") {
+        if (key == "diamond" && unconfirmed) {
+            // The upload the link gave up on may have reached the server all the same: it goes again exactly
+            // as it was, so the server knows it for a repeat and logs its reasons once; the newer balance and
+            // reasons follow once it is answered.
+            value = unconfirmed->value;
+            reason = unconfirmed->reasons;
+            unconfirmed.reset();
+            if (ReadText(key) != value || !diamond_reasonlist.empty())
+                waiting[key] = true;
+        } else if (key == "diamond") {
             for (const std::string &r : diamond_reasonlist)
                 reason += r;
             diamond_reasonlist.clear();
         }
+        DebugTool::Log("同步" + key + ":" + value);
         uint64_t serial = nextSerial++;
         host::Ref<DataModule> self(this);
         auto done = [self, key, serial](bool ok, const json &reply) {
@@ -420,8 +417,10 @@ void DataModule::OnUploadAnswer(const std::string &key, uint64_t serial, bool ok
             JournalReasons();
         return;
     }
+    // The link gave up after its last resend: nothing of this upload is on its way any more, so the key goes
+    // again (its newest value; the diamond balance first as it was, see UpdateNormalData).
     if (key == "diamond" && !upload.reasons.empty())
-        diamond_reasonlist.insert(diamond_reasonlist.begin(), upload.reasons);
+        unconfirmed = upload;
     Mark(key);
 }
 

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -273,9 +274,6 @@ public:
     bool Dirty() const { return dirty; }
     bool IsMarked(const std::string &storedKey) const;
     bool IsUploading(const std::string &storedKey) const { return inflight.count(storedKey) != 0; }
-    // Seconds of real time an upload may go unanswered before the next pass sends the key again. The server
-    // link gives up on a request after 15 s and may resend it; this waits for all of that.
-    static double UploadConfirmSeconds;
 
 private:
     struct Upload {
@@ -309,7 +307,11 @@ private:
     tsl::ordered_map<std::string, std::string> valuestring;
     std::vector<std::string> diamond_reasonlist;
     uint64_t pushRoutine = 0;
+    // One upload a key at a time, until the server answers it or the link has given up on it after its last
+    // resend: a newer value waits for that, so an older one can never land after it.
     tsl::ordered_map<std::string, Upload> inflight;
+    // The diamond upload the link gave up on, sent again as it was before anything newer.
+    std::optional<Upload> unconfirmed;
     uint64_t nextSerial = 1;
 };
 

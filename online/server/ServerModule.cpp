@@ -82,8 +82,9 @@ bool ServerModule::CheckLogin() const {
 }
 
 void ServerModule::Make(NetType type, const std::string &url, std::optional<host::FormFields> fields, Callback callback,
-                        int count, bool progress) {
+                        int count, bool progress, bool answersGivingUp) {
     auto data = std::make_shared<ConnectData>();
+    data->answersGivingUp = answersGivingUp;
     data->netType = type;
     data->url = url;
     data->fields = std::move(fields);
@@ -93,6 +94,10 @@ void ServerModule::Make(NetType type, const std::string &url, std::optional<host
 }
 
 void ServerModule::Request(const std::shared_ptr<ConnectData> &data, int count, bool progress) {
+    if (data->finished) {
+        DebugTool::LogError("Network: " + SafeUrl(data->url) + " was already given up on; not sent again");
+        return;
+    }
     host::HttpRequest request = host::HttpRequest::Get(data->url, RequestTimeoutSeconds);
     if (data->netType == NetType::Post) {
         request.method = host::HttpMethod::Post;
@@ -123,9 +128,7 @@ void ServerModule::OnResponse(host::Ref<ServerModule> selfRef, const std::shared
         // An HTML error page from a proxy lands here: reported as unreadable, so the game never waits for ever.
         DebugTool::LogError("Network Parse Error: " + decoded.error + " url:" + SafeUrl(data->url));
         Report(self, ErrorType::Parse, decoded.error, json(), data);
-        if (data->startedWithoutProgress && data->callback) {
-            data->callback(false, json());
-        }
+        GiveUp(data);
         return;
     }
     bool called = false;
@@ -137,12 +140,14 @@ void ServerModule::OnResponse(host::Ref<ServerModule> selfRef, const std::shared
         int result = ServerReply::Result(reply);
         if (result > 0) {
             called = true;
+            data->finished = data->answersGivingUp;
             if (data->callback) {
                 data->callback(true, reply);
             }
             return;
         }
         called = true;
+        data->finished = data->answersGivingUp;
         if (data->callback) {
             data->callback(false, reply);
         }
@@ -163,8 +168,8 @@ void ServerModule::OnResponse(host::Ref<ServerModule> selfRef, const std::shared
         DebugTool::LogError("Network Parse Error: " + ServerReply::Redact(decoded.text) + ":" + e.what() +
                             " url:" + SafeUrl(data->url) + " line " + DebugTool::StackTrace());
         Report(self, ErrorType::Parse, e.what(), json(), data);
-        if (!called && data->startedWithoutProgress && data->callback) {
-            data->callback(false, json());
+        if (!called) {
+            GiveUp(data);
         }
     }
 }
@@ -198,7 +203,15 @@ void ServerModule::OnTransportFailure(ServerModule *self, const std::shared_ptr<
         self->StartRoutine(self->WaitThenRequest(data, 2.0f, 0, true));
         return;
     }
-    if (data->startedWithoutProgress && data->callback) {
+    GiveUp(data);
+}
+
+void ServerModule::GiveUp(const std::shared_ptr<ConnectData> &data) {
+    if (!data->startedWithoutProgress && !data->answersGivingUp) {
+        return;
+    }
+    data->finished = data->answersGivingUp;
+    if (data->callback) {
         data->callback(false, json());
     }
 }
@@ -282,7 +295,7 @@ void ServerModule::SetValue(const std::string &key, const std::string &value, co
     }
     std::string sealed = AABB::EncodeInterweaved(key + ":" + value + ":" + reason, Gid, AABB::Secret());
     host::FormFields fields{{"gid", Gid}, {"data", sealed}, {"ticket", Ticket}};
-    Make(NetType::Post, ServerURL() + "user_set_v2", std::move(fields), std::move(callback), 0, true);
+    Make(NetType::Post, ServerURL() + "user_set_v2", std::move(fields), std::move(callback), 0, true, true);
 }
 
 void ServerModule::ConfirmPayByCpId(const std::string &orderId, bool retry, Callback callback) {

@@ -36,6 +36,12 @@ public:
         Callback callback;
         int unknown_retry = 0;
         bool startedWithoutProgress = false;
+        // The caller hears false with no reply once the call has finally failed (no resend left, or an
+        // answer that cannot be read), so it knows no attempt of it is still on its way.
+        bool answersGivingUp = false;
+        // The callback has had its last word (an answer, or giving up): a retry of the call would only
+        // send it again behind whatever the caller sent since, so it does nothing.
+        bool finished = false;
     };
 
     static ServerModule *Instance();
@@ -70,6 +76,8 @@ public:
     void GetActivity(Callback callback);
     void GetPublicPost(Callback callback);
     void GetAllValues(Callback callback);
+    // The callback hears every answer, and false with no reply once the link has given up on the write (its
+    // last resend went unanswered): the profile sends a key's next value only after one of the two.
     void SetValue(const std::string &key, const std::string &value, const std::string &reason, Callback callback);
     void ConfirmPayByCpId(const std::string &orderId, bool retry, Callback callback);
     void ConfirmPay(const std::string &orderId, Callback callback);
@@ -95,7 +103,8 @@ public:
 private:
     bool CheckLogin() const;
     void Make(NetType type, const std::string &url, std::optional<host::FormFields> fields, Callback callback,
-              int count, bool progress);
+              int count, bool progress, bool answersGivingUp = false);
+    static void GiveUp(const std::shared_ptr<ConnectData> &data);
     static void OnResponse(host::Ref<ServerModule> self, const std::shared_ptr<ConnectData> &data, int count,
                            bool progress, const host::HttpResponse &response);
     static void OnTransportFailure(ServerModule *self, const std::shared_ptr<ConnectData> &data, bool progress,

@@ -258,33 +258,33 @@ TEST_F(ProfileTest, SettingPPToItsValueNotifiesButUploadsNothing) {
     NoticeUI::UnRegisterNotice(NoticeID::VALUE_PP, NoticeCall::Bind(this, &key, nullptr));
 }
 
-TEST_F(ProfileTest, UnconfirmedUploadIsSentAgainWithTheNewestValue) {
+TEST_F(ProfileTest, AnUnansweredUploadHoldsBackTheNewerValueUntilItIsAnswered) {
     server.HoldUploads(true);
     data->ChangeDiamond(7, CostReason::Dr);
     StepSeconds(1.05);
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_TRUE(data->IsUploading("diamond"));
 
-    // While it is on its way a newer value waits: one request per key at a time.
+    // While it is on its way a newer value waits, however long the answer takes: the first may still land,
+    // and it must not land after the newer one.
     data->ChangeDiamond(1, CostReason::Bx);
-    StepSeconds(1.0);
+    StepSeconds(120.0);
     EXPECT_EQ(Uploads().size(), 1u);
+    EXPECT_TRUE(data->IsMarked("diamond"));
 
-    // A request nobody answers is given up on after a while: the key goes again with its newest value and
-    // every reason so far.
-    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
+    // Once answered, the newer balance goes with only the reasons the first did not carry.
+    server.Answer(0, {{"result", 1}});
+    server.Settle();
+    EXPECT_FALSE(data->IsUploading("diamond"));
+    StepSeconds(1.0);
     auto uploads = Uploads();
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(uploads[1].value, "8");
-    EXPECT_EQ(uploads[1].reason, "Dr7Bx1");
-    // ...and the late answer of the first no longer counts.
-    server.Answer(0, {{"result", 1}});
-    server.Settle();
-    EXPECT_TRUE(data->IsUploading("diamond"));
+    EXPECT_EQ(uploads[1].reason, "Bx1");
     server.Answer(1, {{"result", 1}});
     server.Settle();
     EXPECT_FALSE(data->IsUploading("diamond"));
-    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
+    StepSeconds(120.0);
     EXPECT_EQ(Uploads().size(), 2u);
 }
 
@@ -296,7 +296,7 @@ TEST_F(ProfileTest, RefusedUploadIsLoggedAndNotRepeated) {
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_TRUE(log.HasError("refused replenishment"));
     EXPECT_FALSE(data->IsUploading("replenishment"));
-    StepSeconds(DataModule::UploadConfirmSeconds + 2.0);
+    StepSeconds(120.0);
     EXPECT_EQ(Uploads().size(), 1u);
 }
 

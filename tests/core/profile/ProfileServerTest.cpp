@@ -1,3 +1,4 @@
+#include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
@@ -9,6 +10,8 @@
 #include "tools/devserver/lib/GameServer.h"
 
 #include <sqlite3.h>
+
+#include <filesystem>
 
 using namespace NuroGame;
 using json = nlohmann::json;
@@ -22,8 +25,6 @@ protected:
     ProfileServerTest() : settings(host::Settings::Generate()) {
         host::Settings::SetCurrent(settings);
         StartServer(0);
-        savedConfirm = DataModule::UploadConfirmSeconds;
-        DataModule::UploadConfirmSeconds = 5;
         data = DataModule::Instance();
     }
     ~ProfileServerTest() override {
@@ -32,7 +33,6 @@ protected:
         host::Http::CloseConnections();
         server.reset();
         ServerModule::LaunchURL.clear();
-        DataModule::UploadConfirmSeconds = savedConfirm;
         host::Settings::SetCurrent(std::nullopt);
     }
 
@@ -111,7 +111,6 @@ protected:
     std::string base;
     int port = 0;
     std::string gid = "994@7";
-    double savedConfirm = 0;
     DataModule *data = nullptr;
 };
 
@@ -148,12 +147,14 @@ TEST_F(ProfileServerTest, UploadFailedWhileTheServerWasDownLandsWhenItReturns) {
     data->SetRed(6);
     data->ChangeDiamond(9, CostReason::Mb);
     PassAndWait(); // refused connections: nothing answers the profile
-    EXPECT_TRUE(data->IsUploading("red"));
+    // No resends configured: the link gives up at once and the key is owed to the server again.
+    EXPECT_FALSE(data->IsUploading("red"));
+    EXPECT_TRUE(data->IsMarked("red"));
     data->SetRed(7);
 
     server.reset();
     StartServer(port);
-    StepSeconds(DataModule::UploadConfirmSeconds + 1.0);
+    StepSeconds(6.0);
     ASSERT_TRUE(host::Http::RunUntilIdle(10));
     StepSeconds(1.0);
     ASSERT_TRUE(host::Http::RunUntilIdle(10));
@@ -252,6 +253,74 @@ TEST_F(ProfileServerTest, AStagesPassAndItsRewardAreKeptTogether) {
     PassAndWait();
     EXPECT_EQ(Stored("gold"), "500");
     host::KeyValueStore::Default().OpenInMemory();
+}
+
+// The link resends an unanswered upload as often as the server's configuration says (three times here): a
+// newer value of the key waits until the older one is answered or the link has given up on it, so the server
+// ends with the newest value whenever it comes back, and each diamond reason is logged once.
+TEST_F(ProfileServerTest, AnOlderUploadNeverOvertakesANewerOneAcrossTheLinksResends) {
+    struct Case {
+        const char *name;
+        int downSeconds; // seconds of one-second passes the server stays away
+    };
+    for (const Case &c : {Case{"back before the first resend", 2}, Case{"back between the last two resends", 5},
+                          Case{"back after the link gave up", 9}}) {
+        SCOPED_TRACE(c.name);
+        RootModule::DestroyInstance();
+        host::Http::CancelAll();
+        host::Http::CloseConnections();
+        server.reset();
+        std::filesystem::remove_all(dataDir.Path() / "devserver");
+        StartServer(0);
+        data = DataModule::Instance();
+        Login();
+        ASSERT_TRUE(ConfigModule::Instance()->SetData(
+            json{{"result", 1},
+                 {"data",
+                  {{"uin", ""}, {"ioskey", ""}, {"androidkey", ""}, {"minversion", "1.0.0"}, {"unknown_resend", 3}}}}));
+        data->SetRed(5);
+        PassAndWait();
+        ASSERT_EQ(Stored("red"), "5");
+
+        host::Http::CloseConnections();
+        server->Stop();
+        data->SetRed(6);
+        data->ChangeDiamond(60, CostReason::Dr);
+        PassAndWait(); // refused: the link resends every 2 s
+        data->SetRed(7);
+        data->ChangeDiamond(-10, CostReason::Sb);
+        for (int s = 1; s < c.downSeconds; ++s)
+            PassAndWait();
+        server.reset();
+        StartServer(port);
+        for (int s = 0; s < 20; ++s)
+            PassAndWait();
+        EXPECT_EQ(Stored("red"), "7");
+        EXPECT_EQ(Stored("diamond"), "50");
+        std::string reasons;
+        for (const std::string &r : DiamondReasons())
+            reasons += r;
+        EXPECT_EQ(reasons, "Dr60Sb-10") << "each reason counted once";
+        EXPECT_FALSE(data->Dirty());
+        EXPECT_FALSE(data->IsUploading("red"));
+        EXPECT_FALSE(data->IsUploading("diamond"));
+    }
+}
+
+// A write whose answer was lost reaches the server again word for word (the link's resend, or the profile's
+// repeat after the link gave up): its reasons are logged once. The same reasons with a new balance are new.
+TEST_F(ProfileServerTest, TheServerLogsARepeatedDiamondWriteOnce) {
+    Login();
+    struct Write {
+        const char *value, *reason;
+    };
+    for (const Write &w :
+         {Write{"60", "Dr60"}, Write{"60", "Dr60"}, Write{"110", "Dr50"}, Write{"160", "Dr50"}, Write{"160", "Dr50"}}) {
+        ServerModule::Instance()->SetValue("diamond", w.value, w.reason, nullptr);
+        ASSERT_TRUE(host::Http::RunUntilIdle(10));
+    }
+    EXPECT_EQ(Stored("diamond"), "160");
+    EXPECT_EQ(DiamondReasons(), (std::vector<std::string>{"Dr60", "Dr50", "Dr50"}));
 }
 
 } // namespace

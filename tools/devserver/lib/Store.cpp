@@ -234,6 +234,15 @@ void Store::SetValue(const std::string &gid, const std::string &key, const std::
 }
 
 void Store::LogDiamond(const std::string &gid, const std::string &value, const std::string &reason, int64_t now) {
+    // The client's link resends a write whose answer it lost, word for word, and so does the profile with a
+    // write the link gave up on: the same balance with the same reasons right after itself is that repeat.
+    // (A fresh write next to it all but never repeats both: an unchanged balance is not uploaded on its own.)
+    if (!reason.empty()) {
+        Statement last(db, "SELECT value, reason FROM diamond_log WHERE gid = ? ORDER BY id DESC LIMIT 1");
+        if (last.Bind(gid).Step() && last.Text(0) == value && last.Text(1) == reason) {
+            return;
+        }
+    }
     Statement s(db, "INSERT INTO diamond_log(gid, value, reason, at) VALUES(?, ?, ?, ?)");
     s.Bind(gid).Bind(value).Bind(reason).Bind(now).Run();
 }

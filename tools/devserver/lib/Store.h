@@ -58,6 +58,7 @@ public:
     std::optional<std::string> GetValue(const std::string &gid, const std::string &key);
     std::vector<std::pair<std::string, std::string>> GetAllValues(const std::string &gid);
     void SetValue(const std::string &gid, const std::string &key, const std::string &value);
+    // Logs a diamond balance with its change reasons; a repeat of the last row is logged once.
     void LogDiamond(const std::string &gid, const std::string &value, const std::string &reason, int64_t now);
 
     // Sessions: one ticket per account; a new login replaces the old one. Only the ticket's SHA-256 is kept,
