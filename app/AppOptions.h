@@ -6,19 +6,19 @@
 // What the command line of `nuro` asks for.
 struct AppOptions {
     bool headless = false;
-    int frames = -1;             // run this many frames, then quit; -1 runs until the window closes
-    std::string screenshot;      // write the last frame here as PNG
-    std::string inputFile;       // recorded pointer events by frame
-    std::string dataDir;         // the player's data folder
-    std::string server;          // game server base URL; empty starts the local server in-process
-    std::string lang;            // device language override
-    std::optional<int> seed;     // seeds the global random generator
+    int frames = -1;         // run this many frames, then quit; -1 runs until the window closes
+    std::string screenshot;  // write the last frame here as PNG
+    std::string inputFile;   // recorded pointer events by frame
+    std::string dataDir;     // the player's data folder
+    std::string server;      // game server base URL; empty starts the local server in-process
+    std::string lang;        // device language override
+    std::optional<int> seed; // seeds the global random generator
     bool verbose = false;
-    std::string script;          // a script of player steps to run (docs/script.md)
-    std::string report;          // write what the run ended with here, as JSON
-    std::string screenshotDir;   // numbered frames (with screenshotEvery) and the script's named shots
-    int screenshotEvery = 0;     // write every Nth frame into screenshotDir; 0: none
-    bool developer = false;      // the local server marks the accounts that log in as developers (docs/developer.md)
+    std::string script;        // a script of player steps to run (docs/script.md)
+    std::string report;        // write what the run ended with here, as JSON
+    std::string screenshotDir; // numbered frames (with screenshotEvery) and the script's named shots
+    int screenshotEvery = 0;   // write every Nth frame into screenshotDir; 0: none
+    bool developer = false;    // the local server marks the accounts that log in as developers (docs/developer.md)
     // --clock: the game's clock starts at this moment (unix milliseconds) and runs on with game time; the local
     // zone is the moment's own offset (seconds east of UTC), so days turn alike on every machine.
     std::optional<int64_t> clockUnixMs;
@@ -26,4 +26,4 @@ struct AppOptions {
 };
 
 // Parses argv; answers false (after printing why, or the help) when the program should exit with `exitCode`.
-bool ParseAppOptions(int argc, char** argv, AppOptions& out, int& exitCode);
+bool ParseAppOptions(int argc, char **argv, AppOptions &out, int &exitCode);

@@ -3,7 +3,7 @@
 #include "app/driver/RunReport.h"
 #include "app/driver/ScriptDriver.h"
 #include "app/driver/StickFinger.h"
-#include "core/startup/Startup.h"
+#include "compose/startup/Startup.h"
 #include "core/time/DeviceClock.h"
 #include "host/codec/DateTime.h"
 #include "host/codec/Random.h"
@@ -44,9 +44,10 @@ void OnSignal(int) {
 
 // Frame pacing for the windowed game: sleep off what is left of the frame time that the target frame rate or
 // the vertical-sync count asks for (both can change while the game runs).
-void Pace(double frameStart, const host::Clock& clock) {
+void Pace(double frameStart, const host::Clock &clock) {
     double left = host::Application::FramePeriod(host::Render::RefreshRate()) - (clock.Now() - frameStart);
-    if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
+    if (left > 0)
+        std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }
 
 } // namespace
@@ -109,12 +110,14 @@ int main(int argc, char **argv) {
     if (serverUrl.empty()) {
         serverUrl = devserver::StartInProcess(dataDir);
         std::string serverDb = (std::filesystem::path(dataDir) / "devserver" / "server.db").string();
-        if (serverUrl.empty()) host::Log::Error("nuro: the local game server did not start; online play is off");
+        if (serverUrl.empty())
+            host::Log::Error("nuro: the local game server did not start; online play is off");
         if (serverUrl.empty() && NuroGame::ServerModule::LaunchProblem.key.empty() &&
             std::filesystem::exists(serverDb, ec))
             NuroGame::ServerModule::LaunchProblem = {"server_data_damaged{0}", serverDb};
         if (opts.developer)
-            if (devserver::GameServer* local = devserver::InProcessServer()) local->SetDevelopers(true);
+            if (devserver::GameServer *local = devserver::InProcessServer())
+                local->SetDevelopers(true);
     } else if (opts.developer) {
         // Only the server decides who is a developer; a flag of ours cannot speak for another one.
         host::Log::Info("nuro: --developer applies to the local game server only");

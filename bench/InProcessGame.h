@@ -3,7 +3,7 @@
 // drawn and the local server beside it, and the clocks and figures they measure it with.
 #include "app/driver/GameClock.h"
 #include "app/driver/ScriptDriver.h"
-#include "core/startup/Startup.h"
+#include "compose/startup/Startup.h"
 #include "core/time/DeviceClock.h"
 #include "host/loop/Application.h"
 #include "host/loop/PhaseTimes.h"
@@ -12,10 +12,10 @@
 #include "host/render/Render.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
 #include "online/server/ServerModule.h"
 #include "tools/devserver/lib/InProcess.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
 
 #include <valgrind/callgrind.h>
 

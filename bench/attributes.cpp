@@ -2,10 +2,10 @@
 // buffs and a cooldown or two: the buff step, the cooldown step and the reads the movement and hit code make
 // (speed, HP bounds, invincibility). Also what a buff change costs: emptying the fighting layer and reading
 // back. The numbers come from the real gear modules: physique rows for all, four worn pieces for the hero.
+#include "base/registry/RootModule.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/buffs/BuffStep.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/scene/Resources.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"

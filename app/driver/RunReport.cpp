@@ -2,13 +2,14 @@
 
 #include "app/driver/ScreenRects.h"
 
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/log/Log.h"
+#include "host/platform/AndroidBridge.h"
 #include "host/render/Sprite.h"
 #include "host/scene/World.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
 
 #include <nlohmann/json.hpp>
 #include <utf8.h>
@@ -86,6 +87,10 @@ bool RunReport::Write(host::World &world, const std::string &path, int frames, b
     for (const auto &path : host::Sprite::MissingPaths())
         missing.push_back(Escaped(path));
     report["missing_pictures"] = missing;
+    nlohmann::ordered_json platform = nlohmann::ordered_json::array();
+    for (const auto &call : host::AndroidBridge::Calls())
+        platform.push_back({{"method", Escaped(call.method)}, {"argument", Escaped(call.argument)}});
+    report["platform_calls"] = platform;
     report["frames"] = frames;
     if (!ScreenRects::Kept().empty())
         report["screen_rects"] = ScreenRects::Kept();

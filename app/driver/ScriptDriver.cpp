@@ -3,16 +3,16 @@
 #include "app/driver/ScreenRects.h"
 #include "app/driver/StickFinger.h"
 
+#include "base/bus/NoticeCall.h"
+#include "base/bus/NoticeID.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "combat/attributes/CreatureSoftdata.h"
-#include "combat/attributes/FType.h"
 #include "combat/creature/Creature.h"
 #include "combat/field/BattleField.h"
-#include "core/bus/NoticeCall.h"
-#include "core/bus/NoticeID.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/attributes/FType.h"
 #include "host/input/Input.h"
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
@@ -27,10 +27,10 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Selectable.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/NuroFrameManager.h"
 #include "online/account/ChannelSDK.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
-#include "ui/frame/NuroFrameManager.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,6 +61,8 @@ constexpr float HuntReach = 0.8f;                // world units: a hunt stands t
 constexpr float HuntProgress = 0.1f;             // world units a hunt must close in on its enemy
 constexpr double HuntStuck = 1.0;                // seconds without that progress before going round
 constexpr double HuntDetour = 1.0;               // seconds of going round
+constexpr float HuntSkillRange = 3.0f;           // world units: a hunt with skills presses one at an enemy this near
+constexpr double HuntSkillPress = 0.2;           // seconds a hunt holds a skill button down
 
 struct VerbInfo {
     int minArgs;
@@ -88,7 +90,7 @@ const std::map<std::string, VerbInfo> &Verbs() {
         {"log", {1, 1}},
         {"lose-reply", {1, 1}},
         {"kill-at-reply", {1, 1}},
-        {"hunt", {0, 0}},
+        {"hunt", {0, 1}},
         {"remember", {2, 4}},
         {"check-hero", {3, 3}},
         {"check-text", {3, 3}},
@@ -167,6 +169,19 @@ bool Pressable(host::Object *o) {
     return !s || s->IsInteractable();
 }
 
+// The first skill button a player could press now: on the screen, neither locked nor counting its cooldown down.
+std::optional<Vec2> ReadySkill(const host::World &world) {
+    for (int i = 0; i < 3; ++i) {
+        const std::string button = "skill" + std::to_string(i);
+        host::Object *o = FindUI(world, button);
+        if (!o || FindUI(world, button + "/lock") || FindUI(world, button + "/cd") || FindUI(world, button + "/mask"))
+            continue;
+        if (auto at = StickFinger::ScreenCentre(o))
+            return at;
+    }
+    return std::nullopt;
+}
+
 std::optional<Vec2> Direction(const std::string &name) {
     static const std::map<std::string, Vec2> named = {
         {"up", {0, 1}},       {"down", {0, -1}},    {"left", {-1, 0}},       {"right", {1, 0}},
@@ -204,6 +219,8 @@ struct State {
     float closest = 0;              // a hunt's nearest distance to its enemy since it last got closer
     double detourUntil = 0;         // a hunt goes round an obstacle until then
     float detourSide = 1;           // and to this side
+    std::optional<Vec2> skillAt;    // where the finger on a skill button presses, while it is down
+    double skillUntil = 0;          // and when it lets go
     host::Ref<host::Object> walker; // the hero a walk started with
     std::optional<NoticeID> notice;
     NoticeWaiter waiter;
@@ -246,6 +263,9 @@ void EndStep() {
     s.phase = 0;
     s.at.reset();
     s.detourUntil = 0;
+    if (s.skillAt)
+        Release(SkillPointer, *s.skillAt);
+    s.skillAt.reset();
     s.walker.Reset();
     ++s.index;
 }
@@ -263,6 +283,8 @@ void Fail(const ScriptDriver::Step &step, const std::string &why) {
         Release(StickPointer, *s.at);
         Release(SkillPointer, *s.at);
     }
+    if (s.skillAt)
+        Release(SkillPointer, *s.skillAt);
     host::Application::Quit();
 }
 
@@ -534,6 +556,10 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             return true;
         }
         why = "the room was not cleared";
+        if (s.skillAt && now >= s.skillUntil) {
+            Release(SkillPointer, *s.skillAt);
+            s.skillAt.reset();
+        }
         NuroGame::Creature *hero = NuroGame::Creature::ViewControlCreature();
         auto *field = world.FindObjectOfType<NuroGame::BattleField>();
         if (!hero || !field)
@@ -551,6 +577,15 @@ bool Advance(const ScriptDriver::Step &step, double now, std::string &why) {
             if (!nearest || d < best) {
                 nearest = p;
                 best = d;
+            }
+        }
+        // With skills, a skill button is pressed as soon as it is ready and an enemy is near, and let go a moment
+        // later; the hero aims it by itself as it aims its weapon.
+        if (!s.skillAt && a0 == "skills" && nearest && best <= HuntSkillRange) {
+            s.skillAt = ReadySkill(world);
+            if (s.skillAt) {
+                host::Input::InjectPointer(host::PointerPhase::Down, SkillPointer, *s.skillAt);
+                s.skillUntil = now + HuntSkillPress;
             }
         }
         // Close in to striking distance whatever the weapon: a sword's range counts from where it swings, and
@@ -776,6 +811,10 @@ bool ScriptDriver::Parse(const std::string &text, std::vector<Step> &out, std::s
         }
         if (step.verb == "walk" && step.args.size() > 1 && !Number(step.args[1])) {
             error = "line " + std::to_string(number) + ": \"" + step.args[1] + "\" is not a distance";
+            return false;
+        }
+        if (step.verb == "hunt" && !step.args.empty() && step.args[0] != "skills") {
+            error = "line " + std::to_string(number) + ": hunt takes only \"skills\"";
             return false;
         }
         if (step.verb == "wait-notice" && !NoticeByName(step.args[0])) {

@@ -82,7 +82,8 @@ float StickFinger::Reach() {
 void StickFinger::StartKeyboard(host::World &world) {
     StopKeyboard();
     K().world = &world;
-    K().hook = world.AddHook(host::Phase::Input, [] { KeyboardTick(); }, -45);
+    K().hook = world.AddHook(
+        host::Phase::Input, [] { KeyboardTick(); }, -45);
 }
 
 void StickFinger::StopKeyboard() {

@@ -1,6 +1,6 @@
 #pragma once
-#include "combat/attributes/FType.h"
-#include "core/values/Xint.h"
+#include "base/values/Xint.h"
+#include "gear/attributes/FType.h"
 
 #include <vector>
 

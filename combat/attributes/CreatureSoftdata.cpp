@@ -1,16 +1,15 @@
 #include "combat/attributes/CreatureSoftdata.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/attributes/AttributeTools.h"
-#include "combat/attributes/FightValueModule.h"
-#include "combat/enemies/EnimyStruct.h"
-#include "combat/skills/SkillModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/attributes/FightValueModule.h"
 #include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/loop/Time.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -19,6 +18,7 @@
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #pragma once
-#include "combat/attributes/BaseInfo.h"
-#include "combat/attributes/FType.h"
 #include "combat/attributes/LevelRank.h"
 #include "combat/buffs/Buff.h"
+#include "gear/attributes/BaseInfo.h"
+#include "gear/attributes/FType.h"
 
 #include <array>
 #include <functional>

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 
 #include <functional>
 #include <utility>

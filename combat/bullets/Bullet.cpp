@@ -1,12 +1,12 @@
 #include "combat/bullets/Bullet.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/bullets/BulletCollision.h"
 #include "combat/bullets/BulletPool.h"
 #include "combat/bullets/CircleMove.h"
 #include "combat/field/FieldCreature.h"
 #include "combat/fire/FireCreature.h"
 #include "combat/fire/FireWait.h"
-#include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -62,7 +62,9 @@ void Bullet::Awake() {
         templateBody_ = rigid->GetBodyType();
 }
 
-host::Armature *Bullet::GetArmature() const { return armature.Get(); }
+host::Armature *Bullet::GetArmature() const {
+    return armature.Get();
+}
 
 void Bullet::LoadArmature(int bulletID) {
     auto row = BulletData::GetData(bulletID);
@@ -71,8 +73,8 @@ void Bullet::LoadArmature(int bulletID) {
     bulletID_ = bulletID;
     if (row->Armature.empty())
         return;
-    armature = host::Ref<host::Armature>(ToolsInGame::CreateArmatureComponent(
-        "Armatures/" + row->Armature + "_Data", row->Armature, GetObject(), false));
+    armature = host::Ref<host::Armature>(ToolsInGame::CreateArmatureComponent("Armatures/" + row->Armature + "_Data",
+                                                                              row->Armature, GetObject(), false));
 }
 
 void Bullet::ResetForUse() {
@@ -218,9 +220,9 @@ void Bullet::Die() {
     const FireNode *node = DynamicCarry.Firenode.get();
     if (selfcontinue && lifetime > 0) {
         // A chain link that hit something jumps on with its own fire.
-        StartRoutine(Skill(FireID(), StaticCarry,
-                           {0, DynamicCarry.Firenode, host::Ref<host::Object>(GetObject()), h,
-                            DynamicCarry.Generation + 1}));
+        StartRoutine(
+            Skill(FireID(), StaticCarry,
+                  {0, DynamicCarry.Firenode, host::Ref<host::Object>(GetObject()), h, DynamicCarry.Generation + 1}));
         delay = 0.5f;
     } else if (node && !node->next.empty()) {
         for (size_t i = 0; i < node->next.size(); ++i) {

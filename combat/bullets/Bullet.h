@@ -1,9 +1,9 @@
 #pragma once
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "combat/bullets/BulletStaticCarry.h"
 #include "combat/fire/BulletDynamicCarry.h"
 #include "combat/fire/FireBaseBehaviour.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
 #include "host/loop/Routine.h"
 #include "host/physics/Rigidbody2D.h"
 

@@ -1,7 +1,7 @@
 #include "combat/bullets/BulletPool.h"
 
+#include "base/registry/RootModule.h"
 #include "combat/bullets/Bullet.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/FrameTools.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
@@ -59,7 +59,9 @@ void BulletPool::Recycle(int bulletID, host::Object *object) {
     object->SetName(std::to_string(bulletID));
 }
 
-void BulletPool::Used(host::Object *object) { ++usedict[object]; }
+void BulletPool::Used(host::Object *object) {
+    ++usedict[object];
+}
 
 void BulletPool::Preload(int bulletID, int num) {
     auto &list = Objects[bulletID];
@@ -111,8 +113,8 @@ size_t BulletPool::ParkedCount(int bulletID) const {
     auto it = Objects.find(bulletID);
     if (it == Objects.end())
         return 0;
-    return static_cast<size_t>(std::count_if(it->second.begin(), it->second.end(),
-                                             [](const host::Ref<host::Object> &r) { return bool(r); }));
+    return static_cast<size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const host::Ref<host::Object> &r) { return bool(r); }));
 }
 
 int BulletPool::UseCount(const host::Object *object) const {

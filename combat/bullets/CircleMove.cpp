@@ -17,7 +17,9 @@ void CircleMove::SetInit(float radius, float angularSpeed, float startAngle) {
     Advance(host::Time::DeltaTime());
 }
 
-void CircleMove::Update() { Advance(host::Time::DeltaTime()); }
+void CircleMove::Update() {
+    Advance(host::Time::DeltaTime());
+}
 
 void CircleMove::Advance(float dt) {
     currentangle += speed * dt;

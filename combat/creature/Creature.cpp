@@ -1,20 +1,19 @@
 #include "combat/creature/Creature.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/buffs/BuffStep.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/NuroPath.h"
 #include "combat/enemies/BehaviorTreeLinker.h"
 #include "combat/enemies/BehaviorTreeModule.h"
-#include "combat/enemies/EnimyStruct.h"
 #include "combat/fight/FightModule.h"
 #include "combat/hits/HitHandling.h"
 #include "combat/hud/CreatureUI.h"
 #include "combat/hud/DropMove.h"
 #include "combat/skills/SkillActivation.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -38,6 +37,7 @@
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
 #include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 
@@ -268,7 +268,7 @@ void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object *map, ho
         int moveLayer = Tools::GetGroupLayer(group, LayerType::Move);
         if (moveLayer >= 0)
             GetObject()->SetLayer(moveLayer);
-        rigid->SetMass(row->Mass > 0 ? static_cast<float>(row->Mass) : 1.0f);
+        rigid->SetMass(static_cast<float>(row->Mass) > 0.0f ? static_cast<float>(row->Mass) : 1.0f);
     }
     FitHitCircle();
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "combat/attributes/LevelRank.h"
 #include "combat/buffs/BuffOwner.h"
 #include "combat/creature/CMD.h"
@@ -8,11 +10,9 @@
 #include "combat/fire/FireCreature.h"
 #include "combat/hits/HitTarget.h"
 #include "combat/skills/SkillOwner.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
 #include "core/cost/CostReason.h"
+#include "core/items/ItemObj.h"
 #include "core/tools/ToolsEnums.h"
-#include "gear/items/ItemObj.h"
 #include "host/scene/Math.h"
 #include "host/scene/Ref.h"
 

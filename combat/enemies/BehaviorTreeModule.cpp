@@ -1,8 +1,8 @@
 #include "combat/enemies/BehaviorTreeModule.h"
 
+#include "base/registry/RootModule.h"
 #include "combat/enemies/BehaviorTreeLinker.h"
 #include "combat/enemies/EnimyModule.h"
-#include "core/registry/RootModule.h"
 #include "host/behaviour/BehaviourTreeRunner.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"

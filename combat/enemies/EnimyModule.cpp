@@ -1,7 +1,7 @@
 #include "combat/enemies/EnimyModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
-#include "combat/enemies/EnimyStruct.h"
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
 #include "host/scene/Component.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 
 #include <tsl/ordered_map.h>
 #include <tsl/ordered_set.h>

@@ -1,7 +1,7 @@
 #include "combat/field/BattleField.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "host/physics/Physics.h"
 #include "host/scene/ComponentFactory.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "combat/field/FieldCreature.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 

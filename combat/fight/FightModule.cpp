@@ -1,7 +1,7 @@
 #include "combat/fight/FightModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageKey.h"
 #include "core/storage/StorageModule.h"
 

@@ -1,5 +1,6 @@
 #include "combat/fire/FireBaseBehaviour.h"
 
+#include "base/registry/DebugTool.h"
 #include "combat/bullets/Bullet.h"
 #include "combat/bullets/BulletPool.h"
 #include "combat/bullets/BulletStaticCarry.h"
@@ -7,7 +8,6 @@
 #include "combat/fire/FireCreature.h"
 #include "combat/fire/FireWait.h"
 #include "core/audio/AudioModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"

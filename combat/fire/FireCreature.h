@@ -23,7 +23,6 @@ public:
     // Every live bullet learns of its owner's death (Bullet::OwnerDie); the list is empty afterwards.
     void KillBullets();
 
-
 private:
     std::vector<Bullet *> bullets_;
 };

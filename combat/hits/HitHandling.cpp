@@ -1,10 +1,10 @@
 #include "combat/hits/HitHandling.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/bullets/Bullet.h"
 #include "combat/hits/HitTarget.h"
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Rigidbody2D.h"

@@ -1,10 +1,10 @@
 #include "combat/hud/BossDeadLogic.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,10 +1,10 @@
 #include "combat/hud/CreatureUI.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/hud/HeadNumber.h"
-#include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -17,14 +17,14 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/NuroMultiprogressbar.h"
+#include "kit/widgets/TextEx.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
-#include "ui/frame/FrameParts.h"
 #include "ui/settings/SetModule.h"
-#include "ui/widgets/NuroMultiprogressbar.h"
-#include "ui/widgets/TextEx.h"
 
 namespace NuroGame {
 

@@ -1,10 +1,10 @@
 #pragma once
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/CreatureType.h"
 #include "combat/hud/FlyNumType.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
-#include "gear/items/ItemObj.h"
+#include "core/items/ItemObj.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"

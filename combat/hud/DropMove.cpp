@@ -1,12 +1,12 @@
 #include "combat/hud/DropMove.h"
 
+#include "base/registry/DebugTool.h"
 #include "combat/hud/DropMove_flow.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "gear/items/ItemObj.h"
+#include "core/items/ItemObj.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"

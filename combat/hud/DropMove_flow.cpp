@@ -1,14 +1,14 @@
 #include "combat/hud/DropMove_flow.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "core/items/ItemObj.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
 #include "host/armature/Armature.h"
 #include "host/loop/Time.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Image.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <algorithm>
 #include <memory>

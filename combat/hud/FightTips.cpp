@@ -1,8 +1,8 @@
 #include "combat/hud/FightTips.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/fight/FightModule.h"
 #include "combat/hud/UITips_weapon_item.h"
-#include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
@@ -13,7 +13,7 @@
 #include "host/scene/Object.h"
 #include "host/tween/Tween.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
-#include "gear/items/ItemObj.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
+#include "core/items/ItemObj.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 #include <deque>
 #include <string>

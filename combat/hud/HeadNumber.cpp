@@ -1,12 +1,12 @@
 #include "combat/hud/HeadNumber.h"
 
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <cmath>
 #include <cstdint>

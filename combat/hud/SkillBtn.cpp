@@ -1,8 +1,8 @@
 #include "combat/hud/SkillBtn.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/CMD.h"
 #include "host/scene/ComponentFactory.h"
-#include "ui/control/ControlAction.h"
 
 namespace NuroGame {
 

@@ -1,12 +1,12 @@
 #include "combat/hud/UITips_weapon_item.h"
 
+#include "core/items/ItemObj.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Image.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/TextEx.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/TextEx.h"
 
 namespace NuroGame {
 

@@ -1,11 +1,11 @@
 #include "combat/skills/SkillActivation.h"
 
+#include "base/bus/Args.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/fire/FireCreature.h"
 #include "combat/skills/SkillOwner.h"
 #include "combat/skills/SkillSoftdata.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/Args.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
 #include "host/scene/Object.h"

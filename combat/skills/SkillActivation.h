@@ -1,8 +1,8 @@
 #pragma once
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "combat/bullets/BulletStaticCarry.h"
 #include "combat/fire/BulletDynamicCarry.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
 #include "host/loop/Routine.h"
 
 #include <memory>

@@ -1,10 +1,10 @@
 #include "combat/skills/SkillSoftdata.h"
 
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/AttributeTools.h"
 #include "combat/attributes/CreatureSoftdata.h"
-#include "combat/skills/SkillModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
 #include "tables/rows/fire/FireData.h"

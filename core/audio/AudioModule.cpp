@@ -1,7 +1,7 @@
 #include "core/audio/AudioModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageModule.h"
 #include "host/armature/ArmatureEvent.h"

@@ -1,7 +1,7 @@
 #include "core/config/ConfigModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "host/scene/World.h"
 #include "online/startup/ServerLogModule.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/registry/BaseModule.h"
 #include "core/config/OneKeyStruct.h"
-#include "core/registry/BaseModule.h"
 #include "host/scene/Component.h"
 
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "core/cost/CostTool.h"
 
+#include "base/registry/DebugTool.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "host/codec/Format.h"

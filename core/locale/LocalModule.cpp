@@ -1,11 +1,10 @@
 #include "core/locale/LocalModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "host/loop/Application.h"
 #include "host/scene/World.h"
 #include "tables/rows/texts/LanguageData.h"
-#include "ui/widgets/TextEx.h"
 
 namespace NuroGame {
 
@@ -49,7 +48,6 @@ void LocalModule::Init() {
         DebugTool::LogError(std::string("LocalModule: no language table, keys are shown as they are: ") + e.what());
         dic.clear();
     }
-    TextEx::TranslateCall = static_cast<std::string (*)(const std::string &, const std::string &)>(&LocalModule::Local);
 }
 
 std::string LocalModule::GetValue(const std::string &key) const {

@@ -1,7 +1,7 @@
 #include "core/locale/SensitiveModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/resources/CacheModule.h"
 
 #include <utf8.h>

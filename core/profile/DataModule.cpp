@@ -1,10 +1,10 @@
 #include "core/profile/DataModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/config/ConfigModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"

@@ -1,9 +1,9 @@
 #pragma once
+#include "base/registry/BaseModule.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataKey.h"
 #include "core/profile/MailStruct.h"
 #include "core/profile/REvent.h"
-#include "core/registry/BaseModule.h"
 #include "core/time/TimeEvent.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
 #include "core/resources/ResourceLoader.h"
 #include "host/scene/Component.h"
 
@@ -38,13 +38,7 @@ public:
 
     bool IsCached(const std::string &path) const { return resourcesdict.count(path) != 0; }
 
-    // A kind the untyped Load tries, before the built-in template and text kinds; answers an empty any when
-    // the path holds none of it.
-    using KindLoader = std::function<std::any(const std::string &)>;
-    static void AddKind(KindLoader loader);
-
 private:
-    static std::vector<KindLoader> &Kinds();
     std::unordered_map<std::string, std::any> resourcesdict;
 };
 

@@ -1,6 +1,6 @@
 #include "core/resources/templatePoolModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/tools/FrameTools.h"
 #include "host/scene/ComponentFactory.h"
 

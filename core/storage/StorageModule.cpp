@@ -1,7 +1,7 @@
 #include "core/storage/StorageModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "host/store/KeyValueStore.h"
 
 namespace NuroGame {

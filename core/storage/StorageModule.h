@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageKey.h"
 #include "core/tools/FrameTools.h"

@@ -1,9 +1,9 @@
 #include "core/time/DayModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/Tools.h"
 

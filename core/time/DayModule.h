@@ -1,7 +1,7 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
-#include "core/registry/BaseModule.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
+#include "base/registry/BaseModule.h"
 #include "host/scene/Component.h"
 
 namespace NuroGame {

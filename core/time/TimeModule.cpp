@@ -1,9 +1,9 @@
 #include "core/time/TimeModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "host/scene/Ref.h"
 #include "online/server/ServerModule.h"

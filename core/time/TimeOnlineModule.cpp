@@ -1,8 +1,8 @@
 #include "core/time/TimeOnlineModule.h"
 
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/time/TimeModule.h"
 #include "core/tools/FrameTools.h"
 #include "tables/rows/economy/A_TimeOnlineData.h"

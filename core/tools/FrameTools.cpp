@@ -1,6 +1,6 @@
 #include "core/tools/FrameTools.h"
 
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 #include "core/resources/CacheModule.h"
 #include "core/tools/ITextStyle.h"
 #include "host/codec/DateTime.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/values/Xfloat.h"
+#include "base/values/XvalueTraits.h"
 #include "core/storage/StorageError.h"
-#include "core/values/Xfloat.h"
-#include "core/values/XvalueTraits.h"
 #include "host/codec/Base64.h"
 #include "host/codec/TimeSpan.h"
 #include "host/codec/nrbf/Nrbf.h"

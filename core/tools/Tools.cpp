@@ -1,7 +1,7 @@
 #include "core/tools/Tools.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "host/physics/Physics.h"
 #include "host/render/Sprite.h"
 #include "host/scene/Object.h"
@@ -10,9 +10,9 @@
 #include "host/widgets/Text.h"
 #include "tables/rows/windows/ColorData.h"
 
-#include "core/values/ValueText.h"
-#include "core/values/Xbool.h"
-#include "core/values/Xfloat.h"
+#include "base/values/ValueText.h"
+#include "base/values/Xbool.h"
+#include "base/values/Xfloat.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
 

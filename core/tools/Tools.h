@@ -1,8 +1,8 @@
 #pragma once
+#include "base/values/Xint.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsEnums.h"
-#include "core/values/Xint.h"
 #include "host/codec/DateTime.h"
 #include "host/scene/Math.h"
 

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/Xint.h"
 #include "core/tools/ToolsEnums.h"
-#include "core/values/Xint.h"
 #include "host/scene/Math.h"
 
 #include <string>

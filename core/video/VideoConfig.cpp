@@ -55,9 +55,13 @@ void VideoConfig::Play(const std::string &path, int videoIndex, std::vector<Subt
     player->Prepare();
 }
 
-void VideoConfig::PrepareCompleted(host::VideoPlayer &player) { player.Play(); }
+void VideoConfig::PrepareCompleted(host::VideoPlayer &player) {
+    player.Play();
+}
 
-void VideoConfig::EndReached(host::VideoPlayer &) { RunAfterVideo(); }
+void VideoConfig::EndReached(host::VideoPlayer &) {
+    RunAfterVideo();
+}
 
 void VideoConfig::Update() {
     GetObject()->SetAsLastSibling();

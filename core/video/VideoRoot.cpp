@@ -1,7 +1,7 @@
 #include "core/video/VideoRoot.h"
 
+#include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "core/video/VideoConfig.h"
 #include "host/scene/ComponentFactory.h"

@@ -9,9 +9,9 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/ContentSizeFitter.h"
 #include "host/widgets/Text.h"
+#include "kit/widgets/CrystalIcon.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/equipment/A_EquipData.h"
-#include "ui/widgets/CrystalIcon.h"
 
 namespace NuroGame {
 

@@ -1,6 +1,7 @@
 #include "gear/equipment/EquipIcon.h"
 
 #include "core/config/ConfigInGame.h"
+#include "core/items/ItemObj.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
@@ -8,7 +9,6 @@
 #include "gear/items/GearUI.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
-#include "gear/items/ItemObj.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Image.h"

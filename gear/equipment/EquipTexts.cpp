@@ -1,9 +1,9 @@
 // The words the equipment windows show for attributes and suits.
-#include "combat/skills/SkillModule.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
+#include "gear/skills/SkillModule.h"
 #include "host/codec/Format.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
 #include "tables/rows/buffs/A_AttributeData.h"

@@ -1,6 +1,6 @@
 #include "gear/equipment/EquipTools.h"
 
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "tables/rows/drops/A_EquipDropGroupData.h"
 #include "tables/rows/equipment/A_EquipData.h"

@@ -1,10 +1,11 @@
 #include "gear/equipment/EquipWindows.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/cost/CostTool.h"
+#include "core/items/ItemObj.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipDetail.h"
@@ -12,15 +13,14 @@
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/items/GearUI.h"
-#include "gear/items/ItemObj.h"
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureEvent.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/tween/Tween.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/widgets/ButtonFastLock.h"
 #include "tables/rows/equipment/A_EquipData.h"
-#include "ui/widgets/ButtonFastLock.h"
 
 namespace NuroGame {
 

@@ -1,7 +1,7 @@
 #include "gear/equipment/RerollWindows.h"
 
+#include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"

@@ -1,6 +1,6 @@
 #include "gear/equipment/SuitModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 
 namespace NuroGame {

@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/attributes/BaseInfo.h"
+#include "gear/attributes/BaseInfo.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "gear/heroes/GearReports.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 

@@ -1,7 +1,6 @@
 #include "gear/heroes/HeroFrameLogic.h"
 
-#include "combat/skills/SkillModule.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HeroCostType.h"
@@ -10,6 +9,7 @@
 #include "gear/heroes/PlayerModule.h"
 #include "gear/heroes/SkillButton.h"
 #include "gear/items/GearUI.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/talents/RankTopnTalent.h"
 #include "gear/talents/TalentModule.h"
 #include "gear/weapons/WeaponDesc.h"

@@ -1,11 +1,11 @@
 #include "gear/heroes/HeroShortDesc.h"
 
-#include "combat/attributes/FightValueModule.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/attributes/FightValueModule.h"
 #include "gear/equipment/EquipIcon.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HerosModule.h"

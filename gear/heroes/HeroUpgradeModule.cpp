@@ -1,6 +1,6 @@
 #include "gear/heroes/HeroUpgradeModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"

@@ -1,9 +1,9 @@
 #include "gear/heroes/HerosModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/GearReports.h"
@@ -44,10 +44,7 @@ HerosModule *HerosModule::Instance() {
     return root ? root->GetModule<HerosModule>() : nullptr;
 }
 
-void HerosModule::InstallGearHooks() {}
-
 void HerosModule::Init() {
-    InstallGearHooks();
     int current = GetCurrentHero();
     UsedHero(current);
     if (TalentFightModule *talents = TalentFightModule::Instance()) {

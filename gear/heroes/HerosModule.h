@@ -1,6 +1,6 @@
 #pragma once
-#include "combat/attributes/FightValueInterface.h"
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
+#include "gear/attributes/FightValueInterface.h"
 #include "gear/heroes/FightQuery.h"
 #include "gear/heroes/HeroCostType.h"
 #include "gear/heroes/HeroStruct.h"
@@ -19,8 +19,6 @@ class HerosModule : public host::Component, public BaseModule, public FightValue
 public:
     static HerosModule *Instance();
     void Init() override;
-    // Points the item grants, the weapon module and the creature store at this module.
-    static void InstallGearHooks();
 
     int GetCurrentHero() const;
     void SetSaveCurrentHero(int creatureID);

@@ -1,6 +1,6 @@
 #pragma once
-#include "combat/attributes/FightValueInterface.h"
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
+#include "gear/attributes/FightValueInterface.h"
 #include "host/scene/Component.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 #include "gear/heroes/PracticeFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/Tools.h"
@@ -17,7 +17,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,8 +1,8 @@
 #include "gear/heroes/SkillButton.h"
 
-#include "combat/skills/SkillModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/items/GearUI.h"
+#include "gear/skills/SkillModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "tables/rows/fire/SkillData.h"
 

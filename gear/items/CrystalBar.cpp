@@ -1,6 +1,6 @@
 #include "gear/items/CrystalBar.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "gear/items/GearUI.h"
 #include "host/scene/ComponentFactory.h"

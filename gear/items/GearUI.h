@@ -5,7 +5,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,33 +23,15 @@ public:
     static int GridCells(int items, int blank, int col) {
         return items > blank ? (items + col - 1) / col * col : blank;
     }
-    // The path "." names the component's own object.
+    // Template slots under the one rule of FrameParts.
     template <class T>
     static void Bind(host::Ref<T> &ref, host::Object *root, const nlohmann::json &props, const char *key) {
-        auto it = props.find(key);
-        bool self = root && it != props.end() && it->is_string() && it->get<std::string>() == ".";
-        host::Object *o = self ? root : FrameParts::FindObject(root, props, key);
-        if constexpr (std::is_same_v<T, host::Object>)
-            ref = host::Ref<host::Object>(o);
-        else
-            ref = host::Ref<T>(o ? o->GetComponent<T>() : nullptr);
+        FrameParts::Bind(ref, root, props, key);
     }
-    // An array of paths; an entry that leads nowhere keeps its place as a null reference.
     template <class T>
     static void BindAll(std::vector<host::Ref<T>> &refs, host::Object *root, const nlohmann::json &props,
                         const char *key) {
-        refs.clear();
-        auto it = props.find(key);
-        if (!root || it == props.end() || !it->is_array())
-            return;
-        for (const nlohmann::json &path : *it) {
-            host::Object *o =
-                path.is_string() && !path.get<std::string>().empty() ? root->Find(path.get<std::string>()) : nullptr;
-            if constexpr (std::is_same_v<T, host::Object>)
-                refs.emplace_back(o);
-            else
-                refs.emplace_back(o ? o->GetComponent<T>() : nullptr);
-        }
+        FrameParts::BindAll(refs, root, props, key);
     }
 
     static void Show(host::Object *o, bool on) {

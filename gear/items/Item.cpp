@@ -1,10 +1,10 @@
 #include "gear/items/Item.h"
 
+#include "core/items/ItemObj.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipIcon.h"
-#include "gear/items/ItemObj.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "gear/weapons/WeaponIcon.h"
 #include "host/widgets/Image.h"

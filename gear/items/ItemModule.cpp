@@ -1,9 +1,9 @@
 #include "gear/items/ItemModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataKey.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"

@@ -1,7 +1,7 @@
 #pragma once
+#include "base/registry/BaseModule.h"
 #include "core/cost/CostReason.h"
-#include "core/registry/BaseModule.h"
-#include "gear/items/ItemObj.h"
+#include "core/items/ItemObj.h"
 #include "host/scene/Component.h"
 
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-#include "gear/items/ItemObj.h"
+#include "core/items/ItemObj.h"
 
 #include <map>
 #include <vector>

@@ -1,9 +1,9 @@
 #pragma once
+#include "core/items/ItemObj.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/items/GearUI.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
 #include "host/widgets/Image.h"

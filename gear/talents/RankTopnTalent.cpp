@@ -1,6 +1,6 @@
 #include "gear/talents/RankTopnTalent.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
 #include "gear/talents/TalentModule.h"
@@ -10,10 +10,10 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentLineData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

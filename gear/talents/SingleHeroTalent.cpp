@@ -1,6 +1,6 @@
 #include "gear/talents/SingleHeroTalent.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/profile/DataModule.h"
 #include "gear/talents/TalentFightModule.h"

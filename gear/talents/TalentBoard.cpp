@@ -1,6 +1,6 @@
 #include "gear/talents/TalentBoard.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "gear/items/GearUI.h"
 #include "gear/talents/TalentTool.h"
 #include "host/scene/ComponentFactory.h"

@@ -1,7 +1,7 @@
 #include "gear/talents/TalentFightModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/talents/TalentModule.h"
 #include "gear/talents/TalentTool.h"

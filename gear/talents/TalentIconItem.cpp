@@ -1,6 +1,6 @@
 #include "gear/talents/TalentIconItem.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/GearUI.h"

@@ -1,6 +1,6 @@
 #include "gear/talents/TalentModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 
 namespace NuroGame {
 

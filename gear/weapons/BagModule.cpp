@@ -1,8 +1,8 @@
 #include "gear/weapons/BagModule.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/economy/MaterialData.h"

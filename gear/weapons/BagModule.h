@@ -1,6 +1,6 @@
 #pragma once
-#include "core/registry/BaseModule.h"
-#include "core/values/XvalueTraits.h"
+#include "base/registry/BaseModule.h"
+#include "base/values/XvalueTraits.h"
 #include "host/reflect/Reflect.h"
 #include "host/scene/Component.h"
 

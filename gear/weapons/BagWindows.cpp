@@ -1,6 +1,6 @@
 #include "gear/weapons/BagWindows.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HeroShortDesc.h"

@@ -1,10 +1,10 @@
 #pragma once
-#include "core/bus/Args.h"
+#include "base/bus/Args.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 #include <functional>
 #include <vector>

@@ -1,16 +1,16 @@
 #include "gear/weapons/ForgeWindows.h"
 
-#include "combat/skills/SkillModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/GearReports.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/GearUI.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagWindows.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "gear/weapons/WeaponDesc.h"
@@ -22,10 +22,10 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/tween/Tween.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/layout/NuroScaleRoot.h"
 #include "online/sdk/AdModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/fire/FireData.h"
-#include "ui/layout/NuroScaleRoot.h"
 
 #include <algorithm>
 

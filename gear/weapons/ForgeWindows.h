@@ -1,11 +1,11 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 #include <array>
 #include <functional>

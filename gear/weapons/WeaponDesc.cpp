@@ -1,9 +1,9 @@
 #include "gear/weapons/WeaponDesc.h"
 
-#include "combat/skills/SkillModule.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/GearUI.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponIcon.h"
 #include "gear/weapons/WeaponModule.h"

@@ -1,9 +1,9 @@
 #include "gear/weapons/WeaponIcon.h"
 
+#include "core/items/ItemObj.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/items/GearUI.h"
-#include "gear/items/ItemObj.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Image.h"

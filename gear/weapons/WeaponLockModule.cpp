@@ -1,7 +1,7 @@
 #include "gear/weapons/WeaponLockModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "gear/weapons/WeaponStruct.h"
 
-#include "combat/skills/SkillModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/WeaponTools.h"
 #include "tables/rows/drops/DropData.h"
 #include "tables/rows/weapons/WeaponStyleLevelData.h"

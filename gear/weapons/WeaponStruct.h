@@ -1,6 +1,6 @@
 #pragma once
+#include "base/values/XvalueTraits.h"
 #include "core/tools/ToolsEnums.h"
-#include "core/values/XvalueTraits.h"
 #include "host/reflect/Reflect.h"
 
 #include <memory>

@@ -37,7 +37,7 @@ struct PointerInput {
 class Input {
 public:
     static void InjectPointer(PointerPhase phase, int pointerId, Vec2 screenPosition);
-    static void InjectText(const std::string& utf8);
+    static void InjectText(const std::string &utf8);
     static void InjectKey(Key key);
 
     // A stable pointer id (1, 2, ...) for a touch finger while it is down; freed on its Up.

@@ -11,7 +11,7 @@
 namespace host {
 namespace {
 struct State {
-    World* world = nullptr;
+    World *world = nullptr;
     int hook = 0;
     int frame = 0;
     size_t next = 0;
@@ -20,14 +20,15 @@ struct State {
 State g;
 } // namespace
 
-std::vector<InputReplay::Event> InputReplay::Parse(const std::string& text) {
+std::vector<InputReplay::Event> InputReplay::Parse(const std::string &text) {
     std::vector<Event> out;
     std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
-        if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+        if (auto hash = line.find('#'); hash != std::string::npos)
+            line.erase(hash);
         std::istringstream ls(line);
         Event e;
         std::string kind;
@@ -43,8 +44,10 @@ std::vector<InputReplay::Event> InputReplay::Parse(const std::string& text) {
         if (kind == "text") {
             e.isText = true;
             std::getline(ls, e.text);
-            if (!e.text.empty() && e.text[0] == ' ') e.text.erase(0, 1);
-            while (!e.text.empty() && (e.text.back() == '\r')) e.text.pop_back();
+            if (!e.text.empty() && e.text[0] == ' ')
+                e.text.erase(0, 1);
+            while (!e.text.empty() && (e.text.back() == '\r'))
+                e.text.pop_back();
             out.push_back(std::move(e));
             continue;
         }
@@ -66,7 +69,7 @@ std::vector<InputReplay::Event> InputReplay::Parse(const std::string& text) {
         e.pointer.position = Vec2{x, y};
         out.push_back(std::move(e));
     }
-    std::stable_sort(out.begin(), out.end(), [](const Event& a, const Event& b) { return a.frame < b.frame; });
+    std::stable_sort(out.begin(), out.end(), [](const Event &a, const Event &b) { return a.frame < b.frame; });
     return out;
 }
 
@@ -75,7 +78,7 @@ Vec2 InputReplay::DesignToScreen(Vec2 design) {
     return {design.x * s, Screen::Height() - design.y * s};
 }
 
-bool InputReplay::Start(World& world, const std::string& path) {
+bool InputReplay::Start(World &world, const std::string &path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         Log::Error("input replay: cannot read " + path);
@@ -88,7 +91,7 @@ bool InputReplay::Start(World& world, const std::string& path) {
     return StartEvents(world, std::move(events));
 }
 
-bool InputReplay::StartEvents(World& world, std::vector<Event> events) {
+bool InputReplay::StartEvents(World &world, std::vector<Event> events) {
     Stop();
     g.world = &world;
     g.events = std::move(events);
@@ -99,7 +102,7 @@ bool InputReplay::StartEvents(World& world, std::vector<Event> events) {
         Phase::Input,
         [] {
             while (g.next < g.events.size() && g.events[g.next].frame <= g.frame) {
-                const Event& e = g.events[g.next++];
+                const Event &e = g.events[g.next++];
                 if (e.isText)
                     Input::InjectText(e.text);
                 else
@@ -112,7 +115,8 @@ bool InputReplay::StartEvents(World& world, std::vector<Event> events) {
 }
 
 void InputReplay::Stop() {
-    if (g.world && World::Current() == g.world) g.world->RemoveHook(g.hook);
+    if (g.world && World::Current() == g.world)
+        g.world->RemoveHook(g.hook);
     g = State{};
 }
 

@@ -22,10 +22,10 @@ public:
         std::string text;
     };
     // Malformed lines are logged with their number and skipped.
-    static std::vector<Event> Parse(const std::string& text);
+    static std::vector<Event> Parse(const std::string &text);
     // Reads the file and feeds its events into Input on their frames; false (logged) when it cannot be read.
-    static bool Start(World& world, const std::string& path);
-    static bool StartEvents(World& world, std::vector<Event> events);
+    static bool Start(World &world, const std::string &path);
+    static bool StartEvents(World &world, std::vector<Event> events);
     static void Stop();
     static Vec2 DesignToScreen(Vec2 design);
 };

@@ -10,11 +10,11 @@ struct PointerEvent {
     int pointerId = 0;
     Vec2 position;
     Vec2 pressPosition;
-    Vec2 delta;        // since the pointer's last event
+    Vec2 delta; // since the pointer's last event
     bool dragging = false;
-    Object* pressed = nullptr;     // what took the press (the down handler's object)
-    Object* dragged = nullptr;     // what takes the drag
-    Object* current = nullptr;     // the topmost raycast target under the pointer now
+    Object *pressed = nullptr; // what took the press (the down handler's object)
+    Object *dragged = nullptr; // what takes the drag
+    Object *current = nullptr; // the topmost raycast target under the pointer now
     // A handler may mark the event used; the event system does not read it, game code may.
     mutable bool used = false;
 };
@@ -24,38 +24,38 @@ struct PointerEvent {
 class PointerDownHandler {
 public:
     virtual ~PointerDownHandler() = default;
-    virtual void OnPointerDown(const PointerEvent& e) = 0;
+    virtual void OnPointerDown(const PointerEvent &e) = 0;
 };
 class PointerUpHandler {
 public:
     virtual ~PointerUpHandler() = default;
-    virtual void OnPointerUp(const PointerEvent& e) = 0;
+    virtual void OnPointerUp(const PointerEvent &e) = 0;
 };
 class PointerClickHandler {
 public:
     virtual ~PointerClickHandler() = default;
-    virtual void OnPointerClick(const PointerEvent& e) = 0;
+    virtual void OnPointerClick(const PointerEvent &e) = 0;
 };
 class BeginDragHandler {
 public:
     virtual ~BeginDragHandler() = default;
-    virtual void OnBeginDrag(const PointerEvent& e) = 0;
+    virtual void OnBeginDrag(const PointerEvent &e) = 0;
 };
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
-    virtual void OnDrag(const PointerEvent& e) = 0;
+    virtual void OnDrag(const PointerEvent &e) = 0;
 };
 class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
-    virtual void OnEndDrag(const PointerEvent& e) = 0;
+    virtual void OnEndDrag(const PointerEvent &e) = 0;
 };
 // Told as a press starts on it, before a drag may begin (scroll views stop their inertia here).
 class InitializePotentialDragHandler {
 public:
     virtual ~InitializePotentialDragHandler() = default;
-    virtual void OnInitializePotentialDrag(const PointerEvent& e) = 0;
+    virtual void OnInitializePotentialDrag(const PointerEvent &e) = 0;
 };
 
 } // namespace host

@@ -10,14 +10,14 @@ namespace host {
 namespace {
 struct LogState {
     std::mutex mutex;
-    FILE* errorFile = nullptr;
-    FILE* infoFile = nullptr;
+    FILE *errorFile = nullptr;
+    FILE *infoFile = nullptr;
     bool verbose = false;
     int nextSink = 1;
     std::map<int, Log::Sink> sinks;
 };
 
-LogState& State() {
+LogState &State() {
     static LogState state;
     return state;
 }
@@ -32,7 +32,7 @@ std::string Stamp() {
 }
 
 void Write(LogLevel level, std::string_view text) {
-    auto& s = State();
+    auto &s = State();
     std::map<int, Log::Sink> sinks;
     {
         std::lock_guard lock(s.mutex);
@@ -42,7 +42,7 @@ void Write(LogLevel level, std::string_view text) {
         if (level == LogLevel::Error || s.verbose) {
             std::fwrite(line.data(), 1, line.size(), stderr);
         }
-        FILE* f = level == LogLevel::Error ? s.errorFile : s.infoFile;
+        FILE *f = level == LogLevel::Error ? s.errorFile : s.infoFile;
         if (f) {
             std::fwrite(line.data(), 1, line.size(), f);
             std::fflush(f);
@@ -54,39 +54,46 @@ void Write(LogLevel level, std::string_view text) {
         }
         sinks = s.sinks;
     }
-    for (auto& [id, sink] : sinks) sink(level, text);
+    for (auto &[id, sink] : sinks)
+        sink(level, text);
 }
 } // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
-void Log::Error(std::string_view text) { Write(LogLevel::Error, text); }
+void Log::Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
 
-void Log::OpenFiles(const std::string& folder) {
+void Log::OpenFiles(const std::string &folder) {
     CloseFiles();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    auto& s = State();
+    auto &s = State();
     std::lock_guard lock(s.mutex);
     s.errorFile = std::fopen((std::filesystem::path(folder) / "error.log").c_str(), "a");
     s.infoFile = std::fopen((std::filesystem::path(folder) / "game.log").c_str(), "a");
 }
 
 void Log::CloseFiles() {
-    auto& s = State();
+    auto &s = State();
     std::lock_guard lock(s.mutex);
-    if (s.errorFile) std::fclose(s.errorFile);
-    if (s.infoFile) std::fclose(s.infoFile);
+    if (s.errorFile)
+        std::fclose(s.errorFile);
+    if (s.infoFile)
+        std::fclose(s.infoFile);
     s.errorFile = s.infoFile = nullptr;
 }
 
 void Log::SetVerbose(bool verbose) {
-    auto& s = State();
+    auto &s = State();
     std::lock_guard lock(s.mutex);
     s.verbose = verbose;
 }
 
 int Log::AddSink(Sink sink) {
-    auto& s = State();
+    auto &s = State();
     std::lock_guard lock(s.mutex);
     int id = s.nextSink++;
     s.sinks[id] = std::move(sink);
@@ -94,7 +101,7 @@ int Log::AddSink(Sink sink) {
 }
 
 void Log::RemoveSink(int id) {
-    auto& s = State();
+    auto &s = State();
     std::lock_guard lock(s.mutex);
     s.sinks.erase(id);
 }

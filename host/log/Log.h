@@ -17,7 +17,7 @@ public:
     static void Error(std::string_view text);
 
     // Opens the log files in the folder (created if needed); before this only stderr is written.
-    static void OpenFiles(const std::string& folder);
+    static void OpenFiles(const std::string &folder);
     static void CloseFiles();
     // Ordinary lines go to stderr too when verbose.
     static void SetVerbose(bool verbose);

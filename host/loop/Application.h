@@ -21,10 +21,10 @@ public:
     static std::string SystemLanguage();
     static void SetSystemLanguage(std::string language);
     // Derives the language name from a POSIX locale text ("zh_CN.UTF-8" gives "ChineseSimplified").
-    static std::string LanguageFromLocale(const std::string& locale);
+    static std::string LanguageFromLocale(const std::string &locale);
     static bool IsHeadless();
     static void SetHeadless(bool headless);
-    static const std::string& DataPath();
+    static const std::string &DataPath();
     static void SetDataPath(std::string path);
     // Asks the frame loop to stop after the current frame.
     static void Quit();

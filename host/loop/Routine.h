@@ -32,17 +32,19 @@ public:
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}
-    Routine(Routine&& o) noexcept : handle_(std::exchange(o.handle_, {})) {}
-    Routine& operator=(Routine&& o) noexcept {
+    Routine(Routine &&o) noexcept : handle_(std::exchange(o.handle_, {})) {}
+    Routine &operator=(Routine &&o) noexcept {
         if (this != &o) {
-            if (handle_) handle_.destroy();
+            if (handle_)
+                handle_.destroy();
             handle_ = std::exchange(o.handle_, {});
         }
         return *this;
     }
-    Routine(const Routine&) = delete;
+    Routine(const Routine &) = delete;
     ~Routine() {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
     }
     Handle Release() { return std::exchange(handle_, {}); }
     bool Valid() const { return bool(handle_); }

@@ -5,10 +5,10 @@ namespace host {
 
 // The frame's times, read from the current world.
 struct TimeState {
-    double time = 0;            // scaled seconds since start
-    double unscaledTime = 0;    // real seconds since start, read at the frame's start
-    double fixedTime = 0;       // scaled seconds of the fixed steps run so far
-    float deltaTime = 0;        // scaled, capped at maximumDeltaTime
+    double time = 0;         // scaled seconds since start
+    double unscaledTime = 0; // real seconds since start, read at the frame's start
+    double fixedTime = 0;    // scaled seconds of the fixed steps run so far
+    float deltaTime = 0;     // scaled, capped at maximumDeltaTime
     float unscaledDeltaTime = 0;
     float fixedDeltaTime = 0.02f;
     float maximumDeltaTime = 1.0f / 3.0f;
@@ -20,8 +20,8 @@ struct TimeState {
 
 class Time {
 public:
-    static double CurrentTime();        // scaled; during a fixed step, the fixed time
-    static float DeltaTime();           // scaled; during a fixed step, the fixed delta
+    static double CurrentTime(); // scaled; during a fixed step, the fixed time
+    static float DeltaTime();    // scaled; during a fixed step, the fixed delta
     static double UnscaledTime();
     static float UnscaledDeltaTime();
     static double RealtimeSinceStartup(); // read from the clock now, not at the frame's start

@@ -51,7 +51,9 @@ bool AnalyticsService::Start(const std::string &appId, const std::string &channe
     return true;
 }
 
-bool AnalyticsService::Started() { return S().started; }
+bool AnalyticsService::Started() {
+    return S().started;
+}
 
 bool AnalyticsService::SetAccount(const std::string &accountId) {
     if (accountId.empty())
@@ -63,7 +65,9 @@ bool AnalyticsService::SetAccount(const std::string &accountId) {
     return true;
 }
 
-bool AnalyticsService::HasAccount() { return !S().account.empty(); }
+bool AnalyticsService::HasAccount() {
+    return !S().account.empty();
+}
 
 void AnalyticsService::DropAccount() {
     S().account.clear();
@@ -109,9 +113,13 @@ int AnalyticsService::AddSink(Sink sink) {
     return id;
 }
 
-void AnalyticsService::RemoveSink(int id) { S().sinks.erase(id); }
+void AnalyticsService::RemoveSink(int id) {
+    S().sinks.erase(id);
+}
 
-const std::vector<AnalyticsService::Event> &AnalyticsService::Pending() { return S().pending; }
+const std::vector<AnalyticsService::Event> &AnalyticsService::Pending() {
+    return S().pending;
+}
 
 std::vector<AnalyticsService::Event> AnalyticsService::TakePending() {
     std::vector<Event> out;
@@ -119,6 +127,8 @@ std::vector<AnalyticsService::Event> AnalyticsService::TakePending() {
     return out;
 }
 
-void AnalyticsService::Reset() { S() = State{}; }
+void AnalyticsService::Reset() {
+    S() = State{};
+}
 
 } // namespace host

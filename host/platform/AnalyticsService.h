@@ -13,9 +13,9 @@ namespace host {
 class AnalyticsService {
 public:
     struct Event {
-        std::string kind;    // "event", "charge_request", "charge_success", "reward", "purchase", "level",
-                             // "mission_begin", "mission_completed", "mission_failed", "account"
-        std::string name;    // the event key, item, order id or mission name
+        std::string kind; // "event", "charge_request", "charge_success", "reward", "purchase", "level",
+                          // "mission_begin", "mission_completed", "mission_failed", "account"
+        std::string name; // the event key, item, order id or mission name
         nlohmann::json fields = nlohmann::json::object();
         std::string account; // the account the event belongs to, empty before SetAccount
         std::string channel;

@@ -20,7 +20,9 @@ State &S() {
     return state;
 }
 
-void Record(const char *method, const std::string &argument) { S().calls.push_back({method, argument}); }
+void Record(const char *method, const std::string &argument) {
+    S().calls.push_back({method, argument});
+}
 
 } // namespace
 
@@ -30,7 +32,9 @@ bool AndroidBridge::OneKeyGroupAndroid(const std::string &key) {
     return S().groupJoin && !key.empty();
 }
 
-bool AndroidBridge::CanDrawOverlays() { return S().overlayAllowed; }
+bool AndroidBridge::CanDrawOverlays() {
+    return S().overlayAllowed;
+}
 
 void AndroidBridge::RequestAlertWindowPermission() {
     Record("requestAlertWindowPermission", "");
@@ -38,11 +42,17 @@ void AndroidBridge::RequestAlertWindowPermission() {
         S().overlayAllowed = true;
 }
 
-void AndroidBridge::CallAppAndroid(const std::string &uri) { Record("CallAppAndroid", uri); }
+void AndroidBridge::CallAppAndroid(const std::string &uri) {
+    Record("CallAppAndroid", uri);
+}
 
-void AndroidBridge::TurnToStoreUpdate() { Record("TurnToStoreUpdate", ""); }
+void AndroidBridge::TurnToStoreUpdate() {
+    Record("TurnToStoreUpdate", "");
+}
 
-void AndroidBridge::OpenUrl(const std::string &url) { Record("OpenURL", url); }
+void AndroidBridge::OpenUrl(const std::string &url) {
+    Record("OpenURL", url);
+}
 
 std::optional<AndroidBridge::PackageInfo> AndroidBridge::GetPackageInfo(const std::string &name, int) {
     if (S().failQueries)
@@ -63,16 +73,28 @@ void AndroidBridge::RunOnUiThread(const std::function<void()> &runnable) {
         runnable();
 }
 
-void AndroidBridge::InstallPackage(const std::string &name, int versionCode) { S().installed[name] = versionCode; }
+void AndroidBridge::InstallPackage(const std::string &name, int versionCode) {
+    S().installed[name] = versionCode;
+}
 
-void AndroidBridge::SetOverlayAnswer(bool grant) { S().overlayAnswer = grant; }
+void AndroidBridge::SetOverlayAnswer(bool grant) {
+    S().overlayAnswer = grant;
+}
 
-void AndroidBridge::SetGroupJoinAvailable(bool available) { S().groupJoin = available; }
+void AndroidBridge::SetGroupJoinAvailable(bool available) {
+    S().groupJoin = available;
+}
 
-void AndroidBridge::FailPackageQueries(bool fail) { S().failQueries = fail; }
+void AndroidBridge::FailPackageQueries(bool fail) {
+    S().failQueries = fail;
+}
 
-const std::vector<AndroidBridge::Call> &AndroidBridge::Calls() { return S().calls; }
+const std::vector<AndroidBridge::Call> &AndroidBridge::Calls() {
+    return S().calls;
+}
 
-void AndroidBridge::Reset() { S() = State{}; }
+void AndroidBridge::Reset() {
+    S() = State{};
+}
 
 } // namespace host

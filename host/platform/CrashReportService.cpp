@@ -58,14 +58,18 @@ bool CrashReportService::Start(const std::string &appId) {
     return true;
 }
 
-bool CrashReportService::Started() { return S().started; }
+bool CrashReportService::Started() {
+    return S().started;
+}
 
 void CrashReportService::SetUserId(const std::string &userId) {
     S().pending.userId = userId;
     S().config.userId = userId;
 }
 
-const CrashReportService::Config &CrashReportService::Current() { return S().config; }
+const CrashReportService::Config &CrashReportService::Current() {
+    return S().config;
+}
 
 void CrashReportService::ReportError(const std::string &message) {
     auto &s = S();
@@ -79,7 +83,9 @@ void CrashReportService::ReportError(const std::string &message) {
     s.reporting = false;
 }
 
-const std::vector<CrashReportService::Report> &CrashReportService::Reports() { return S().reports; }
+const std::vector<CrashReportService::Report> &CrashReportService::Reports() {
+    return S().reports;
+}
 
 void CrashReportService::Reset() {
     auto &s = S();

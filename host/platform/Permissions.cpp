@@ -43,12 +43,20 @@ std::vector<Permissions::Result> Permissions::Request(const std::vector<std::str
     return results;
 }
 
-bool Permissions::IsGranted(const std::string &name) { return S().granted.count(name) > 0; }
+bool Permissions::IsGranted(const std::string &name) {
+    return S().granted.count(name) > 0;
+}
 
-void Permissions::Script(const std::string &name, Result answer) { S().scripted[name] = answer; }
+void Permissions::Script(const std::string &name, Result answer) {
+    S().scripted[name] = answer;
+}
 
-const std::vector<std::vector<std::string>> &Permissions::Asked() { return S().asked; }
+const std::vector<std::vector<std::string>> &Permissions::Asked() {
+    return S().asked;
+}
 
-void Permissions::Reset() { S() = State{}; }
+void Permissions::Reset() {
+    S() = State{};
+}
 
 } // namespace host

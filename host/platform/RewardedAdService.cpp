@@ -43,18 +43,24 @@ void RewardedAdService::Init(Callback callback) {
     }
 }
 
-void RewardedAdService::SetUser(const std::string &userId) { S().user = userId; }
+void RewardedAdService::SetUser(const std::string &userId) {
+    S().user = userId;
+}
 
-bool RewardedAdService::Ready() { return S().phase == Phase::Ready; }
+bool RewardedAdService::Ready() {
+    return S().phase == Phase::Ready;
+}
 
-bool RewardedAdService::Showing() { return S().phase == Phase::Showing; }
+bool RewardedAdService::Showing() {
+    return S().phase == Phase::Showing;
+}
 
 void RewardedAdService::Show(int placement) {
     auto &s = S();
     s.placement = placement;
     if (s.phase != Phase::Ready) {
-        s.queued.emplace_back(Event::ShowFailed, s.phase == Phase::Showing ? "a video is already playing"
-                                                                           : "no video is loaded");
+        s.queued.emplace_back(Event::ShowFailed,
+                              s.phase == Phase::Showing ? "a video is already playing" : "no video is loaded");
         return;
     }
     ++s.shows;
@@ -114,18 +120,32 @@ void RewardedAdService::Advance(double seconds) {
             callback(event, text);
 }
 
-void RewardedAdService::SetTiming(const Timing &timing) { S().timing = timing; }
+void RewardedAdService::SetTiming(const Timing &timing) {
+    S().timing = timing;
+}
 
-void RewardedAdService::ScriptShows(std::deque<Outcome> outcomes) { S().outcomes = std::move(outcomes); }
+void RewardedAdService::ScriptShows(std::deque<Outcome> outcomes) {
+    S().outcomes = std::move(outcomes);
+}
 
-void RewardedAdService::FailNextLoads(int count) { S().failLoads = count; }
+void RewardedAdService::FailNextLoads(int count) {
+    S().failLoads = count;
+}
 
-void RewardedAdService::FailInit(bool fail) { S().failInit = fail; }
+void RewardedAdService::FailInit(bool fail) {
+    S().failInit = fail;
+}
 
-int RewardedAdService::ShowCount() { return S().shows; }
+int RewardedAdService::ShowCount() {
+    return S().shows;
+}
 
-int RewardedAdService::LastPlacement() { return S().placement; }
+int RewardedAdService::LastPlacement() {
+    return S().placement;
+}
 
-void RewardedAdService::Reset() { S() = State{}; }
+void RewardedAdService::Reset() {
+    S() = State{};
+}
 
 } // namespace host

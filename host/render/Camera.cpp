@@ -10,12 +10,14 @@
 
 namespace host {
 
-Camera* Camera::Main() {
-    World* w = World::Current();
-    if (!w) return nullptr;
-    Camera* best = nullptr;
-    for (Camera* c : w->FindObjectsOfType<Camera>())
-        if (c->Enabled() && (!best || c->depth > best->depth)) best = c;
+Camera *Camera::Main() {
+    World *w = World::Current();
+    if (!w)
+        return nullptr;
+    Camera *best = nullptr;
+    for (Camera *c : w->FindObjectsOfType<Camera>())
+        if (c->Enabled() && (!best || c->depth > best->depth))
+            best = c;
     return best;
 }
 
@@ -47,7 +49,7 @@ Vec2 Camera::WorldToScreen(Vec2 world) const {
     return {(world.x - p.x) * ppu + Screen::Width() * 0.5f, (world.y - p.y) * ppu + Screen::Height() * 0.5f};
 }
 
-void Camera::Load(const nlohmann::json& props) {
+void Camera::Load(const nlohmann::json &props) {
     Props::Read(props, "orthographicSize", orthographicSize);
     Props::Read(props, "depth", depth);
     Props::Read(props, "backgroundColor", backgroundColor);

@@ -15,7 +15,7 @@ public:
     float depth = 0;
 
     // The enabled camera on an active object with the highest depth, or null.
-    static Camera* Main();
+    static Camera *Main();
 
     Color BackgroundColor() const { return backgroundColor; }
     float OrthographicSize() const { return orthographicSize; }
@@ -27,7 +27,7 @@ public:
     Vec2 ScreenToWorld(Vec2 screen) const;
     Vec2 WorldToScreen(Vec2 world) const;
 
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

@@ -14,6 +14,7 @@ namespace {
 struct Source {
     uint64_t serial = 0;           // never reused, so a texture made again at a freed address never finds old copies
     SDL_Surface *pixels = nullptr; // ARGB8888, referenced
+    bool opaque = false;           // every pixel's alpha is 255
 };
 
 struct Key {
@@ -138,12 +139,26 @@ void CopyCache::Register(SDL_Texture *texture, SDL_Surface *pixels) {
         if (!own)
             return; // such a texture just draws the ordinary way
     }
-    g.sources[texture] = Source{g.nextSerial++, own};
+    bool opaque = true;
+    for (int y = 0; y < own->h && opaque; ++y) {
+        const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(own->pixels) + y * own->pitch);
+        for (int x = 0; x < own->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    g.sources[texture] = Source{g.nextSerial++, own, opaque};
 }
 
 SDL_Surface *CopyCache::Pixels(SDL_Texture *texture) {
     auto it = g.sources.find(texture);
     return it == g.sources.end() ? nullptr : it->second.pixels;
+}
+
+bool CopyCache::Opaque(SDL_Texture *texture) {
+    auto it = g.sources.find(texture);
+    return it != g.sources.end() && it->second.opaque;
 }
 
 void CopyCache::Forget(SDL_Texture *texture) {

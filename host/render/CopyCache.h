@@ -25,6 +25,8 @@ public:
     static void Register(SDL_Texture *texture, SDL_Surface *pixels);
     // The registered pixels of a texture (ARGB8888), null when it is not registered.
     static SDL_Surface *Pixels(SDL_Texture *texture);
+    // Whether a registered texture's pixels are all opaque; false when it is not registered.
+    static bool Opaque(SDL_Texture *texture);
     // Before a registered texture is destroyed: its copies go with it.
     static void Forget(SDL_Texture *texture);
     struct Ready {

@@ -32,7 +32,7 @@ struct SortKey {
 // One textured quad: a sprite (or a flat rectangle when sprite is null) spanning `rect` in its local space,
 // taken to the world (or canvas) by `matrix`.
 struct SpriteQuad {
-    Sprite* sprite = nullptr;
+    Sprite *sprite = nullptr;
     Transform::Affine matrix;
     Rect rect{-0.5f, -0.5f, 1, 1};
     Rect uv{0, 0, 1, 1}; // of the image, y down from its top-left
@@ -43,7 +43,7 @@ struct SpriteQuad {
     SortKey key;
 
     // The sprite at its own size (pixels / 100) around the pivot (0..1 of the size, from the bottom-left).
-    static SpriteQuad For(Sprite* sprite, const Transform::Affine& matrix, Vec2 pivot = {0.5f, 0.5f});
+    static SpriteQuad For(Sprite *sprite, const Transform::Affine &matrix, Vec2 pivot = {0.5f, 0.5f});
 };
 
 // What a frame draws, collected from every Drawable and then flushed to the renderer. Coordinates handed in are
@@ -51,16 +51,16 @@ struct SpriteQuad {
 // window pixels.
 class DrawList {
 public:
-    void Add(const SpriteQuad& quad);
+    void Add(const SpriteQuad &quad);
     // A texture over four corners in the current space (bottom-left, bottom-right, top-right, top-left).
-    void AddTexture(SDL_Texture* texture, const Vec2 corners[4], Rect uv, Color color, SortKey key = {});
+    void AddTexture(SDL_Texture *texture, const Vec2 corners[4], Rect uv, Color color, SortKey key = {});
     // A fan of triangles from corners[0] (filled images); texture coordinates per corner.
-    void AddFan(SDL_Texture* texture, const std::vector<Vec2>& corners, const std::vector<Vec2>& uvs, Color color,
+    void AddFan(SDL_Texture *texture, const std::vector<Vec2> &corners, const std::vector<Vec2> &uvs, Color color,
                 SortKey key = {});
 
     // Set by the renderer: from the current space to window pixels, and whether this is a canvas pass.
-    void SetSpace(const Transform::Affine& toPixels, bool canvas);
-    const Transform::Affine& Space() const { return space_; }
+    void SetSpace(const Transform::Affine &toPixels, bool canvas);
+    const Transform::Affine &Space() const { return space_; }
     bool InCanvas() const { return canvas_; }
     // While set, every draw takes this key (a world canvas sorts as one block among the sprites).
     void SetForcedKey(std::optional<SortKey> key) { forced_ = key; }
@@ -79,16 +79,28 @@ public:
 
     // The headless frame the renderer draws into (ARGB8888): upright quads are then blended straight into it.
     // Null: everything goes through the renderer.
-    void SetTarget(SDL_Surface* frame) { target_ = frame; }
+    void SetTarget(SDL_Surface *frame) { target_ = frame; }
 
+    // Whether, once sorted, an opaque picture of the list covers the whole frame of this renderer: whatever the
+    // frame held before the flush (its clear too) never shows.
+    bool CoversFrame(SDL_Renderer *renderer);
+    // Headless: the frame rects this list's flush paints opaquely, whatever lay beneath them; none otherwise.
+    std::vector<SDL_Rect> OpaqueRects(SDL_Renderer *renderer);
+    // Rects that draws after this list's flush paint opaquely: what the list has there is not drawn (headless).
+    void SetCoveredAfter(std::vector<SDL_Rect> rects) { after_ = std::move(rects); }
+    // Fills the frame with colour where the flush and the draws after it leave what lay beneath; a frame the
+    // renderer draws itself is cleared whole unless one picture covers it.
+    void ClearUncovered(SDL_Renderer *renderer, SDL_Color colour);
     void SortByKey();
-    void Flush(SDL_Renderer* renderer);
+    void Flush(SDL_Renderer *renderer);
+    // Items the last flush drew anything of: those hidden under later opaque draws are not.
+    size_t ItemsDrawn() const { return itemsDrawn_; }
     void Clear();
     size_t Size() const { return items_.size(); }
 
 private:
     struct Item {
-        SDL_Texture* texture;
+        SDL_Texture *texture;
         uint32_t first;
         uint32_t count;
         int clip; // index into clips_, -1 none
@@ -97,15 +109,36 @@ private:
         uint32_t seq;
     };
     SDL_FPoint ToPixels(Vec2 p) const;
-    void Push(SDL_Texture* texture, uint32_t first, SortKey key, bool quad = false);
-    bool CopyUpright(SDL_Renderer* renderer, const Item& item);
+    void Push(SDL_Texture *texture, uint32_t first, SortKey key, bool quad = false);
+    bool CopyUpright(SDL_Renderer *renderer, size_t index);
+    // The part of the texture an upright quad shows, in its pixels, and how it is flipped.
+    void SourcePart(const Item &item, SDL_Rect &src, int &flip) const;
+    // The frame pixels an item paints over opaquely whatever lay beneath (an opaque picture copied at its own
+    // size, a flat opaque rectangle); empty for any other draw.
+    SDL_Rect PaintsOver(const Item &item) const;
+    // The opaque rects of the items from `from` on (and the whole frame where one covers it), by item.
+    void FindCovers(size_t from);
+    // Into parts_: what of `area` the opaque draws from item `firstCover` on (and those after the list) leave
+    // showing. A few rects at most: where they would grow many, some hidden pixels are left in, which only draws
+    // them needlessly.
+    void Shown(const SDL_Rect &area, size_t firstCover);
+    // The window pixels an upright quad covers (empty: less than a pixel across); false for turned quads and fans.
+    bool UprightCell(const Item &item, SDL_Rect &cell, bool &empty) const;
+    // Whether the item paints every pixel of the frame opaquely.
+    bool Covers(const Item &item) const;
+    // The last item covering the frame, where the flush begins; 0 when none does.
+    size_t FirstShown() const;
+    void SetView(SDL_Renderer *renderer);
     // The frame area an item may touch: the frame within its clip.
     SDL_Rect ClipArea(int clip) const;
     // Before blending into the frame ourselves, and after handing the renderer a draw.
     void Direct();
-    void Drawn() { rendererPending_ = true; }
+    void Drawn() {
+        rendererPending_ = true;
+        drew_ = true;
+    }
     // Whether a window-pixel rect shows at all, within the frame and the item's clip.
-    bool Visible(const SDL_Rect& r, int clip) const;
+    bool Visible(const SDL_Rect &r, int clip) const;
     Transform::Affine space_;
     bool canvas_ = false;
     std::optional<SortKey> forced_;
@@ -116,10 +149,19 @@ private:
     std::vector<int> clipStack_;
     std::vector<float> alphas_;
     std::vector<SDL_Vertex> scratch_;
+    struct Cover {
+        size_t index;
+        SDL_Rect rect;
+    };
+    std::vector<Cover> covers_; // by index
+    std::vector<SDL_Rect> after_;
+    std::vector<SDL_Rect> parts_, partsNext_;
     SDL_Rect view_{0, 0, 0, 0};
-    SDL_Surface* target_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface *target_ = nullptr;
+    SDL_Renderer *renderer_ = nullptr;
     bool rendererPending_ = false;
+    size_t itemsDrawn_ = 0;
+    bool drew_ = false; // the item flushing drew something
 };
 
 } // namespace host

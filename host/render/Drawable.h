@@ -10,7 +10,7 @@ class DrawList;
 class Drawable {
 public:
     virtual ~Drawable() = default;
-    virtual void Draw(DrawList& list) = 0;
+    virtual void Draw(DrawList &list) = 0;
 };
 
 } // namespace host

@@ -170,7 +170,8 @@ bool PngDecoder::Step(int rows) {
             failed_ = true;
             return false;
         }
-        auto *out = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface_->pixels) + size_t(next_) * surface_->pitch);
+        auto *out =
+            reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(surface_->pixels) + size_t(next_) * surface_->pitch);
         const unsigned char *p = row + 1;
         if (bpp_ == 4)
             for (int x = 0; x < width_; ++x, p += 4)

@@ -31,41 +31,44 @@ namespace {
 constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
 
 struct State {
-    World* world = nullptr;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Surface* surface = nullptr; // headless: the frame the software renderer draws into
+    World *world = nullptr;
+    SDL_Window *window = nullptr;
+    SDL_Renderer *renderer = nullptr;
+    SDL_Surface *surface = nullptr; // headless: the frame the software renderer draws into
     Uint32 subsystems = 0;
     int drawHook = 0;
     int pumpHook = 0;
     bool keepLastFrame = false;
-    bool paused = false; // the window is minimised or hidden: the application is in the background
-    int appliedVSync = -1; // the renderer's present sync as last set, so a change reaches it once
+    bool paused = false;             // the window is minimised or hidden: the application is in the background
+    int appliedVSync = -1;           // the renderer's present sync as last set, so a change reaches it once
     std::vector<uint32_t> lastFrame; // ARGB8888
     bool surfaceKept = false;        // headless: the kept frame is the surface itself
     int frameW = 0, frameH = 0;
     Color clear{0, 0, 0, 1};
-    DrawList list;
+    DrawList list;       // the world's
+    DrawList canvasList; // the screen canvases', drawn over it
     size_t lastItems = 0;
 };
 State g;
 
 void UpdateScreenSize() {
     int w = 0, h = 0;
-    if (g.renderer && SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0) Screen::SetSize(w, h);
+    if (g.renderer && SDL_GetRendererOutputSize(g.renderer, &w, &h) == 0 && w > 0 && h > 0)
+        Screen::SetSize(w, h);
 }
 
 // Collects world drawables in hierarchy order and the canvases found on the way.
-void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
+void CollectWorld(Object *o, DrawList &list, std::vector<Object *> &canvases) {
     // What goes at the end of this frame is gone for the player already: a closing window, taken off its
     // canvas on the way out, must not flash up in world space.
-    if (!o->ActiveInHierarchy() || o->IsDestroying()) return;
-    if (auto* canvas = o->GetComponent<Canvas>()) {
+    if (!o->ActiveInHierarchy() || o->IsDestroying())
+        return;
+    if (auto *canvas = o->GetComponent<Canvas>()) {
         if (canvas->Enabled() && canvas->renderMode == Canvas::RenderMode::WorldSpace) {
             // A world canvas is one block among the sprites, its insides in hierarchy order.
             canvas->UpdateLayout();
             list.SetForcedKey(SortKey{SortingLayers::Rank(canvas->sortingLayer), canvas->sortingOrder, 3000,
-                                      o->GetTransform().Position().z});
+                                      o->GetTransform().Position().z, std::nullopt});
             Canvas::DrawTree(o, list);
             list.SetForcedKey(std::nullopt);
         } else {
@@ -82,11 +85,14 @@ void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
             banded = true;
         }
     }
-    for (auto& c : o->Components()) {
-        if (!c->Enabled() || c->IsDestroying()) continue;
-        if (auto* d = dynamic_cast<Drawable*>(c.get())) World::Guard("draw", [&] { d->Draw(list); });
+    for (auto &c : o->Components()) {
+        if (!c->Enabled() || c->IsDestroying())
+            continue;
+        if (auto *d = dynamic_cast<Drawable *>(c.get()))
+            World::Guard("draw", [&] { d->Draw(list); });
     }
-    for (size_t i = 0; i < o->ChildCount(); ++i) CollectWorld(o->Child(i), list, canvases);
+    for (size_t i = 0; i < o->ChildCount(); ++i)
+        CollectWorld(o->Child(i), list, canvases);
     if (banded)
         list.SetBand(outer);
 }
@@ -94,11 +100,20 @@ void CollectWorld(Object* o, DrawList& list, std::vector<Object*>& canvases) {
 // Arrows and WASD hold the keyboard stick's directions.
 std::optional<Key> DirectionKey(SDL_Keycode sym) {
     switch (sym) {
-    case SDLK_UP: case SDLK_w: return Key::Up;
-    case SDLK_DOWN: case SDLK_s: return Key::Down;
-    case SDLK_LEFT: case SDLK_a: return Key::Left;
-    case SDLK_RIGHT: case SDLK_d: return Key::Right;
-    default: return std::nullopt;
+    case SDLK_UP:
+    case SDLK_w:
+        return Key::Up;
+    case SDLK_DOWN:
+    case SDLK_s:
+        return Key::Down;
+    case SDLK_LEFT:
+    case SDLK_a:
+        return Key::Left;
+    case SDLK_RIGHT:
+    case SDLK_d:
+        return Key::Right;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -106,11 +121,15 @@ std::optional<Key> DirectionKey(SDL_Keycode sym) {
 // restored again, resumed; each change is told once, since a minimise may come with a hide.
 void SendPause(Uint8 windowEvent) {
     bool paused = g.paused;
-    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN) paused = true;
-    if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN) paused = false;
-    if (paused == g.paused) return;
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN)
+        paused = true;
+    if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN)
+        paused = false;
+    if (paused == g.paused)
+        return;
     g.paused = paused;
-    if (g.world) g.world->SendApplicationPause(paused);
+    if (g.world)
+        g.world->SendApplicationPause(paused);
 }
 
 void PumpEvents() {
@@ -121,22 +140,26 @@ void PumpEvents() {
             Application::Quit();
             break;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && g.world) g.world->SendApplicationFocus(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.world) g.world->SendApplicationFocus(false);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                UpdateScreenSize();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && g.world)
+                g.world->SendApplicationFocus(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && g.world)
+                g.world->SendApplicationFocus(false);
             SendPause(e.window.event);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointer(e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
-                                     {static_cast<float>(e.button.x),
-                                      static_cast<float>(Screen::Height() - e.button.y)});
+                Input::InjectPointer(
+                    e.type == SDL_MOUSEBUTTONDOWN ? PointerPhase::Down : PointerPhase::Up, 0,
+                    {static_cast<float>(e.button.x), static_cast<float>(Screen::Height() - e.button.y)});
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::InjectPointer(PointerPhase::Move, 0,
-                                     {static_cast<float>(e.motion.x), static_cast<float>(Screen::Height() - e.motion.y)});
+                Input::InjectPointer(
+                    PointerPhase::Move, 0,
+                    {static_cast<float>(e.motion.x), static_cast<float>(Screen::Height() - e.motion.y)});
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
@@ -152,9 +175,12 @@ void PumpEvents() {
             Input::InjectText(e.text.text);
             break;
         case SDL_KEYDOWN:
-            if (e.key.keysym.sym == SDLK_BACKSPACE) Input::InjectKey(Key::Backspace);
-            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) Input::InjectKey(Key::Return);
-            if (e.key.keysym.sym == SDLK_ESCAPE) Input::InjectKey(Key::Escape);
+            if (e.key.keysym.sym == SDLK_BACKSPACE)
+                Input::InjectKey(Key::Backspace);
+            if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                Input::InjectKey(Key::Return);
+            if (e.key.keysym.sym == SDLK_ESCAPE)
+                Input::InjectKey(Key::Escape);
             if (e.key.keysym.sym == SDLK_DELETE)
                 Input::InjectKey(Key::Delete);
             if (e.key.keysym.sym == SDLK_HOME)
@@ -169,7 +195,8 @@ void PumpEvents() {
             }
             [[fallthrough]];
         case SDL_KEYUP:
-            if (auto dir = DirectionKey(e.key.keysym.sym)) Input::SetKeyHeld(*dir, e.type == SDL_KEYDOWN);
+            if (auto dir = DirectionKey(e.key.keysym.sym))
+                Input::SetKeyHeld(*dir, e.type == SDL_KEYDOWN);
             break;
         default:
             break;
@@ -178,8 +205,9 @@ void PumpEvents() {
 }
 } // namespace
 
-bool Render::Start(World& world, const RenderOptions& options) {
-    if (g.world) Stop();
+bool Render::Start(World &world, const RenderOptions &options) {
+    if (g.world)
+        Stop();
     g.paused = false;
     // Touches arrive as touches; the mouse is pointer 0 on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -198,7 +226,8 @@ bool Render::Start(World& world, const RenderOptions& options) {
         g.renderer = g.surface ? SDL_CreateSoftwareRenderer(g.surface) : nullptr;
         if (!g.renderer) {
             Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
-            if (g.surface) SDL_FreeSurface(g.surface);
+            if (g.surface)
+                SDL_FreeSurface(g.surface);
             g.surface = nullptr;
             SDL_QuitSubSystem(g.subsystems);
             return false;
@@ -217,8 +246,8 @@ bool Render::Start(World& world, const RenderOptions& options) {
             winW = std::max(1, static_cast<int>(w * s));
             winH = std::max(1, static_cast<int>(h * s));
         }
-        g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW,
-                                    winH, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
+        g.window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, winW, winH,
+                                    SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE);
         if (!g.window) {
             Log::Error(std::string("render: no window: ") + SDL_GetError());
             SDL_QuitSubSystem(g.subsystems);
@@ -226,7 +255,8 @@ bool Render::Start(World& world, const RenderOptions& options) {
         }
         Uint32 rflags = SDL_RENDERER_ACCELERATED | (options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
         g.renderer = SDL_CreateRenderer(g.window, -1, rflags);
-        if (!g.renderer) g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!g.renderer)
+            g.renderer = SDL_CreateRenderer(g.window, -1, SDL_RENDERER_SOFTWARE);
         if (!g.renderer) {
             Log::Error(std::string("render: no renderer: ") + SDL_GetError());
             SDL_DestroyWindow(g.window);
@@ -245,14 +275,16 @@ bool Render::Start(World& world, const RenderOptions& options) {
     g.lastFrame.clear();
     g.surfaceKept = false;
     UpdateScreenSize();
-    g.pumpHook = world.AddHook(Phase::Input, [] { PumpEvents(); }, -100);
+    g.pumpHook = world.AddHook(
+        Phase::Input, [] { PumpEvents(); }, -100);
     g.drawHook = world.AddHook(Phase::Draw, [] { DrawFrame(); });
     EventSystem::Start(world);
     return true;
 }
 
 void Render::Stop() {
-    if (!g.world) return;
+    if (!g.world)
+        return;
     if (World::Current() == g.world) {
         g.world->RemoveHook(g.drawHook);
         g.world->RemoveHook(g.pumpHook);
@@ -263,8 +295,10 @@ void Render::Stop() {
     TextRenderer::ReleaseTextures();
     Sprite::ReleaseTextures();
     Font::CloseAll();
-    if (g.renderer) SDL_DestroyRenderer(g.renderer);
-    if (g.window) SDL_DestroyWindow(g.window);
+    if (g.renderer)
+        SDL_DestroyRenderer(g.renderer);
+    if (g.window)
+        SDL_DestroyWindow(g.window);
     if (g.surface && g.surfaceKept) {
         // The kept frame outlives the renderer, as a copied one does.
         g.lastFrame.resize(static_cast<size_t>(g.frameW) * g.frameH);
@@ -273,22 +307,36 @@ void Render::Stop() {
                             static_cast<size_t>(y) * (g.surface->pitch / 4),
                         g.frameW, g.lastFrame.data() + static_cast<size_t>(y) * g.frameW);
     }
-    if (g.surface) SDL_FreeSurface(g.surface);
+    if (g.surface)
+        SDL_FreeSurface(g.surface);
     g.renderer = nullptr;
     g.window = nullptr;
     g.surface = nullptr;
     g.surfaceKept = false;
     g.world = nullptr;
     g.list.Clear();
+    g.canvasList.Clear();
     SDL_QuitSubSystem(g.subsystems);
 }
 
-bool Render::Started() { return g.renderer != nullptr; }
-SDL_Renderer* Render::Renderer() { return g.renderer; }
-SDL_Window* Render::Window() { return g.window; }
-void Render::SetKeepLastFrame(bool keep) { g.keepLastFrame = keep; }
-void Render::SetClearColor(Color color) { g.clear = color; }
-size_t Render::LastFrameItems() { return g.lastItems; }
+bool Render::Started() {
+    return g.renderer != nullptr;
+}
+SDL_Renderer *Render::Renderer() {
+    return g.renderer;
+}
+SDL_Window *Render::Window() {
+    return g.window;
+}
+void Render::SetKeepLastFrame(bool keep) {
+    g.keepLastFrame = keep;
+}
+void Render::SetClearColor(Color color) {
+    g.clear = color;
+}
+size_t Render::LastFrameItems() {
+    return g.lastItems;
+}
 
 double Render::RefreshRate() {
     SDL_DisplayMode mode{};
@@ -301,7 +349,8 @@ namespace {
 // The present waits for the display's refresh while a sync count is set; the frame loop paces further counts.
 void ApplyVSync() {
     const int want = Application::VSyncCount() > 0 ? 1 : 0;
-    if (!g.window || want == g.appliedVSync) return;
+    if (!g.window || want == g.appliedVSync)
+        return;
     g.appliedVSync = want;
     if (SDL_RenderSetVSync(g.renderer, want) != 0)
         Log::Info(std::string("render: the renderer keeps its present sync: ") + SDL_GetError());
@@ -309,56 +358,64 @@ void ApplyVSync() {
 } // namespace
 
 void Render::DrawFrame() {
-    if (!g.renderer || !g.world) return;
+    if (!g.renderer || !g.world)
+        return;
     ApplyVSync();
     UpdateScreenSize();
     const float W = static_cast<float>(Screen::Width()), H = static_cast<float>(Screen::Height());
-    Camera* cam = Camera::Main();
+    Camera *cam = Camera::Main();
     Color bg = cam ? cam->BackgroundColor() : g.clear;
-    SDL_SetRenderDrawColor(g.renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    {
-        PhaseTimes::Scope t(PhaseTimes::Raster);
-        SDL_RenderClear(g.renderer);
-    }
+    const SDL_Color clearColour{static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                                static_cast<Uint8>(bg.b * 255), 255};
 
-    DrawList& list = g.list;
+    DrawList &list = g.list;
     list.Clear();
     // Headless, upright sprites and texts are blended straight into the frame.
-    list.SetTarget(CopyCache::Enabled() ? g.surface : nullptr);
-    std::vector<Object*> canvases;
+    SDL_Surface *target = CopyCache::Enabled() ? g.surface : nullptr;
+    list.SetTarget(target);
+    std::vector<Object *> canvases;
     if (cam) {
         list.SetSpace(cam->WorldToPixels(), false);
     } else {
         list.SetSpace(Transform::Affine{}, false);
     }
     {
-        std::vector<Object*> roots = g.world->AllRoots();
-        size_t before = list.Size();
-        for (Object* root : roots) CollectWorld(root, list, canvases);
+        std::vector<Object *> roots = g.world->AllRoots();
+        for (Object *root : roots)
+            CollectWorld(root, list, canvases);
         // Without a camera nothing of the world shows, as on a game host.
-        if (!cam) list.Clear();
-        (void)before;
+        if (!cam)
+            list.Clear();
     }
     list.SortByKey();
-    {
-        PhaseTimes::Scope t(PhaseTimes::Raster);
-        list.Flush(g.renderer);
-    }
-    size_t items = list.Size();
 
-    // Canvases over the world, by sort order, then in hierarchy order.
+    // Canvases over the world, by sort order, then in hierarchy order; collected before the world is drawn, so
+    // what of the world lies under their opaque panels is not.
     Transform::Affine ui;
     ui.d = -1;
     ui.ty = H;
     (void)W;
-    list.Clear();
-    list.SetSpace(ui, true);
-    Canvas::DrawCanvases(canvases, list);
+    DrawList &over = g.canvasList;
+    over.Clear();
+    over.SetTarget(target);
+    over.SetSpace(ui, true);
+    Canvas::DrawCanvases(canvases, over);
+
+    // The clear goes where no opaque picture paints over the frame (none where one covers it whole).
+    if (list.Size() > 0) {
+        PhaseTimes::Scope t(PhaseTimes::Raster);
+        list.SetCoveredAfter(over.OpaqueRects(g.renderer));
+        list.ClearUncovered(g.renderer, clearColour);
+        list.Flush(g.renderer);
+    } else {
+        PhaseTimes::Scope t(PhaseTimes::Raster);
+        over.ClearUncovered(g.renderer, clearColour);
+    }
+    size_t items = list.Size();
     {
         PhaseTimes::Scope raster(PhaseTimes::Raster);
-        list.Flush(g.renderer);
-        items += list.Size();
+        over.Flush(g.renderer);
+        items += over.Size();
         g.lastItems = items;
 
         if (g.keepLastFrame && g.surface) {
@@ -408,7 +465,7 @@ Color Render::LastFramePixel(int x, int y) {
                  ((p >> 24) & 0xff) / 255.0f};
 }
 
-bool Render::SaveScreenshot(const std::string& path) {
+bool Render::SaveScreenshot(const std::string &path) {
     PhaseTimes::Scope t(PhaseTimes::Screenshot);
     int row = 0;
     const uint32_t *pixels = KeptPixels(row);
@@ -424,10 +481,11 @@ bool Render::SaveScreenshot(const std::string& path) {
     }
     // The frame is opaque; written as such so viewers do not show a see-through picture.
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
-    SDL_Surface* opaque = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_Surface *opaque = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGB24, 0);
     SDL_FreeSurface(s);
     int rc = opaque ? IMG_SavePNG(opaque, path.c_str()) : -1;
-    if (opaque) SDL_FreeSurface(opaque);
+    if (opaque)
+        SDL_FreeSurface(opaque);
     if (rc != 0) {
         Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
         return false;

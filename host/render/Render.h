@@ -29,16 +29,16 @@ struct RenderOptions {
 class Render {
 public:
     // One call from the app (or a test) starts everything: window, renderer, event pump, pointer routing.
-    static bool Start(World& world, const RenderOptions& options = {});
+    static bool Start(World &world, const RenderOptions &options = {});
     static void Stop();
     static bool Started();
-    static SDL_Renderer* Renderer();
-    static SDL_Window* Window();
+    static SDL_Renderer *Renderer();
+    static SDL_Window *Window();
 
     // Draws one frame now (the Draw hook calls this).
     static void DrawFrame();
     // The frame kept by keepLastFrame, as a PNG; false (and logged) when there is none or writing fails.
-    static bool SaveScreenshot(const std::string& path);
+    static bool SaveScreenshot(const std::string &path);
     // A pixel of the kept frame, x right and y down from the top-left; transparent black outside.
     static Color LastFramePixel(int x, int y);
     static void SetKeepLastFrame(bool keep);

@@ -6,11 +6,17 @@ int g_width = Screen::DesignWidth;
 int g_height = Screen::DesignHeight;
 } // namespace
 
-int Screen::Width() { return g_width; }
-int Screen::Height() { return g_height; }
+int Screen::Width() {
+    return g_width;
+}
+int Screen::Height() {
+    return g_height;
+}
 void Screen::SetSize(int width, int height) {
-    if (width > 0) g_width = width;
-    if (height > 0) g_height = height;
+    if (width > 0)
+        g_width = width;
+    if (height > 0)
+        g_height = height;
 }
 
 } // namespace host

@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -102,6 +103,56 @@ std::vector<Uint32> &FillRow() {
     static std::vector<Uint32> row;
     return row;
 }
+
+// The renderer's blitters divide by 255 rounding down: x / 255 for x in 0..65025, as (x + 1) * 257 >> 16.
+inline Uint32 Floor255(Uint32 x) {
+    return ((x + 1) * 257) >> 16;
+}
+
+// One pixel as the renderer's blitters make it: modulated (channel * mod / 255), then for BLEND the colour
+// multiplied by its alpha and laid over dst, each step rounding down.
+inline Uint32 StretchPixel(Uint32 d, Uint32 s, Uint32 mr, Uint32 mg, Uint32 mb, Uint32 ma, bool blend) {
+    Uint32 sa = Floor255((s >> 24) * ma), sr = Floor255(((s >> 16) & 0xff) * mr);
+    Uint32 sg = Floor255(((s >> 8) & 0xff) * mg), sb = Floor255((s & 0xff) * mb);
+    if (!blend)
+        return (sa << 24) | (sr << 16) | (sg << 8) | sb;
+    if (sa == 0)
+        return d; // nothing of it: the blend leaves dst as it is
+    if (sa < 255) {
+        sr = Floor255(sr * sa), sg = Floor255(sg * sa), sb = Floor255(sb * sa);
+        Uint32 ia = 255 - sa;
+        sa += Floor255((d >> 24) * ia);
+        sr += Floor255(((d >> 16) & 0xff) * ia);
+        sg += Floor255(((d >> 8) & 0xff) * ia);
+        sb += Floor255((d & 0xff) * ia);
+    }
+    return (sa << 24) | (sr << 16) | (sg << 8) | sb;
+}
+
+#if defined(__SSE2__)
+inline __m128i Floor255x8(__m128i x) {
+    return _mm_mulhi_epu16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_set1_epi16(257));
+}
+
+// StretchPixel on two pixels widened to 16 bits a lane.
+inline __m128i StretchHalf(__m128i s, __m128i d, __m128i mod, bool blend) {
+    s = Floor255x8(_mm_mullo_epi16(s, mod));
+    if (!blend)
+        return s;
+    __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xFF), 0xFF);
+    const __m128i alphaLane = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i colourLanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+    // The colour by its alpha (an opaque pixel stays as it is: x * 255 / 255 is x); the alpha lane by 255.
+    s = Floor255x8(_mm_mullo_epi16(s, _mm_or_si128(_mm_and_si128(alpha, colourLanes), alphaLane)));
+    __m128i inv = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    return _mm_add_epi16(s, Floor255x8(_mm_mullo_epi16(d, inv)));
+}
+#endif
+
+std::vector<Uint32> &StretchColumns() {
+    static std::vector<Uint32> columns;
+    return columns;
+}
 } // namespace
 
 void SoftBlend::BlendRow(Uint32 *dst, const Uint32 *src, int count) {
@@ -195,6 +246,107 @@ void SoftBlend::Fill(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Rect &r
         else
             BlendRow(d, src.data(), shown.w);
     }
+}
+
+bool SoftBlend::Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Rect &part,
+                        const SDL_Rect &to, SDL_Color mod, SDL_BlendMode blend) {
+    if (!frame || !src || frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || SDL_MUSTLOCK(frame))
+        return false;
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)
+        return false;
+    // The renderer takes the part within its texture, leaving the rect it lands on as it was.
+    SDL_Rect whole{0, 0, src->w, src->h}, from{};
+    if (!SDL_IntersectRect(&whole, &part, &from) || to.w <= 0 || to.h <= 0)
+        return true;
+    const bool scaled = from.w != to.w || from.h != to.h;
+    // A scaled copy reaching outside the frame goes through a scratch picture and other blitters there.
+    if (scaled && (to.x < 0 || to.y < 0 || to.x + to.w > frame->w || to.y + to.h > frame->h))
+        return false;
+    SDL_Rect bounds{0, 0, frame->w, frame->h}, area{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area))
+        return true;
+
+    // The renderer's clipping: the rect is cut to the clip in its own pixels and the source by the same share,
+    // both then rounded, so a clipped copy's scale is that of the rounded parts, not the whole.
+    const double scaleW = static_cast<double>(to.w) / from.w, scaleH = static_cast<double>(to.h) / from.h;
+    double sx0 = from.x, sy0 = from.y, sx1 = sx0 + from.w, sy1 = sy0 + from.h;
+    double dx0 = to.x - area.x, dy0 = to.y - area.y, dx1 = dx0 + to.w, dy1 = dy0 + to.h;
+    if (dx0 < 0) {
+        sx0 -= dx0 / scaleW;
+        dx0 = 0;
+    }
+    if (dx1 > area.w) {
+        sx1 -= (dx1 - area.w) / scaleW;
+        dx1 = area.w;
+    }
+    if (dy0 < 0) {
+        sy0 -= dy0 / scaleH;
+        dy0 = 0;
+    }
+    if (dy1 > area.h) {
+        sy1 -= (dy1 - area.h) / scaleH;
+        dy1 = area.h;
+    }
+    dx0 += area.x, dx1 += area.x, dy0 += area.y, dy1 += area.y;
+    auto round = [](double v) { return static_cast<int>(std::round(v)); };
+    SDL_Rect fs{round(sx0), round(sy0), round(sx1 - sx0), round(sy1 - sy0)};
+    SDL_Rect fd{round(dx0), round(dy0), round(dx1 - dx0), round(dy1 - dy0)};
+    if (!SDL_IntersectRect(&whole, &fs, &fs) || !SDL_IntersectRect(&area, &fd, &fd))
+        return true;
+
+    // The scaler's steps: 16.16 fixed point from the middle of the first pixel.
+    const int incx = (fs.w << 16) / fd.w, incy = (fs.h << 16) / fd.h;
+    auto &columns = StretchColumns();
+    columns.resize(static_cast<size_t>(fd.w));
+    Uint32 posx = static_cast<Uint32>(incx / 2);
+    for (int x = 0; x < fd.w; ++x, posx += static_cast<Uint32>(incx))
+        columns[x] = static_cast<Uint32>(fs.x) + (posx >> 16);
+
+    const bool blends = blend == SDL_BLENDMODE_BLEND;
+    const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    const bool plain = (mr & mg & mb & ma) == 255;
+#if defined(__SSE2__)
+    const __m128i modLanes =
+        _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
+                      static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+#endif
+    Uint32 posy = static_cast<Uint32>(incy / 2);
+    for (int row = 0; row < fd.h; ++row, posy += static_cast<Uint32>(incy)) {
+        const auto *s = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(src->pixels) +
+                                                         static_cast<size_t>(fs.y + (posy >> 16)) * src->pitch);
+        auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
+                                             static_cast<size_t>(fd.y + row) * frame->pitch) +
+                  fd.x;
+        int x = 0;
+        if (plain && !blends) {
+            for (; x < fd.w; ++x)
+                d[x] = s[columns[x]];
+            continue;
+        }
+#if defined(__SSE2__)
+        for (; x + 4 <= fd.w; x += 4) {
+            alignas(16) Uint32 picked[4] = {s[columns[x]], s[columns[x + 1]], s[columns[x + 2]], s[columns[x + 3]]};
+            __m128i p = _mm_load_si128(reinterpret_cast<const __m128i *>(picked));
+            __m128i a = _mm_and_si128(p, alphaMask);
+            if (blends && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff)
+                continue; // all clear: the blend leaves the frame as it is
+            if (blends && plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), p);
+                continue;
+            }
+            __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + x));
+            __m128i lo = StretchHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), modLanes, blends);
+            __m128i hi = StretchHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), modLanes, blends);
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; x < fd.w; ++x)
+            d[x] = StretchPixel(d[x], s[columns[x]], mr, mg, mb, ma, blends);
+    }
+    return true;
 }
 
 } // namespace host

@@ -1,4 +1,5 @@
 #pragma once
+#include <SDL_blendmode.h>
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
 
@@ -17,6 +18,14 @@ public:
                      int y, bool opaque);
     // A rectangle of one colour, blended by its alpha (copied when opaque).
     static void Fill(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Rect &rect, SDL_Color color);
+    // What the software renderer's copy of part of src (ARGB8888) onto the rect `to` of the frame, modulated by
+    // mod and blended by blend, leaves there within clip, to the bit: the source pixels its nearest-neighbour
+    // scaler picks (after its own clipping, which narrows the source in proportion), then the modulation and the
+    // blend as its blitters do them. Scaling, fading and tinting a sprite anew each frame then costs a pass of
+    // our own instead of the renderer's per-pixel blitter. Answers false, drawing nothing, for a copy it does not
+    // cover (a blend other than BLEND or NONE, a scaled rect reaching outside the frame), which the renderer keeps.
+    static bool Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Rect &part,
+                        const SDL_Rect &to, SDL_Color mod, SDL_BlendMode blend);
     // One row: dst = src * a + dst * (1 - a) per pixel, rounded; exposed for the tests of the rounding.
     static void BlendRow(Uint32 *dst, const Uint32 *src, int count);
 };

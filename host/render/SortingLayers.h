@@ -9,9 +9,9 @@ namespace host {
 class SortingLayers {
 public:
     static void Set(std::vector<std::string> names);
-    static const std::vector<std::string>& Names();
+    static const std::vector<std::string> &Names();
     // The draw rank of a layer name (its index), 0 for unknown names.
-    static int Rank(const std::string& name);
+    static int Rank(const std::string &name);
 };
 
 } // namespace host

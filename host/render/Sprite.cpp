@@ -21,14 +21,15 @@
 
 namespace host {
 namespace {
-std::map<std::string, std::unique_ptr<Sprite>>& Cache() {
+std::map<std::string, std::unique_ptr<Sprite>> &Cache() {
     static std::map<std::string, std::unique_ptr<Sprite>> cache;
     return cache;
 }
 
-SDL_Surface* ToArgb(SDL_Surface* s) {
-    if (!s) return nullptr;
-    SDL_Surface* out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+SDL_Surface *ToArgb(SDL_Surface *s) {
+    if (!s)
+        return nullptr;
+    SDL_Surface *out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return out;
 }
@@ -39,17 +40,18 @@ struct Queued {
     std::filesystem::path file;
     std::unique_ptr<PngDecoder> decoder;
 };
-std::deque<Queued>& Queue() {
+std::deque<Queued> &Queue() {
     static std::deque<Queued> queue;
     return queue;
 }
 
-SDL_Surface* Greyed(SDL_Surface* src) {
-    SDL_Surface* g = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!g) return nullptr;
+SDL_Surface *Greyed(SDL_Surface *src) {
+    SDL_Surface *g = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!g)
+        return nullptr;
     SDL_LockSurface(g);
     for (int y = 0; y < g->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(g->pixels) + y * g->pitch);
+        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(g->pixels) + y * g->pitch);
         for (int x = 0; x < g->w; ++x) {
             Uint32 p = row[x];
             Uint32 r = (p >> 16) & 0xff, gg = (p >> 8) & 0xff, b = p & 0xff;
@@ -62,78 +64,90 @@ SDL_Surface* Greyed(SDL_Surface* src) {
 }
 } // namespace
 
-Sprite* Sprite::Get(const std::string& path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second.get();
+Sprite *Sprite::Get(const std::string &path) {
+    auto &cache = Cache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second.get();
     // Wanted before its turn came: what is left of it is read now.
-    auto& queue = Queue();
+    auto &queue = Queue();
     for (auto q = queue.begin(); q != queue.end(); ++q) {
-        if (q->path != path) continue;
+        if (q->path != path)
+            continue;
         Queued item = std::move(*q);
         queue.erase(q);
         if (!item.decoder) {
             item.decoder = std::make_unique<PngDecoder>();
-            if (!item.decoder->Open(item.file)) break;
+            if (!item.decoder->Open(item.file))
+                break;
         }
         if (item.decoder->Step(item.decoder->Height()))
-            if (SDL_Surface* decoded = item.decoder->Take()) return Adopt(path, decoded);
+            if (SDL_Surface *decoded = item.decoder->Take())
+                return Adopt(path, decoded);
         break;
     }
-    auto* s = new Sprite(path);
+    auto *s = new Sprite(path);
     cache[path].reset(s);
     return s;
 }
 
-Sprite* Sprite::Adopt(const std::string& path, SDL_Surface* decoded) {
-    auto* s = new Sprite(path, decoded);
+Sprite *Sprite::Adopt(const std::string &path, SDL_Surface *decoded) {
+    auto *s = new Sprite(path, decoded);
     s->ReadBorder();
     Cache()[path].reset(s);
     return s;
 }
 
-void Sprite::Prefetch(const std::string& path) {
-    if (path.empty() || Cache().count(path)) return;
-    auto& queue = Queue();
-    for (const auto& q : queue)
-        if (q.path == path) return;
+void Sprite::Prefetch(const std::string &path) {
+    if (path.empty() || Cache().count(path))
+        return;
+    auto &queue = Queue();
+    for (const auto &q : queue)
+        if (q.path == path)
+            return;
     if (auto file = Resources::Find(path, {".png", ".jpg", ".jpeg", ""}))
         queue.push_back(Queued{path, *file, nullptr});
 }
 
-void Sprite::PrefetchFolder(const std::string& folder) {
+void Sprite::PrefetchFolder(const std::string &folder) {
     std::set<std::string> names;
-    for (const auto& root : Resources::Roots()) {
+    for (const auto &root : Resources::Roots()) {
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(root / folder, ec))
+        for (const auto &entry : std::filesystem::directory_iterator(root / folder, ec))
             if (entry.is_regular_file(ec) && entry.path().extension() == ".png")
                 names.insert(entry.path().stem().string());
     }
-    for (const auto& name : names) Prefetch(folder + "/" + name);
+    for (const auto &name : names)
+        Prefetch(folder + "/" + name);
 }
 
 namespace {
-void PrefetchNode(const nlohmann::json& node, int depth) {
-    if (!node.is_object() || depth > 32) return;
+void PrefetchNode(const nlohmann::json &node, int depth) {
+    if (!node.is_object() || depth > 32)
+        return;
     if (auto it = node.find("template"); it != node.end() && it->is_string() && Templates::Exists(*it))
-        if (auto inner = Templates::Load(*it)) PrefetchNode(*inner, depth + 1);
+        if (auto inner = Templates::Load(*it))
+            PrefetchNode(*inner, depth + 1);
     if (auto it = node.find("components"); it != node.end() && it->is_array())
-        for (const auto& c : *it)
+        for (const auto &c : *it)
             if (auto sprite = c.find("sprite"); c.is_object() && sprite != c.end() && sprite->is_string())
                 Sprite::Prefetch(*sprite);
     if (auto it = node.find("children"); it != node.end() && it->is_array())
-        for (const auto& child : *it) PrefetchNode(child, depth + 1);
+        for (const auto &child : *it)
+            PrefetchNode(child, depth + 1);
 }
 } // namespace
 
-void Sprite::PrefetchTemplate(const std::string& templatePath) {
-    if (!Templates::Exists(templatePath)) return;
-    if (auto doc = Templates::Load(templatePath)) PrefetchNode(*doc, 0);
+void Sprite::PrefetchTemplate(const std::string &templatePath) {
+    if (!Templates::Exists(templatePath))
+        return;
+    if (auto doc = Templates::Load(templatePath))
+        PrefetchNode(*doc, 0);
 }
 
 void Sprite::PrefetchStep(size_t pixels) {
-    auto& queue = Queue();
+    auto &queue = Queue();
     while (!queue.empty() && pixels > 0) {
-        Queued& q = queue.front();
+        Queued &q = queue.front();
         if (Cache().count(q.path)) {
             queue.pop_front();
             continue;
@@ -146,7 +160,7 @@ void Sprite::PrefetchStep(size_t pixels) {
                 continue;
             }
         }
-        PngDecoder& d = *q.decoder;
+        PngDecoder &d = *q.decoder;
         const int rows = static_cast<int>(std::max<size_t>(1, pixels / static_cast<size_t>(d.Width())));
         if (!d.Step(rows)) {
             // Damaged: Get reads it again and says so.
@@ -156,43 +170,50 @@ void Sprite::PrefetchStep(size_t pixels) {
         pixels -= std::min(pixels, static_cast<size_t>(rows) * d.Width());
         if (d.Done()) {
             std::string path = std::move(q.path);
-            SDL_Surface* decoded = d.Take();
+            SDL_Surface *decoded = d.Take();
             queue.pop_front();
-            if (decoded) Adopt(path, decoded);
+            if (decoded)
+                Adopt(path, decoded);
         }
     }
 }
 
-size_t Sprite::PrefetchQueued() { return Queue().size(); }
+size_t Sprite::PrefetchQueued() {
+    return Queue().size();
+}
 
-Sprite* Sprite::FromBytes(const std::string& name, const std::string& bytes) {
+Sprite *Sprite::FromBytes(const std::string &name, const std::string &bytes) {
     const std::string key = "memory:" + name;
-    auto& cache = Cache();
-    if (auto it = cache.find(key); it != cache.end()) return it->second.get();
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw ? ToArgb(IMG_Load_RW(rw, 1)) : nullptr;
+    auto &cache = Cache();
+    if (auto it = cache.find(key); it != cache.end())
+        return it->second.get();
+    if (bytes.empty())
+        return nullptr;
+    SDL_RWops *rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface *surface = rw ? ToArgb(IMG_Load_RW(rw, 1)) : nullptr;
     if (!surface) {
         Log::Info("sprite " + name + ": the bytes are no picture: " + std::string(IMG_GetError()));
         return nullptr;
     }
-    auto* s = new Sprite(key, surface);
+    auto *s = new Sprite(key, surface);
     cache[key].reset(s);
     return s;
 }
 
-Sprite::Sprite(std::string name, SDL_Surface* decoded) : path_(std::move(name)), surface_(decoded) {
+Sprite::Sprite(std::string name, SDL_Surface *decoded) : path_(std::move(name)), surface_(decoded) {
     found_ = true;
     width_ = surface_->w;
     height_ = surface_->h;
 }
 
 void Sprite::ReleaseTextures() {
-    for (auto& [path, s] : Cache()) {
+    for (auto &[path, s] : Cache()) {
         CopyCache::Forget(s->texture_);
         CopyCache::Forget(s->grey_);
-        if (s->texture_) SDL_DestroyTexture(s->texture_);
-        if (s->grey_) SDL_DestroyTexture(s->grey_);
+        if (s->texture_)
+            SDL_DestroyTexture(s->texture_);
+        if (s->grey_)
+            SDL_DestroyTexture(s->grey_);
         s->texture_ = s->grey_ = nullptr;
     }
 }
@@ -205,8 +226,9 @@ void Sprite::ClearCache() {
 
 std::vector<std::string> Sprite::MissingPaths() {
     std::vector<std::string> out;
-    for (auto& [path, sprite] : Cache())
-        if (!sprite->found_) out.push_back(path);
+    for (auto &[path, sprite] : Cache())
+        if (!sprite->found_)
+            out.push_back(path);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -217,7 +239,8 @@ Sprite::Sprite(std::string path) : path_(std::move(path)) {
             surface_ = DecodePng(*file);
             if (!surface_)
                 surface_ = ToArgb(IMG_Load(file->string().c_str()));
-            if (!surface_) Log::Error("sprite " + path_ + ": cannot read " + file->string() + ": " + IMG_GetError());
+            if (!surface_)
+                Log::Error("sprite " + path_ + ": cannot read " + file->string() + ": " + IMG_GetError());
         }
     }
     if (surface_) {
@@ -226,7 +249,8 @@ Sprite::Sprite(std::string path) : path_(std::move(path)) {
         height_ = surface_->h;
         ReadBorder();
     } else {
-        Log::Error("sprite not found, drawn as a placeholder: " + (path_.empty() ? std::string("(empty path)") : path_));
+        Log::Error("sprite not found, drawn as a placeholder: " +
+                   (path_.empty() ? std::string("(empty path)") : path_));
     }
 }
 
@@ -253,22 +277,27 @@ void Sprite::ReadBorder() {
 Sprite::~Sprite() {
     CopyCache::Forget(texture_);
     CopyCache::Forget(grey_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (grey_) SDL_DestroyTexture(grey_);
-    if (surface_) SDL_FreeSurface(surface_);
+    if (texture_)
+        SDL_DestroyTexture(texture_);
+    if (grey_)
+        SDL_DestroyTexture(grey_);
+    if (surface_)
+        SDL_FreeSurface(surface_);
 }
 
-SDL_Surface* Sprite::MakePlaceholder() const {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
+SDL_Surface *Sprite::MakePlaceholder() const {
+    SDL_Surface *s = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s)
+        return nullptr;
     // Pale fill and a darker frame, so the tint shows and neighbours stay apart.
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 140, 140, 140, 255));
     SDL_Rect inner{3, 3, width_ - 6, height_ - 6};
     SDL_FillRect(s, &inner, SDL_MapRGBA(s->format, 235, 235, 235, 255));
     std::string name = path_.substr(path_.find_last_of('/') == std::string::npos ? 0 : path_.find_last_of('/') + 1);
-    if (name.empty()) name = "?";
-    if (TTF_Font* font = Font::Get("", 14, FontStyle::Normal)) {
-        if (SDL_Surface* t = TTF_RenderUTF8_Blended_Wrapped(font, name.c_str(), SDL_Color{40, 40, 40, 255},
+    if (name.empty())
+        name = "?";
+    if (TTF_Font *font = Font::Get("", 14, FontStyle::Normal)) {
+        if (SDL_Surface *t = TTF_RenderUTF8_Blended_Wrapped(font, name.c_str(), SDL_Color{40, 40, 40, 255},
                                                             static_cast<Uint32>(width_ - 8))) {
             SDL_Rect at{(width_ - t->w) / 2, (height_ - t->h) / 2, t->w, t->h};
             SDL_BlitSurface(t, nullptr, s, &at);
@@ -278,21 +307,26 @@ SDL_Surface* Sprite::MakePlaceholder() const {
     return s;
 }
 
-SDL_Texture* Sprite::Texture(bool grey) {
-    SDL_Renderer* r = Render::Renderer();
-    if (!r) return nullptr;
-    SDL_Texture*& slot = grey ? grey_ : texture_;
-    if (slot) return slot;
-    if (!surface_) surface_ = MakePlaceholder();
-    if (!surface_) return nullptr;
-    SDL_Surface* src = grey ? Greyed(surface_) : surface_;
+SDL_Texture *Sprite::Texture(bool grey) {
+    SDL_Renderer *r = Render::Renderer();
+    if (!r)
+        return nullptr;
+    SDL_Texture *&slot = grey ? grey_ : texture_;
+    if (slot)
+        return slot;
+    if (!surface_)
+        surface_ = MakePlaceholder();
+    if (!surface_)
+        return nullptr;
+    SDL_Surface *src = grey ? Greyed(surface_) : surface_;
     if (src) {
         slot = SDL_CreateTextureFromSurface(r, src);
         if (slot) {
             SDL_SetTextureBlendMode(slot, SDL_BLENDMODE_BLEND);
             CopyCache::Register(slot, src);
         }
-        if (src != surface_) SDL_FreeSurface(src);
+        if (src != surface_)
+            SDL_FreeSurface(src);
     }
     return slot;
 }

@@ -22,17 +22,17 @@ public:
     };
 
     // Never null.
-    static Sprite* Get(const std::string& path);
+    static Sprite *Get(const std::string &path);
     // A picture decoded from bytes held in memory (a download), kept under its name; null when the bytes are
     // no picture. It never stands in a resource path's place.
-    static Sprite* FromBytes(const std::string& name, const std::string& bytes);
+    static Sprite *FromBytes(const std::string &name, const std::string &bytes);
     // Reads a picture ahead, a little each frame (PrefetchStep), so the frame that first shows it does not pay
     // for decoding it; Get takes over whatever is left. Paths already read, queued or without a file are skipped.
-    static void Prefetch(const std::string& path);
+    static void Prefetch(const std::string &path);
     // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
-    static void PrefetchFolder(const std::string& folder);
+    static void PrefetchFolder(const std::string &folder);
     // The pictures a template's images and sprites name, the templates it nests included.
-    static void PrefetchTemplate(const std::string& templatePath);
+    static void PrefetchTemplate(const std::string &templatePath);
     // Decodes up to about `pixels` pixels of the queued pictures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);
     static size_t PrefetchQueued();
@@ -46,7 +46,7 @@ public:
     static constexpr float PixelsPerUnit = 100;
     static constexpr int PlaceholderSize = 100;
 
-    const std::string& Path() const { return path_; }
+    const std::string &Path() const { return path_; }
     bool Found() const { return found_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -55,27 +55,27 @@ public:
     // In image pixels; none for a picture without a note or for a placeholder.
     const Border &GetBorder() const { return border_; }
     // The texture for the running renderer, the grey look on request; null when nothing draws.
-    SDL_Texture* Texture(bool grey = false);
+    SDL_Texture *Texture(bool grey = false);
 
     ~Sprite();
-    Sprite(const Sprite&) = delete;
-    Sprite& operator=(const Sprite&) = delete;
+    Sprite(const Sprite &) = delete;
+    Sprite &operator=(const Sprite &) = delete;
 
 private:
     explicit Sprite(std::string path);
-    Sprite(std::string name, SDL_Surface* decoded);
+    Sprite(std::string name, SDL_Surface *decoded);
     // A picture read ahead: as the path constructor with its decoded pixels.
-    static Sprite* Adopt(const std::string& path, SDL_Surface* decoded);
-    SDL_Surface* MakePlaceholder() const;
+    static Sprite *Adopt(const std::string &path, SDL_Surface *decoded);
+    SDL_Surface *MakePlaceholder() const;
     void ReadBorder();
     std::string path_;
     bool found_ = false;
     int width_ = PlaceholderSize;
     int height_ = PlaceholderSize;
     Border border_;
-    SDL_Surface* surface_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
-    SDL_Texture* grey_ = nullptr;
+    SDL_Surface *surface_ = nullptr;
+    SDL_Texture *texture_ = nullptr;
+    SDL_Texture *grey_ = nullptr;
 };
 
 } // namespace host

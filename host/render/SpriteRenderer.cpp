@@ -11,25 +11,26 @@
 
 namespace host {
 
-void SpriteRenderer::SetSprite(const std::string& path) {
+void SpriteRenderer::SetSprite(const std::string &path) {
     path_ = path;
     sprite_ = path.empty() ? nullptr : Sprite::Get(path);
 }
 
-void SpriteRenderer::SetSortingLayer(const std::string& name) {
+void SpriteRenderer::SetSortingLayer(const std::string &name) {
     layerName_ = name;
     layerRank_ = SortingLayers::Rank(name);
 }
 
-void SpriteRenderer::Draw(DrawList& list) {
-    if (!sprite_) return;
-    const Transform& t = GetTransform();
+void SpriteRenderer::Draw(DrawList &list) {
+    if (!sprite_)
+        return;
+    const Transform &t = GetTransform();
     SpriteQuad q = SpriteQuad::For(sprite_, t.WorldMatrix(), pivot);
     q.tint = color;
     q.flipX = flipX;
     q.flipY = flipY;
     q.grey = grey;
-    q.key = SortKey{layerRank_, sortingOrder, renderQueue, t.Position().z};
+    q.key = SortKey{layerRank_, sortingOrder, renderQueue, t.Position().z, std::nullopt};
     if (drawMode != DrawMode::Simple) {
         Rect area{-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
         Vec2 px{static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())};
@@ -44,10 +45,11 @@ void SpriteRenderer::Draw(DrawList& list) {
     list.Add(q);
 }
 
-void SpriteRenderer::Load(const nlohmann::json& props) {
+void SpriteRenderer::Load(const nlohmann::json &props) {
     std::string path;
     Props::Read(props, "sprite", path);
-    if (!path.empty()) SetSprite(path);
+    if (!path.empty())
+        SetSprite(path);
     Props::Read(props, "color", color);
     Props::Read(props, "flipX", flipX);
     Props::Read(props, "flipY", flipY);
@@ -66,7 +68,8 @@ void SpriteRenderer::Load(const nlohmann::json& props) {
     Props::Read(props, "size", size);
     std::string layer;
     Props::Read(props, "sortingLayer", layer);
-    if (!layer.empty()) SetSortingLayer(layer);
+    if (!layer.empty())
+        SetSortingLayer(layer);
 }
 
 NURO_COMPONENT(SpriteRenderer);

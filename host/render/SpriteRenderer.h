@@ -14,10 +14,10 @@ class Sprite;
 // and Tiled cover `size` (world units) instead, keeping the sprite's border or repeating it at its own size.
 class SpriteRenderer : public Component, public Drawable {
 public:
-    const std::string& SpritePath() const { return path_; }
+    const std::string &SpritePath() const { return path_; }
     // "Images/..." by resource path; empty draws nothing.
-    void SetSprite(const std::string& path);
-    Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(const std::string &path);
+    Sprite *GetSprite() const { return sprite_; }
 
     Color color = Color::White();
     bool flipX = false;
@@ -32,18 +32,18 @@ public:
     // The covered size for Sliced and Tiled, in world units.
     Vec2 size{1, 1};
 
-    void SetSortingLayer(const std::string& name);
-    const std::string& SortingLayerName() const { return layerName_; }
+    void SetSortingLayer(const std::string &name);
+    const std::string &SortingLayerName() const { return layerName_; }
     int SortingLayerRank() const { return layerRank_; }
     float Alpha() const { return color.a; }
     void SetAlpha(float a) { color.a = a; }
 
-    void Draw(DrawList& list) override;
-    void Load(const nlohmann::json& props) override;
+    void Draw(DrawList &list) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     std::string path_;
-    Sprite* sprite_ = nullptr;
+    Sprite *sprite_ = nullptr;
     std::string layerName_ = "Default";
     int layerRank_ = 0;
 };

@@ -10,12 +10,21 @@ struct SDL_Texture;
 namespace host {
 
 // Where text sits in its rect: upper, middle or lower, then left, centre or right.
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-                        LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 struct TextStyle {
-    std::string face;     // font resource path; empty: the default CJK face
-    int pixelSize = 24;   // in window pixels
+    std::string face;   // font resource path; empty: the default CJK face
+    int pixelSize = 24; // in window pixels
     FontStyle style = FontStyle::Normal;
     Color color = Color::White();
     TextAnchor alignment = TextAnchor::UpperLeft;
@@ -28,8 +37,8 @@ struct TextStyle {
 // A laid-out text as textures: the glyphs in their colours, the same glyphs in white (for outlines and shadows),
 // and on request a blurred white copy. Sizes in window pixels.
 struct TextImage {
-    SDL_Texture* color = nullptr;
-    SDL_Texture* mask = nullptr;
+    SDL_Texture *color = nullptr;
+    SDL_Texture *mask = nullptr;
     int width = 0;
     int height = 0;
     int lines = 0;
@@ -41,11 +50,11 @@ public:
     // A longer text is laid out up to here (at a character boundary) and ends with an ellipsis.
     static constexpr size_t MaxTextBytes = 4096;
     // Null for empty text or when nothing can draw (no renderer, no font).
-    static const TextImage* Get(const std::string& text, const TextStyle& style);
+    static const TextImage *Get(const std::string &text, const TextStyle &style);
     // The mask blurred by spread pixels, grown by spread on each side; cached with the image.
-    static SDL_Texture* Blurred(const std::string& text, const TextStyle& style, int spread);
+    static SDL_Texture *Blurred(const std::string &text, const TextStyle &style, int spread);
     // Size of the laid-out text in window pixels (no renderer needed).
-    static Vec2 Measure(const std::string& text, const TextStyle& style);
+    static Vec2 Measure(const std::string &text, const TextStyle &style);
 
     struct Run {
         std::string text;
@@ -57,9 +66,9 @@ public:
     };
     // The lines after markup, explicit breaks and wrapping (CJK breaks between any two characters, other
     // scripts at spaces, over-long words anywhere).
-    static std::vector<Line> Layout(const std::string& text, const TextStyle& style);
+    static std::vector<Line> Layout(const std::string &text, const TextStyle &style);
     // Markup into coloured runs; unknown or broken tags stay as text.
-    static std::vector<Run> ParseMarkup(const std::string& text, Color base, bool richText);
+    static std::vector<Run> ParseMarkup(const std::string &text, Color base, bool richText);
 
     static void ReleaseTextures();
     // Drops entries not drawn for a while (called once a frame by the renderer).

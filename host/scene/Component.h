@@ -21,13 +21,13 @@ class World;
 class Component : public Tracked {
 public:
     Component() = default;
-    Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
+    Component(const Component &) = delete;
+    Component &operator=(const Component &) = delete;
     ~Component() override;
 
-    Object* GetObject() const { return object_; }
-    Transform& GetTransform() const;
-    World* GetWorld() const;
+    Object *GetObject() const { return object_; }
+    Transform &GetTransform() const;
+    World *GetWorld() const;
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
@@ -42,16 +42,16 @@ public:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider2D& /*other*/) {}
-    virtual void OnTriggerStay(Collider2D& /*other*/) {}
-    virtual void OnTriggerExit(Collider2D& /*other*/) {}
+    virtual void OnTriggerEnter(Collider2D & /*other*/) {}
+    virtual void OnTriggerStay(Collider2D & /*other*/) {}
+    virtual void OnTriggerExit(Collider2D & /*other*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
 
     // Template properties (the component's JSON entry, "type" included), given after the whole template
     // tree is built and before Awake, so paths to children resolve.
-    virtual void Load(const nlohmann::json& /*props*/) {}
+    virtual void Load(const nlohmann::json & /*props*/) {}
     // The name templates and the factory know this component by (the class name without namespace).
     virtual std::string TypeName() const;
 
@@ -63,16 +63,16 @@ public:
 
     // Delayed and repeating calls on scaled time, found again by key. They keep running while the component is
     // disabled and end with it.
-    void Invoke(const std::string& key, float delay, std::function<void()> fn);
-    void InvokeRepeating(const std::string& key, float delay, float rate, std::function<void()> fn);
-    void CancelInvoke(const std::string& key);
+    void Invoke(const std::string &key, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string &key, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(const std::string &key);
     void CancelInvoke();
-    bool IsInvoking(const std::string& key) const;
+    bool IsInvoking(const std::string &key) const;
 
 private:
     friend class Object;
     friend class World;
-    Object* object_ = nullptr;
+    Object *object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool enableCalled_ = false;

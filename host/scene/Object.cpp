@@ -8,7 +8,7 @@
 
 namespace host {
 
-Object::Object(std::string name, World* world) : name_(std::move(name)), world_(world) {}
+Object::Object(std::string name, World *world) : name_(std::move(name)), world_(world) {}
 
 Object::~Object() {
     // Children first, then components: a component's destructor may still look at its object.
@@ -16,21 +16,21 @@ Object::~Object() {
     components_.clear();
 }
 
-Object* Object::Create(std::string name, Object* parent) {
-    World* world = parent ? parent->world_ : World::Current();
+Object *Object::Create(std::string name, Object *parent) {
+    World *world = parent ? parent->world_ : World::Current();
     if (!world) {
         Log::Error("Object::Create without a world: " + name);
         return nullptr;
     }
     auto owned = std::unique_ptr<Object>(new Object(std::move(name), world));
-    Object* o = owned.get();
+    Object *o = owned.get();
     if (parent) {
         o->parent_ = parent;
         o->scene_ = parent->scene_;
         parent->children_.push_back(std::move(owned));
         o->activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
-        Scene& scene = world->ActiveScene();
+        Scene &scene = world->ActiveScene();
         o->scene_ = &scene;
         scene.roots_.push_back(std::move(owned));
         o->activeInHierarchy_ = true;
@@ -40,21 +40,25 @@ Object* Object::Create(std::string name, Object* parent) {
 
 void Object::SetLayerRecursive(int layer) {
     layer_ = layer;
-    for (auto& c : children_) c->SetLayerRecursive(layer);
+    for (auto &c : children_)
+        c->SetLayerRecursive(layer);
 }
 
 void Object::UpdateActiveInHierarchy(bool parentActive) {
     activeInHierarchy_ = parentActive && activeSelf_ && !constructing_ && !dead_;
-    for (auto& c : children_) c->UpdateActiveInHierarchy(activeInHierarchy_);
+    for (auto &c : children_)
+        c->UpdateActiveInHierarchy(activeInHierarchy_);
 }
 
 void Object::SetActive(bool active) {
-    if (activeSelf_ == active) return;
+    if (activeSelf_ == active)
+        return;
     activeSelf_ = active;
     bool parentActive = parent_ ? parent_->activeInHierarchy_ : scene_ != nullptr;
     bool before = activeInHierarchy_;
     UpdateActiveInHierarchy(parentActive);
-    if (before == activeInHierarchy_ || !world_) return;
+    if (before == activeInHierarchy_ || !world_)
+        return;
     if (activeInHierarchy_)
         world_->ActivateCallbacks(this);
     else
@@ -62,30 +66,33 @@ void Object::SetActive(bool active) {
 }
 
 int Object::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    const auto &list = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i)
-        if (list[i].get() == this) return int(i);
+        if (list[i].get() == this)
+            return int(i);
     return -1;
 }
 
 void Object::SetSiblingIndex(int index) {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto &list = parent_ ? parent_->children_ : scene_->roots_;
     int cur = SiblingIndex();
-    if (cur < 0) return;
+    if (cur < 0)
+        return;
     auto owned = std::move(list[cur]);
     list.erase(list.begin() + cur);
     size_t at = index < 0 ? 0 : std::min<size_t>(size_t(index), list.size());
     list.insert(list.begin() + at, std::move(owned));
 }
 
-bool Object::IsChildOf(const Object* ancestor) const {
-    for (const Object* p = this; p; p = p->parent_)
-        if (p == ancestor) return true;
+bool Object::IsChildOf(const Object *ancestor) const {
+    for (const Object *p = this; p; p = p->parent_)
+        if (p == ancestor)
+            return true;
     return false;
 }
 
 std::unique_ptr<Object> Object::Detach() {
-    auto& list = parent_ ? parent_->children_ : scene_->roots_;
+    auto &list = parent_ ? parent_->children_ : scene_->roots_;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) {
             auto owned = std::move(list[i]);
@@ -97,14 +104,16 @@ std::unique_ptr<Object> Object::Detach() {
 }
 
 namespace {
-void SetSceneRecursive(Object* o, Scene* scene, void (*setter)(Object*, Scene*)) {
+void SetSceneRecursive(Object *o, Scene *scene, void (*setter)(Object *, Scene *)) {
     setter(o, scene);
-    for (size_t i = 0; i < o->ChildCount(); ++i) SetSceneRecursive(o->Child(i), scene, setter);
+    for (size_t i = 0; i < o->ChildCount(); ++i)
+        SetSceneRecursive(o->Child(i), scene, setter);
 }
 } // namespace
 
-void Object::SetParent(Object* parent, bool worldPositionStays) {
-    if (parent == parent_) return;
+void Object::SetParent(Object *parent, bool worldPositionStays) {
+    if (parent == parent_)
+        return;
     if (parent && parent->IsChildOf(this)) {
         Log::Error("SetParent would make a cycle: " + name_);
         return;
@@ -113,14 +122,15 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     float rot = transform_.Rotation();
     Vec3 scale = transform_.LossyScale();
     auto owned = Detach();
-    if (!owned) return;
+    if (!owned)
+        return;
     parent_ = parent;
-    Scene* scene = parent ? parent->scene_ : (scene_ ? scene_ : &world_->ActiveScene());
+    Scene *scene = parent ? parent->scene_ : (scene_ ? scene_ : &world_->ActiveScene());
     if (parent)
         parent->children_.push_back(std::move(owned));
     else
         scene->roots_.push_back(std::move(owned));
-    SetSceneRecursive(this, scene, [](Object* o, Scene* s) { o->scene_ = s; });
+    SetSceneRecursive(this, scene, [](Object *o, Scene *s) { o->scene_ = s; });
     if (worldPositionStays) {
         transform_.SetPosition(pos);
         transform_.SetRotation(rot);
@@ -138,15 +148,16 @@ void Object::SetParent(Object* parent, bool worldPositionStays) {
     }
 }
 
-Object* Object::Find(std::string_view path) const {
-    const Object* cur = this;
+Object *Object::Find(std::string_view path) const {
+    const Object *cur = this;
     while (!path.empty() && cur) {
         size_t slash = path.find('/');
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-        if (part.empty()) continue;
-        const Object* next = nullptr;
-        for (auto& c : cur->children_) {
+        if (part.empty())
+            continue;
+        const Object *next = nullptr;
+        for (auto &c : cur->children_) {
             if (c->name_ == part && !c->dead_) {
                 next = c.get();
                 break;
@@ -154,26 +165,30 @@ Object* Object::Find(std::string_view path) const {
         }
         cur = next;
     }
-    return const_cast<Object*>(cur == this ? nullptr : cur);
+    return const_cast<Object *>(cur == this ? nullptr : cur);
 }
 
-Object* Object::FindDeep(std::string_view name) const {
-    for (auto& c : children_) {
-        if (c->name_ == name && !c->dead_) return c.get();
-        if (Object* o = c->FindDeep(name)) return o;
+Object *Object::FindDeep(std::string_view name) const {
+    for (auto &c : children_) {
+        if (c->name_ == name && !c->dead_)
+            return c.get();
+        if (Object *o = c->FindDeep(name))
+            return o;
     }
     return nullptr;
 }
 
 std::string Object::Path() const {
     std::string p = name_;
-    for (const Object* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    for (const Object *o = parent_; o; o = o->parent_)
+        p = o->name_ + "/" + p;
     return p;
 }
 
-Component* Object::AddComponent(std::unique_ptr<Component> component) {
-    if (!component) return nullptr;
-    Component* c = component.get();
+Component *Object::AddComponent(std::unique_ptr<Component> component) {
+    if (!component)
+        return nullptr;
+    Component *c = component.get();
     c->object_ = this;
     components_.push_back(std::move(component));
     if (world_) {
@@ -191,29 +206,35 @@ Component* Object::AddComponent(std::unique_ptr<Component> component) {
     return c;
 }
 
-void Object::Destroy(Object* object, float delay) {
-    if (!object || object->dead_) return;
+void Object::Destroy(Object *object, float delay) {
+    if (!object || object->dead_)
+        return;
     if (delay > 0) {
         object->world_->QueueDestroy(object, delay);
         return;
     }
-    if (object->destroying_) return;
+    if (object->destroying_)
+        return;
     object->destroying_ = true;
     object->world_->QueueDestroy(object, 0);
 }
 
-void Object::Destroy(Component* component) {
-    if (!component || component->destroying_) return;
+void Object::Destroy(Component *component) {
+    if (!component || component->destroying_)
+        return;
     component->destroying_ = true;
-    if (World* w = component->GetWorld()) w->QueueDestroy(component);
+    if (World *w = component->GetWorld())
+        w->QueueDestroy(component);
 }
 
-void Object::DestroyImmediate(Object* object) {
-    if (object && object->world_) object->world_->DestroyNow(object);
+void Object::DestroyImmediate(Object *object) {
+    if (object && object->world_)
+        object->world_->DestroyNow(object);
 }
 
-void Object::DestroyImmediate(Component* component) {
-    if (component && component->GetWorld()) component->GetWorld()->DestroyNow(component);
+void Object::DestroyImmediate(Component *component) {
+    if (component && component->GetWorld())
+        component->GetWorld()->DestroyNow(component);
 }
 
 void Object::DontDestroyOnLoad() {
@@ -221,14 +242,18 @@ void Object::DontDestroyOnLoad() {
         Log::Error("DontDestroyOnLoad only works for root objects: " + Path());
         return;
     }
-    Scene* persistent = &world_->PersistentScene();
-    if (scene_ == persistent) return;
+    Scene *persistent = &world_->PersistentScene();
+    if (scene_ == persistent)
+        return;
     auto owned = Detach();
-    if (!owned) return;
+    if (!owned)
+        return;
     persistent->roots_.push_back(std::move(owned));
-    SetSceneRecursive(this, persistent, [](Object* o, Scene* s) { o->scene_ = s; });
+    SetSceneRecursive(this, persistent, [](Object *o, Scene *s) { o->scene_ = s; });
 }
 
-Scene* Object::GetScene() const { return scene_; }
+Scene *Object::GetScene() const {
+    return scene_;
+}
 
 } // namespace host

@@ -9,8 +9,8 @@ namespace host {
 class Tracked {
 public:
     Tracked() : token_(std::make_shared<char>(0)) {}
-    Tracked(const Tracked&) : token_(std::make_shared<char>(0)) {}
-    Tracked& operator=(const Tracked&) { return *this; }
+    Tracked(const Tracked &) : token_(std::make_shared<char>(0)) {}
+    Tracked &operator=(const Tracked &) { return *this; }
     virtual ~Tracked() = default;
     std::weak_ptr<char> Token() const { return token_; }
 
@@ -22,19 +22,20 @@ template <class T> class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p) {
-        if (p) token_ = static_cast<const Tracked*>(p)->Token();
+    Ref(T *p) : ptr_(p) {
+        if (p)
+            token_ = static_cast<const Tracked *>(p)->Token();
     }
-    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U *, T *>>>
+    Ref(const Ref<U> &other) : Ref(static_cast<T *>(other.Get())) {}
 
-    T* Get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
-    T* operator->() const { return Get(); }
-    T& operator*() const { return *Get(); }
+    T *Get() const { return (ptr_ && !token_.expired()) ? ptr_ : nullptr; }
+    T *operator->() const { return Get(); }
+    T &operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
-    bool operator==(const Ref& o) const { return Get() == o.Get(); }
+    bool operator==(const Ref &o) const { return Get() == o.Get(); }
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
-    bool operator==(const T* p) const { return Get() == p; }
+    bool operator==(const T *p) const { return Get() == p; }
     void Reset() {
         ptr_ = nullptr;
         token_.reset();
@@ -43,7 +44,7 @@ public:
     bool WasDestroyed() const { return ptr_ && token_.expired(); }
 
 private:
-    T* ptr_ = nullptr;
+    T *ptr_ = nullptr;
     std::weak_ptr<char> token_;
 };
 

@@ -13,12 +13,12 @@ class World;
 // A loaded scene: its root objects. The world also keeps one scene for objects that survive loads.
 class Scene {
 public:
-    Scene(std::string name, World* world) : name_(std::move(name)), world_(world) {}
+    Scene(std::string name, World *world) : name_(std::move(name)), world_(world) {}
     ~Scene();
-    const std::string& Name() const { return name_; }
+    const std::string &Name() const { return name_; }
     size_t RootCount() const { return roots_.size(); }
-    Object* Root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
-    std::vector<Object*> Roots() const;
+    Object *Root(size_t i) const { return i < roots_.size() ? roots_[i].get() : nullptr; }
+    std::vector<Object *> Roots() const;
     // Destroys every root object now (callbacks included).
     void Clear();
 
@@ -26,7 +26,7 @@ private:
     friend class Object;
     friend class World;
     std::string name_;
-    World* world_;
+    World *world_;
     std::vector<std::unique_ptr<Object>> roots_;
 };
 
@@ -34,23 +34,23 @@ private:
 class SceneManager {
 public:
     using Builder = std::function<void()>;
-    using Listener = std::function<void(const std::string& previous, const std::string& next)>;
+    using Listener = std::function<void(const std::string &previous, const std::string &next)>;
 
-    explicit SceneManager(World* world) : world_(world) {}
-    void Register(const std::string& name, Builder builder);
-    bool IsRegistered(const std::string& name) const;
+    explicit SceneManager(World *world) : world_(world) {}
+    void Register(const std::string &name, Builder builder);
+    bool IsRegistered(const std::string &name) const;
     // The load takes effect at the end of the current frame, as a game host does it.
-    void LoadScene(const std::string& name);
+    void LoadScene(const std::string &name);
     // Loads at once (start-up and tests).
-    void LoadSceneNow(const std::string& name);
-    const std::string& ActiveSceneName() const;
+    void LoadSceneNow(const std::string &name);
+    const std::string &ActiveSceneName() const;
     bool LoadPending() const { return !pending_.empty(); }
     int AddActiveSceneChanged(Listener listener);
     void RemoveActiveSceneChanged(int id);
     void ProcessPendingLoad();
 
 private:
-    World* world_;
+    World *world_;
     std::map<std::string, Builder> builders_;
     std::string pending_;
     std::map<int, Listener> listeners_;

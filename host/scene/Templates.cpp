@@ -13,42 +13,52 @@ namespace host {
 namespace {
 using Json = nlohmann::json;
 
-std::map<std::string, std::shared_ptr<const Json>>& Cache() {
+std::map<std::string, std::shared_ptr<const Json>> &Cache() {
     static std::map<std::string, std::shared_ptr<const Json>> cache;
     return cache;
 }
 
-Vec3 ReadVec(const Json& j, Vec3 fallback) {
+Vec3 ReadVec(const Json &j, Vec3 fallback) {
     if (j.is_number()) {
         float v = j.get<float>();
         return {v, v, fallback.z};
     }
-    if (!j.is_array()) return fallback;
+    if (!j.is_array())
+        return fallback;
     Vec3 v = fallback;
-    if (j.size() > 0 && j[0].is_number()) v.x = j[0].get<float>();
-    if (j.size() > 1 && j[1].is_number()) v.y = j[1].get<float>();
-    if (j.size() > 2 && j[2].is_number()) v.z = j[2].get<float>();
+    if (j.size() > 0 && j[0].is_number())
+        v.x = j[0].get<float>();
+    if (j.size() > 1 && j[1].is_number())
+        v.y = j[1].get<float>();
+    if (j.size() > 2 && j[2].is_number())
+        v.z = j[2].get<float>();
     return v;
 }
 
 struct Builder {
     std::string source;
-    std::vector<std::pair<Component*, const Json*>> loads;
+    std::vector<std::pair<Component *, const Json *>> loads;
     int depth = 0;
 
-    void ApplyNode(Object* o, const Json& node) {
-        if (auto it = node.find("name"); it != node.end() && it->is_string()) o->SetName(it->get<std::string>());
-        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer()) o->SetLayer(it->get<int>());
-        if (auto it = node.find("tag"); it != node.end() && it->is_string()) o->SetTag(it->get<std::string>());
+    void ApplyNode(Object *o, const Json &node) {
+        if (auto it = node.find("name"); it != node.end() && it->is_string())
+            o->SetName(it->get<std::string>());
+        if (auto it = node.find("layer"); it != node.end() && it->is_number_integer())
+            o->SetLayer(it->get<int>());
+        if (auto it = node.find("tag"); it != node.end() && it->is_string())
+            o->SetTag(it->get<std::string>());
         if (auto it = node.find("transform"); it != node.end() && it->is_object()) {
-            auto& t = o->GetTransform();
-            if (auto p = it->find("position"); p != it->end()) t.SetLocalPosition(ReadVec(*p, {}));
-            if (auto r = it->find("rotation"); r != it->end() && r->is_number()) t.SetLocalRotation(r->get<float>());
-            if (auto s = it->find("scale"); s != it->end()) t.SetLocalScale(ReadVec(*s, {1, 1, 1}));
+            auto &t = o->GetTransform();
+            if (auto p = it->find("position"); p != it->end())
+                t.SetLocalPosition(ReadVec(*p, {}));
+            if (auto r = it->find("rotation"); r != it->end() && r->is_number())
+                t.SetLocalRotation(r->get<float>());
+            if (auto s = it->find("scale"); s != it->end())
+                t.SetLocalScale(ReadVec(*s, {1, 1, 1}));
         }
     }
 
-    void AddComponent(Object* o, const std::string& type, const Json& props) {
+    void AddComponent(Object *o, const std::string &type, const Json &props) {
         auto c = ComponentFactory::Create(type);
         if (!c) {
             Log::Error("template " + source + ": unknown component type \"" + type + "\" on " + o->Path());
@@ -58,7 +68,7 @@ struct Builder {
     }
 
     // Fills o from node (and the template node names, if any).
-    bool Fill(Object* o, const std::shared_ptr<const Json>& doc, const Json& node) {
+    bool Fill(Object *o, const std::shared_ptr<const Json> &doc, const Json &node) {
         if (!node.is_object()) {
             Log::Error("template " + source + ": a node is not an object under " + o->Path());
             return false;
@@ -70,14 +80,16 @@ struct Builder {
         }
         if (auto it = node.find("template"); it != node.end() && it->is_string()) {
             auto inner = Templates::Load(it->get<std::string>());
-            if (inner) Fill(o, inner, *inner);
+            if (inner)
+                Fill(o, inner, *inner);
         } else {
             o->SetSource(std::shared_ptr<const Json>(doc, &node));
         }
         ApplyNode(o, node);
-        if (auto it = node.find("rect"); it != node.end() && it->is_object()) AddComponent(o, "RectTransform", *it);
+        if (auto it = node.find("rect"); it != node.end() && it->is_object())
+            AddComponent(o, "RectTransform", *it);
         if (auto it = node.find("components"); it != node.end() && it->is_array()) {
-            for (auto& c : *it) {
+            for (auto &c : *it) {
                 if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
                     Log::Error("template " + source + ": a component without a type on " + o->Path());
                     continue;
@@ -86,11 +98,11 @@ struct Builder {
             }
         }
         if (auto it = node.find("children"); it != node.end() && it->is_array()) {
-            for (auto& ch : *it) {
+            for (auto &ch : *it) {
                 std::string name = ch.is_object() && ch.contains("name") && ch["name"].is_string()
                                        ? ch["name"].get<std::string>()
                                        : "GameObject";
-                Object* child = Object::Create(name, o);
+                Object *child = Object::Create(name, o);
                 Fill(child, doc, ch);
             }
         }
@@ -102,11 +114,14 @@ struct Builder {
 };
 } // namespace
 
-bool Templates::Exists(const std::string& path) { return Resources::Find(path, {".json"}).has_value(); }
+bool Templates::Exists(const std::string &path) {
+    return Resources::Find(path, {".json"}).has_value();
+}
 
-std::shared_ptr<const Json> Templates::Load(const std::string& path) {
-    auto& cache = Cache();
-    if (auto it = cache.find(path); it != cache.end()) return it->second;
+std::shared_ptr<const Json> Templates::Load(const std::string &path) {
+    auto &cache = Cache();
+    if (auto it = cache.find(path); it != cache.end())
+        return it->second;
     std::shared_ptr<const Json> doc;
     auto text = Resources::LoadBytes(path, {".json"});
     if (!text) {
@@ -122,32 +137,39 @@ std::shared_ptr<const Json> Templates::Load(const std::string& path) {
     return doc;
 }
 
-void Templates::ClearCache() { Cache().clear(); }
+void Templates::ClearCache() {
+    Cache().clear();
+}
 
-Object* Templates::Instantiate(const std::string& path, Object* parent, bool worldPositionStays) {
+Object *Templates::Instantiate(const std::string &path, Object *parent, bool worldPositionStays) {
     auto doc = Load(path);
-    if (!doc) return nullptr;
-    Object* o = InstantiateJson(doc, parent, true);
+    if (!doc)
+        return nullptr;
+    Object *o = InstantiateJson(doc, parent, true);
     (void)worldPositionStays; // a fresh instance's pose is the template's, local to the parent
     return o;
 }
 
-Object* Templates::InstantiateJson(std::shared_ptr<const Json> node, Object* parent, bool cloneSuffix) {
-    if (!node) return nullptr;
-    World* world = parent ? parent->GetWorld() : World::Current();
-    if (!world) return nullptr;
-    Object* root = Object::Create("GameObject", parent);
-    if (!root) return nullptr;
+Object *Templates::InstantiateJson(std::shared_ptr<const Json> node, Object *parent, bool cloneSuffix) {
+    if (!node)
+        return nullptr;
+    World *world = parent ? parent->GetWorld() : World::Current();
+    if (!world)
+        return nullptr;
+    Object *root = Object::Create("GameObject", parent);
+    if (!root)
+        return nullptr;
     // Built switched off so no callback sees a half-made tree; Load runs on the whole tree, then Awake/OnEnable.
     root->constructing_ = true;
     root->UpdateActiveInHierarchy(false);
     Builder b;
     b.source = node->value("name", std::string("(template)"));
     b.Fill(root, node, *node);
-    if (cloneSuffix) root->SetName(root->Name() + "(Clone)");
-    for (auto& [c, props] : b.loads) {
-        Component* comp = c;
-        const Json* p = props;
+    if (cloneSuffix)
+        root->SetName(root->Name() + "(Clone)");
+    for (auto &[c, props] : b.loads) {
+        Component *comp = c;
+        const Json *p = props;
         World::Guard("template Load", [comp, p] { comp->Load(*p); });
     }
     root->constructing_ = false;
@@ -156,16 +178,18 @@ Object* Templates::InstantiateJson(std::shared_ptr<const Json> node, Object* par
     return root;
 }
 
-Object* Templates::Clone(Object* original, Object* parent) {
-    if (!original) return nullptr;
+Object *Templates::Clone(Object *original, Object *parent) {
+    if (!original)
+        return nullptr;
     if (!original->Source()) {
         Log::Error("Clone: " + original->Path() + " was not made from a template");
         return nullptr;
     }
-    Object* copy = InstantiateJson(original->Source(), parent, false);
-    if (!copy) return nullptr;
+    Object *copy = InstantiateJson(original->Source(), parent, false);
+    if (!copy)
+        return nullptr;
     copy->SetName(original->Name() + "(Clone)");
-    auto& t = original->GetTransform();
+    auto &t = original->GetTransform();
     copy->GetTransform().SetLocalPosition(t.LocalPosition());
     copy->GetTransform().SetLocalRotation(t.LocalRotation());
     copy->GetTransform().SetLocalScale(t.LocalScale());

@@ -18,16 +18,15 @@ class Object;
 // override the template's.
 class Templates {
 public:
-    static bool Exists(const std::string& path);
+    static bool Exists(const std::string &path);
     // Parsed once and cached; null (and one logged error) when missing or malformed.
-    static std::shared_ptr<const nlohmann::json> Load(const std::string& path);
+    static std::shared_ptr<const nlohmann::json> Load(const std::string &path);
     static void ClearCache();
     // The root is named "<name>(Clone)", as instantiated templates are.
-    static Object* Instantiate(const std::string& path, Object* parent, bool worldPositionStays = false);
-    static Object* InstantiateJson(std::shared_ptr<const nlohmann::json> node, Object* parent,
-                                   bool cloneSuffix = true);
+    static Object *Instantiate(const std::string &path, Object *parent, bool worldPositionStays = false);
+    static Object *InstantiateJson(std::shared_ptr<const nlohmann::json> node, Object *parent, bool cloneSuffix = true);
     // Copies an object made from a template from its template again, with the original's local pose.
-    static Object* Clone(Object* original, Object* parent);
+    static Object *Clone(Object *original, Object *parent);
 };
 
 } // namespace host

@@ -11,7 +11,7 @@ class Object;
 // chain: world = parent * translate * rotate * scale; z adds up along the chain.
 class Transform {
 public:
-    explicit Transform(Object* owner) : owner_(owner) {}
+    explicit Transform(Object *owner) : owner_(owner) {}
 
     Vec3 LocalPosition() const { return localPosition_; }
     void SetLocalPosition(Vec3 p);
@@ -35,13 +35,13 @@ public:
 
     // Bumped on every change of this transform or one of its ancestors' (read by caches in render and physics).
     uint64_t Version() const;
-    Object* GetObject() const { return owner_; }
+    Object *GetObject() const { return owner_; }
 
     // 2x3 affine matrix of the world transform: x' = a*x + c*y + tx, y' = b*x + d*y + ty.
     struct Affine {
         float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0, tz = 0;
         Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
-        Affine Then(const Affine& local) const;
+        Affine Then(const Affine &local) const;
         Affine Inverse() const;
     };
     Affine WorldMatrix() const;
@@ -49,7 +49,7 @@ public:
 
 private:
     void Touch();
-    Object* owner_;
+    Object *owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

@@ -9,15 +9,16 @@
 
 namespace host {
 namespace {
-World* g_current = nullptr;
-Component* g_routineOwner = nullptr;
+World *g_current = nullptr;
+Component *g_routineOwner = nullptr;
 uint64_t g_routineId = 0;
 bool g_inEndOfFramePass = false;
 } // namespace
 
 World::World(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), scenes_(this) {
-    if (!clock_) clock_ = std::make_unique<RealClock>();
-    manual_ = dynamic_cast<ManualClock*>(clock_.get());
+    if (!clock_)
+        clock_ = std::make_unique<RealClock>();
+    manual_ = dynamic_cast<ManualClock *>(clock_.get());
     active_ = std::make_unique<Scene>("", this);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", this);
     lastClock_ = clock_->Now();
@@ -27,26 +28,32 @@ World::World(std::unique_ptr<Clock> clock) : clock_(std::move(clock)), scenes_(t
 }
 
 World::~World() {
-    World* saved = g_current;
+    World *saved = g_current;
     g_current = this;
     active_->Clear();
     persistent_->Clear();
-    for (auto& e : routines_)
-        if (e.handle) e.handle.destroy();
-    for (auto& e : newRoutines_)
-        if (e.handle) e.handle.destroy();
+    for (auto &e : routines_)
+        if (e.handle)
+            e.handle.destroy();
+    for (auto &e : newRoutines_)
+        if (e.handle)
+            e.handle.destroy();
     routines_.clear();
     newRoutines_.clear();
     g_current = saved == this ? previous_ : saved;
 }
 
-World* World::Current() { return g_current; }
-void World::MakeCurrent() { g_current = this; }
+World *World::Current() {
+    return g_current;
+}
+void World::MakeCurrent() {
+    g_current = this;
+}
 
-void World::Guard(const char* where, const std::function<void()>& fn) {
+void World::Guard(const char *where, const std::function<void()> &fn) {
     try {
         fn();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         Log::Error(std::string(where) + " threw: " + e.what());
     } catch (...) {
         Log::Error(std::string(where) + " threw an unknown exception");
@@ -56,7 +63,7 @@ void World::Guard(const char* where, const std::function<void()>& fn) {
 // ---------------------------------------------------------------- frame
 
 void World::Step() {
-    World* saved = g_current;
+    World *saved = g_current;
     g_current = this;
     double now = clock_->Now();
     double unscaled = std::max(0.0, now - lastClock_);
@@ -121,24 +128,27 @@ void World::RunFixedStep() {
     time_.fixedTime += time_.fixedDeltaTime;
     time_.inFixedStep = true;
     RunStarts();
-    ForEachComponent([](Component* c) { c->FixedUpdate(); });
+    ForEachComponent([](Component *c) { c->FixedUpdate(); });
     RunHooks(Phase::Physics);
     RunRoutines(Routine::WaitKind::Fixed);
     time_.inFixedStep = false;
 }
 
 void World::StepFrame(double dt) {
-    if (manual_) manual_->Advance(dt);
+    if (manual_)
+        manual_->Advance(dt);
     Step();
 }
 
 void World::StepFrames(int n, double dt) {
-    for (int i = 0; i < n; ++i) StepFrame(dt);
+    for (int i = 0; i < n; ++i)
+        StepFrame(dt);
 }
 
 void World::StepSeconds(double seconds, double dt) {
     double start = clock_->Now();
-    while (clock_->Now() - start + 1e-9 < seconds) StepFrame(dt);
+    while (clock_->Now() - start + 1e-9 < seconds)
+        StepFrame(dt);
 }
 
 void World::RunStarts() {
@@ -146,26 +156,30 @@ void World::RunStarts() {
     while (!pendingStarts_.empty()) {
         auto pending = std::move(pendingStarts_);
         pendingStarts_.clear();
-        for (auto& ref : pending) {
-            Component* c = ref.Get();
-            if (!c || c->started_ || !c->enableCalled_ || c->destroying_) continue;
-            if (!c->object_->ActiveInHierarchy()) continue;
+        for (auto &ref : pending) {
+            Component *c = ref.Get();
+            if (!c || c->started_ || !c->enableCalled_ || c->destroying_)
+                continue;
+            if (!c->object_->ActiveInHierarchy())
+                continue;
             c->started_ = true;
             Guard("Start", [c] { c->Start(); });
         }
     }
 }
 
-void World::ForEachComponent(const std::function<void(Component*)>& fn) {
+void World::ForEachComponent(const std::function<void(Component *)> &fn) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (!c || !c->started_ || !c->enableCalled_ || c->destroying_) continue;
-        Object* o = c->object_;
-        if (!o->ActiveInHierarchy() || o->dead_) continue;
+        Component *c = components_[i];
+        if (!c || !c->started_ || !c->enableCalled_ || c->destroying_)
+            continue;
+        Object *o = c->object_;
+        if (!o->ActiveInHierarchy() || o->dead_)
+            continue;
         try {
             fn(c);
-        } catch (const std::exception& e) {
+        } catch (const std::exception &e) {
             Log::Error(c->TypeName() + " on " + o->Path() + " threw: " + e.what());
         } catch (...) {
             Log::Error(c->TypeName() + " on " + o->Path() + " threw an unknown exception");
@@ -176,36 +190,39 @@ void World::ForEachComponent(const std::function<void(Component*)>& fn) {
 int World::AddHook(Phase phase, std::function<void()> fn, int order) {
     int id = nextHook_++;
     hooks_.push_back({id, phase, order, std::move(fn)});
-    std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook& a, const Hook& b) {
-        if (a.phase != b.phase) return a.phase < b.phase;
+    std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook &a, const Hook &b) {
+        if (a.phase != b.phase)
+            return a.phase < b.phase;
         return a.order < b.order;
     });
     return id;
 }
 
 void World::RemoveHook(int id) {
-    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook& h) { return h.id == id; }),
+    hooks_.erase(std::remove_if(hooks_.begin(), hooks_.end(), [id](const Hook &h) { return h.id == id; }),
                  hooks_.end());
 }
 
 void World::RunHooks(Phase phase) {
     std::vector<std::pair<int, std::function<void()>>> run;
-    for (auto& h : hooks_)
-        if (h.phase == phase) run.emplace_back(h.id, h.fn);
-    for (auto& [id, fn] : run) {
-        bool still = std::any_of(hooks_.begin(), hooks_.end(), [id = id](const Hook& h) { return h.id == id; });
-        if (still) Guard("frame hook", fn);
+    for (auto &h : hooks_)
+        if (h.phase == phase)
+            run.emplace_back(h.id, h.fn);
+    for (auto &[id, fn] : run) {
+        bool still = std::any_of(hooks_.begin(), hooks_.end(), [id = id](const Hook &h) { return h.id == id; });
+        if (still)
+            Guard("frame hook", fn);
     }
 }
 
 // ---------------------------------------------------------------- components and activation
 
-void World::RegisterComponent(Component* c) {
+void World::RegisterComponent(Component *c) {
     c->worldIndex_ = components_.size();
     components_.push_back(c);
 }
 
-void World::UnregisterComponent(Component* c) {
+void World::UnregisterComponent(Component *c) {
     if (c->worldIndex_ < components_.size() && components_[c->worldIndex_] == c) {
         components_[c->worldIndex_] = nullptr;
         nullComponents_++;
@@ -214,10 +231,12 @@ void World::UnregisterComponent(Component* c) {
 }
 
 void World::Compact() {
-    if (nullComponents_ == 0) return;
+    if (nullComponents_ == 0)
+        return;
     size_t j = 0;
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (!components_[i]) continue;
+        if (!components_[i])
+            continue;
         components_[j] = components_[i];
         components_[j]->worldIndex_ = j;
         ++j;
@@ -226,12 +245,14 @@ void World::Compact() {
     nullComponents_ = 0;
 }
 
-void World::ActivateCallbacks(Object* root) {
-    if (!root->ActiveInHierarchy()) return;
+void World::ActivateCallbacks(Object *root) {
+    if (!root->ActiveInHierarchy())
+        return;
     Ref<Object> keep(root);
     for (size_t i = 0; i < root->components_.size() && keep; ++i) {
-        Component* c = root->components_[i].get();
-        if (c->destroying_) continue;
+        Component *c = root->components_[i].get();
+        if (c->destroying_)
+            continue;
         if (!c->awoken_) {
             c->awoken_ = true;
             Guard("Awake", [c] { c->Awake(); });
@@ -239,44 +260,51 @@ void World::ActivateCallbacks(Object* root) {
         if (keep && c->enabled_ && !c->enableCalled_ && root->ActiveInHierarchy() && !c->destroying_) {
             c->enableCalled_ = true;
             Guard("OnEnable", [c] { c->OnEnable(); });
-            if (!c->started_) pendingStarts_.push_back(c);
+            if (!c->started_)
+                pendingStarts_.push_back(c);
         }
     }
     for (size_t i = 0; keep && i < root->children_.size(); ++i) {
-        Object* child = root->children_[i].get();
-        if (child->ActiveInHierarchy()) ActivateCallbacks(child);
+        Object *child = root->children_[i].get();
+        if (child->ActiveInHierarchy())
+            ActivateCallbacks(child);
     }
 }
 
-void World::DeactivateCallbacks(Object* root) {
+void World::DeactivateCallbacks(Object *root) {
     Ref<Object> keep(root);
     for (size_t i = 0; i < root->components_.size() && keep; ++i) {
-        Component* c = root->components_[i].get();
-        if (!c->enableCalled_) continue;
+        Component *c = root->components_[i].get();
+        if (!c->enableCalled_)
+            continue;
         c->enableCalled_ = false;
         StopRoutines(c);
         Guard("OnDisable", [c] { c->OnDisable(); });
     }
-    for (size_t i = 0; keep && i < root->children_.size(); ++i) DeactivateCallbacks(root->children_[i].get());
+    for (size_t i = 0; keep && i < root->children_.size(); ++i)
+        DeactivateCallbacks(root->children_[i].get());
 }
 
 // ---------------------------------------------------------------- destruction
 
-void World::QueueDestroy(Object* o, float delay) {
+void World::QueueDestroy(Object *o, float delay) {
     if (delay > 0)
         delayedDestroys_.push_back({o, time_.time + delay});
     else
         destroyObjects_.push_back(o);
 }
 
-void World::QueueDestroy(Component* c) { destroyComponents_.push_back(c); }
+void World::QueueDestroy(Component *c) {
+    destroyComponents_.push_back(c);
+}
 
 void World::FlushDestroys() {
     if (!delayedDestroys_.empty()) {
         auto delayed = std::move(delayedDestroys_);
         delayedDestroys_.clear();
-        for (auto& d : delayed) {
-            if (!d.object) continue;
+        for (auto &d : delayed) {
+            if (!d.object)
+                continue;
             if (time_.time + 1e-9 >= d.at)
                 Object::Destroy(d.object.Get());
             else
@@ -287,18 +315,21 @@ void World::FlushDestroys() {
     while (!destroyObjects_.empty() || !destroyComponents_.empty()) {
         auto comps = std::move(destroyComponents_);
         destroyComponents_.clear();
-        for (auto& r : comps)
-            if (Component* c = r.Get()) DestroyNow(c);
+        for (auto &r : comps)
+            if (Component *c = r.Get())
+                DestroyNow(c);
         auto objs = std::move(destroyObjects_);
         destroyObjects_.clear();
-        for (auto& r : objs)
-            if (Object* o = r.Get()) DestroyNow(o);
+        for (auto &r : objs)
+            if (Object *o = r.Get())
+                DestroyNow(o);
     }
 }
 
-void World::DestroyNow(Component* c) {
-    if (!c || c->destroyCalled_) return;
-    Object* o = c->object_;
+void World::DestroyNow(Component *c) {
+    if (!c || c->destroyCalled_)
+        return;
+    Object *o = c->object_;
     c->destroying_ = true;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
@@ -308,9 +339,11 @@ void World::DestroyNow(Component* c) {
     StopRoutines(c);
     CancelInvokes(c, nullptr);
     c->destroyCalled_ = true;
-    if (c->awoken_) Guard("OnDestroy", [c] { c->OnDestroy(); });
-    if (o->dead_) return; // the object's teardown frees it
-    auto& list = o->components_;
+    if (c->awoken_)
+        Guard("OnDestroy", [c] { c->OnDestroy(); });
+    if (o->dead_)
+        return; // the object's teardown frees it
+    auto &list = o->components_;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == c) {
             auto owned = std::move(list[i]);
@@ -320,42 +353,48 @@ void World::DestroyNow(Component* c) {
     }
 }
 
-void World::DestroyNow(Object* o) {
-    if (!o || o->dead_) return;
+void World::DestroyNow(Object *o) {
+    if (!o || o->dead_)
+        return;
     Ref<Object> keep(o);
     o->destroying_ = true;
     // Everything below goes inactive first, so OnDisable sees the object switched off.
     bool wasActive = o->ActiveInHierarchy();
-    std::function<void(Object*)> markDead = [&](Object* x) {
+    std::function<void(Object *)> markDead = [&](Object *x) {
         x->dead_ = true;
         x->destroying_ = true;
-        for (auto& ch : x->children_) markDead(ch.get());
+        for (auto &ch : x->children_)
+            markDead(ch.get());
     };
     markDead(o);
     o->UpdateActiveInHierarchy(false);
-    if (wasActive) DeactivateCallbacks(o);
-    std::function<void(Object*)> destroyCalls = [&](Object* x) {
+    if (wasActive)
+        DeactivateCallbacks(o);
+    std::function<void(Object *)> destroyCalls = [&](Object *x) {
         for (size_t i = 0; i < x->components_.size(); ++i) {
-            Component* c = x->components_[i].get();
+            Component *c = x->components_[i].get();
             c->destroying_ = true;
             StopRoutines(c);
             CancelInvokes(c, nullptr);
             if (!c->destroyCalled_) {
                 c->destroyCalled_ = true;
-                if (c->awoken_) Guard("OnDestroy", [c] { c->OnDestroy(); });
+                if (c->awoken_)
+                    Guard("OnDestroy", [c] { c->OnDestroy(); });
             }
         }
-        for (size_t i = 0; i < x->children_.size(); ++i) destroyCalls(x->children_[i].get());
+        for (size_t i = 0; i < x->children_.size(); ++i)
+            destroyCalls(x->children_[i].get());
     };
     destroyCalls(o);
-    if (!keep) return;
+    if (!keep)
+        return;
     auto owned = o->Detach();
     owned.reset();
 }
 
 // ---------------------------------------------------------------- routines
 
-uint64_t World::AddRoutine(Routine::Handle h, Component* owner, uint64_t parent) {
+uint64_t World::AddRoutine(Routine::Handle h, Component *owner, uint64_t parent) {
     RoutineEntry e;
     e.id = nextRoutine_++;
     e.owner = owner;
@@ -364,7 +403,8 @@ uint64_t World::AddRoutine(Routine::Handle h, Component* owner, uint64_t parent)
     e.parent = parent;
     uint64_t id = e.id;
     if (!Resume(e)) {
-        if (e.handle) e.handle.destroy();
+        if (e.handle)
+            e.handle.destroy();
         return id;
     }
     if (resumingRoutines_)
@@ -375,8 +415,8 @@ uint64_t World::AddRoutine(Routine::Handle h, Component* owner, uint64_t parent)
 }
 
 // Answers false once the routine has ended (finished, failed or stopped while it ran).
-bool World::Resume(RoutineEntry& e) {
-    Component* savedOwner = g_routineOwner;
+bool World::Resume(RoutineEntry &e) {
+    Component *savedOwner = g_routineOwner;
     uint64_t savedId = g_routineId;
     g_routineOwner = e.owner.Get();
     g_routineId = e.id;
@@ -390,7 +430,7 @@ bool World::Resume(RoutineEntry& e) {
         if (auto err = e.handle.promise().error) {
             try {
                 std::rethrow_exception(err);
-            } catch (const std::exception& ex) {
+            } catch (const std::exception &ex) {
                 Log::Error(std::string("routine threw: ") + ex.what());
             } catch (...) {
                 Log::Error("routine threw an unknown exception");
@@ -401,9 +441,10 @@ bool World::Resume(RoutineEntry& e) {
     return !e.done;
 }
 
-uint64_t World::StartRoutine(Routine routine, Component* owner) {
+uint64_t World::StartRoutine(Routine routine, Component *owner) {
     Routine::Handle h = routine.Release();
-    if (!h) return 0;
+    if (!h)
+        return 0;
     if (owner && !owner->IsActiveAndEnabled()) {
         Log::Error("routine not started: " + owner->TypeName() + " is inactive");
         h.destroy();
@@ -413,27 +454,30 @@ uint64_t World::StartRoutine(Routine routine, Component* owner) {
 }
 
 void World::ScheduleChild(Routine::Handle parent, Routine::Handle child) {
-    auto& p = parent.promise();
+    auto &p = parent.promise();
     p.wait = Routine::WaitKind::Child;
     p.child = AddRoutine(child, g_routineOwner, g_routineId);
 }
 
 void World::StopRoutine(uint64_t id) {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& e : *list)
-            if (e.id == id) e.done = true;
+    for (auto *list : {&routines_, &newRoutines_})
+        for (auto &e : *list)
+            if (e.id == id)
+                e.done = true;
 }
 
-void World::StopRoutines(Component* owner) {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& e : *list)
-            if (e.owned && (e.owner.Get() == owner || e.owner.WasDestroyed())) e.done = true;
+void World::StopRoutines(Component *owner) {
+    for (auto *list : {&routines_, &newRoutines_})
+        for (auto &e : *list)
+            if (e.owned && (e.owner.Get() == owner || e.owner.WasDestroyed()))
+                e.done = true;
 }
 
 bool World::IsRoutineRunning(uint64_t id) const {
-    for (auto* list : {&routines_, &newRoutines_})
-        for (auto& e : *list)
-            if (e.id == id && !e.done) return true;
+    for (auto *list : {&routines_, &newRoutines_})
+        for (auto &e : *list)
+            if (e.id == id && !e.done)
+                return true;
     return false;
 }
 
@@ -442,41 +486,53 @@ void World::RunRoutines(Routine::WaitKind pass) {
     resumingRoutines_ = true;
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.done) continue;
+        RoutineEntry &e = routines_[i];
+        if (e.done)
+            continue;
         if (e.owned) {
-            Component* c = e.owner.Get();
+            Component *c = e.owner.Get();
             if (!c || !c->IsActiveAndEnabled()) {
                 e.done = true;
                 continue;
             }
         }
-        auto& p = e.handle.promise();
+        auto &p = e.handle.promise();
         bool general = pass == Routine::WaitKind::NextFrame;
         bool ready = false;
         switch (p.wait) {
-        case Routine::WaitKind::None: ready = general; break;
-        case Routine::WaitKind::NextFrame: ready = general && time_.frameCount > p.frame; break;
-        case Routine::WaitKind::Seconds: ready = general && time_.time + 1e-9 >= p.until; break;
-        case Routine::WaitKind::RealSeconds: ready = general && time_.unscaledTime + 1e-9 >= p.until; break;
+        case Routine::WaitKind::None:
+            ready = general;
+            break;
+        case Routine::WaitKind::NextFrame:
+            ready = general && time_.frameCount > p.frame;
+            break;
+        case Routine::WaitKind::Seconds:
+            ready = general && time_.time + 1e-9 >= p.until;
+            break;
+        case Routine::WaitKind::RealSeconds:
+            ready = general && time_.unscaledTime + 1e-9 >= p.until;
+            break;
         case Routine::WaitKind::Until:
             if (general) {
                 try {
                     ready = !p.predicate || p.predicate();
-                } catch (const std::exception& ex) {
+                } catch (const std::exception &ex) {
                     Log::Error(std::string("routine condition threw: ") + ex.what());
                     e.done = true;
                 }
             }
             break;
-        case Routine::WaitKind::Child: ready = general && !IsRoutineRunning(p.child); break;
+        case Routine::WaitKind::Child:
+            ready = general && !IsRoutineRunning(p.child);
+            break;
         case Routine::WaitKind::EndOfFrame:
             ready = pass == Routine::WaitKind::EndOfFrame && (time_.frameCount > p.frame || p.until == 0);
             break;
         case Routine::WaitKind::Fixed:
             ready = pass == Routine::WaitKind::Fixed && time_.fixedTime > p.until + 1e-9;
             break;
-        default: break;
+        default:
+            break;
         }
         if (ready && !e.done) {
             p.wait = Routine::WaitKind::None;
@@ -485,11 +541,14 @@ void World::RunRoutines(Routine::WaitKind pass) {
     }
     resumingRoutines_ = saved;
     if (!resumingRoutines_) {
-        for (auto& e : newRoutines_) routines_.push_back(std::move(e));
+        for (auto &e : newRoutines_)
+            routines_.push_back(std::move(e));
         newRoutines_.clear();
-        auto end = std::remove_if(routines_.begin(), routines_.end(), [](RoutineEntry& e) {
-            if (!e.done) return false;
-            if (e.handle) e.handle.destroy();
+        auto end = std::remove_if(routines_.begin(), routines_.end(), [](RoutineEntry &e) {
+            if (!e.done)
+                return false;
+            if (e.handle)
+                e.handle.destroy();
             e.handle = {};
             return true;
         });
@@ -498,61 +557,64 @@ void World::RunRoutines(Routine::WaitKind pass) {
 }
 
 void Routine::await_suspend(Handle parent) {
-    if (World* w = World::Current()) w->ScheduleChild(parent, Release());
+    if (World *w = World::Current())
+        w->ScheduleChild(parent, Release());
 }
 
 void WaitSeconds::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::Seconds;
     p.until = World::Current()->GetTime().time + seconds;
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::RealSeconds;
-    World* w = World::Current();
+    World *w = World::Current();
     p.until = w->GetTime().unscaledTime + seconds;
 }
 
 void NextFrame::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::NextFrame;
     p.frame = World::Current()->GetTime().frameCount;
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::EndOfFrame;
     p.frame = World::Current()->GetTime().frameCount;
     p.until = g_inEndOfFramePass ? 1 : 0;
 }
 
 void WaitFixed::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::Fixed;
     p.until = World::Current()->GetTime().fixedTime;
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-    auto& p = h.promise();
+    auto &p = h.promise();
     p.wait = Routine::WaitKind::Until;
     p.predicate = predicate;
 }
 
 // ---------------------------------------------------------------- invokes
 
-void World::AddInvoke(Component* owner, const std::string& key, float delay, float rate, std::function<void()> fn) {
+void World::AddInvoke(Component *owner, const std::string &key, float delay, float rate, std::function<void()> fn) {
     invokes_.push_back({nextInvoke_++, owner, owner, key, time_.time + std::max(0.0f, delay), rate, std::move(fn)});
 }
 
-void World::CancelInvokes(Component* owner, const std::string* key) {
-    for (auto& i : invokes_)
-        if (i.ownerPtr == owner && (!key || i.key == *key)) i.cancelled = true;
+void World::CancelInvokes(Component *owner, const std::string *key) {
+    for (auto &i : invokes_)
+        if (i.ownerPtr == owner && (!key || i.key == *key))
+            i.cancelled = true;
 }
 
-bool World::HasInvoke(const Component* owner, const std::string& key) const {
-    for (auto& i : invokes_)
-        if (i.ownerPtr == owner && i.key == key && !i.cancelled && i.owner) return true;
+bool World::HasInvoke(const Component *owner, const std::string &key) const {
+    for (auto &i : invokes_)
+        if (i.ownerPtr == owner && i.key == key && !i.cancelled && i.owner)
+            return true;
     return false;
 }
 
@@ -563,7 +625,8 @@ void World::RunInvokes() {
             invokes_[i].cancelled = true;
             continue;
         }
-        if (time_.time + 1e-9 < invokes_[i].at) continue;
+        if (time_.time + 1e-9 < invokes_[i].at)
+            continue;
         auto fn = invokes_[i].fn;
         if (invokes_[i].rate > 0)
             invokes_[i].at += invokes_[i].rate;
@@ -571,61 +634,71 @@ void World::RunInvokes() {
             invokes_[i].cancelled = true;
         Guard("Invoke", fn);
     }
-    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry& e) { return e.cancelled; }),
+    invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(), [](const InvokeEntry &e) { return e.cancelled; }),
                    invokes_.end());
 }
 
 // ---------------------------------------------------------------- application events and finding
 
 void World::SendApplicationPause(bool paused) {
-    ForEachComponent([paused](Component* c) { c->OnApplicationPause(paused); });
+    ForEachComponent([paused](Component *c) { c->OnApplicationPause(paused); });
 }
 void World::SendApplicationFocus(bool focused) {
-    ForEachComponent([focused](Component* c) { c->OnApplicationFocus(focused); });
+    ForEachComponent([focused](Component *c) { c->OnApplicationFocus(focused); });
 }
 void World::SendApplicationQuit() {
-    ForEachComponent([](Component* c) { c->OnApplicationQuit(); });
+    ForEachComponent([](Component *c) { c->OnApplicationQuit(); });
 }
 
-std::vector<Object*> World::AllRoots() const {
+std::vector<Object *> World::AllRoots() const {
     auto roots = active_->Roots();
     auto more = persistent_->Roots();
     roots.insert(roots.end(), more.begin(), more.end());
     return roots;
 }
 
-Object* World::FindObject(const std::string& nameOrPath) const {
+Object *World::FindObject(const std::string &nameOrPath) const {
     auto slash = nameOrPath.find('/');
     if (slash != std::string::npos) {
         std::string first = nameOrPath.substr(0, slash);
         std::string rest = nameOrPath.substr(slash + 1);
-        for (Object* r : AllRoots()) {
-            if (r->Name() != first || !r->ActiveInHierarchy()) continue;
-            Object* o = r->Find(rest);
-            if (o && o->ActiveInHierarchy()) return o;
+        for (Object *r : AllRoots()) {
+            if (r->Name() != first || !r->ActiveInHierarchy())
+                continue;
+            Object *o = r->Find(rest);
+            if (o && o->ActiveInHierarchy())
+                return o;
         }
         // Else the path starts at any active object of that name (a row of a window: "day1/Get").
-        std::function<Object*(Object*)> below = [&](Object* o) -> Object* {
-            if (!o->ActiveInHierarchy()) return nullptr;
+        std::function<Object *(Object *)> below = [&](Object *o) -> Object * {
+            if (!o->ActiveInHierarchy())
+                return nullptr;
             if (o->Name() == first)
-                if (Object* f = o->Find(rest); f && f->ActiveInHierarchy()) return f;
+                if (Object *f = o->Find(rest); f && f->ActiveInHierarchy())
+                    return f;
             for (size_t i = 0; i < o->ChildCount(); ++i)
-                if (Object* f = below(o->Child(i))) return f;
+                if (Object *f = below(o->Child(i)))
+                    return f;
             return nullptr;
         };
-        for (Object* r : AllRoots())
-            if (Object* f = below(r)) return f;
+        for (Object *r : AllRoots())
+            if (Object *f = below(r))
+                return f;
         return nullptr;
     }
-    std::function<Object*(Object*)> search = [&](Object* o) -> Object* {
-        if (!o->ActiveInHierarchy()) return nullptr;
-        if (o->Name() == nameOrPath) return o;
+    std::function<Object *(Object *)> search = [&](Object *o) -> Object * {
+        if (!o->ActiveInHierarchy())
+            return nullptr;
+        if (o->Name() == nameOrPath)
+            return o;
         for (size_t i = 0; i < o->ChildCount(); ++i)
-            if (Object* f = search(o->Child(i))) return f;
+            if (Object *f = search(o->Child(i)))
+                return f;
         return nullptr;
     };
-    for (Object* r : AllRoots())
-        if (Object* f = search(r)) return f;
+    for (Object *r : AllRoots())
+        if (Object *f = search(r))
+            return f;
     return nullptr;
 }
 

@@ -33,19 +33,19 @@ class World {
 public:
     explicit World(std::unique_ptr<Clock> clock = nullptr);
     ~World();
-    World(const World&) = delete;
-    World& operator=(const World&) = delete;
+    World(const World &) = delete;
+    World &operator=(const World &) = delete;
 
-    static World* Current();
+    static World *Current();
     void MakeCurrent();
 
-    Clock& GetClock() { return *clock_; }
+    Clock &GetClock() { return *clock_; }
     // The manual clock when the world runs on one (tests, headless replays), else null.
-    ManualClock* GetManualClock() { return manual_; }
-    TimeState& GetTime() { return time_; }
-    SceneManager& Scenes() { return scenes_; }
-    Scene& ActiveScene() { return *active_; }
-    Scene& PersistentScene() { return *persistent_; }
+    ManualClock *GetManualClock() { return manual_; }
+    TimeState &GetTime() { return time_; }
+    SceneManager &Scenes() { return scenes_; }
+    Scene &ActiveScene() { return *active_; }
+    Scene &PersistentScene() { return *persistent_; }
 
     // Runs one frame: input, fixed steps, Update, invokes, routines, LateUpdate, tweens, draw, end of frame,
     // deferred destruction and scene loads.
@@ -59,9 +59,9 @@ public:
     void RemoveHook(int id);
 
     // Routines owned by no component (tools, tests) run until they end or the world goes.
-    uint64_t StartRoutine(Routine routine, Component* owner = nullptr);
+    uint64_t StartRoutine(Routine routine, Component *owner = nullptr);
     void StopRoutine(uint64_t id);
-    void StopRoutines(Component* owner);
+    void StopRoutines(Component *owner);
     bool IsRoutineRunning(uint64_t id) const;
 
     void SendApplicationPause(bool paused);
@@ -69,30 +69,30 @@ public:
     void SendApplicationQuit();
 
     // The first active object of this name (or path from a root, "Canvas/Top/Title") in any scene.
-    Object* FindObject(const std::string& nameOrPath) const;
-    std::vector<Object*> AllRoots() const;
-    template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const;
-    template <class T> T* FindObjectOfType(bool includeInactive = false) const {
+    Object *FindObject(const std::string &nameOrPath) const;
+    std::vector<Object *> AllRoots() const;
+    template <class T> std::vector<T *> FindObjectsOfType(bool includeInactive = false) const;
+    template <class T> T *FindObjectOfType(bool includeInactive = false) const {
         auto all = FindObjectsOfType<T>(includeInactive);
         return all.empty() ? nullptr : all.front();
     }
 
     // Runs a callback and logs what it throws, so one faulty component does not stop the frame.
-    static void Guard(const char* where, const std::function<void()>& fn);
+    static void Guard(const char *where, const std::function<void()> &fn);
 
     // ---- used by Object and Component
-    void RegisterComponent(Component* c);
-    void UnregisterComponent(Component* c);
-    void QueueDestroy(Object* o, float delay);
-    void QueueDestroy(Component* c);
-    void AddInvoke(Component* owner, const std::string& key, float delay, float rate, std::function<void()> fn);
-    void CancelInvokes(Component* owner, const std::string* key);
-    bool HasInvoke(const Component* owner, const std::string& key) const;
+    void RegisterComponent(Component *c);
+    void UnregisterComponent(Component *c);
+    void QueueDestroy(Object *o, float delay);
+    void QueueDestroy(Component *c);
+    void AddInvoke(Component *owner, const std::string &key, float delay, float rate, std::function<void()> fn);
+    void CancelInvokes(Component *owner, const std::string *key);
+    bool HasInvoke(const Component *owner, const std::string &key) const;
     void ScheduleChild(Routine::Handle parent, Routine::Handle child);
-    void ActivateCallbacks(Object* root);   // Awake/OnEnable through a subtree that has become active
-    void DeactivateCallbacks(Object* root); // OnDisable through a subtree that has become inactive
-    void DestroyNow(Object* o);
-    void DestroyNow(Component* c);
+    void ActivateCallbacks(Object *root);   // Awake/OnEnable through a subtree that has become active
+    void DeactivateCallbacks(Object *root); // OnDisable through a subtree that has become inactive
+    void DestroyNow(Object *o);
+    void DestroyNow(Component *c);
 
 private:
     struct RoutineEntry {
@@ -106,7 +106,7 @@ private:
     struct InvokeEntry {
         uint64_t id;
         Ref<Component> owner;
-        const Component* ownerPtr;
+        const Component *ownerPtr;
         std::string key;
         double at;
         float rate;
@@ -127,29 +127,29 @@ private:
     void RunHooks(Phase phase);
     void RunStarts();
     void RunFixedStep();
-    void ForEachComponent(const std::function<void(Component*)>& fn);
+    void ForEachComponent(const std::function<void(Component *)> &fn);
     void RunRoutines(Routine::WaitKind pass);
-    bool Resume(RoutineEntry& e);
+    bool Resume(RoutineEntry &e);
     void RunInvokes();
     void FlushDestroys();
     void Compact();
-    uint64_t AddRoutine(Routine::Handle h, Component* owner, uint64_t parent);
+    uint64_t AddRoutine(Routine::Handle h, Component *owner, uint64_t parent);
 
     std::unique_ptr<Clock> clock_;
-    ManualClock* manual_ = nullptr;
+    ManualClock *manual_ = nullptr;
     TimeState time_;
     double fixedAccumulator_ = 0;
     double lastClock_ = 0;
     SceneManager scenes_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
-    std::vector<Component*> components_;
+    std::vector<Component *> components_;
     size_t nullComponents_ = 0;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<RoutineEntry> routines_;
     std::vector<RoutineEntry> newRoutines_;
     bool resumingRoutines_ = false;
-    RoutineEntry* resuming_ = nullptr;
+    RoutineEntry *resuming_ = nullptr;
     uint64_t nextRoutine_ = 1;
     std::vector<InvokeEntry> invokes_;
     uint64_t nextInvoke_ = 1;
@@ -158,7 +158,7 @@ private:
     std::vector<Ref<Object>> destroyObjects_;
     std::vector<Ref<Component>> destroyComponents_;
     std::vector<DelayedDestroy> delayedDestroys_;
-    World* previous_ = nullptr;
+    World *previous_ = nullptr;
     friend class SceneManager;
     friend class Object;
     friend class Component;
@@ -169,10 +169,11 @@ private:
 #include "host/scene/Object.h"
 
 namespace host {
-template <class T> std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
-    std::vector<T*> out;
-    for (Object* root : AllRoots()) {
-        for (T* t : root->GetComponentsInChildren<T>(includeInactive)) out.push_back(t);
+template <class T> std::vector<T *> World::FindObjectsOfType(bool includeInactive) const {
+    std::vector<T *> out;
+    for (Object *root : AllRoots()) {
+        for (T *t : root->GetComponentsInChildren<T>(includeInactive))
+            out.push_back(t);
     }
     return out;
 }

@@ -242,7 +242,7 @@ void VideoPlayer::Draw(DrawList &list) {
     if (!prepared_ && !preparing_)
         return;
     auto m = GetTransform().WorldMatrix();
-    SortKey key{0, 0, 3000, GetTransform().Position().z};
+    SortKey key{0, 0, 3000, GetTransform().Position().z, std::nullopt};
     auto corners = [&](float x0, float y0, float x1, float y1, Vec2 out[4]) {
         Vec3 p[4] = {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
         for (int i = 0; i < 4; ++i)

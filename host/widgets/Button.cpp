@@ -11,19 +11,25 @@ int Button::AddListener(std::function<void()> fn) {
 }
 
 void Button::RemoveListener(int id) {
-    std::erase_if(listeners_, [id](auto& l) { return l.first == id; });
+    std::erase_if(listeners_, [id](auto &l) { return l.first == id; });
 }
 
-void Button::RemoveAllListeners() { listeners_.clear(); }
+void Button::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 void Button::Click() {
-    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    if (!IsActiveAndEnabled() || !IsInteractable())
+        return;
     // A listener may remove listeners or destroy the button: run over a copy.
     auto copy = listeners_;
-    for (auto& [id, fn] : copy) World::Guard("button click", fn);
+    for (auto &[id, fn] : copy)
+        World::Guard("button click", fn);
 }
 
-void Button::OnPointerClick(const PointerEvent&) { Click(); }
+void Button::OnPointerClick(const PointerEvent &) {
+    Click();
+}
 
 NURO_COMPONENT(Button);
 

@@ -14,7 +14,7 @@ public:
     void RemoveAllListeners();
     // What a click does; tests and keyboard shortcuts call it too.
     void Click();
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEvent &e) override;
 
 private:
     std::vector<std::pair<int, std::function<void()>>> listeners_;

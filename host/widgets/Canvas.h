@@ -21,23 +21,23 @@ public:
     std::string sortingLayer = "Default";
 
     float ScaleFactor() const;
-    RectTransform* GetRectTransform();
+    RectTransform *GetRectTransform();
     // Re-places the canvas on the screen and its whole tree from the anchors and layout groups.
     void UpdateLayout();
 
     void Awake() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
     // The renderer's canvas passes: screen canvases by sorting order over everything else.
-    static void DrawCanvases(const std::vector<Object*>& canvasObjects, DrawList& list);
+    static void DrawCanvases(const std::vector<Object *> &canvasObjects, DrawList &list);
     // Draws one UI subtree in hierarchy order (also for world canvases, from the world pass).
-    static void DrawTree(Object* o, DrawList& list);
+    static void DrawTree(Object *o, DrawList &list);
     // Every active root canvas of the current world, in drawing order (lowest first).
-    static std::vector<Canvas*> ActiveCanvases();
+    static std::vector<Canvas *> ActiveCanvases();
     // Runs layout for every active canvas (the event system does this before routing, the renderer before drawing).
     static void UpdateAllLayouts();
     // Layout of one subtree: fitters, anchors, then layout groups, parents before children.
-    static void LayoutTree(Object* o);
+    static void LayoutTree(Object *o);
 };
 
 } // namespace host

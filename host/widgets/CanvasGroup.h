@@ -15,9 +15,9 @@ public:
     bool ignoreParentGroups = false;
 
     // Whether the groups above an object (itself included) let it be used, and take pointers.
-    static bool AllowsInteraction(const Object* o);
-    static bool AllowsRaycasts(const Object* o);
-    void Load(const nlohmann::json& props) override;
+    static bool AllowsInteraction(const Object *o);
+    static bool AllowsRaycasts(const Object *o);
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

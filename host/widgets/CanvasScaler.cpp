@@ -10,7 +10,8 @@
 namespace host {
 
 float CanvasScaler::Factor() const {
-    if (scaleMode == ScaleMode::ConstantPixelSize) return scaleFactor > 0 ? scaleFactor : 1;
+    if (scaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor > 0 ? scaleFactor : 1;
     float rw = referenceResolution.x > 0 ? referenceResolution.x : 750;
     float rh = referenceResolution.y > 0 ? referenceResolution.y : 1334;
     float lw = std::log2(Screen::Width() / rw), lh = std::log2(Screen::Height() / rh);
@@ -18,11 +19,13 @@ float CanvasScaler::Factor() const {
     return std::exp2(lw + (lh - lw) * m);
 }
 
-void CanvasScaler::Load(const nlohmann::json& props) {
+void CanvasScaler::Load(const nlohmann::json &props) {
     std::string mode;
     Props::Read(props, "scaleMode", mode);
-    if (mode == "ConstantPixelSize") scaleMode = ScaleMode::ConstantPixelSize;
-    if (mode == "ScaleWithScreenSize") scaleMode = ScaleMode::ScaleWithScreenSize;
+    if (mode == "ConstantPixelSize")
+        scaleMode = ScaleMode::ConstantPixelSize;
+    if (mode == "ScaleWithScreenSize")
+        scaleMode = ScaleMode::ScaleWithScreenSize;
     Props::Read(props, "referenceResolution", referenceResolution);
     Props::Read(props, "matchWidthOrHeight", matchWidthOrHeight);
     Props::Read(props, "scaleFactor", scaleFactor);

@@ -15,7 +15,7 @@ public:
     float scaleFactor = 1;
 
     float Factor() const;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

@@ -9,21 +9,27 @@
 namespace host {
 
 void ContentSizeFitter::SetLayoutSelf() {
-    RectTransform* rt = GetObject()->GetComponent<RectTransform>();
-    if (!rt) return;
-    if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
+    RectTransform *rt = GetObject()->GetComponent<RectTransform>();
+    if (!rt)
+        return;
+    if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained)
+        return;
     Vec2 pref = LayoutElement::PreferredSize(GetObject());
-    if (horizontalFit == FitMode::PreferredSize && rt->Size().x != pref.x) rt->SetSizeWithCurrentAnchors(0, pref.x);
-    if (verticalFit == FitMode::PreferredSize && rt->Size().y != pref.y) rt->SetSizeWithCurrentAnchors(1, pref.y);
+    if (horizontalFit == FitMode::PreferredSize && rt->Size().x != pref.x)
+        rt->SetSizeWithCurrentAnchors(0, pref.x);
+    if (verticalFit == FitMode::PreferredSize && rt->Size().y != pref.y)
+        rt->SetSizeWithCurrentAnchors(1, pref.y);
 }
 
-void ContentSizeFitter::Load(const nlohmann::json& props) {
+void ContentSizeFitter::Load(const nlohmann::json &props) {
     std::string s;
     Props::Read(props, "horizontalFit", s);
-    if (s == "PreferredSize") horizontalFit = FitMode::PreferredSize;
+    if (s == "PreferredSize")
+        horizontalFit = FitMode::PreferredSize;
     s.clear();
     Props::Read(props, "verticalFit", s);
-    if (s == "PreferredSize") verticalFit = FitMode::PreferredSize;
+    if (s == "PreferredSize")
+        verticalFit = FitMode::PreferredSize;
 }
 
 NURO_COMPONENT(ContentSizeFitter);

@@ -11,7 +11,7 @@ public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
     void SetLayoutSelf() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

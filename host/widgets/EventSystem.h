@@ -15,7 +15,7 @@ class Graphic;
 class EventSystem {
 public:
     // Hooks the routing into the world's input phase (the renderer does this; tests call it directly).
-    static void Start(World& world);
+    static void Start(World &world);
     static void Stop();
     // Runs the routing for what Input holds now (the hook calls this).
     static void Process();
@@ -23,10 +23,10 @@ public:
     static float DragThreshold();
     static void SetDragThreshold(float pixels);
     // Every raycast target under a screen point, topmost first.
-    static std::vector<Graphic*> RaycastAll(Vec2 screen);
+    static std::vector<Graphic *> RaycastAll(Vec2 screen);
     // The object that has keyboard focus (an input field), or null.
-    static Object* Selected();
-    static void SetSelected(Object* o);
+    static Object *Selected();
+    static void SetSelected(Object *o);
 };
 
 } // namespace host

@@ -10,15 +10,16 @@
 
 namespace host {
 
-RectTransform* Graphic::GetRectTransform() const {
-    Object* o = GetObject();
-    if (!o) return nullptr;
-    auto* rt = o->GetComponent<RectTransform>();
+RectTransform *Graphic::GetRectTransform() const {
+    Object *o = GetObject();
+    if (!o)
+        return nullptr;
+    auto *rt = o->GetComponent<RectTransform>();
     return rt ? rt : o->AddComponent<RectTransform>();
 }
 
 bool Graphic::Raycast(Vec2 screen) {
-    RectTransform* rt = GetRectTransform();
+    RectTransform *rt = GetRectTransform();
     return rt && rt->ContainsWorldPoint(screen);
 }
 
@@ -37,18 +38,20 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 }
 
 void Graphic::Update() {
-    if (!fading_) return;
+    if (!fading_)
+        return;
     fadeElapsed_ += fadeReal_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
     float t = std::clamp(fadeElapsed_ / fadeDuration_, 0.0f, 1.0f);
     color.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * t;
-    if (t >= 1) fading_ = false;
+    if (t >= 1)
+        fading_ = false;
 }
 
-Color Graphic::DrawColor(const DrawList&) const {
+Color Graphic::DrawColor(const DrawList &) const {
     return Color{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
 }
 
-void Graphic::Load(const nlohmann::json& props) {
+void Graphic::Load(const nlohmann::json &props) {
     Props::Read(props, "color", color);
     Props::Read(props, "raycastTarget", raycastTarget);
 }

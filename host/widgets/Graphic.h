@@ -15,18 +15,18 @@ public:
     // Multiplies the colour when drawn (a button's pressed or disabled look).
     Color stateTint = Color::White();
 
-    RectTransform* GetRectTransform() const;
+    RectTransform *GetRectTransform() const;
     // Whether a screen point hits this graphic (inside its rect; masks and groups are the event system's).
     virtual bool Raycast(Vec2 screen);
     // Fades the colour's alpha to `alpha` over `duration` seconds, real time when ignoreTimeScale.
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
     // Subclasses that override Update call this one.
     void Update() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 protected:
     // The colour with the canvas groups' alpha, for drawing.
-    Color DrawColor(const DrawList& list) const;
+    Color DrawColor(const DrawList &list) const;
 
 private:
     bool fading_ = false;

@@ -11,13 +11,15 @@
 namespace host {
 
 int GridLayoutGroup::Columns(int count) const {
-    if (count <= 0) return 1;
-    if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);
+    if (count <= 0)
+        return 1;
+    if (constraint == Constraint::FixedColumnCount)
+        return std::max(1, constraintCount);
     if (constraint == Constraint::FixedRowCount) {
         int rows = std::max(1, constraintCount);
         return std::max(1, (count + rows - 1) / rows);
     }
-    RectTransform* own = GetObject()->GetComponent<RectTransform>();
+    RectTransform *own = GetObject()->GetComponent<RectTransform>();
     float width = own ? own->Size().x - padding.left - padding.right : 0;
     int cols = static_cast<int>(std::floor((width + spacing.x + 0.001f) / (cellSize.x + spacing.x)));
     return std::clamp(cols, 1, count);
@@ -34,8 +36,9 @@ Vec2 GridLayoutGroup::PreferredSize() {
 
 void GridLayoutGroup::SetLayoutChildren() {
     auto children = Children();
-    RectTransform* own = GetObject()->GetComponent<RectTransform>();
-    if (children.empty() || !own) return;
+    RectTransform *own = GetObject()->GetComponent<RectTransform>();
+    if (children.empty() || !own)
+        return;
     int n = static_cast<int>(children.size());
     int cols = Columns(n);
     int rows = (n + cols - 1) / cols;
@@ -49,15 +52,18 @@ void GridLayoutGroup::SetLayoutChildren() {
     }
 }
 
-void GridLayoutGroup::Load(const nlohmann::json& props) {
+void GridLayoutGroup::Load(const nlohmann::json &props) {
     LayoutGroup::Load(props);
     Props::Read(props, "cellSize", cellSize);
     Props::Read(props, "spacing", spacing);
     std::string s;
     Props::Read(props, "constraint", s);
-    if (s == "Flexible") constraint = Constraint::Flexible;
-    if (s == "FixedColumnCount") constraint = Constraint::FixedColumnCount;
-    if (s == "FixedRowCount") constraint = Constraint::FixedRowCount;
+    if (s == "Flexible")
+        constraint = Constraint::Flexible;
+    if (s == "FixedColumnCount")
+        constraint = Constraint::FixedColumnCount;
+    if (s == "FixedRowCount")
+        constraint = Constraint::FixedRowCount;
     Props::Read(props, "constraintCount", constraintCount);
 }
 

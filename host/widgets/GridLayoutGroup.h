@@ -14,7 +14,7 @@ public:
 
     Vec2 PreferredSize() override;
     void SetLayoutChildren() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     int Columns(int count) const;

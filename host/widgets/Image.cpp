@@ -13,28 +13,34 @@
 
 namespace host {
 
-void Image::SetSprite(const std::string& path) {
+void Image::SetSprite(const std::string &path) {
     path_ = path;
     sprite_ = path.empty() ? nullptr : Sprite::Get(path);
 }
 
-void Image::SetSprite(Sprite* sprite) {
+void Image::SetSprite(Sprite *sprite) {
     sprite_ = sprite;
     path_ = sprite ? sprite->Path() : std::string();
 }
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
-
-void Image::SetNativeSize() {
-    if (!sprite_) return;
-    if (RectTransform* rt = GetRectTransform()) rt->SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
 }
 
-void Image::Draw(DrawList& list) {
-    RectTransform* rt = GetRectTransform();
-    if (!rt) return;
+void Image::SetNativeSize() {
+    if (!sprite_)
+        return;
+    if (RectTransform *rt = GetRectTransform())
+        rt->SetSize({static_cast<float>(sprite_->Width()), static_cast<float>(sprite_->Height())});
+}
+
+void Image::Draw(DrawList &list) {
+    RectTransform *rt = GetRectTransform();
+    if (!rt)
+        return;
     float amount = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
-    if (amount <= 0) return;
+    if (amount <= 0)
+        return;
     SpriteQuad q;
     q.sprite = sprite_;
     q.matrix = GetTransform().WorldMatrix();
@@ -96,17 +102,24 @@ void Image::Draw(DrawList& list) {
         for (float ca : cornerAngles) {
             float d = ca - start;
             if (fillClockwise) {
-                while (d > 0) d -= 2 * 3.14159265f;
-                while (d <= -2 * 3.14159265f) d += 2 * 3.14159265f;
-                if (d > sweep) passed.emplace_back(-d, onEdge(ca));
+                while (d > 0)
+                    d -= 2 * 3.14159265f;
+                while (d <= -2 * 3.14159265f)
+                    d += 2 * 3.14159265f;
+                if (d > sweep)
+                    passed.emplace_back(-d, onEdge(ca));
             } else {
-                while (d < 0) d += 2 * 3.14159265f;
-                while (d >= 2 * 3.14159265f) d -= 2 * 3.14159265f;
-                if (d < sweep) passed.emplace_back(d, onEdge(ca));
+                while (d < 0)
+                    d += 2 * 3.14159265f;
+                while (d >= 2 * 3.14159265f)
+                    d -= 2 * 3.14159265f;
+                if (d < sweep)
+                    passed.emplace_back(d, onEdge(ca));
             }
         }
-        std::sort(passed.begin(), passed.end(), [](auto& a, auto& b) { return a.first < b.first; });
-        for (auto& [d, p] : passed) pts.push_back(p);
+        std::sort(passed.begin(), passed.end(), [](auto &a, auto &b) { return a.first < b.first; });
+        for (auto &[d, p] : passed)
+            pts.push_back(p);
         pts.push_back(onEdge(start + sweep));
         std::vector<Vec2> world, uvs;
         for (Vec2 p : pts) {
@@ -119,15 +132,17 @@ void Image::Draw(DrawList& list) {
     list.Add(q);
 }
 
-void Image::Load(const nlohmann::json& props) {
+void Image::Load(const nlohmann::json &props) {
     Graphic::Load(props);
     std::string path;
     Props::Read(props, "sprite", path);
-    if (!path.empty()) SetSprite(path);
+    if (!path.empty())
+        SetSprite(path);
     std::string s;
     // "type" names the component in a template, so the image type has a name of its own.
     Props::Read(props, "imageType", s);
-    if (s == "Filled") type = Type::Filled;
+    if (s == "Filled")
+        type = Type::Filled;
     if (s == "Simple")
         type = Type::Simple;
     if (s == "Sliced")
@@ -138,16 +153,20 @@ void Image::Load(const nlohmann::json& props) {
     Props::Read(props, "pixelsPerUnitMultiplier", pixelsPerUnitMultiplier);
     s.clear();
     Props::Read(props, "fillMethod", s);
-    if (s == "Horizontal") fillMethod = FillMethod::Horizontal;
-    if (s == "Vertical") fillMethod = FillMethod::Vertical;
-    if (s == "Radial360") fillMethod = FillMethod::Radial360;
+    if (s == "Horizontal")
+        fillMethod = FillMethod::Horizontal;
+    if (s == "Vertical")
+        fillMethod = FillMethod::Vertical;
+    if (s == "Radial360")
+        fillMethod = FillMethod::Radial360;
     Props::Read(props, "fillOrigin", fillOrigin);
     Props::Read(props, "fillAmount", fillAmount);
     Props::Read(props, "fillClockwise", fillClockwise);
     Props::Read(props, "grey", grey);
     bool native = false;
     Props::Read(props, "nativeSize", native);
-    if (native) SetNativeSize();
+    if (native)
+        SetNativeSize();
 }
 
 NURO_COMPONENT(Image);

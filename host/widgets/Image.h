@@ -28,22 +28,22 @@ public:
     // The game's grey material.
     bool grey = false;
 
-    void SetSprite(const std::string& path);
+    void SetSprite(const std::string &path);
     // A sprite made elsewhere (a picture from memory); null clears the image.
-    void SetSprite(Sprite* sprite);
-    const std::string& SpritePath() const { return path_; }
-    Sprite* GetSprite() const { return sprite_; }
+    void SetSprite(Sprite *sprite);
+    const std::string &SpritePath() const { return path_; }
+    Sprite *GetSprite() const { return sprite_; }
     void SetFillAmount(float amount);
     float FillAmount() const { return fillAmount; }
     // The rect takes the sprite's pixel size.
     void SetNativeSize();
 
-    void Draw(DrawList& list) override;
-    void Load(const nlohmann::json& props) override;
+    void Draw(DrawList &list) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     std::string path_;
-    Sprite* sprite_ = nullptr;
+    Sprite *sprite_ = nullptr;
 };
 
 } // namespace host

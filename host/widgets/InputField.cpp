@@ -18,7 +18,9 @@
 
 namespace host {
 namespace {
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 // The byte offset of a code point index (the end for an index past it).
 size_t ByteAt(const std::string &s, size_t codePoint) {
@@ -40,16 +42,18 @@ std::string Limit(const std::string &s, int limit) {
 }
 } // namespace
 
-size_t InputField::CodePoints(const std::string& s) {
+size_t InputField::CodePoints(const std::string &s) {
     size_t n = 0;
     for (char c : s)
-        if (!IsContinuation(c)) ++n;
+        if (!IsContinuation(c))
+            ++n;
     return n;
 }
 
-void InputField::SetText(const std::string& text) {
+void InputField::SetText(const std::string &text) {
     std::string t = Limit(text, characterLimit);
-    if (t == text_) return;
+    if (t == text_)
+        return;
     text_ = std::move(t);
     size_t n = CodePoints(text_);
     // Set from outside while nobody edits, the caret waits at the end.
@@ -82,10 +86,13 @@ std::string InputField::SelectedText() const {
     return text_.substr(from, ByteAt(text_, b) - from);
 }
 
-bool InputField::IsFocused() const { return EventSystem::Selected() == GetObject(); }
+bool InputField::IsFocused() const {
+    return EventSystem::Selected() == GetObject();
+}
 
 void InputField::ActivateInputField() {
-    if (!IsInteractable()) return;
+    if (!IsInteractable())
+        return;
     EventSystem::SetSelected(GetObject());
     Input::TakeText(); // what was typed before the focus is not ours
     if (onFocusSelectAll)
@@ -95,19 +102,21 @@ void InputField::ActivateInputField() {
 }
 
 void InputField::DeactivateInputField() {
-    if (!IsFocused()) return;
+    if (!IsFocused())
+        return;
     EventSystem::SetSelected(nullptr);
     anchor_ = caret_;
     auto copy = ended_;
-    for (auto& fn : copy) World::Guard("input end edit", [&] { fn(text_); });
+    for (auto &fn : copy)
+        World::Guard("input end edit", [&] { fn(text_); });
 }
 
-int InputField::AddValueChangedListener(std::function<void(const std::string&)> fn) {
+int InputField::AddValueChangedListener(std::function<void(const std::string &)> fn) {
     changed_.push_back(std::move(fn));
     return static_cast<int>(changed_.size());
 }
 
-int InputField::AddEndEditListener(std::function<void(const std::string&)> fn) {
+int InputField::AddEndEditListener(std::function<void(const std::string &)> fn) {
     ended_.push_back(std::move(fn));
     return static_cast<int>(ended_.size());
 }
@@ -137,7 +146,8 @@ void InputField::Replace(const std::string &text) {
 }
 
 void InputField::Update() {
-    if (!IsFocused()) return;
+    if (!IsFocused())
+        return;
     std::string typed = Input::TakeText();
     size_t n = CodePoints(text_);
     for (Key k : Input::TakeKeys()) {
@@ -186,7 +196,8 @@ void InputField::Update() {
     if (!typed.empty()) {
         size_t nl = typed.find_first_of("\r\n");
         Replace(typed.substr(0, nl));
-        if (nl != std::string::npos) DeactivateInputField();
+        if (nl != std::string::npos)
+            DeactivateInputField();
     }
 }
 
@@ -246,16 +257,19 @@ void InputField::Draw(DrawList &list) {
 }
 
 void InputField::Refresh() {
-    if (Text* t = textComponent.Get()) t->SetText(text_);
-    if (Component* p = placeholder.Get()) p->SetEnabled(text_.empty());
+    if (Text *t = textComponent.Get())
+        t->SetText(text_);
+    if (Component *p = placeholder.Get())
+        p->SetEnabled(text_.empty());
 }
 
 void InputField::Changed() {
     auto copy = changed_;
-    for (auto& fn : copy) World::Guard("input value changed", [&] { fn(text_); });
+    for (auto &fn : copy)
+        World::Guard("input value changed", [&] { fn(text_); });
 }
 
-void InputField::Load(const nlohmann::json& props) {
+void InputField::Load(const nlohmann::json &props) {
     Selectable::Load(props);
     Props::Read(props, "characterLimit", characterLimit);
     Props::Read(props, "caretColor", caretColor);
@@ -266,14 +280,17 @@ void InputField::Load(const nlohmann::json& props) {
     std::string s;
     Props::Read(props, "textComponent", s);
     if (!s.empty())
-        if (Object* o = GetObject()->Find(s)) textComponent = o->GetComponent<Text>();
+        if (Object *o = GetObject()->Find(s))
+            textComponent = o->GetComponent<Text>();
     s.clear();
     Props::Read(props, "placeholder", s);
     if (!s.empty())
-        if (Object* o = GetObject()->Find(s)) placeholder = o->GetComponent<Graphic>();
+        if (Object *o = GetObject()->Find(s))
+            placeholder = o->GetComponent<Graphic>();
     s.clear();
     Props::Read(props, "text", s);
-    if (!s.empty()) SetText(s);
+    if (!s.empty())
+        SetText(s);
 }
 
 NURO_COMPONENT(InputField);

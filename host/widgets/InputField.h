@@ -28,13 +28,13 @@ public:
     float caretWidth = 2;         // canvas units
     bool onFocusSelectAll = true;
 
-    const std::string& GetText() const { return text_; }
-    void SetText(const std::string& text);
+    const std::string &GetText() const { return text_; }
+    void SetText(const std::string &text);
     bool IsFocused() const;
     void ActivateInputField();
     void DeactivateInputField();
-    int AddValueChangedListener(std::function<void(const std::string&)> fn);
-    int AddEndEditListener(std::function<void(const std::string&)> fn);
+    int AddValueChangedListener(std::function<void(const std::string &)> fn);
+    int AddEndEditListener(std::function<void(const std::string &)> fn);
 
     // In code points from the start. The selection runs between the anchor and the caret.
     size_t CaretPosition() const { return caret_; }
@@ -47,15 +47,15 @@ public:
     // Whether the caret shows this frame (focused, in the visible half of its blink).
     bool CaretVisible() const;
 
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEvent &e) override;
     void Update() override;
     void Start() override { Refresh(); }
     void Draw(DrawList &list) override;
     // Template properties: "characterLimit", "textComponent", "placeholder", "text", "caretColor",
     // "selectionColor", "caretBlinkRate", "caretWidth", "onFocusSelectAll".
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
-    static size_t CodePoints(const std::string& s);
+    static size_t CodePoints(const std::string &s);
 
 private:
     void Refresh();
@@ -66,7 +66,7 @@ private:
     std::string text_;
     size_t caret_ = 0, anchor_ = 0;
     double blinkStart_ = 0;
-    std::vector<std::function<void(const std::string&)>> changed_, ended_;
+    std::vector<std::function<void(const std::string &)>> changed_, ended_;
 };
 
 } // namespace host

@@ -16,10 +16,10 @@ public:
 
     // What a layout reads for an object: its LayoutElement's preferred size, else a text's or a layout group's
     // preferred size, else its rect's size.
-    static Vec2 PreferredSize(Object* o);
-    static Vec2 FlexibleSize(Object* o);
-    static bool Ignores(Object* o);
-    void Load(const nlohmann::json& props) override;
+    static Vec2 PreferredSize(Object *o);
+    static Vec2 FlexibleSize(Object *o);
+    static bool Ignores(Object *o);
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

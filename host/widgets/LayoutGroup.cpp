@@ -13,25 +13,27 @@
 
 namespace host {
 
-std::vector<RectTransform*> LayoutGroup::Children() const {
-    std::vector<RectTransform*> out;
-    Object* o = GetObject();
+std::vector<RectTransform *> LayoutGroup::Children() const {
+    std::vector<RectTransform *> out;
+    Object *o = GetObject();
     for (size_t i = 0; i < o->ChildCount(); ++i) {
-        Object* c = o->Child(i);
-        if (!c->ActiveSelf() || LayoutElement::Ignores(c)) continue;
-        if (auto* rt = c->GetComponent<RectTransform>()) out.push_back(rt);
+        Object *c = o->Child(i);
+        if (!c->ActiveSelf() || LayoutElement::Ignores(c))
+            continue;
+        if (auto *rt = c->GetComponent<RectTransform>())
+            out.push_back(rt);
     }
     return out;
 }
 
-void LayoutGroup::Place(RectTransform* child, float x, float y, Vec2 size) const {
+void LayoutGroup::Place(RectTransform *child, float x, float y, Vec2 size) const {
     Vec2 pivot = child->Pivot();
     child->SetAnchors({0, 1}, {0, 1});
     child->SetSizeDelta(size);
     child->SetAnchoredPosition({x + pivot.x * size.x, -(y + (1 - pivot.y) * size.y)});
 }
 
-void LayoutGroup::Load(const nlohmann::json& props) {
+void LayoutGroup::Load(const nlohmann::json &props) {
     if (auto it = props.find("padding"); it != props.end() && it->is_object()) {
         Props::Read(*it, "left", padding.left);
         Props::Read(*it, "right", padding.right);
@@ -46,22 +48,26 @@ void LayoutGroup::Load(const nlohmann::json& props) {
 Vec2 HorizontalOrVerticalLayoutGroup::PreferredSize() {
     auto children = Children();
     float along = 0, across = 0;
-    for (RectTransform* c : children) {
+    for (RectTransform *c : children) {
         Vec2 p = LayoutElement::PreferredSize(c->GetObject());
         along += axis_ == 0 ? p.x : p.y;
         across = std::max(across, axis_ == 0 ? p.y : p.x);
     }
-    if (children.size() > 1) along += spacing * static_cast<float>(children.size() - 1);
+    if (children.size() > 1)
+        along += spacing * static_cast<float>(children.size() - 1);
     Vec2 pad{padding.left + padding.right, padding.top + padding.bottom};
     return axis_ == 0 ? Vec2{along + pad.x, across + pad.y} : Vec2{across + pad.x, along + pad.y};
 }
 
 void HorizontalOrVerticalLayoutGroup::SetLayoutChildren() {
     auto children = Children();
-    if (children.empty()) return;
-    if (reverseArrangement) std::reverse(children.begin(), children.end());
-    RectTransform* own = GetObject()->GetComponent<RectTransform>();
-    if (!own) return;
+    if (children.empty())
+        return;
+    if (reverseArrangement)
+        std::reverse(children.begin(), children.end());
+    RectTransform *own = GetObject()->GetComponent<RectTransform>();
+    if (!own)
+        return;
     Vec2 inner = own->Size() - Vec2{padding.left + padding.right, padding.top + padding.bottom};
     auto comp = [](Vec2 v, int axis) { return axis == 0 ? v.x : v.y; };
     int across = 1 - axis_;
@@ -71,7 +77,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutChildren() {
     bool expandAcross = axis_ == 0 ? childForceExpandHeight : childForceExpandWidth;
     std::vector<Vec2> sizes;
     float total = 0, flexTotal = 0;
-    for (RectTransform* c : children) {
+    for (RectTransform *c : children) {
         Vec2 pref = LayoutElement::PreferredSize(c->GetObject());
         Vec2 cur = c->Size();
         float a = controlAlong ? comp(pref, axis_) : comp(cur, axis_);
@@ -108,7 +114,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutChildren() {
     }
 }
 
-void HorizontalOrVerticalLayoutGroup::Load(const nlohmann::json& props) {
+void HorizontalOrVerticalLayoutGroup::Load(const nlohmann::json &props) {
     LayoutGroup::Load(props);
     Props::Read(props, "spacing", spacing);
     Props::Read(props, "childControlWidth", childControlWidth);

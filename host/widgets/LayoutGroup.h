@@ -20,12 +20,12 @@ public:
 
     // The size that fits every child with padding and spacing.
     virtual Vec2 PreferredSize() = 0;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 protected:
-    std::vector<RectTransform*> Children() const;
+    std::vector<RectTransform *> Children() const;
     // Puts a child's top-left corner at (x, y) from the group's top-left, with a size.
-    void Place(RectTransform* child, float x, float y, Vec2 size) const;
+    void Place(RectTransform *child, float x, float y, Vec2 size) const;
     float AlignX() const { return static_cast<int>(childAlignment) % 3 * 0.5f; }
     float AlignY() const { return static_cast<int>(childAlignment) / 3 * 0.5f; }
 };
@@ -41,7 +41,7 @@ public:
 
     Vec2 PreferredSize() override;
     void SetLayoutChildren() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 protected:
     explicit HorizontalOrVerticalLayoutGroup(int axis) : axis_(axis) {}

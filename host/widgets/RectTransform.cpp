@@ -6,15 +6,16 @@
 
 namespace host {
 
-RectTransform* RectTransform::ParentRect() const {
-    Object* o = GetObject();
-    Object* p = o ? o->Parent() : nullptr;
+RectTransform *RectTransform::ParentRect() const {
+    Object *o = GetObject();
+    Object *p = o ? o->Parent() : nullptr;
     return p ? p->GetComponent<RectTransform>() : nullptr;
 }
 
 Vec2 RectTransform::Size() const {
     Vec2 parent{};
-    if (RectTransform* p = ParentRect()) parent = p->Size();
+    if (RectTransform *p = ParentRect())
+        parent = p->Size();
     return {parent.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             parent.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
@@ -25,7 +26,8 @@ Rect RectTransform::GetRect() const {
 }
 
 void RectTransform::AdoptTransformMoves() {
-    if (!hasWritten_ || !GetObject()) return;
+    if (!hasWritten_ || !GetObject())
+        return;
     Vec3 lp = GetTransform().LocalPosition();
     if (lp.x != written_.x || lp.y != written_.y) {
         anchoredPosition_ += Vec2{lp.x - written_.x, lp.y - written_.y};
@@ -34,8 +36,9 @@ void RectTransform::AdoptTransformMoves() {
 }
 
 void RectTransform::Sync() {
-    if (!GetObject()) return;
-    RectTransform* parent = ParentRect();
+    if (!GetObject())
+        return;
+    RectTransform *parent = ParentRect();
     if (!parent) {
         // At the top (or under a plain object) the anchored position is the local position.
         anchoredPosition_ = GetTransform().LocalPosition().XY();
@@ -48,7 +51,8 @@ void RectTransform::Sync() {
              pr.y + pr.height * (anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y)};
     Vec2 pos = ref + anchoredPosition_;
     Vec3 lp = GetTransform().LocalPosition();
-    if (lp.x != pos.x || lp.y != pos.y) GetTransform().SetLocalPosition({pos.x, pos.y, lp.z});
+    if (lp.x != pos.x || lp.y != pos.y)
+        GetTransform().SetLocalPosition({pos.x, pos.y, lp.z});
     written_ = pos;
     hasWritten_ = true;
 }
@@ -104,7 +108,8 @@ void RectTransform::SetSize(Vec2 size) {
 
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     Vec2 parent{};
-    if (RectTransform* p = ParentRect()) parent = p->Size();
+    if (RectTransform *p = ParentRect())
+        parent = p->Size();
     Vec2 d = sizeDelta_;
     if (axis == 0)
         d.x = size - parent.x * (anchorMax_.x - anchorMin_.x);
@@ -150,9 +155,11 @@ Vec2 RectTransform::WorldToLocal(Vec2 world) {
     return inv.Apply(Vec3(world)).XY();
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) { return GetRect().Contains(WorldToLocal(world)); }
+bool RectTransform::ContainsWorldPoint(Vec2 world) {
+    return GetRect().Contains(WorldToLocal(world));
+}
 
-void RectTransform::Load(const nlohmann::json& props) {
+void RectTransform::Load(const nlohmann::json &props) {
     Props::Read(props, "anchorMin", anchorMin_);
     Props::Read(props, "anchorMax", anchorMax_);
     Props::Read(props, "pivot", pivot_);
@@ -164,7 +171,8 @@ void RectTransform::Load(const nlohmann::json& props) {
     Vec2 size{-1, -1};
     Props::Read(props, "size", size);
     Sync();
-    if (size.x >= 0 && size.y >= 0) SetSize(size);
+    if (size.x >= 0 && size.y >= 0)
+        SetSize(size);
 }
 
 NURO_COMPONENT(RectTransform);

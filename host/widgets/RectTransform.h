@@ -42,10 +42,10 @@ public:
 
     // Re-places the object from its anchors and the parent's rect (the canvas does this every frame, top down).
     void Sync();
-    RectTransform* ParentRect() const;
+    RectTransform *ParentRect() const;
 
     void Awake() override { Sync(); }
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     Vec2 anchorMin_{0.5f, 0.5f};

@@ -13,7 +13,7 @@
 
 namespace host {
 namespace {
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
+float SmoothDamp(float current, float target, float &velocity, float smoothTime, float dt) {
     smoothTime = std::max(0.0001f, smoothTime);
     float omega = 2.0f / smoothTime;
     float x = omega * dt;
@@ -32,26 +32,29 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 }
 } // namespace
 
-RectTransform* ScrollRect::View() {
-    if (RectTransform* v = viewport.Get()) return v;
+RectTransform *ScrollRect::View() {
+    if (RectTransform *v = viewport.Get())
+        return v;
     return GetObject()->GetComponent<RectTransform>();
 }
 
 ScrollRect::Bounds ScrollRect::ViewBounds() {
-    RectTransform* v = View();
-    if (!v) return {};
+    RectTransform *v = View();
+    if (!v)
+        return {};
     Rect r = v->GetRect();
     return {{r.x, r.y}, {r.x + r.width, r.y + r.height}};
 }
 
 ScrollRect::Bounds ScrollRect::ContentBounds() {
-    RectTransform* c = content.Get();
-    RectTransform* v = View();
-    if (!c || !v) return {};
+    RectTransform *c = content.Get();
+    RectTransform *v = View();
+    if (!c || !v)
+        return {};
     Vec3 w[4];
     c->GetWorldCorners(w);
     Bounds b{{1e30f, 1e30f}, {-1e30f, -1e30f}};
-    for (auto& p : w) {
+    for (auto &p : w) {
         Vec2 l = v->WorldToLocal(p.XY());
         b.min = {std::min(b.min.x, l.x), std::min(b.min.y, l.y)};
         b.max = {std::max(b.max.x, l.x), std::max(b.max.y, l.y)};
@@ -73,7 +76,8 @@ ScrollRect::Bounds ScrollRect::ContentBounds() {
 
 Vec2 ScrollRect::CalculateOffset(Vec2 delta) {
     Vec2 offset;
-    if (movementType == MovementType::Unrestricted) return offset;
+    if (movementType == MovementType::Unrestricted)
+        return offset;
     Bounds c = ContentBounds(), v = ViewBounds();
     if (horizontal) {
         float min = c.min.x + delta.x, max = c.max.x + delta.x;
@@ -93,47 +97,59 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) {
 }
 
 float ScrollRect::RubberDelta(float over, float viewSize) {
-    if (viewSize <= 0) return 0;
+    if (viewSize <= 0)
+        return 0;
     return (1 - 1 / (std::abs(over) * 0.55f / viewSize + 1)) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
 void ScrollRect::SetContentPosition(Vec2 p) {
-    RectTransform* c = content.Get();
-    if (!c) return;
+    RectTransform *c = content.Get();
+    if (!c)
+        return;
     Vec2 cur = c->AnchoredPosition();
-    if (!horizontal) p.x = cur.x;
-    if (!vertical) p.y = cur.y;
-    if (p != cur) c->SetAnchoredPosition(p);
+    if (!horizontal)
+        p.x = cur.x;
+    if (!vertical)
+        p.y = cur.y;
+    if (p != cur)
+        c->SetAnchoredPosition(p);
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEvent&) { velocity = Vec2{}; }
+void ScrollRect::OnInitializePotentialDrag(const PointerEvent &) {
+    velocity = Vec2{};
+}
 
-void ScrollRect::OnBeginDrag(const PointerEvent& e) {
-    if (!IsActiveAndEnabled() || !content || dragging_) return;
-    RectTransform* v = View();
-    if (!v) return;
+void ScrollRect::OnBeginDrag(const PointerEvent &e) {
+    if (!IsActiveAndEnabled() || !content || dragging_)
+        return;
+    RectTransform *v = View();
+    if (!v)
+        return;
     dragging_ = true;
     dragPointer_ = e.pointerId;
     pointerStart_ = v->WorldToLocal(e.position);
     contentStart_ = content->AnchoredPosition();
 }
 
-void ScrollRect::OnDrag(const PointerEvent& e) {
-    if (!dragging_ || e.pointerId != dragPointer_ || !content) return;
-    RectTransform* v = View();
+void ScrollRect::OnDrag(const PointerEvent &e) {
+    if (!dragging_ || e.pointerId != dragPointer_ || !content)
+        return;
+    RectTransform *v = View();
     Vec2 local = v->WorldToLocal(e.position);
     Vec2 position = contentStart_ + (local - pointerStart_);
     Vec2 offset = CalculateOffset(position - content->AnchoredPosition());
     position += offset;
     if (movementType == MovementType::Elastic) {
         Bounds view = ViewBounds();
-        if (offset.x != 0) position.x -= RubberDelta(offset.x, view.Size().x);
-        if (offset.y != 0) position.y -= RubberDelta(offset.y, view.Size().y);
+        if (offset.x != 0)
+            position.x -= RubberDelta(offset.x, view.Size().x);
+        if (offset.y != 0)
+            position.y -= RubberDelta(offset.y, view.Size().y);
     }
     SetContentPosition(position);
 }
 
-void ScrollRect::OnEndDrag(const PointerEvent& e) {
+void ScrollRect::OnEndDrag(const PointerEvent &e) {
     if (e.pointerId == dragPointer_) {
         dragging_ = false;
         dragPointer_ = -1;
@@ -146,32 +162,36 @@ void ScrollRect::OnDisable() {
 }
 
 void ScrollRect::LateUpdate() {
-    RectTransform* c = content.Get();
-    if (!c) return;
+    RectTransform *c = content.Get();
+    if (!c)
+        return;
     float dt = Time::UnscaledDeltaTime();
     Vec2 pos = c->AnchoredPosition();
     Vec2 offset = CalculateOffset(Vec2{});
     if (!dragging_ && dt > 0 && (offset != Vec2{} || velocity != Vec2{})) {
         Vec2 position = pos;
         for (int axis = 0; axis < 2; ++axis) {
-            float& vel = axis == 0 ? velocity.x : velocity.y;
-            float& p = axis == 0 ? position.x : position.y;
+            float &vel = axis == 0 ? velocity.x : velocity.y;
+            float &p = axis == 0 ? position.x : position.y;
             float off = axis == 0 ? offset.x : offset.y;
             float cur = axis == 0 ? pos.x : pos.y;
             if (movementType == MovementType::Elastic && off != 0) {
                 float speed = vel;
                 p = SmoothDamp(cur, cur + off, speed, elasticity, dt);
-                if (std::abs(speed) < 1) speed = 0;
+                if (std::abs(speed) < 1)
+                    speed = 0;
                 vel = speed;
             } else if (inertia) {
                 vel *= std::pow(decelerationRate, dt);
-                if (std::abs(vel) < 1) vel = 0;
+                if (std::abs(vel) < 1)
+                    vel = 0;
                 p += vel * dt;
             } else {
                 vel = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - pos);
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - pos);
         SetContentPosition(position);
     }
     Vec2 now = c->AnchoredPosition();
@@ -187,7 +207,8 @@ void ScrollRect::LateUpdate() {
         if (changed) {
             Vec2 n = NormalizedPosition();
             auto copy = listeners_;
-            for (auto& entry : copy) World::Guard("scroll value changed", [&] { entry.second(n); });
+            for (auto &entry : copy)
+                World::Guard("scroll value changed", [&] { entry.second(n); });
         }
     }
 }
@@ -202,8 +223,9 @@ Vec2 ScrollRect::NormalizedPosition() {
 }
 
 void ScrollRect::SetNormalized(float value, int axis) {
-    RectTransform* c = content.Get();
-    if (!c) return;
+    RectTransform *c = content.Get();
+    if (!c)
+        return;
     Bounds cb = ContentBounds(), vb = ViewBounds();
     float hidden = axis == 0 ? cb.Size().x - vb.Size().x : cb.Size().y - vb.Size().y;
     float minPos = (axis == 0 ? vb.min.x : vb.min.y) - value * hidden;
@@ -213,7 +235,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
         p.x += delta;
     else
         p.y += delta;
-    if (std::abs(delta) > 0.01f) c->SetAnchoredPosition(p);
+    if (std::abs(delta) > 0.01f)
+        c->SetAnchoredPosition(p);
     velocity = Vec2{};
 }
 
@@ -221,15 +244,19 @@ void ScrollRect::SetNormalizedPosition(Vec2 value) {
     SetNormalized(value.x, 0);
     SetNormalized(value.y, 1);
 }
-void ScrollRect::SetHorizontalNormalizedPosition(float v) { SetNormalized(v, 0); }
-void ScrollRect::SetVerticalNormalizedPosition(float v) { SetNormalized(v, 1); }
+void ScrollRect::SetHorizontalNormalizedPosition(float v) {
+    SetNormalized(v, 0);
+}
+void ScrollRect::SetVerticalNormalizedPosition(float v) {
+    SetNormalized(v, 1);
+}
 
 int ScrollRect::AddValueChangedListener(std::function<void(Vec2)> fn) {
     listeners_.emplace_back(next_, std::move(fn));
     return next_++;
 }
 
-void ScrollRect::Load(const nlohmann::json& props) {
+void ScrollRect::Load(const nlohmann::json &props) {
     Props::Read(props, "horizontal", horizontal);
     Props::Read(props, "vertical", vertical);
     Props::Read(props, "elasticity", elasticity);
@@ -237,18 +264,23 @@ void ScrollRect::Load(const nlohmann::json& props) {
     Props::Read(props, "decelerationRate", decelerationRate);
     std::string s;
     Props::Read(props, "movementType", s);
-    if (s == "Unrestricted") movementType = MovementType::Unrestricted;
-    if (s == "Elastic") movementType = MovementType::Elastic;
-    if (s == "Clamped") movementType = MovementType::Clamped;
+    if (s == "Unrestricted")
+        movementType = MovementType::Unrestricted;
+    if (s == "Elastic")
+        movementType = MovementType::Elastic;
+    if (s == "Clamped")
+        movementType = MovementType::Clamped;
     // Paths below this object, as templates name their parts.
     s.clear();
     Props::Read(props, "content", s);
     if (!s.empty())
-        if (Object* o = GetObject()->Find(s)) content = o->GetComponent<RectTransform>();
+        if (Object *o = GetObject()->Find(s))
+            content = o->GetComponent<RectTransform>();
     s.clear();
     Props::Read(props, "viewport", s);
     if (!s.empty())
-        if (Object* o = GetObject()->Find(s)) viewport = o->GetComponent<RectTransform>();
+        if (Object *o = GetObject()->Find(s))
+            viewport = o->GetComponent<RectTransform>();
 }
 
 NURO_COMPONENT(ScrollRect);

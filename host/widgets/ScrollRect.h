@@ -44,20 +44,20 @@ public:
     int AddValueChangedListener(std::function<void(Vec2)> fn);
     void RemoveAllListeners() { listeners_.clear(); }
 
-    void OnInitializePotentialDrag(const PointerEvent& e) override;
-    void OnBeginDrag(const PointerEvent& e) override;
-    void OnDrag(const PointerEvent& e) override;
-    void OnEndDrag(const PointerEvent& e) override;
+    void OnInitializePotentialDrag(const PointerEvent &e) override;
+    void OnBeginDrag(const PointerEvent &e) override;
+    void OnDrag(const PointerEvent &e) override;
+    void OnEndDrag(const PointerEvent &e) override;
     void LateUpdate() override;
     void OnDisable() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     struct Bounds {
         Vec2 min, max;
         Vec2 Size() const { return max - min; }
     };
-    RectTransform* View();
+    RectTransform *View();
     Bounds ViewBounds();
     Bounds ContentBounds();
     Vec2 CalculateOffset(Vec2 delta);

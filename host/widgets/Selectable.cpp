@@ -7,30 +7,38 @@
 
 namespace host {
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::AllowsInteraction(GetObject()); }
+bool Selectable::IsInteractable() const {
+    return interactable && CanvasGroup::AllowsInteraction(GetObject());
+}
 
 void Selectable::Awake() {
-    if (!targetGraphic) targetGraphic = GetObject()->GetComponent<Graphic>();
+    if (!targetGraphic)
+        targetGraphic = GetObject()->GetComponent<Graphic>();
 }
 
 void Selectable::LateUpdate() {
-    Graphic* g = targetGraphic.Get();
-    if (!g) return;
+    Graphic *g = targetGraphic.Get();
+    if (!g)
+        return;
     g->stateTint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : Color::White();
 }
 
-void Selectable::OnPointerDown(const PointerEvent&) {
-    if (IsInteractable()) pressed_ = true;
+void Selectable::OnPointerDown(const PointerEvent &) {
+    if (IsInteractable())
+        pressed_ = true;
 }
 
-void Selectable::OnPointerUp(const PointerEvent&) { pressed_ = false; }
+void Selectable::OnPointerUp(const PointerEvent &) {
+    pressed_ = false;
+}
 
 void Selectable::OnDisable() {
     pressed_ = false;
-    if (Graphic* g = targetGraphic.Get()) g->stateTint = Color::White();
+    if (Graphic *g = targetGraphic.Get())
+        g->stateTint = Color::White();
 }
 
-void Selectable::Load(const nlohmann::json& props) {
+void Selectable::Load(const nlohmann::json &props) {
     Props::Read(props, "interactable", interactable);
     Props::Read(props, "pressedColor", pressedColor);
     Props::Read(props, "disabledColor", disabledColor);

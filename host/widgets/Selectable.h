@@ -23,10 +23,10 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnPointerUp(const PointerEvent& e) override;
+    void OnPointerDown(const PointerEvent &e) override;
+    void OnPointerUp(const PointerEvent &e) override;
     void OnDisable() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     bool pressed_ = false;

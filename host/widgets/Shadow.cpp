@@ -5,13 +5,13 @@
 
 namespace host {
 
-void Shadow::Load(const nlohmann::json& props) {
+void Shadow::Load(const nlohmann::json &props) {
     Props::Read(props, "effectColor", effectColor);
     Props::Read(props, "effectDistance", effectDistance);
     Props::Read(props, "useGraphicAlpha", useGraphicAlpha);
 }
 
-void SoftShadow::Load(const nlohmann::json& props) {
+void SoftShadow::Load(const nlohmann::json &props) {
     Shadow::Load(props);
     Props::Read(props, "blurSpread", blurSpread);
 }

@@ -10,7 +10,7 @@ public:
     Color effectColor{0, 0, 0, 0.5f};
     Vec2 effectDistance{1, -1};
     bool useGraphicAlpha = true;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 };
 
 // Four copies at (±x, ±y) around the glyphs.
@@ -20,7 +20,7 @@ class Outline : public Shadow {};
 class SoftShadow : public Shadow {
 public:
     float blurSpread = 1;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 };
 
 } // namespace host

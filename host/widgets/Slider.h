@@ -30,11 +30,11 @@ public:
     int AddListener(std::function<void(float)> fn);
     void RemoveAllListeners() { listeners_.clear(); }
 
-    void OnPointerDown(const PointerEvent& e) override;
-    void OnDrag(const PointerEvent& e) override;
-    void OnInitializePotentialDrag(const PointerEvent&) override {}
+    void OnPointerDown(const PointerEvent &e) override;
+    void OnDrag(const PointerEvent &e) override;
+    void OnInitializePotentialDrag(const PointerEvent &) override {}
     void Start() override { UpdateVisuals(); }
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
     void UpdateVisuals();
 
 private:

@@ -24,7 +24,7 @@ TextStyle Text::BaseStyle(float pixelScale, bool wrap, int size) const {
     s.lineSpacing = lineSpacing;
     s.richText = supportRichText;
     if (wrap && horizontalOverflow == HorizontalOverflow::Wrap) {
-        RectTransform* rt = GetRectTransform();
+        RectTransform *rt = GetRectTransform();
         s.wrapWidth = rt ? std::max(1, static_cast<int>(std::floor(rt->Size().x * pixelScale + 0.5f))) : 0;
     }
     return s;
@@ -79,7 +79,8 @@ float Text::PreferredHeight() {
 }
 
 float Text::AnimatedRasterScale(float scale) {
-    if (scale <= 0) return scale;
+    if (scale <= 0)
+        return scale;
     return std::exp2(std::round(std::log2(scale) * 4) / 4);
 }
 
@@ -112,24 +113,27 @@ const std::string &Text::ShownText() const {
     return shown_;
 }
 
-void Text::Draw(DrawList& list) {
-    const std::string& text = ShownText();
-    RectTransform* rt = GetRectTransform();
-    if (text.empty() || !rt) return;
+void Text::Draw(DrawList &list) {
+    const std::string &text = ShownText();
+    RectTransform *rt = GetRectTransform();
+    if (text.empty() || !rt)
+        return;
     auto m = GetTransform().WorldMatrix();
-    const auto& sp = list.Space();
+    const auto &sp = list.Space();
     // Window pixels per canvas unit along the text's x axis: fonts are rasterised at the size they show.
     float ax = sp.a * m.a + sp.c * m.b, ay = sp.b * m.a + sp.d * m.b;
     float shown = std::sqrt(ax * ax + ay * ay);
-    if (shown < 1e-4f) return;
+    if (shown < 1e-4f)
+        return;
     // At rest (and when first drawn) the glyphs are rasterised at the size they show; while the scale moves, at
     // the nearest step, drawn stretched to the size they show.
     const bool moving = drawnScale_ > 0 && std::fabs(shown - drawnScale_) > 1e-4f * shown;
     drawnScale_ = shown;
     const float scale = moving ? AnimatedRasterScale(shown) : shown;
     TextStyle style = StyleAt(scale, true);
-    const TextImage* img = TextRenderer::Get(text, style);
-    if (!img) return;
+    const TextImage *img = TextRenderer::Get(text, style);
+    if (!img)
+        return;
     Rect r = rt->GetRect();
     float w = img->width / scale, h = img->height / scale;
     int a = static_cast<int>(alignment);
@@ -139,23 +143,26 @@ void Text::Draw(DrawList& list) {
     // Whole window pixels keep glyphs sharp.
     auto place = [&](float lx, float ly, float lw, float lh, Vec2 out[4]) {
         Vec2 local[4] = {{lx, ly}, {lx + lw, ly}, {lx + lw, ly + lh}, {lx, ly + lh}};
-        for (int i = 0; i < 4; ++i) out[i] = m.Apply(Vec3(local[i])).XY();
+        for (int i = 0; i < 4; ++i)
+            out[i] = m.Apply(Vec3(local[i])).XY();
     };
     Vec2 corners[4];
-    for (auto& c : GetObject()->Components()) {
-        auto* fx = dynamic_cast<Shadow*>(c.get());
-        if (!fx || !fx->Enabled()) continue;
+    for (auto &c : GetObject()->Components()) {
+        auto *fx = dynamic_cast<Shadow *>(c.get());
+        if (!fx || !fx->Enabled())
+            continue;
         Color ec = fx->effectColor;
-        if (fx->useGraphicAlpha) ec.a *= color.a;
+        if (fx->useGraphicAlpha)
+            ec.a *= color.a;
         Vec2 d = fx->effectDistance;
-        if (auto* soft = dynamic_cast<SoftShadow*>(fx)) {
+        if (auto *soft = dynamic_cast<SoftShadow *>(fx)) {
             int spread = std::max(1, static_cast<int>(std::lround(soft->blurSpread * scale)));
-            if (SDL_Texture* blur = TextRenderer::Blurred(text, style, spread)) {
+            if (SDL_Texture *blur = TextRenderer::Blurred(text, style, spread)) {
                 float grow = spread / scale;
                 place(x + d.x - grow, y + d.y - grow, w + 2 * grow, h + 2 * grow, corners);
                 list.AddTexture(blur, corners, Rect{0, 0, 1, 1}, ec);
             }
-        } else if (dynamic_cast<Outline*>(fx)) {
+        } else if (dynamic_cast<Outline *>(fx)) {
             for (Vec2 o : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}}) {
                 place(x + o.x, y + o.y, w, h, corners);
                 list.AddTexture(img->mask, corners, Rect{0, 0, 1, 1}, ec);
@@ -166,18 +173,20 @@ void Text::Draw(DrawList& list) {
         }
     }
     place(x, y, w, h, corners);
-    list.AddTexture(img->color, corners, Rect{0, 0, 1, 1}, Color{stateTint.r, stateTint.g, stateTint.b, color.a * stateTint.a});
+    list.AddTexture(img->color, corners, Rect{0, 0, 1, 1},
+                    Color{stateTint.r, stateTint.g, stateTint.b, color.a * stateTint.a});
 }
 
-TextAnchor Text::ParseAnchor(const std::string& name, TextAnchor fallback) {
-    static const char* names[] = {"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                  "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+TextAnchor Text::ParseAnchor(const std::string &name, TextAnchor fallback) {
+    static const char *names[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                  "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     for (int i = 0; i < 9; ++i)
-        if (name == names[i]) return static_cast<TextAnchor>(i);
+        if (name == names[i])
+            return static_cast<TextAnchor>(i);
     return fallback;
 }
 
-void Text::Load(const nlohmann::json& props) {
+void Text::Load(const nlohmann::json &props) {
     Graphic::Load(props);
     std::string t;
     if (props.contains("text")) {
@@ -188,7 +197,8 @@ void Text::Load(const nlohmann::json& props) {
     Props::Read(props, "fontSize", fontSize);
     int style = static_cast<int>(fontStyle);
     Props::Read(props, "fontStyle", style);
-    if (style >= 0 && style <= 3) fontStyle = static_cast<FontStyle>(style);
+    if (style >= 0 && style <= 3)
+        fontStyle = static_cast<FontStyle>(style);
     std::string anchor;
     Props::Read(props, "alignment", anchor);
     alignment = ParseAnchor(anchor, alignment);
@@ -207,8 +217,10 @@ void Text::Load(const nlohmann::json& props) {
     }
     std::string overflow;
     Props::Read(props, "horizontalOverflow", overflow);
-    if (overflow == "Overflow") horizontalOverflow = HorizontalOverflow::Overflow;
-    if (overflow == "Wrap") horizontalOverflow = HorizontalOverflow::Wrap;
+    if (overflow == "Overflow")
+        horizontalOverflow = HorizontalOverflow::Overflow;
+    if (overflow == "Wrap")
+        horizontalOverflow = HorizontalOverflow::Wrap;
     overflow.clear();
     Props::Read(props, "verticalOverflow", overflow);
     if (overflow == "Truncate")

@@ -21,14 +21,14 @@ public:
     Text() { raycastTarget = false; }
 
     // The game's localised text widget overrides these two.
-    virtual void SetText(const std::string& text) { text_ = text; }
-    virtual const std::string& GetText() const { return text_; }
+    virtual void SetText(const std::string &text) { text_ = text; }
+    virtual const std::string &GetText() const { return text_; }
 
     // The letters this label's font draws as icons (a price label's "d" before a number is a diamond): each key
     // is drawn as its replacement (rich text allowed) where a digit or '+' follows it. GetText keeps the letters.
     std::vector<std::pair<std::string, std::string>> letterIcons;
     // The text as drawn: GetText with the letter icons put in (GetText itself when the label has none).
-    const std::string& ShownText() const;
+    const std::string &ShownText() const;
 
     std::string font;
     int fontSize = 24;
@@ -49,10 +49,10 @@ public:
     float PreferredWidth();
     float PreferredHeight();
 
-    void Draw(DrawList& list) override;
-    void Load(const nlohmann::json& props) override;
+    void Draw(DrawList &list) override;
+    void Load(const nlohmann::json &props) override;
 
-    static TextAnchor ParseAnchor(const std::string& name, TextAnchor fallback);
+    static TextAnchor ParseAnchor(const std::string &name, TextAnchor fallback);
 
     // The style the text is laid out with at a pixel scale (window pixels per canvas unit).
     TextStyle StyleAt(float pixelScale, bool wrap);

@@ -17,17 +17,17 @@ public:
     void SetIsOn(bool on);
     // Without telling the listeners (a window restoring its state).
     void SetIsOnWithoutNotify(bool on);
-    void SetGroup(ToggleGroup* group);
+    void SetGroup(ToggleGroup *group);
     // Off and told, whatever the group's rule (the group lighting another one).
     void ForceOff();
-    ToggleGroup* Group() const;
+    ToggleGroup *Group() const;
     int AddListener(std::function<void(bool)> fn);
     void RemoveAllListeners() { listeners_.clear(); }
 
-    void OnPointerClick(const PointerEvent& e) override;
+    void OnPointerClick(const PointerEvent &e) override;
     void Start() override;
     void OnDestroy() override;
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     void Set(bool on, bool notify);
@@ -42,13 +42,13 @@ private:
 class ToggleGroup : public Component {
 public:
     bool allowSwitchOff = false;
-    void Register(Toggle* t);
-    void Unregister(Toggle* t);
-    void NotifyOn(Toggle* t);
+    void Register(Toggle *t);
+    void Unregister(Toggle *t);
+    void NotifyOn(Toggle *t);
     bool AnyOn() const;
-    Toggle* ActiveToggle() const;
+    Toggle *ActiveToggle() const;
     void SetAllTogglesOff();
-    void Load(const nlohmann::json& props) override;
+    void Load(const nlohmann::json &props) override;
 
 private:
     std::vector<Ref<Toggle>> toggles_;

@@ -1,6 +1,6 @@
 #include "modes/daily/DailyEntryCounter.h"
 
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DeviceClock.h"
 #include "online/sdk/AnalyticsModule.h"

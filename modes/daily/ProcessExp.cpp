@@ -1,6 +1,6 @@
 #include "modes/daily/ProcessExp.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/ItemModule.h"

@@ -1,7 +1,7 @@
 #include "modes/daily/ProcessMoney.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
 #include "core/time/TimerModule.h"
 #include "core/tools/Tools.h"

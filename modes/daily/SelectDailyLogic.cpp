@@ -1,29 +1,26 @@
 #include "modes/daily/SelectDailyLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/locale/LocalModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "core/tools/ToolsInGame.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/GearUI.h"
-#include "host/armature/Armature.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
+#include "kit/widgets/NuroSelectScroll.h"
 #include "modes/daily/StageExpModule.h"
 #include "modes/daily/StageMoneyModule.h"
 #include "modes/logic/LogicModule.h"
 #include "tables/rows/creatures/CreatureData.h"
-#include "tables/rows/economy/ItemData.h"
 #include "tables/rows/stages/ZZZ_StageExp.h"
 #include "tables/rows/stages/ZZZ_StageMoney.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
-#include "ui/widgets/NuroSelectScroll.h"
 
 namespace NuroGame {
 
@@ -71,35 +68,6 @@ std::optional<DailyStageRow> DailyStageRowOf(DailyStage kind, int index) {
     return std::nullopt;
 }
 
-void ShowDailyDrops(host::Object *content, host::Button *temp, const std::vector<int> &types,
-                    std::function<void(host::Object *, int)> onTap) {
-    if (!content || !temp)
-        return;
-    for (size_t i = content->ChildCount(); i-- > 0;) {
-        host::Object *child = content->Child(i);
-        if (child != temp->GetObject())
-            host::Object::DestroyImmediate(child);
-    }
-    for (int type : types) {
-        if (type <= 0)
-            continue;
-        host::Object *copy = Tools::AddObject(content, temp->GetObject());
-        if (!copy)
-            continue;
-        copy->SetActive(true);
-        auto row = ItemData::GetData(type);
-        if (auto *image = copy->GetComponent<host::Image>();
-            image && row && row->IconArray.size() > Tools::IconSelectShow)
-            image->SetSprite(row->IconArray[Tools::IconSelectShow]);
-        host::Ref<host::Object> at(copy);
-        if (auto *button = copy->GetComponent<host::Button>())
-            button->AddListener([onTap, at, type] {
-                if (onTap)
-                    onTap(at.Get(), type);
-            });
-    }
-}
-
 // ---------------------------------------------------------------- list cells
 
 void SelectDailyItem::Load(const nlohmann::json &props) {
@@ -133,6 +101,7 @@ void SelectDailyItem::Init(int position) {
 // ---------------------------------------------------------------- the window
 
 void SelectDailyLogic::Load(const nlohmann::json &props) {
+    StageListLogic::Load(props);
     host::Object *root = GetObject();
     TemplateRefs::Read(root, props, "scroll", scroll);
     items.clear();
@@ -141,31 +110,13 @@ void SelectDailyLogic::Load(const nlohmann::json &props) {
             if (path.is_string())
                 if (host::Object *o = root->Find(path.get<std::string>()))
                     items.emplace_back(o->GetComponent<SelectDailyItem>());
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "creaturenode"))
-        creaturenode = o;
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "creatureindex_node"))
-        creatureindex_node = o;
-    TemplateRefs::Read(root, props, "bg", bg);
-    TemplateRefs::Read(root, props, "levelname", levelname);
-    TemplateRefs::Read(root, props, "bossinfo", bossinfo);
     TemplateRefs::Read(root, props, "infotext", infotext);
     TemplateRefs::Read(root, props, "startbtntext", startbtntext);
-    TemplateRefs::Read(root, props, "leftBtn", leftBtn);
-    TemplateRefs::Read(root, props, "rightBtn", rightBtn);
-    TemplateRefs::Read(root, props, "start", start);
-    TemplateRefs::Read(root, props, "close", close);
     if (host::Object *o = TemplateRefs::FindObject(root, props, "unpassed_mask"))
         unpassed_mask = o;
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "passed_mask"))
-        passed_mask = o;
     if (host::Object *o = TemplateRefs::FindObject(root, props, "drop_item_content"))
         drop_item_content = o;
     TemplateRefs::Read(root, props, "drop_item_temp", drop_item_temp);
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "tabbar"))
-        tabbar = o;
-    TemplateRefs::Read(root, props, "tabtitle", tabtitle);
-    TemplateRefs::Read(root, props, "tabinfo", tabinfo);
-    TemplateRefs::Read(root, props, "tabbtn", tabbtn);
 }
 
 DailyEntryCounter *SelectDailyLogic::Counter() const {
@@ -187,20 +138,14 @@ int SelectDailyLogic::BestStage(const std::vector<DailyStageRow> &rows, int hero
     return lowest ? lowest->Index : 1;
 }
 
-host::Armature *SelectDailyLogic::MakeFigure(int creatureID, host::Object *parent) {
-    return ToolsInGame::CreateCreatureFigure(creatureID, parent);
-}
-
-void SelectDailyLogic::HideBubble() {
-    GearUI::Show(tabbar.Get(), false);
+SnapScroll *SelectDailyLogic::List() const {
+    return scroll.Get();
 }
 
 void SelectDailyLogic::InitWithObjects(int id, Args *) {
-    frameID = id;
     if (host::Button *temp = drop_item_temp.Get())
         temp->GetObject()->SetActive(false);
-    HideBubble();
-    GearUI::OnClick(tabbtn.Get(), [this] { HideBubble(); });
+    InitPick(id);
 
     std::vector<host::Transform *> transforms;
     for (size_t i = 0; i < items.size(); ++i)
@@ -214,26 +159,15 @@ void SelectDailyLogic::InitWithObjects(int id, Args *) {
     max_select_level = maxStageID;
     max_show_level = static_cast<int>(rows.size());
     if (NuroSelectScroll *s = scroll.Get()) {
-        s->notice_delegate_obj = GetObject();
-        s->SetMaxSelectIndex(max_select_level - 1);
-        s->SetMaxShowIndex(max_show_level - 1);
+        InitList(s);
         s->Init(transforms);
         StartRoutine(MoveLater(maxStageID - 1));
     }
     ShowTop(maxStageID);
 
     GearUI::OnClick(start.Get(), [this] { OnStart(); });
-    GearUI::OnClick(leftBtn.Get(), [this] {
-        if (NuroSelectScroll *s = scroll.Get())
-            s->Last();
-    });
-    GearUI::OnClick(rightBtn.Get(), [this] {
-        if (NuroSelectScroll *s = scroll.Get(); s && s->Index < s->MaxSelectIndex())
-            s->Next();
-    });
-    GearUI::OnClick(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
-    HerosModule *heroes = HerosModule::Instance();
-    creature_index = MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creatureindex_node.Get());
+    WireArrows();
+    ShowHero();
 }
 
 host::Routine SelectDailyLogic::MoveLater(int index) {
@@ -244,16 +178,6 @@ host::Routine SelectDailyLogic::MoveLater(int index) {
 
 void SelectDailyLogic::NoticeIndex(int index) {
     ShowTop(index + 1);
-}
-
-void SelectDailyLogic::NoticeBeginDrag() {
-    if (host::Armature *a = creature_index.Get())
-        a->Play("walk1", 0);
-}
-
-void SelectDailyLogic::NoticeEndDrag() {
-    if (host::Armature *a = creature_index.Get())
-        a->Play("stand1", 0);
 }
 
 void SelectDailyLogic::ShowTop(int stage) {
@@ -277,27 +201,8 @@ void SelectDailyLogic::ShowTop(int stage) {
     }
     if (host::Button *b = start.Get())
         FrameTools::SetImageGray(b->GetObject()->GetComponent<host::Image>(), top < row->OpenLevel);
-    if (row->SelectCreatureID != select_creatureID) {
-        select_creatureID = row->SelectCreatureID;
-        if (host::Armature *old = creature_enimy.Get())
-            host::Object::DestroyImmediate(old->GetObject());
-        creature_enimy = MakeFigure(select_creatureID, creaturenode.Get());
-    }
-    ShowDailyDrops(drop_item_content.Get(), drop_item_temp.Get(), row->ItemIDArray,
-                   [this](host::Object *at, int type) { ShowMessage(at, type); });
-}
-
-void SelectDailyLogic::ShowMessage(host::Object *icon, int itemType) {
-    host::Object *bubble = tabbar.Get();
-    if (!bubble)
-        return;
-    auto row = ItemData::GetData(itemType);
-    if (icon)
-        bubble->GetTransform().SetPosition(icon->GetTransform().Position());
-    FrameParts::SetKey(tabtitle.Get(), row ? row->Name : std::string());
-    FrameParts::SetKey(tabinfo.Get(), row ? row->Info : std::string());
-    bubble->SetActive(true);
-    bubble->SetAsLastSibling();
+    ShowBoss(row->SelectCreatureID);
+    ShowDrops(drop_item_content.Get(), drop_item_temp.Get(), ItemDrops(row->ItemIDArray));
 }
 
 void SelectDailyLogic::OnStart() {

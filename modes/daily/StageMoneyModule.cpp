@@ -1,6 +1,6 @@
 #include "modes/daily/StageMoneyModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 
 namespace NuroGame {
 

@@ -1,6 +1,6 @@
 #include "modes/daily/StageTowerModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 
 namespace NuroGame {
 

@@ -5,7 +5,7 @@
 #include "host/codec/TimeSpan.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <any>
 

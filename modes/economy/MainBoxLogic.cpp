@@ -1,7 +1,8 @@
 #include "modes/economy/MainBoxLogic.h"
 
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/FrameTools.h"
@@ -11,11 +12,10 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/economy/MainBoxModule.h"
-#include "modes/logic/ModeTools.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
-#include "ui/frame/FrameParts.h"
 
 #include <memory>
 
@@ -117,7 +117,7 @@ void MainBoxLogic::OnSkip() {
 }
 
 void MainBoxLogic::OnOK() {
-    ModeTools::GrantToHero(itemlist, CostReason::Mb);
+    HeroGrant::Grant(itemlist, CostReason::Mb);
     FightModule::Instance()->RecordPickupItemList(itemlist);
     CloseFrame(Tools::FRAME_ID_ITEMLIST_FRAME);
     CloseFrame(frameID);

@@ -1,10 +1,10 @@
 #include "modes/economy/MainBoxModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/TimeOnlineModule.h"
 #include "core/tools/Tools.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "core/registry/BaseModule.h"
-#include "gear/items/ItemObj.h"
+#include "base/registry/BaseModule.h"
+#include "core/items/ItemObj.h"
 #include "host/scene/Component.h"
 
 #include <memory>

@@ -1,6 +1,7 @@
 #include "modes/economy/PPAddFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/config/ConfigInGame.h"
 #include "core/cost/CostTool.h"
 #include "core/locale/LocalModule.h"
@@ -11,10 +12,9 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/economy/PPModule.h"
-#include "modes/logic/ModeTools.h"
 #include "online/sdk/AdModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 namespace {
@@ -24,7 +24,7 @@ void Deliver() {
     ItemObjList list{MakeItem(Item::PP, 0, ConfigInGame::PPAdGet)};
     Args reveal{Tools::FRAME_ID_NEW_BOX_FRAME, 6, list};
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, &reveal);
-    ModeTools::GrantToHero(list, CostReason::Dr);
+    HeroGrant::Grant(list, CostReason::Dr);
     if (TimeLeftCountModule *counters = TimeLeftCountModule::Instance())
         counters->Eat(TimeLeftCountModule::GET5PP);
 }

@@ -1,9 +1,9 @@
 #include "modes/economy/PPModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/TimeOnlineModule.h"
 
 #include <algorithm>

@@ -1,12 +1,12 @@
 #include "modes/logic/LogicModule.h"
 
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "combat/fight/FightModule.h"
-#include "combat/skills/SkillModule.h"
 #include "core/config/ConfigInGame.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "modes/daily/ProcessExp.h"
@@ -25,31 +25,30 @@ LogicModule *LogicModule::Instance() {
     return root ? root->GetModule<LogicModule>() : nullptr;
 }
 
-std::map<ProcessType, LogicModule::Maker> &LogicModule::Makers() {
-    static std::map<ProcessType, Maker> makers{
-        {ProcessType::Normal, [] { return std::make_shared<ProcessNormal>(); }},
-        {ProcessType::Old, [] { return std::make_shared<ProcessOld>(); }},
-        {ProcessType::Level, [] { return std::make_shared<ProcessLevel>(); }},
-        {ProcessType::Tower, [] { return std::make_shared<ProcessTower>(); }},
-        {ProcessType::Money, [] { return std::make_shared<ProcessMoney>(); }},
-        {ProcessType::Exp, [] { return std::make_shared<ProcessExp>(); }},
-        {ProcessType::Roguelike, [] { return std::make_shared<ProcessRoguelike>(); }},
-    };
-    return makers;
-}
-
-void LogicModule::RegisterProcess(ProcessType type, Maker maker) {
-    Makers()[type] = std::move(maker);
-}
-
-bool LogicModule::HasProcess(ProcessType type) {
-    auto it = Makers().find(type);
-    return it != Makers().end() && it->second;
+std::shared_ptr<ProcessBase> LogicModule::MakeProcess(ProcessType type) {
+    switch (type) {
+    case ProcessType::Old:
+        return std::make_shared<ProcessOld>();
+    case ProcessType::Normal:
+        return std::make_shared<ProcessNormal>();
+    case ProcessType::Level:
+        return std::make_shared<ProcessLevel>();
+    case ProcessType::Tower:
+        return std::make_shared<ProcessTower>();
+    case ProcessType::Money:
+        return std::make_shared<ProcessMoney>();
+    case ProcessType::Exp:
+        return std::make_shared<ProcessExp>();
+    case ProcessType::Roguelike:
+        return std::make_shared<ProcessRoguelike>();
+    case ProcessType::Tutorial:
+        break;
+    }
+    return nullptr;
 }
 
 void LogicModule::EnterNext(ProcessType type, int next) {
-    auto it = Makers().find(type);
-    std::shared_ptr<ProcessBase> created = it != Makers().end() && it->second ? it->second() : nullptr;
+    std::shared_ptr<ProcessBase> created = MakeProcess(type);
     if (!created) {
         DebugTool::LogError("EnterNext 没有这个模式的控制器:" + std::to_string(static_cast<int>(type)));
         return;

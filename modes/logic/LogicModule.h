@@ -1,12 +1,11 @@
 #pragma once
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "modes/logic/ProcessBase.h"
 #include "modes/logic/ProcessType.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 
 namespace NuroGame {
@@ -16,14 +15,13 @@ namespace NuroGame {
 class LogicModule : public host::Component, public BaseModule {
 public:
     using ProcessType = NuroGame::ProcessType;
-    using Maker = std::function<std::shared_ptr<ProcessBase>()>;
 
     static LogicModule *Instance();
     void Init() override {}
     void OnDestroy() override;
 
     // Closes the live controller, makes the one of the type, sets the relive allowance, then opens it. A mode
-    // with no controller (Tutorial, or one whose owner has not registered it) is logged and changes nothing.
+    // with no controller (Tutorial, or a number outside the enumeration) is logged and changes nothing.
     void EnterNext(ProcessType type, int value);
     ProcessType PType() const { return ptype; }
     int Value() const { return value; }
@@ -39,15 +37,12 @@ public:
     // opened mark, task, floor, process values, relives); the fight shop's offers stay.
     static void RemoveRoguelikeData();
 
-    // The controllers of the modes built in other folders register their maker here.
-    static void RegisterProcess(ProcessType type, Maker maker);
-    static bool HasProcess(ProcessType type);
-
     // Waits seconds of scaled time, then runs the action once; the routine keeps the controller alive.
     void StartTimedResult(std::shared_ptr<ProcessBase> process, float seconds, std::function<void()> action);
 
 private:
-    static std::map<ProcessType, Maker> &Makers();
+    // The controller of a mode; null for a mode that has none.
+    static std::shared_ptr<ProcessBase> MakeProcess(ProcessType type);
     static host::Routine TimedResult(std::shared_ptr<ProcessBase> process, float seconds, std::function<void()> action);
 
     int value = 0;

@@ -1,21 +1,12 @@
 #include "modes/logic/ModeTools.h"
 
-#include "combat/creature/Creature.h"
-#include "core/registry/DebugTool.h"
+#include "base/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
-#include "gear/items/ItemModule.h"
 #include "tables/rows/maps/ZZZ_RandomMapID.h"
 
 #include <vector>
 
 namespace NuroGame {
-
-void ModeTools::GrantToHero(const ItemObjList &list, CostReason reason) {
-    if (Creature *hero = Creature::ViewControlCreature())
-        hero->GetDropList(list, reason);
-    else
-        ItemModule::GetDropItems(list, reason);
-}
 
 int ModeTools::TestMapIDRandom(int mapID) {
     if (mapID < RandomMapIDStart)

@@ -1,19 +1,19 @@
 #include "modes/logic/ProcessBase.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "combat/creature/HeroGrant.h"
 #include "combat/enemies/EnimyModule.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
-#include "host/render/Sprite.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
@@ -39,8 +39,12 @@ ProcessBase::~ProcessBase() {
 }
 
 void ProcessBase::PrefetchRoomTheme(int roomID) {
-    auto room = ZZZ_RoomData::GetData(roomID);
-    auto theme = room ? ZZZ_ThemeData::GetData(room->ThemeID) : nullptr;
+    if (auto room = ZZZ_RoomData::GetData(roomID))
+        PrefetchTheme(room->ThemeID);
+}
+
+void ProcessBase::PrefetchTheme(int themeID) {
+    auto theme = ZZZ_ThemeData::GetData(themeID);
     if (theme && !theme->Fold.empty())
         host::Sprite::PrefetchFolder(theme->Fold);
 }
@@ -126,7 +130,7 @@ void ProcessBase::CompleteStage() {
     ItemObjList amounts = ItemObjTools::SplitItems(finaldrops.get(), {1, 2, 0, 3});
     if (amounts.empty())
         return;
-    ModeTools::GrantToHero(amounts, CostReason::Dr);
+    HeroGrant::Grant(amounts, CostReason::Dr);
     FightModule::Instance()->RecordPickupItemList(amounts);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "combat/enemies/EnimyStruct.h"
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
-#include "gear/items/ItemObj.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
+#include "core/items/ItemObj.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 
 #include <memory>
 #include <string>
@@ -60,6 +60,8 @@ public:
     // Starts reading the pictures of a room's theme ahead, a slice a frame, so the room's first frame does not
     // decode them (call it while something else shows: a video, a result window).
     static void PrefetchRoomTheme(int roomID);
+    // The same for a theme by its id (a roguelike floor gives its rooms' theme, not a room).
+    static void PrefetchTheme(int themeID);
     // Real seconds since the program started, as the fight records keep them.
     static float RealTime();
 

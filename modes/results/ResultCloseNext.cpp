@@ -1,6 +1,6 @@
 #include "modes/results/ResultCloseNext.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 
 namespace NuroGame {

@@ -1,7 +1,7 @@
 #include "modes/results/ResultLogic.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -15,13 +15,13 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/ItemList.h"
 #include "modes/logic/LogicModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/ItemList.h"
 
 #include <algorithm>
 

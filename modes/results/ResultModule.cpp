@@ -1,11 +1,11 @@
 #include "modes/results/ResultModule.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/storage/StorageModule.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/logic/ModeTools.h"
 
 #include <exception>
 
@@ -95,7 +95,7 @@ void ResultModule::RepaireReward() {
     // Granting may reach code that changes the pending lists; walk a copy.
     tsl::ordered_map<int, ItemObjList> pending = togetitems;
     for (const auto &[tag, list] : pending)
-        ModeTools::GrantToHero(list, CostReason::Dr);
+        HeroGrant::Grant(list, CostReason::Dr);
     togetitems.clear();
     StorageModule::RemoveStorage(StorageKey::TogetItemDict);
 }

@@ -1,8 +1,8 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
-#include "core/registry/BaseModule.h"
-#include "gear/items/ItemObj.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
+#include "base/registry/BaseModule.h"
+#include "core/items/ItemObj.h"
 #include "host/scene/Component.h"
 
 #include <tsl/ordered_map.h>

@@ -5,10 +5,10 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/scrolls/ScrollModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

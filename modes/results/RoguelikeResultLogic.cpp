@@ -1,7 +1,7 @@
 #include "modes/results/RoguelikeResultLogic.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/Item.h"
@@ -12,11 +12,11 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/results/ResultLogic.h"
 #include "modes/results/RoguelikeResultItem.h"
 #include "modes/scrolls/ScrollModule.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
-#include "ui/frame/FrameParts.h"
 
 #include <tsl/ordered_map.h>
 

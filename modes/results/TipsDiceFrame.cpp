@@ -1,6 +1,7 @@
 #include "modes/results/TipsDiceFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/cost/CostReason.h"
 #include "core/locale/LocalModule.h"
 #include "gear/items/Item.h"
@@ -9,9 +10,8 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "modes/logic/ModeTools.h"
+#include "kit/frame/FrameParts.h"
 #include "online/sdk/AdModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 
@@ -40,7 +40,7 @@ void TipsDiceFrame::InitWithObjects(int id, Args *args) {
 void TipsDiceFrame::OnGet() {
     if (host::Button *b = getbtn.Get())
         b->SetInteractable(false);
-    ModeTools::GrantToHero(ItemObjList{MakeItem(Item::Dice, 0, dice)}, CostReason::Dr);
+    HeroGrant::Grant(ItemObjList{MakeItem(Item::Dice, 0, dice)}, CostReason::Dr);
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
 }
 
@@ -49,7 +49,7 @@ void TipsDiceFrame::OnDouble() {
     if (AdModule *ads = AdModule::Instance())
         ads->ShowRewardBasedVideo(AdModule::AdReason::ResultDoubleDice, [doubled](AdModule::AdReason, bool ok) {
             if (ok)
-                ModeTools::GrantToHero(ItemObjList{MakeItem(Item::Dice, 0, doubled)}, CostReason::Dr);
+                HeroGrant::Grant(ItemObjList{MakeItem(Item::Dice, 0, doubled)}, CostReason::Dr);
         });
     NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID});
 }

@@ -1,14 +1,14 @@
 #include "modes/results/TipsMaxLevelFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,6 +1,6 @@
 #include "modes/results/TipsMaxStarFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
 #include "core/tools/FrameTools.h"
@@ -9,8 +9,8 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/stages/LevelModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

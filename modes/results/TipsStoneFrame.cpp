@@ -1,6 +1,7 @@
 #include "modes/results/TipsStoneFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/cost/CostReason.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
@@ -9,9 +10,8 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "modes/logic/ModeTools.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/frame/NuroFrameManager.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/frame/NuroFrameManager.h"
 
 namespace NuroGame {
 
@@ -37,7 +37,7 @@ void TipsStoneFrame::InitWithObjects(int id, Args *args) {
 void TipsStoneFrame::OnClose() {
     if (host::Button *b = close.Get())
         b->SetInteractable(false);
-    ModeTools::GrantToHero(reward, CostReason::Dr);
+    HeroGrant::Grant(reward, CostReason::Dr);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 9, reward});
     // The chain's next window opens when this one goes: stay until the reveal is taken, or the two would open
     // together and each cover the other's button.

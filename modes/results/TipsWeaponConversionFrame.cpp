@@ -1,15 +1,15 @@
 #include "modes/results/TipsWeaponConversionFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/cost/CostReason.h"
-#include "core/registry/DebugTool.h"
 #include "gear/heroes/PlayerModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
-#include "modes/logic/ModeTools.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/ButtonFastLock.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/ButtonFastLock.h"
 
 namespace NuroGame {
 
@@ -40,7 +40,7 @@ void TipsWeaponConversionFrame::Take(const ItemObjList &list) {
     }
     if (lock)
         lock->SetIsLock(true);
-    ModeTools::GrantToHero(list, CostReason::Dr);
+    HeroGrant::Grant(list, CostReason::Dr);
     // The run has ended and its last save point is behind it: practice taken here goes to the profile now,
     // or it would wait for a save that never comes.
     if (PlayerModule *player = PlayerModule::Instance())

@@ -1,6 +1,6 @@
 #include "modes/roguelike/FightShopFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipDetail.h"

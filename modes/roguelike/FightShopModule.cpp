@@ -1,14 +1,14 @@
 #include "modes/roguelike/FightShopModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/items/Item.h"
-#include "modes/logic/ModeTools.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
 
@@ -117,7 +117,7 @@ void FightShopModule::Bought(int slot) {
     data->SetFightShopBought(slot, true);
     // An owned piece is granted as its repeat rewards.
     ItemObjList list{MakeItem(Item::Equip, equip, data->GetEquipHave(equip) ? 1 : 0)};
-    ModeTools::GrantToHero(list, CostReason::Dr);
+    HeroGrant::Grant(list, CostReason::Dr);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 9, list});
     NoticeUI::Broadcast(NoticeID::FightShopUpdate, Args{});
 }

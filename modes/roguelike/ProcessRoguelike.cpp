@@ -1,18 +1,18 @@
 #include "modes/roguelike/ProcessRoguelike.h"
 
+#include "combat/creature/HeroGrant.h"
 #include "core/time/DeviceClock.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/CallbackModule.h"
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
 #include "combat/fight/FightModule.h"
-#include "combat/skills/SkillModule.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/CallbackModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
@@ -22,6 +22,7 @@
 #include "gear/heroes/PlayerModule.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/codec/DateTime.h"
@@ -465,7 +466,7 @@ void ProcessRoguelike::HandleOpenBox(NoticeID, Args *) {
         DebugTool::LogError(std::string("掉落房间类型不符") + RoomTypeName(room->roomtype));
     }
     if (list) {
-        ModeTools::GrantToHero(*list, CostReason::Dr);
+        HeroGrant::Grant(*list, CostReason::Dr);
         FightModule::Instance()->RecordPickupItemList(*list);
         NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, mode, *list});
     }
@@ -519,7 +520,7 @@ void ProcessRoguelike::OnHandleGMGetAllDrops(NoticeID, Args *) {
     }
     for (const ItemObjList *list : {&boxdrops, &bossdrops, &floordrops})
         all.insert(all.end(), list->begin(), list->end());
-    ModeTools::GrantToHero(all, CostReason::Dr);
+    HeroGrant::Grant(all, CostReason::Dr);
     FightModule::Instance()->RecordPickupItemList(all);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 1, all});
 }

@@ -1,6 +1,6 @@
 #include "modes/roguelike/ReliveLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
 #include "core/time/TimerModule.h"
@@ -9,12 +9,12 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/logic/LogicModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 namespace {

@@ -1,10 +1,10 @@
 #include "modes/roguelike/RepaireLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 namespace NuroGame {
 

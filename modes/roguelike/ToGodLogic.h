@@ -1,30 +1,10 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "host/scene/Component.h"
-#include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
-
-namespace host {
-class Button;
-class Text;
-} // namespace host
+#include "modes/roguelike/PassageConfirmLogic.h"
 
 namespace NuroGame {
 
 // The confirmation at the passage of a roguelike super-boss room (FRAME_ID_TOGOD): going on leaves the room by
 // door 0, into the god room; closing leaves the run where it was.
-class ToGodLogic : public host::Component, public iFrameLogic {
-public:
-    host::Ref<host::Button> next;
-    host::Ref<host::Button> close;
-    host::Ref<host::Text> nextbtntext; // the template's own text
-    int frameID = 0;
-
-    void InitWithObjects(int frameID, Args *args) override;
-    void Load(const nlohmann::json &props) override;
-
-    void OnNext();
-    void OnClose();
-};
+class ToGodLogic : public PassageConfirmLogic {};
 
 } // namespace NuroGame

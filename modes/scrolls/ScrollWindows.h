@@ -1,12 +1,12 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "gear/items/TableIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
+#include "kit/frame/iFrameLogic.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "ui/frame/iFrameLogic.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "modes/stages/LevelModule.h"
 
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Configuration.h"

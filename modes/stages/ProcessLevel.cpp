@@ -1,9 +1,9 @@
 #include "modes/stages/ProcessLevel.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
 #include "core/video/VideoConfig.h"

@@ -3,9 +3,9 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/LayoutElement.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "modes/stages/LevelModule.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
-#include "ui/widgets/BSBlockItem.h"
+#include "kit/widgets/BSBlockItem.h"
 
 namespace host {
 class LayoutElement;

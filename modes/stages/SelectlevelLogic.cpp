@@ -1,28 +1,25 @@
 #include "modes/stages/SelectlevelLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
-#include "core/tools/ToolsInGame.h"
-#include "gear/heroes/HerosModule.h"
 #include "gear/items/GearUI.h"
-#include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
+#include "kit/widgets/NuroBlockScroll.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/weapons/WeaponLevelStyleData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
-#include "ui/widgets/NuroBlockScroll.h"
 
 #include <algorithm>
 
@@ -50,40 +47,17 @@ void Gray(host::Button *button, bool gray) {
         FrameTools::SetImageGray(button->GetObject()->GetComponent<host::Image>(), gray);
 }
 
-// Removes every child of the row but the template itself.
-void ClearCopies(host::Object *content, host::Object *templateObject) {
-    if (!content)
-        return;
-    for (size_t i = content->ChildCount(); i-- > 0;) {
-        host::Object *child = content->Child(i);
-        if (child != templateObject)
-            host::Object::DestroyImmediate(child);
-    }
-}
-
 } // namespace
 
 void SelectlevelLogic::Load(const nlohmann::json &props) {
+    StageListLogic::Load(props);
     host::Object *root = GetObject();
     TemplateRefs::Read(root, props, "scroll", scroll);
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "creatureindex_node"))
-        creatureindex_node = o;
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "creaturenode"))
-        creaturenode = o;
-    TemplateRefs::Read(root, props, "bg", bg);
-    TemplateRefs::Read(root, props, "levelname", levelname);
-    TemplateRefs::Read(root, props, "bossinfo", bossinfo);
     TemplateRefs::Read(root, props, "counttext", counttext);
     TemplateRefs::Read(root, props, "costtext", costtext);
-    TemplateRefs::Read(root, props, "leftBtn", leftBtn);
-    TemplateRefs::Read(root, props, "rightBtn", rightBtn);
-    TemplateRefs::Read(root, props, "start", start);
-    TemplateRefs::Read(root, props, "close", close);
     TemplateRefs::Read(root, props, "addBtn", addBtn);
     TemplateRefs::Read(root, props, "delBtn", delBtn);
     TemplateRefs::Read(root, props, "unpassed_mask", unpassed_mask);
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "passed_mask"))
-        passed_mask = o;
     multibg.clear();
     if (auto it = props.find("multibg"); it != props.end() && it->is_array())
         for (const auto &path : *it)
@@ -96,28 +70,18 @@ void SelectlevelLogic::Load(const nlohmann::json &props) {
         drop_weapon_content = o;
     TemplateRefs::Read(root, props, "drop_weapon_icon_temp", drop_weapon_icon_temp);
     TemplateRefs::Read(root, props, "drop_weapon_text_temp", drop_weapon_text_temp);
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "tabbar"))
-        tabbar = o;
-    TemplateRefs::Read(root, props, "tabtitle", tabtitle);
-    TemplateRefs::Read(root, props, "tabinfo", tabinfo);
-    TemplateRefs::Read(root, props, "tabbtn", tabbtn);
 }
 
 void SelectlevelLogic::InitWithObjects(int id, Args *) {
-    frameID = id;
     GearUI::Show(drop_material_temp.Get(), false);
     GearUI::Show(drop_weapon_icon_temp.Get(), false);
-    HideBubble();
-    GearUI::OnClick(tabbtn.Get(), [this] { HideBubble(); });
+    InitPick(id);
 
     const int passed = Passed();
     max_select_level = std::clamp(passed + 1, 1, ConfigInGame::MAX_LEVEL);
     max_show_level = std::clamp(passed + ConfigInGame::SHOW_MORE_LEVEL, 1, ConfigInGame::MAX_LEVEL);
     if (NuroBlockScroll *s = scroll.Get()) {
-        // The scroll sits inside the window, so the window is named as its listener here, not in the template.
-        s->notice_delegate_obj = GetObject();
-        s->SetMaxSelectIndex(max_select_level - 1);
-        s->SetMaxShowIndex(max_show_level - 1);
+        InitList(s);
         s->Init();
         s->MoveTo(passed, false);
     }
@@ -126,23 +90,12 @@ void SelectlevelLogic::InitWithObjects(int id, Args *) {
     GearUI::OnClick(start.Get(), [this] { OnStart(); });
     GearUI::OnClick(addBtn.Get(), [this] { OnAdd(); });
     GearUI::OnClick(delBtn.Get(), [this] { OnDel(); });
-    GearUI::OnClick(leftBtn.Get(), [this] {
-        if (NuroBlockScroll *s = scroll.Get())
-            s->Last();
-    });
-    GearUI::OnClick(rightBtn.Get(), [this] {
-        // The stages shown beyond the first one not yet passed are a preview: the arrow stops before them.
-        if (NuroBlockScroll *s = scroll.Get(); s && s->Index < s->MaxSelectIndex())
-            s->Next();
-    });
-    GearUI::OnClick(close.Get(), [this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
-
-    HerosModule *heroes = HerosModule::Instance();
-    creature_index = MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creatureindex_node.Get());
+    WireArrows();
+    ShowHero();
 }
 
-host::Armature *SelectlevelLogic::MakeFigure(int creatureID, host::Object *parent) {
-    return ToolsInGame::CreateCreatureFigure(creatureID, parent);
+SnapScroll *SelectlevelLogic::List() const {
+    return scroll.Get();
 }
 
 int SelectlevelLogic::FocusedLevel() const {
@@ -164,16 +117,6 @@ void SelectlevelLogic::ChangeMultiple(int delta) {
     if (LevelModule *level = LevelModule::Instance())
         level->SetLevelmultiple(std::clamp(level->Levelmultiple() + delta, 1, MultipleCap()));
     ShowTop(FocusedLevel());
-}
-
-void SelectlevelLogic::NoticeBeginDrag() {
-    if (host::Armature *a = creature_index.Get())
-        a->Play("walk1", 0);
-}
-
-void SelectlevelLogic::NoticeEndDrag() {
-    if (host::Armature *a = creature_index.Get())
-        a->Play("stand1", 0);
 }
 
 int SelectlevelLogic::GetCost(int level) const {
@@ -200,12 +143,7 @@ void SelectlevelLogic::ShowTop(int level) {
         return;
     if (bg && levelname && counttext && costtext)
         ShowTexts(*row, level, passed);
-    if (static_cast<int>(row->BossCreatureID) != select_creatureID) {
-        select_creatureID = row->BossCreatureID;
-        if (host::Armature *old = creature_enimy.Get())
-            host::Object::DestroyImmediate(old->GetObject());
-        creature_enimy = MakeFigure(select_creatureID, creaturenode.Get());
-    }
+    ShowBoss(row->BossCreatureID);
     std::vector<int> materials, weaponLevels;
     for (const Xint &id : row->ShowDropMaterials)
         materials.push_back(id);
@@ -236,27 +174,19 @@ void SelectlevelLogic::ShowTexts(const ZZZ_StageNewData &row, int level, int pas
 }
 
 void SelectlevelLogic::ShowMaterials(const std::vector<int> &ids) {
-    host::Button *temp = drop_material_temp.Get();
-    host::Object *content = drop_material_content.Get();
-    if (!temp || !content)
-        return;
-    ClearCopies(content, temp->GetObject());
+    std::vector<Drop> drops;
     for (int id : ids) {
         if (id <= 0)
             continue;
-        auto row = MaterialData::GetData(id);
-        host::Object *copy = Tools::AddObject(content, temp->GetObject());
-        if (!copy)
-            continue;
-        copy->SetActive(true);
-        if (auto *image = copy->GetComponent<host::Image>(); image && row)
-            image->SetSprite(row->icon);
-        host::Ref<host::Object> at(copy);
-        const std::string name = row ? row->Name : std::string();
-        const std::string info = row ? row->info : std::string();
-        if (auto *button = copy->GetComponent<host::Button>())
-            button->AddListener([this, at, name, info] { ShowBubble(at.Get(), name, info); });
+        Drop drop;
+        if (auto row = MaterialData::GetData(id)) {
+            drop.icon = row->icon;
+            drop.title = row->Name;
+            drop.info = row->info;
+        }
+        drops.push_back(std::move(drop));
     }
+    ShowDrops(drop_material_content.Get(), drop_material_temp.Get(), drops);
 }
 
 void SelectlevelLogic::ShowWeaponLevels(const std::vector<int> &levels) {
@@ -283,22 +213,6 @@ void SelectlevelLogic::ShowWeaponLevels(const std::vector<int> &levels) {
                 ShowBubble(at.Get(), row ? row->Name : std::string(), row ? row->Info : std::string());
             });
     }
-}
-
-void SelectlevelLogic::ShowBubble(host::Object *at, const std::string &title, const std::string &info) {
-    host::Object *bubble = tabbar.Get();
-    if (!bubble)
-        return;
-    if (at)
-        bubble->GetTransform().SetPosition(at->GetTransform().Position());
-    FrameParts::SetKey(tabtitle.Get(), title);
-    FrameParts::SetKey(tabinfo.Get(), info);
-    bubble->SetActive(true);
-    bubble->SetAsLastSibling();
-}
-
-void SelectlevelLogic::HideBubble() {
-    GearUI::Show(tabbar.Get(), false);
 }
 
 void SelectlevelLogic::OnStart() {

@@ -1,10 +1,9 @@
 #pragma once
-#include "core/bus/Args.h"
+#include "base/bus/Args.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
-#include "ui/widgets/BSNotice.h"
+#include "modes/stages/StageListLogic.h"
 
 #include <vector>
 
@@ -24,48 +23,25 @@ struct ZZZ_StageNewData;
 // stage's boss, background, drops and gold cost, the multiplier for stages already passed, and the start
 // button that pays and switches to the stage mode. The player can focus the first stage not yet passed and
 // sees two more beyond it.
-class SelectlevelLogic : public host::Component, public iFrameLogic, public BSNotice {
+class SelectlevelLogic : public StageListLogic {
 public:
     static constexpr int MaxMultiple = 5;
 
     host::Ref<NuroBlockScroll> scroll;
-    host::Ref<host::Object> creatureindex_node; // the current hero's figure
-    host::Ref<host::Object> creaturenode;       // the focused stage's boss
-    host::Ref<host::Image> bg;
-    host::Ref<host::Text> levelname;
-    host::Ref<host::Text> bossinfo;
     host::Ref<host::Text> counttext;
     host::Ref<host::Text> costtext;
-    host::Ref<host::Button> leftBtn;
-    host::Ref<host::Button> rightBtn;
-    host::Ref<host::Button> start;
-    host::Ref<host::Button> close;
     host::Ref<host::Button> addBtn;
     host::Ref<host::Button> delBtn;
     host::Ref<host::Image> unpassed_mask;
-    host::Ref<host::Object> passed_mask;
     std::vector<host::Ref<host::Object>> multibg; // entry i stands for multiplier i + 1
     host::Ref<host::Object> drop_material_content;
     host::Ref<host::Button> drop_material_temp;
     host::Ref<host::Object> drop_weapon_content;
     host::Ref<host::Button> drop_weapon_icon_temp;
     host::Ref<host::Text> drop_weapon_text_temp;
-    host::Ref<host::Object> tabbar;
-    host::Ref<host::Text> tabtitle;
-    host::Ref<host::Text> tabinfo;
-    host::Ref<host::Button> tabbtn;
-
-    host::Ref<host::Armature> creature_enimy;
-    host::Ref<host::Armature> creature_index;
-    int select_creatureID = 0;
-    int max_select_level = 1;
-    int max_show_level = 1;
-    int frameID = 0;
 
     void InitWithObjects(int frameID, Args *args) override;
     void NoticeIndex(int index) override;
-    void NoticeBeginDrag() override;
-    void NoticeEndDrag() override;
 
     void ShowTop(int level);
     int GetCost(int level) const;
@@ -77,6 +53,9 @@ public:
 
     void Load(const nlohmann::json &props) override;
 
+protected:
+    SnapScroll *List() const override;
+
 private:
     int MultipleCap() const;
     void ChangeMultiple(int delta);
@@ -84,9 +63,6 @@ private:
     void ShowTexts(const ZZZ_StageNewData &row, int level, int passed);
     void ShowMaterials(const std::vector<int> &ids);
     void ShowWeaponLevels(const std::vector<int> &levels);
-    void ShowBubble(host::Object *at, const std::string &title, const std::string &info);
-    void HideBubble();
-    host::Armature *MakeFigure(int creatureID, host::Object *parent);
 };
 
 } // namespace NuroGame

@@ -1,14 +1,14 @@
 #include "modes/title/HomeNoticeBoardLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/StringConfig.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/NoticeModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,13 +1,13 @@
 #include "modes/title/HomeScene.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
+#include "compose/startup/Startup.h"
 #include "core/config/ConfigModule.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
-#include "core/startup/Startup.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/FrameTools.h"
@@ -20,6 +20,7 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/logic/ProcessBase.h"
 #include "modes/title/HomeNoticeBoardLogic.h"
@@ -34,7 +35,6 @@
 #include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/SubtitleData.h"
-#include "ui/frame/FrameParts.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,14 +1,15 @@
 #include "modes/tower/ProcessTower.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/CallbackModule.h"
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
+#include "combat/creature/HeroGrant.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/CallbackModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/heroes/HerosModule.h"
@@ -169,7 +170,7 @@ void ProcessTower::HandleOpenBox(NoticeID, Args *) {
     if (!row || !record)
         return;
     ItemObjList list = ItemModule::GetDrops(row->DropGroupID, row->WeaponLevel);
-    ModeTools::GrantToHero(list, CostReason::Dr);
+    HeroGrant::Grant(list, CostReason::Dr);
     FightModule::Instance()->RecordPickupItemList(list);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 1, list});
     record->boxopend = true;
@@ -195,7 +196,7 @@ void ProcessTower::HandleOpenBeginBox(NoticeID, Args *) {
         if (item)
             merged.push_back(std::make_shared<ItemObj>(*item));
     ItemObjTools::CombineDuplicate(merged, true, true);
-    ModeTools::GrantToHero(merged, CostReason::Dr);
+    HeroGrant::Grant(merged, CostReason::Dr);
     FightModule::Instance()->RecordPickupItemList(list);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_NEW_BOX_FRAME, 1, list});
     maxskipleveldrop = 0;

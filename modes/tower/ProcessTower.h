@@ -1,5 +1,5 @@
 #pragma once
-#include "core/values/Xint.h"
+#include "base/values/Xint.h"
 #include "modes/logic/ProcessBase.h"
 #include "modes/tower/TowerRoomObj.h"
 

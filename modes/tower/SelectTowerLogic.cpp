@@ -1,7 +1,7 @@
 #include "modes/tower/SelectTowerLogic.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/enemies/EnimyModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/cost/CostTool.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
@@ -16,16 +16,14 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/daily/SelectDailyLogic.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "modes/logic/LogicModule.h"
 #include "online/live/MonthlyModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/server/ServerModule.h"
 #include "tables/rows/creatures/CreatureData.h"
-#include "tables/rows/economy/ItemData.h"
 #include "tables/rows/stages/ZZZ_StageTower.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 #include <algorithm>
 
@@ -61,8 +59,8 @@ int SelectTowerLogic::StartFloor(int topTower) {
 }
 
 void SelectTowerLogic::Load(const nlohmann::json &props) {
+    StagePickLogic::Load(props);
     host::Object *root = GetObject();
-    TemplateRefs::Read(root, props, "bg", bg);
     TemplateRefs::Read(root, props, "bossinfo0", bossinfo0);
     TemplateRefs::Read(root, props, "bossinfo1", bossinfo1);
     TemplateRefs::Read(root, props, "bossinfo2", bossinfo2);
@@ -71,11 +69,6 @@ void SelectTowerLogic::Load(const nlohmann::json &props) {
     if (host::Object *o = TemplateRefs::FindObject(root, props, "drop_item_content"))
         drop_item_content = o;
     TemplateRefs::Read(root, props, "drop_item_temp", drop_item_temp);
-    if (host::Object *o = TemplateRefs::FindObject(root, props, "tabbar"))
-        tabbar = o;
-    TemplateRefs::Read(root, props, "tabtitle", tabtitle);
-    TemplateRefs::Read(root, props, "tabinfo", tabinfo);
-    TemplateRefs::Read(root, props, "tabbtn", tabbtn);
     TemplateRefs::Read(root, props, "floorName", floorName);
     if (host::Object *o = TemplateRefs::FindObject(root, props, "creature_index"))
         creature_index = o;
@@ -85,12 +78,9 @@ void SelectTowerLogic::Load(const nlohmann::json &props) {
     TemplateRefs::Read(root, props, "infotext", infotext);
     TemplateRefs::Read(root, props, "startbtntext", startbtntext);
     TemplateRefs::Read(root, props, "startbtntext2", startbtntext2);
-    TemplateRefs::Read(root, props, "start", start);
-    TemplateRefs::Read(root, props, "close", close);
 }
 
 void SelectTowerLogic::InitWithObjects(int id, Args *) {
-    frameID = id;
     DataModule *data = DataModule::Instance();
     const int top = data ? data->TopTower() : 0;
     startFloor = StartFloor(top);
@@ -112,26 +102,19 @@ void SelectTowerLogic::InitWithObjects(int id, Args *) {
                                  host::Format(LocalModule::Local("today_Boss:{0}"),
                                               LocalModule::Local(bossRow ? bossRow->Name : std::string())));
             FrameParts::SetKey(bossinfo2.Get(), bossRow ? bossRow->Slogan : std::string());
-            SelectDailyLogic::MakeFigure(creature, boss_index.Get());
+            MakeFigure(creature, boss_index.Get());
         }
         std::vector<int> types;
         for (const Xint &type : row->ItemIDArray)
             types.push_back(type);
-        ShowDailyDrops(drop_item_content.Get(), drop_item_temp.Get(), types,
-                       [this](host::Object *at, int type) { ShowMessage(at, type); });
+        ShowDrops(drop_item_content.Get(), drop_item_temp.Get(), ItemDrops(types));
         FrameParts::SetKey(floorName.Get(), row->StageName);
     }
     if (host::Button *temp = drop_item_temp.Get())
         temp->GetObject()->SetActive(false);
-    if (host::Object *bubble = tabbar.Get())
-        bubble->SetActive(false);
-    if (host::Button *b = tabbtn.Get())
-        b->AddListener([this] {
-            if (host::Object *bubble = tabbar.Get())
-                bubble->SetActive(false);
-        });
+    InitPick(id);
     HerosModule *heroes = HerosModule::Instance();
-    SelectDailyLogic::MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creature_index.Get());
+    MakeFigure(heroes ? heroes->GetCurrentHero() : 0, creature_index.Get());
 
     const int rank = data ? data->HighRank() : 0;
     FrameParts::SetPlain(bestrank.Get(), rank >= 1 ? Grouped(rank) : std::string("-"));
@@ -143,8 +126,6 @@ void SelectTowerLogic::InitWithObjects(int id, Args *) {
     entry = Ladder(counts ? counts->UsedCount(TowerCounter) : 0, monthly && monthly->VipLeft() > 0);
     if (host::Button *b = start.Get())
         b->AddListener([this] { OnStart(); });
-    if (host::Button *b = close.Get())
-        b->AddListener([this] { NoticeUI::Broadcast(NoticeID::FRAME_CLOSE, Args{frameID}); });
     FrameParts::SetPlain(startbtntext.Get(), entry.label);
     if (host::Text *price = startbtntext2.Get()) {
         price->GetObject()->SetActive(entry.allowed && entry.costID > 0);
@@ -169,19 +150,6 @@ void SelectTowerLogic::OnHighestRank(bool, const nlohmann::json &reply) {
     const int64_t rank = reply["rank"].get<int64_t>();
     if (rank > 0)
         FrameParts::SetPlain(bestrank.Get(), Grouped(rank));
-}
-
-void SelectTowerLogic::ShowMessage(host::Object *icon, int itemType) {
-    host::Object *bubble = tabbar.Get();
-    if (!bubble)
-        return;
-    auto row = ItemData::GetData(itemType);
-    if (icon)
-        bubble->GetTransform().SetPosition(icon->GetTransform().Position());
-    FrameParts::SetKey(tabtitle.Get(), row ? row->Name : std::string());
-    FrameParts::SetKey(tabinfo.Get(), row ? row->Info : std::string());
-    bubble->SetActive(true);
-    bubble->SetAsLastSibling();
 }
 
 void SelectTowerLogic::OnStart() {

@@ -1,9 +1,9 @@
 #pragma once
-#include "core/bus/Args.h"
+#include "base/bus/Args.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "modes/stages/StagePickLogic.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@ namespace NuroGame {
 
 // The tower entrance of the home city (FRAME_ID_SELECT_TOWER): today's boss, the player's tower records and
 // the start three floors below the best floor reached, with a daily ladder of free and paid entries.
-class SelectTowerLogic : public host::Component, public iFrameLogic {
+class SelectTowerLogic : public StagePickLogic {
 public:
     static constexpr int TowerCounter = 11;
     static constexpr int FloorsBelowBest = 3;
@@ -36,17 +36,12 @@ public:
     static Entry Ladder(int used, bool card);
     static int StartFloor(int topTower);
 
-    host::Ref<host::Image> bg;
     host::Ref<host::Text> bossinfo0;
     host::Ref<host::Text> bossinfo1;
     host::Ref<host::Text> bossinfo2;
     host::Ref<host::Object> boss_index;
     host::Ref<host::Object> drop_item_content;
     host::Ref<host::Button> drop_item_temp;
-    host::Ref<host::Object> tabbar;
-    host::Ref<host::Text> tabtitle;
-    host::Ref<host::Text> tabinfo;
-    host::Ref<host::Button> tabbtn;
     host::Ref<host::Text> floorName;
     host::Ref<host::Object> creature_index;
     host::Ref<host::Text> bestrank;
@@ -55,16 +50,12 @@ public:
     host::Ref<host::Text> infotext;
     host::Ref<host::Text> startbtntext;
     host::Ref<host::Text> startbtntext2;
-    host::Ref<host::Button> start;
-    host::Ref<host::Button> close;
 
-    int frameID = 0;
     int startFloor = 1;
     Entry entry;
 
     void InitWithObjects(int frameID, Args *args) override;
     void Load(const nlohmann::json &props) override;
-    void ShowMessage(host::Object *icon, int itemType);
     void OnStart();
     // What the start does once a nickname exists.
     void Continue();

@@ -1,10 +1,10 @@
 #include "modes/tower/TowerResultLogic.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -21,6 +21,8 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/scrolls/ScrollModule.h"
 #include "online/live/TopNModule.h"
@@ -28,8 +30,6 @@
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -1,8 +1,8 @@
 #include "online/account/AccountModule.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"

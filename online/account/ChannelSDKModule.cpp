@@ -1,6 +1,6 @@
 #include "online/account/ChannelSDKModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/World.h"
 

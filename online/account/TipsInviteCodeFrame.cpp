@@ -3,9 +3,9 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/InputField.h"
+#include "kit/frame/FrameParts.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/startup/ServerLogModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

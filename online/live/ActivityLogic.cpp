@@ -1,6 +1,6 @@
 #include "online/live/ActivityLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "host/render/Sprite.h"
 #include "host/scene/ComponentFactory.h"
@@ -9,8 +9,8 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/ActivityModule.h"
-#include "ui/frame/FrameParts.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "online/live/ActivityModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/TimeModule.h"
@@ -12,8 +12,8 @@
 #include "host/log/Log.h"
 #include "host/loop/Application.h"
 #include "host/net/Http.h"
+#include "kit/popup/PopNoticeModule.h"
 #include "online/server/ServerModule.h"
-#include "ui/popup/PopNoticeModule.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
 #include "online/live/CardFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
 #include "core/tools/FrameTools.h"
@@ -9,9 +9,9 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/MonthlyModule.h"
 #include "online/live/WeeklyModule.h"
-#include "ui/frame/FrameParts.h"
 
 #include <algorithm>
 

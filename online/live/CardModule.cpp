@@ -1,12 +1,12 @@
 #include "online/live/CardModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/HeroGrant.h"
 
 #include <algorithm>
 

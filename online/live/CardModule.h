@@ -1,6 +1,6 @@
 #pragma once
-#include "core/bus/NoticeID.h"
-#include "core/registry/BaseModule.h"
+#include "base/bus/NoticeID.h"
+#include "base/registry/BaseModule.h"
 #include "host/scene/Component.h"
 
 namespace NuroGame {

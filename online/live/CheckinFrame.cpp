@@ -1,6 +1,6 @@
 #include "online/live/CheckinFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/StringConfig.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -9,9 +9,9 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/CheckinModule.h"
 #include "tables/rows/economy/A_CheckinData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,11 +1,11 @@
 #include "online/live/CheckinModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/HeroGrant.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/economy/A_CheckinData.h"
 

@@ -1,8 +1,8 @@
 #include "online/live/MonthlyModule.h"
 
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 
 namespace NuroGame {
 

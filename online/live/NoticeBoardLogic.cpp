@@ -1,15 +1,15 @@
 #include "online/live/NoticeBoardLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/config/ConfigModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/NoticeModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/NuroExtern.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

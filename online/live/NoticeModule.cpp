@@ -1,7 +1,7 @@
 #include "online/live/NoticeModule.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 
 namespace NuroGame {
 

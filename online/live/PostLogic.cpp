@@ -1,6 +1,7 @@
 #include "online/live/PostLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/locale/StringConfig.h"
 #include "core/profile/DataModule.h"
 #include "core/profile/MailStruct.h"
@@ -10,10 +11,9 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "online/live/HeroGrant.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/Itemicon.h"
 #include "online/live/PostModule.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/Itemicon.h"
 
 namespace NuroGame {
 namespace {

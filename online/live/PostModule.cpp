@@ -1,12 +1,12 @@
 #include "online/live/PostModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
+#include "combat/creature/HeroGrant.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
-#include "online/live/HeroGrant.h"
 #include "online/live/VersionText.h"
 #include "online/server/ServerModule.h"
 

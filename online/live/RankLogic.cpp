@@ -1,8 +1,8 @@
 #include "online/live/RankLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/locale/LocalModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -17,12 +17,12 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "online/live/TopNModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "tables/rows/stages/TowerDayData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -1,12 +1,12 @@
 #include "online/live/RedeemGiftLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/InputField.h"
+#include "kit/frame/FrameParts.h"
 #include "online/account/TolvekAccountModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,9 +1,9 @@
 #include "online/live/ReplenishmentModule.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/server/ServerModule.h"
 #include "tables/rows/economy/StoreData.h"

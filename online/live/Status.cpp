@@ -4,11 +4,14 @@
 
 namespace NuroGame {
 
+// The status fields, in the order they are written (clang-format lays a list of macro calls out differently
+// on every pass, so it is left as written).
+// clang-format off
 #define NURO_STATUS_FIELDS(X)                                                                                          \
-    X(NickName)                                                                                                        \
-    X(HeroID) X(RoleLv) X(DayIndex) X(Seconds) X(KillNum) X(Floor) X(Pass) X(MaxDPS) X(Comb) X(Weapon_ATK)             \
-        X(Weapon_HP) X(Weapon_LV) X(Weapon_Style) X(Weapon_Quality) X(FireArray) X(EquipArray) X(EquipLvArray)         \
-            X(EquipStarArray) X(TalentLvArray)
+    X(NickName) X(HeroID) X(RoleLv) X(DayIndex) X(Seconds) X(KillNum) X(Floor) X(Pass) X(MaxDPS) X(Comb)              \
+    X(Weapon_ATK) X(Weapon_HP) X(Weapon_LV) X(Weapon_Style) X(Weapon_Quality) X(FireArray) X(EquipArray)               \
+    X(EquipLvArray) X(EquipStarArray) X(TalentLvArray)
+// clang-format on
 
 void to_json(nlohmann::ordered_json &j, const Status &status) {
     j = nlohmann::ordered_json::object();

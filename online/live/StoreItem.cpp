@@ -1,22 +1,22 @@
 #include "online/live/StoreItem.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/ButtonFastLock.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/economy/PPModule.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/live/StoreModule.h"
 #include "tables/rows/economy/StoreData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/ButtonFastLock.h"
 
 namespace NuroGame {
 namespace {

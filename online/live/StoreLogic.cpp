@@ -1,6 +1,6 @@
 #include "online/live/StoreLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -9,6 +9,7 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/live/StoreItem.h"
 #include "online/live/StoreModule.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -16,7 +17,6 @@
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/economy/StoreData.h"
 #include "tables/rows/economy/StorePageData.h"
-#include "ui/frame/FrameParts.h"
 
 #include <algorithm>
 #include <vector>

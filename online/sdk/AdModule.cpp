@@ -1,8 +1,8 @@
 #include "online/sdk/AdModule.h"
 
+#include "base/registry/RootModule.h"
 #include "core/audio/AudioModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/scene/Ref.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/SDKMap.h"
@@ -18,25 +18,38 @@ AdModule *AdModule::Instance() {
 
 std::string AdModule::ReasonName(AdReason reason) {
     switch (reason) {
-    case AdReason::TV: return "TV";
-    case AdReason::Store: return "Store";
-    case AdReason::Relive: return "Relive";
-    case AdReason::ResultDoubleDice: return "ResultDoubleDice";
-    case AdReason::PP: return "PP";
-    case AdReason::Remake: return "Remake";
-    case AdReason::MainBox: return "MainBox";
+    case AdReason::TV:
+        return "TV";
+    case AdReason::Store:
+        return "Store";
+    case AdReason::Relive:
+        return "Relive";
+    case AdReason::ResultDoubleDice:
+        return "ResultDoubleDice";
+    case AdReason::PP:
+        return "PP";
+    case AdReason::Remake:
+        return "Remake";
+    case AdReason::MainBox:
+        return "MainBox";
     }
     return std::to_string(static_cast<int>(reason));
 }
 
 std::string AdModule::EventName(AdEvent event) {
     switch (event) {
-    case AdEvent::onInitSuccess: return "onInitSuccess";
-    case AdEvent::onInitFailed: return "onInitFailed";
-    case AdEvent::onLoadSuccess: return "onLoadSuccess";
-    case AdEvent::onLoadFailed: return "onLoadFailed";
-    case AdEvent::onShowSuccess: return "onShowSuccess";
-    case AdEvent::onShowFailed: return "onShowFailed";
+    case AdEvent::onInitSuccess:
+        return "onInitSuccess";
+    case AdEvent::onInitFailed:
+        return "onInitFailed";
+    case AdEvent::onLoadSuccess:
+        return "onLoadSuccess";
+    case AdEvent::onLoadFailed:
+        return "onLoadFailed";
+    case AdEvent::onShowSuccess:
+        return "onShowSuccess";
+    case AdEvent::onShowFailed:
+        return "onShowFailed";
     }
     return "onUnknown";
 }

@@ -7,9 +7,13 @@ namespace NuroGame {
 
 using host::RewardedAdService;
 
-void AdModuleLocal::Update() { RewardedAdService::Advance(host::Time::UnscaledDeltaTime()); }
+void AdModuleLocal::Update() {
+    RewardedAdService::Advance(host::Time::UnscaledDeltaTime());
+}
 
-void AdModuleLocal::SetUser(const std::string &userID) { RewardedAdService::SetUser(userID); }
+void AdModuleLocal::SetUser(const std::string &userID) {
+    RewardedAdService::SetUser(userID);
+}
 
 void AdModuleLocal::InitSDK(Callback callback) {
     RewardedAdService::Init([callback = std::move(callback)](RewardedAdService::Event event, const std::string &text) {
@@ -18,8 +22,12 @@ void AdModuleLocal::InitSDK(Callback callback) {
     });
 }
 
-void AdModuleLocal::ShowReward(int reason) { RewardedAdService::Show(reason); }
+void AdModuleLocal::ShowReward(int reason) {
+    RewardedAdService::Show(reason);
+}
 
-bool AdModuleLocal::Ready() { return RewardedAdService::Ready(); }
+bool AdModuleLocal::Ready() {
+    return RewardedAdService::Ready();
+}
 
 } // namespace NuroGame

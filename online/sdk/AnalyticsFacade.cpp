@@ -1,7 +1,7 @@
 #include "online/sdk/AnalyticsFacade.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "host/scene/World.h"
 #include "online/sdk/AnalyticsModule.h"
 

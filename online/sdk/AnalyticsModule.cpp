@@ -1,8 +1,8 @@
 #include "online/sdk/AnalyticsModule.h"
 
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "gear/heroes/PlayerModule.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
@@ -87,8 +87,7 @@ void AnalyticsModule::SetAccount(const std::string &accountID, const std::string
 }
 
 void AnalyticsModule::OnChargeRequest(const std::string &orderID, const std::string &iAPID, float payAmount,
-                                      const std::string &payUnit, double getAmount,
-                                      const std::string &payChannelType) {
+                                      const std::string &payUnit, double getAmount, const std::string &payChannelType) {
     AnalyticsFacade::Send({"OnChargeRequest",
                            orderID,
                            "",
@@ -101,9 +100,13 @@ void AnalyticsModule::OnChargeRequest(const std::string &orderID, const std::str
                             {"payChannelType", payChannelType}}});
 }
 
-void AnalyticsModule::OnChargeSuccess(const std::string &orderID) { AnalyticsFacade::Send({"OnChargeSuccess", orderID, ""}); }
+void AnalyticsModule::OnChargeSuccess(const std::string &orderID) {
+    AnalyticsFacade::Send({"OnChargeSuccess", orderID, ""});
+}
 
-void AnalyticsModule::OnReward(int value, const std::string &reason) { AnalyticsFacade::OnReward(value, reason); }
+void AnalyticsModule::OnReward(int value, const std::string &reason) {
+    AnalyticsFacade::OnReward(value, reason);
+}
 
 void AnalyticsModule::OnPurchase(const std::string &reason, int count, int value) {
     AnalyticsFacade::OnPurchase(reason, count, value);
@@ -113,15 +116,25 @@ void AnalyticsModule::OnEvent(const std::string &key, const nlohmann::json &valu
     AnalyticsFacade::OnEvent(key, values);
 }
 
-void AnalyticsModule::UserLevel(int level) { AnalyticsFacade::Send({"UserLevel", "", "", 0, level}); }
+void AnalyticsModule::UserLevel(int level) {
+    AnalyticsFacade::Send({"UserLevel", "", "", 0, level});
+}
 
-void AnalyticsModule::StartStage(int stage) { AnalyticsFacade::Send({"StartStage", "", "", 0, stage}); }
+void AnalyticsModule::StartStage(int stage) {
+    AnalyticsFacade::Send({"StartStage", "", "", 0, stage});
+}
 
-void AnalyticsModule::EndStage(bool success) { AnalyticsFacade::Send({"EndStage", "", "", 0, success ? 1 : 0}); }
+void AnalyticsModule::EndStage(bool success) {
+    AnalyticsFacade::Send({"EndStage", "", "", 0, success ? 1 : 0});
+}
 
-void AnalyticsModule::Event(const std::string &key) { OnEvent(key, nlohmann::json::object()); }
+void AnalyticsModule::Event(const std::string &key) {
+    OnEvent(key, nlohmann::json::object());
+}
 
-void AnalyticsModule::Event(const std::string &key, int val) { OnEvent(key, {{"value", val}}); }
+void AnalyticsModule::Event(const std::string &key, int val) {
+    OnEvent(key, {{"value", val}});
+}
 
 void AnalyticsModule::EventWithData(const std::string &key, int val, bool version, bool practicelv, bool maxstar,
                                     bool heronow, bool vip, bool week) {

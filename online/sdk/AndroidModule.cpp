@@ -1,6 +1,6 @@
 #include "online/sdk/AndroidModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 
 namespace NuroGame {
 

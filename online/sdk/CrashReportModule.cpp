@@ -16,6 +16,8 @@ void CrashReportModule::InitSDK(const std::string &channel, const std::string &d
     host::CrashReportService::Start(ChannelConfigs::CrashReportID());
 }
 
-void CrashReportModule::SetAccount(const std::string &accountID) { host::CrashReportService::SetUserId(accountID); }
+void CrashReportModule::SetAccount(const std::string &accountID) {
+    host::CrashReportService::SetUserId(accountID);
+}
 
 } // namespace NuroGame

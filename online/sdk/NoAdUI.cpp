@@ -1,6 +1,6 @@
 #include "online/sdk/NoAdUI.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
 #include "core/profile/DataModule.h"

@@ -12,9 +12,13 @@ bool NuroExtern::OneKeyGroup(const std::string &, const std::string &, const std
     return AndroidBridge::OneKeyGroupAndroid(androidkey);
 }
 
-bool NuroExtern::CanDrawOverlays() { return AndroidBridge::CanDrawOverlays(); }
+bool NuroExtern::CanDrawOverlays() {
+    return AndroidBridge::CanDrawOverlays();
+}
 
-void NuroExtern::RequestAlertWindowPermission() { AndroidBridge::RequestAlertWindowPermission(); }
+void NuroExtern::RequestAlertWindowPermission() {
+    AndroidBridge::RequestAlertWindowPermission();
+}
 
 bool NuroExtern::InstalledApp(const std::string &packageName) {
     if (packageName.empty())
@@ -27,8 +31,12 @@ bool NuroExtern::InstalledApp(const std::string &packageName) {
     }
 }
 
-void NuroExtern::CallApp(const std::string &uri) { AndroidBridge::CallAppAndroid(uri); }
+void NuroExtern::CallApp(const std::string &uri) {
+    AndroidBridge::CallAppAndroid(uri);
+}
 
-void NuroExtern::OpenURL(const std::string &url) { AndroidBridge::OpenUrl(url); }
+void NuroExtern::OpenURL(const std::string &url) {
+    AndroidBridge::OpenUrl(url);
+}
 
 } // namespace NuroGame

@@ -1,6 +1,6 @@
 #include "online/sdk/OtherSDKsModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "online/sdk/SDKMap.h"
 
 namespace NuroGame {

@@ -1,6 +1,6 @@
 #include "online/sdk/SDKMap.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "online/account/ChannelSDKModule.h"
 #include "online/sdk/AdModuleEmpty.h"
 #include "online/sdk/AdModuleLocal.h"
@@ -45,8 +45,12 @@ std::vector<iSDK *> SDKMap::SDKs() {
     return list;
 }
 
-void SDKMap::SetAdProvider(AdProvider provider) { Provider() = provider; }
+void SDKMap::SetAdProvider(AdProvider provider) {
+    Provider() = provider;
+}
 
-SDKMap::AdProvider SDKMap::CurrentAdProvider() { return Provider(); }
+SDKMap::AdProvider SDKMap::CurrentAdProvider() {
+    return Provider();
+}
 
 } // namespace NuroGame

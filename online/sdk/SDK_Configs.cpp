@@ -52,12 +52,22 @@ std::string SDK_Configs::OSSURL() {
     return url.empty() ? GameServerUrl() : WithSlash(url);
 }
 
-std::string SDK_Configs::OSSURLJSON() { return OSSURL() + "version_xiao.json"; }
+std::string SDK_Configs::OSSURLJSON() {
+    return OSSURL() + "version_xiao.json";
+}
 
-std::string SDK_Configs::GetURL(int channel) { return Lookup(channel, &ChannelLinks::store); }
-std::string SDK_Configs::GetUpdateURL(int channel) { return Lookup(channel, &ChannelLinks::updateUrl); }
-std::string SDK_Configs::GetUpdateURI(int channel) { return Lookup(channel, &ChannelLinks::updateUri); }
-std::string SDK_Configs::GetAppStorePackageInfo(int channel) { return Lookup(channel, &ChannelLinks::storePackage); }
+std::string SDK_Configs::GetURL(int channel) {
+    return Lookup(channel, &ChannelLinks::store);
+}
+std::string SDK_Configs::GetUpdateURL(int channel) {
+    return Lookup(channel, &ChannelLinks::updateUrl);
+}
+std::string SDK_Configs::GetUpdateURI(int channel) {
+    return Lookup(channel, &ChannelLinks::updateUri);
+}
+std::string SDK_Configs::GetAppStorePackageInfo(int channel) {
+    return Lookup(channel, &ChannelLinks::storePackage);
+}
 
 std::string SDK_Configs::PrivacyURL() {
     std::string url = FromSettings("privacy_url");

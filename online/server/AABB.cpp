@@ -1,45 +1,11 @@
 #include "online/server/AABB.h"
 
 #include "host/codec/Md5.h"
+#include "host/codec/Utf16Count.h"
 #include "host/log/Log.h"
 #include "host/platform/Settings.h"
 
-#include <vector>
-
 namespace NuroGame {
-namespace {
-
-// The characters of UTF-8 text; a broken byte counts as one character of its own.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > text.size()) {
-            n = 1;
-        }
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-// Lengths and positions count as the server's text type does: a character beyond the BMP is two units.
-size_t Units(std::string_view character) {
-    return character.size() == 4 ? 2 : 1;
-}
-
-size_t Length(std::string_view text) {
-    size_t n = 0;
-    for (auto c : Characters(text)) {
-        n += Units(c);
-    }
-    return n;
-}
-
-} // namespace
-
 std::string AABB::Secret() {
     const host::Settings *settings = host::Settings::Current();
     if (!settings) {
@@ -55,11 +21,12 @@ std::string AABB::Secret() {
 }
 
 std::pair<std::string, std::string> AABB::Interweave(std::string_view s1, std::string_view s2) {
-    std::string s = std::string(s1) + std::to_string(Length(s1)) + std::string(s2) + std::to_string(Length(s2));
+    std::string s = std::string(s1) + std::to_string(host::Utf16Count::Length(s1)) + std::string(s2) +
+                    std::to_string(host::Utf16Count::Length(s2));
     std::string t1, t2;
     size_t position = 0;
     size_t n1 = 0, n2 = 0;
-    for (auto c : Characters(s)) {
+    for (auto c : host::Utf16Count::Characters(s)) {
         if (position % 2 == 0) {
             t1 += c;
             ++n1;
@@ -67,7 +34,7 @@ std::pair<std::string, std::string> AABB::Interweave(std::string_view s1, std::s
             t2 += c;
             ++n2;
         }
-        position += Units(c);
+        position += host::Utf16Count::Units(c);
     }
     if (n1 != n2) {
         t2 += "$";
@@ -76,15 +43,7 @@ std::pair<std::string, std::string> AABB::Interweave(std::string_view s1, std::s
 }
 
 std::string AABB::MD5(std::string_view input) {
-    std::string ascii;
-    for (auto c : Characters(input)) {
-        if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80) {
-            ascii += c;
-        } else {
-            ascii.append(Units(c), '?');
-        }
-    }
-    return host::Md5::Hex(ascii);
+    return host::Md5::Hex(host::Utf16Count::AsciiForm(input));
 }
 
 std::string AABB::Encode(std::string_view src, std::string_view key) {

@@ -1,6 +1,6 @@
 #include "online/server/NetworkErrorModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "online/server/ServerModule.h"
 
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
 #include "host/scene/World.h"
 #include "online/account/AccountModule.h"
 #include "online/account/TolvekAccountModule.h"

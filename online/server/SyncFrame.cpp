@@ -1,14 +1,14 @@
 #include "online/server/SyncFrame.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "online/server/NetworkErrorModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

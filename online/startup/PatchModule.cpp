@@ -1,7 +1,7 @@
 #include "online/startup/PatchModule.h"
 
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
-#include "core/registry/RootModule.h"
 #include "host/codec/Base64.h"
 #include "host/hotfix/Hotfix.h"
 #include "host/log/Log.h"

@@ -1,6 +1,6 @@
 #include "online/startup/ServerLogModule.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "host/codec/Random.h"
 #include "host/net/Http.h"

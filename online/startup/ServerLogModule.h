@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registry/BaseModule.h"
+#include "base/registry/BaseModule.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 

@@ -1,9 +1,9 @@
 #include "online/startup/VersionModule.h"
 
+#include "base/registry/RootModule.h"
+#include "compose/startup/RootModule_Extern.h"
 #include "core/config/ConfigModule.h"
 #include "core/locale/LocalModule.h"
-#include "core/registry/RootModule.h"
-#include "core/startup/RootModule_Extern.h"
 #include "host/codec/Format.h"
 #include "host/log/Log.h"
 #include "online/account/AccountModule.h"

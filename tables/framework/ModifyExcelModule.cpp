@@ -1,9 +1,9 @@
 #include "tables/framework/ModifyExcelModule.h"
 
-#include "core/registry/RootModule.h"
-#include "core/values/Xbool.h"
-#include "core/values/Xfloat.h"
-#include "core/values/Xint.h"
+#include "base/registry/RootModule.h"
+#include "base/values/Xbool.h"
+#include "base/values/Xfloat.h"
+#include "base/values/Xint.h"
 #include "host/log/Log.h"
 #include "host/reflect/RecordInfo.h"
 #include "host/scene/World.h"

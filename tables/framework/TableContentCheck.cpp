@@ -1,8 +1,8 @@
 #include "tables/framework/TableContentCheck.h"
 
-#include "core/values/Xbool.h"
-#include "core/values/Xfloat.h"
-#include "core/values/Xint.h"
+#include "base/values/Xbool.h"
+#include "base/values/Xfloat.h"
+#include "base/values/Xint.h"
 #include "host/reflect/RecordInfo.h"
 #include "tables/framework/TableRegistry.h"
 

@@ -6,9 +6,9 @@
 #include <tsl/ordered_map.h>
 #include <vector>
 
-#include "core/values/Xbool.h"
-#include "core/values/Xfloat.h"
-#include "core/values/Xint.h"
+#include "base/values/Xbool.h"
+#include "base/values/Xfloat.h"
+#include "base/values/Xint.h"
 
 namespace NuroGame {
 

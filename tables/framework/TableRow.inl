@@ -3,7 +3,7 @@
 #include <charconv>
 #include <mutex>
 
-#include "core/values/XvalueTraits.h"
+#include "base/values/XvalueTraits.h"
 #include "host/codec/nrbf/Nrbf.h"
 #include "host/codec/nrbf/NrbfCollections.h"
 #include "host/codec/nrbf/NrbfError.h"

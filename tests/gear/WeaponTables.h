@@ -2,6 +2,8 @@
 // The weapon tables the item and weapon tests share: six styles at levels 1, 3 and 5 with one flat attack span,
 // four quality bands, the style table (BOW is the main style), two table weapons, 5001 and 5002, and the two
 // skills of 5001: 11 (short, cooldown 0.25 s) and 12 (long, 0.5 s, one fire in slot 0).
+#include "support/TableAssets.h"
+#include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/fire/SkillData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
@@ -15,9 +17,17 @@
 
 namespace geartest {
 
-template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
+using nurotest::WriteRows;
+
+// A bag material as the gear tests stack and make them: fire 900 + id, three to a stack, made at 0.3 to 0.6.
+inline NuroGame::MaterialData MaterialRow(int id, int quality) {
+    NuroGame::MaterialData m;
+    m.MaterialID = id;
+    m.Quality = quality;
+    m.FireID = 900 + id;
+    m.Num = 3;
+    m.Make = {NuroGame::Xfloat(0.3f), NuroGame::Xfloat(0.6f)};
+    return m;
 }
 
 // styleNames: each span is named "<style>-name"; otherwise every span is named "n".
@@ -45,7 +55,7 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
     flat.AtkMin = 100;
     flat.AtkMax = 100;
     spans.push_back(flat);
-    Write<WeaponStyleLevelData>(p, spans);
+    WriteRows<WeaponStyleLevelData>(p, spans);
     std::vector<WeaponQuality> qualities;
     const float edges[] = {0.0f, 0.5f, 0.7f, 0.85f, 1.0f};
     for (int q = 0; q < 4; ++q) {
@@ -56,7 +66,7 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
         w.AtkRangeMax = edges[q + 1];
         qualities.push_back(w);
     }
-    Write<WeaponQuality>(p, qualities);
+    WriteRows<WeaponQuality>(p, qualities);
     std::vector<WeaponStyleData> styles;
     for (const char *style : {"SWORD", "JPSWORD", "BOW", "CROSSBOW", "MAGICWAND", "LIGHT"}) {
         WeaponStyleData s;
@@ -64,7 +74,7 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
         s.Main = std::string(style) == "BOW" ? 1 : 0;
         styles.push_back(s);
     }
-    Write<WeaponStyleData>(p, styles);
+    WriteRows<WeaponStyleData>(p, styles);
     WeaponData special, drawn;
     special.ID = 5001;
     special.Seed = 7;
@@ -82,7 +92,7 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
     drawn.Seed = 8;
     drawn.Style = 1;
     drawn.Level = 3;
-    Write<WeaponData>(p, {special, drawn});
+    WriteRows<WeaponData>(p, {special, drawn});
     SkillData shortSkill, longSkill;
     shortSkill.ID = 11;
     shortSkill.CD = 0.25f;
@@ -90,7 +100,7 @@ inline void WriteWeaponTables(const std::filesystem::path &p, bool styleNames) {
     longSkill.ID = 12;
     longSkill.CD = 0.5f;
     longSkill.FireArray = {Xint(501), Xint(0), Xint(0)};
-    Write<SkillData>(p, {shortSkill, longSkill});
+    WriteRows<SkillData>(p, {shortSkill, longSkill});
 }
 
 } // namespace geartest

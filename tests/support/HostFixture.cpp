@@ -13,23 +13,27 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { host::Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    host::Log::RemoveSink(sink_);
+}
 
-bool LogCapture::HasError(const std::string& part) const {
-    for (auto& e : errors)
-        if (e.find(part) != std::string::npos) return true;
+bool LogCapture::HasError(const std::string &part) const {
+    for (auto &e : errors)
+        if (e.find(part) != std::string::npos)
+            return true;
     return false;
 }
 
-bool LogCapture::HasInfo(const std::string& part) const {
-    for (auto& e : infos)
-        if (e.find(part) != std::string::npos) return true;
+bool LogCapture::HasInfo(const std::string &part) const {
+    for (auto &e : infos)
+        if (e.find(part) != std::string::npos)
+            return true;
     return false;
 }
 
 TempDir::TempDir() {
     std::string pattern = (std::filesystem::temp_directory_path() / "nuro-test-XXXXXX").string();
-    char* made = mkdtemp(pattern.data());
+    char *made = mkdtemp(pattern.data());
     path_ = made ? std::filesystem::path(made) : std::filesystem::temp_directory_path();
 }
 
@@ -43,6 +47,8 @@ HostTest::HostTest() : world_(std::make_unique<host::World>(std::make_unique<hos
     host::Application::ResetQuit();
 }
 
-HostTest::~HostTest() { world_.reset(); }
+HostTest::~HostTest() {
+    world_.reset();
+}
 
 } // namespace nurotest

@@ -18,9 +18,9 @@ public:
     ~LogCapture();
     std::vector<std::string> errors;
     std::vector<std::string> infos;
-    bool HasError(const std::string& part) const;
-    bool HasInfo(const std::string& part) const;
-    bool Contains(const std::string& part) const { return HasError(part) || HasInfo(part); }
+    bool HasError(const std::string &part) const;
+    bool HasInfo(const std::string &part) const;
+    bool Contains(const std::string &part) const { return HasError(part) || HasInfo(part); }
     void Clear() {
         errors.clear();
         infos.clear();
@@ -35,7 +35,7 @@ class TempDir {
 public:
     TempDir();
     ~TempDir();
-    const std::filesystem::path& Path() const { return path_; }
+    const std::filesystem::path &Path() const { return path_; }
     std::string Str() const { return path_.string(); }
 
 private:
@@ -48,8 +48,8 @@ protected:
     HostTest();
     ~HostTest() override;
 
-    host::World& World() { return *world_; }
-    host::ManualClock& Clock() { return *world_->GetManualClock(); }
+    host::World &World() { return *world_; }
+    host::ManualClock &Clock() { return *world_->GetManualClock(); }
     void Step(double dt = 1.0 / 60.0) { world_->StepFrame(dt); }
     void StepFrames(int n, double dt = 1.0 / 60.0) { world_->StepFrames(n, dt); }
     void StepSeconds(double seconds, double dt = 1.0 / 60.0) { world_->StepSeconds(seconds, dt); }

@@ -1,14 +1,14 @@
 #pragma once
 // Shared set-up of the room, map-object and transition tests: fixture tables and art in a temporary root in
 // front of the shipped resources, the game's collision layers, and a recorder of notices.
-#include "../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "host/armature/ArmatureData.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxImporter.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "world/rooms/RoomPhysics.h"
 
 #include <filesystem>

@@ -1,4 +1,4 @@
-// Creatures: every kind gets parts (legs, arms, body, head with its hat) drawn from its spec line in
+// Creatures: every kind gets parts (legs, arms, body, head with its hat) drawn from its look line in
 // creatures.json, laid out in one rig whose slots and animations the fight code plays: stand1, walk1, attack1,
 // hurt1 and dead1, with move_box, hit_box, slot_weapon, slot_aim, slot_state, slot_hit and slot_ui.
 #include "Gen.h"
@@ -12,7 +12,7 @@ namespace {
 
 using nlohmann::json;
 
-struct Spec {
+struct CreatureLook {
     long long id = 0;
     std::string plan = "biped", head = "human", hat = "none", build = "normal";
     Rgb skin, main, second, accent;
@@ -20,76 +20,76 @@ struct Spec {
     double size = 1;
 };
 
-Rgb SpecColor(const Style &s, const json &j, const char *key, Rgb fallback) {
+Rgb LookColor(const Style &s, const json &j, const char *key, Rgb fallback) {
     if (!j.contains(key) || !j[key].is_string())
         return fallback;
     return s.Color(j[key].get<std::string>());
 }
 
-// A look for a creature no spec line names, from its id: the same id always looks the same.
-Spec Derived(const Style &s, long long id) {
+// A look for a creature no look line names, from its id: the same id always looks the same.
+CreatureLook Derived(const Style &s, long long id) {
     Rng r(StableHash("creature " + std::to_string(id)));
     static const char *plans[] = {"biped", "biped", "biped", "blob", "floater"};
     static const char *heads[] = {"goblin", "orc", "skull", "beast", "human"};
     static const char *hats[] = {"none", "bandana", "horns", "hood", "feather", "helm"};
     static const char *builds[] = {"slim", "normal", "bulky"};
-    Spec sp;
-    sp.id = id;
-    sp.plan = plans[r.Int(5)];
-    sp.head = heads[r.Int(5)];
-    sp.hat = hats[r.Int(6)];
-    sp.build = builds[r.Int(3)];
+    CreatureLook look;
+    look.id = id;
+    look.plan = plans[r.Int(5)];
+    look.head = heads[r.Int(5)];
+    look.hat = hats[r.Int(6)];
+    look.build = builds[r.Int(3)];
     double hue = r.Unit();
-    sp.skin = sp.head == "skull" ? s.Color("bone") : Rgb::FromHue(r.Unit(), 0.42, 0.78);
-    sp.main = Rgb::FromHue(hue, 0.55, 0.62);
-    sp.second = Rgb::FromHue(hue + 0.5, 0.35, 0.45);
-    sp.accent = Rgb::FromHue(r.Unit(), 0.7, 0.92);
-    return sp;
+    look.skin = look.head == "skull" ? s.Color("bone") : Rgb::FromHue(r.Unit(), 0.42, 0.78);
+    look.main = Rgb::FromHue(hue, 0.55, 0.62);
+    look.second = Rgb::FromHue(hue + 0.5, 0.35, 0.45);
+    look.accent = Rgb::FromHue(r.Unit(), 0.7, 0.92);
+    return look;
 }
 
-std::map<long long, Spec> LoadSpecs(Gen &gen) {
-    std::map<long long, Spec> out;
-    std::ifstream in(gen.specsFile);
+std::map<long long, CreatureLook> LoadLooks(Gen &gen) {
+    std::map<long long, CreatureLook> out;
+    std::ifstream in(gen.looksFile);
     json j;
     try {
         j = json::parse(in);
     } catch (const std::exception &e) {
-        gen.failures.push_back(gen.specsFile.string() + ": " + e.what());
+        gen.failures.push_back(gen.looksFile.string() + ": " + e.what());
         return out;
     }
     for (const json &line : j.value("creatures", json::array())) {
         if (!line.is_object() || !line.contains("id"))
             continue;
         long long id = line["id"].get<long long>();
-        Spec base = Derived(gen.style, id);
-        Spec sp = base;
-        sp.plan = line.value("plan", base.plan);
-        sp.head = line.value("head", base.head);
-        sp.hat = line.value("hat", base.hat);
-        sp.build = line.value("build", base.build);
-        sp.skin = SpecColor(gen.style, line, "skin", base.skin);
-        sp.main = SpecColor(gen.style, line, "main", base.main);
-        sp.second = SpecColor(gen.style, line, "second", base.second);
-        sp.accent = SpecColor(gen.style, line, "accent", base.accent);
-        sp.boss = line.value("boss", false);
-        sp.size = line.value("size", 1.0);
-        out[id] = sp;
+        CreatureLook base = Derived(gen.style, id);
+        CreatureLook look = base;
+        look.plan = line.value("plan", base.plan);
+        look.head = line.value("head", base.head);
+        look.hat = line.value("hat", base.hat);
+        look.build = line.value("build", base.build);
+        look.skin = LookColor(gen.style, line, "skin", base.skin);
+        look.main = LookColor(gen.style, line, "main", base.main);
+        look.second = LookColor(gen.style, line, "second", base.second);
+        look.accent = LookColor(gen.style, line, "accent", base.accent);
+        look.boss = line.value("boss", false);
+        look.size = line.value("size", 1.0);
+        out[id] = look;
     }
     return out;
 }
 
-Spec SpecFor(Gen &gen, const std::map<long long, Spec> &specs, long long id) {
-    auto it = specs.find(id);
-    Spec sp = it != specs.end() ? it->second : Derived(gen.style, id);
+CreatureLook LookFor(Gen &gen, const std::map<long long, CreatureLook> &looks, long long id) {
+    auto it = looks.find(id);
+    CreatureLook look = it != looks.end() ? it->second : Derived(gen.style, id);
     if (const json *row = gen.CreatureRow(id)) {
         int type = row->value("CreatureType", 1);
-        sp.boss = sp.boss || type == 4;
-        sp.elite = type == 3;
-        sp.hero = type == 0;
+        look.boss = look.boss || type == 4;
+        look.elite = type == 3;
+        look.hero = type == 0;
     }
-    if (sp.boss && it == specs.end())
-        sp.size = 1.1;
-    return sp;
+    if (look.boss && it == looks.end())
+        look.size = 1.1;
+    return look;
 }
 
 // ---------------------------------------------------------------- parts
@@ -111,13 +111,13 @@ struct Rig {
     bool legs = true;
 };
 
-void Eyes(Painter &p, const Spec &sp, double x, double y, double r) {
+void Eyes(Painter &p, const CreatureLook &look, double x, double y, double r) {
     const Style &s = p.S();
-    if (sp.head == "skull") {
+    if (look.head == "skull") {
         for (double dx : {0.0, r * 2.6}) {
             p.Flat(Ellipse(x + dx, y, r * 1.15, r * 1.3), s.ink);
-            p.Glow(x + dx, y, r * 1.6, sp.accent.Alpha(0.8));
-            p.Flat(Circle(x + dx, y, r * 0.45), sp.accent.Lighter(0.4));
+            p.Glow(x + dx, y, r * 1.6, look.accent.Alpha(0.8));
+            p.Flat(Circle(x + dx, y, r * 0.45), look.accent.Lighter(0.4));
         }
         return;
     }
@@ -128,10 +128,10 @@ void Eyes(Painter &p, const Spec &sp, double x, double y, double r) {
     }
 }
 
-void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
+void DrawHat(Painter &p, const CreatureLook &look, double hw, double hh) {
     const Style &s = p.S();
     double top = -hh;
-    if (sp.hat == "helm") {
+    if (look.hat == "helm") {
         p.Shape(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, -hw * 0.56, top + hh * 0.52);
@@ -140,13 +140,13 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 cairo_line_to(cr, -hw * 0.2, top + hh * 0.36);
                 cairo_close_path(cr);
             },
-            sp.second);
+            look.second);
         p.Shape(Smooth({{-hw * 0.1, top + 2},
                         {-hw * 0.3, top - hh * 0.3},
                         {-hw * 0.62, top - hh * 0.22},
                         {-hw * 0.4, top + hh * 0.02}}),
-                sp.accent);
-    } else if (sp.hat == "hood") {
+                look.accent);
+    } else if (look.hat == "hood") {
         p.Shape(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, -hw * 0.62, top + hh * 0.95);
@@ -154,9 +154,9 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 cairo_curve_to(cr, hw * 0.2, top + hh * 0.18, -hw * 0.1, top + hh * 0.3, -hw * 0.18, top + hh * 0.95);
                 cairo_close_path(cr);
             },
-            sp.main);
-    } else if (sp.hat == "wizard") {
-        p.Shape(Ellipse(0, top + hh * 0.2, hw * 0.72, hh * 0.14), sp.main);
+            look.main);
+    } else if (look.hat == "wizard") {
+        p.Shape(Ellipse(0, top + hh * 0.2, hw * 0.72, hh * 0.14), look.main);
         p.Shape(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, -hw * 0.42, top + hh * 0.18);
@@ -164,10 +164,10 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 cairo_curve_to(cr, -hw * 0.1, top - hh * 0.5, hw * 0.3, top - hh * 0.2, hw * 0.42, top + hh * 0.18);
                 cairo_close_path(cr);
             },
-            sp.main);
-        p.Flat(RoundRect(-hw * 0.42, top + hh * 0.04, hw * 0.84, hh * 0.12, 3), sp.accent);
-        p.Shape(Star(-hw * 0.08, top - hh * 0.22, 5, hh * 0.11, hh * 0.05), sp.accent, {true, false, false, 0.6});
-    } else if (sp.hat == "crown") {
+            look.main);
+        p.Flat(RoundRect(-hw * 0.42, top + hh * 0.04, hw * 0.84, hh * 0.12, 3), look.accent);
+        p.Shape(Star(-hw * 0.08, top - hh * 0.22, 5, hh * 0.11, hh * 0.05), look.accent, {true, false, false, 0.6});
+    } else if (look.hat == "crown") {
         p.Shape(Poly({{-hw * 0.4, top + hh * 0.16},
                       {-hw * 0.46, top - hh * 0.32},
                       {-hw * 0.2, top - hh * 0.08},
@@ -177,7 +177,7 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                       {hw * 0.4, top + hh * 0.16}}),
                 s.Color("gold"));
         p.Shape(Circle(0, top - hh * 0.02, hh * 0.07), s.Color("crimson"), {true, false, false, 0.6});
-    } else if (sp.hat == "horns") {
+    } else if (look.hat == "horns") {
         for (int side : {-1, 1})
             p.Shape(
                 [=](cairo_t *cr) {
@@ -189,15 +189,15 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                                    x + hw * 0.1, top + hh * 0.24);
                     cairo_close_path(cr);
                 },
-                sp.accent);
-    } else if (sp.hat == "feather") {
+                look.accent);
+    } else if (look.hat == "feather") {
         p.Shape(Smooth({{-hw * 0.2, top + hh * 0.12},
                         {-hw * 0.44, top - hh * 0.5},
                         {-hw * 0.2, top - hh * 0.62},
                         {-hw * 0.04, top - hh * 0.1}}),
-                sp.accent);
-        p.Shape(RoundRect(-hw * 0.5, top + hh * 0.12, hw, hh * 0.14, 4), sp.second);
-    } else if (sp.hat == "bandana") {
+                look.accent);
+        p.Shape(RoundRect(-hw * 0.5, top + hh * 0.12, hw, hh * 0.14, 4), look.second);
+    } else if (look.hat == "bandana") {
         p.Shape(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, -hw * 0.5, top + hh * 0.34);
@@ -205,44 +205,44 @@ void DrawHat(Painter &p, const Spec &sp, double hw, double hh) {
                 cairo_line_to(cr, -hw * 0.5, top + hh * 0.4);
                 cairo_close_path(cr);
             },
-            sp.main);
+            look.main);
         p.Shape(Poly({{-hw * 0.5, top + hh * 0.28}, {-hw * 0.8, top + hh * 0.2}, {-hw * 0.74, top + hh * 0.5}}),
-                sp.main);
+                look.main);
     }
 }
 
 // The head with its face and hat, the neck at the origin, facing right.
-void DrawHead(Painter &p, const Spec &sp, double hw, double hh) {
+void DrawHead(Painter &p, const CreatureLook &look, double hw, double hh) {
     const Style &s = p.S();
     double cy = -hh / 2;
-    if (sp.hat == "hood") // the hood's back is behind the head
-        p.Shape(Ellipse(-hw * 0.1, cy, hw * 0.56, hh * 0.52), sp.main.Darker(0.85));
-    if (sp.head == "goblin") {
+    if (look.hat == "hood") // the hood's back is behind the head
+        p.Shape(Ellipse(-hw * 0.1, cy, hw * 0.56, hh * 0.52), look.main.Darker(0.85));
+    if (look.head == "goblin") {
         for (int side : {-1, 1})
             p.Shape(Poly({{side * hw * 0.25, cy - hh * 0.26},
                           {side * hw * 0.98, cy - hh * 0.38},
                           {side * hw * 0.3, cy + hh * 0.2}}),
-                    sp.skin);
-        p.Shape(Ellipse(0, cy, hw * 0.5, hh * 0.46), sp.skin);
-        p.Shape(Ellipse(hw * 0.5, cy + hh * 0.08, hw * 0.14, hh * 0.1), sp.skin.Darker(0.92));
-        Eyes(p, sp, hw * 0.06, cy - hh * 0.06, hh * 0.1);
+                    look.skin);
+        p.Shape(Ellipse(0, cy, hw * 0.5, hh * 0.46), look.skin);
+        p.Shape(Ellipse(hw * 0.5, cy + hh * 0.08, hw * 0.14, hh * 0.1), look.skin.Darker(0.92));
+        Eyes(p, look, hw * 0.06, cy - hh * 0.06, hh * 0.1);
         p.Stroke(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, hw * 0.06, cy + hh * 0.26);
                 cairo_line_to(cr, hw * 0.32, cy + hh * 0.22);
             },
             s.ink, 2);
-    } else if (sp.head == "orc") {
-        p.Shape(RoundRect(-hw * 0.52, cy - hh * 0.48, hw * 1.04, hh * 0.98, hh * 0.32), sp.skin);
-        p.Flat(RoundRect(-hw * 0.1, cy - hh * 0.24, hw * 0.62, hh * 0.1, 3), sp.skin.Darker(0.7));
-        Eyes(p, sp, hw * 0.08, cy - hh * 0.04, hh * 0.09);
+    } else if (look.head == "orc") {
+        p.Shape(RoundRect(-hw * 0.52, cy - hh * 0.48, hw * 1.04, hh * 0.98, hh * 0.32), look.skin);
+        p.Flat(RoundRect(-hw * 0.1, cy - hh * 0.24, hw * 0.62, hh * 0.1, 3), look.skin.Darker(0.7));
+        Eyes(p, look, hw * 0.08, cy - hh * 0.04, hh * 0.09);
         for (double x : {hw * 0.12, hw * 0.38})
             p.Shape(Poly({{x - 3, cy + hh * 0.3}, {x, cy + hh * 0.08}, {x + 3, cy + hh * 0.3}}), s.Color("bone"),
                     {true, false, false, 0.6});
-    } else if (sp.head == "skull") {
-        p.Shape(RoundRect(-hw * 0.26, cy + hh * 0.14, hw * 0.62, hh * 0.34, 6), sp.skin.Darker(0.9));
-        p.Shape(Ellipse(0, cy - hh * 0.06, hw * 0.5, hh * 0.42), sp.skin);
-        Eyes(p, sp, hw * 0.02, cy - hh * 0.02, hh * 0.1);
+    } else if (look.head == "skull") {
+        p.Shape(RoundRect(-hw * 0.26, cy + hh * 0.14, hw * 0.62, hh * 0.34, 6), look.skin.Darker(0.9));
+        p.Shape(Ellipse(0, cy - hh * 0.06, hw * 0.5, hh * 0.42), look.skin);
+        Eyes(p, look, hw * 0.02, cy - hh * 0.02, hh * 0.1);
         for (int i = 0; i < 3; ++i)
             p.Stroke(
                 [=](cairo_t *cr) {
@@ -251,29 +251,29 @@ void DrawHead(Painter &p, const Spec &sp, double hw, double hh) {
                     cairo_line_to(cr, x, cy + hh * 0.44);
                 },
                 s.ink, 2);
-    } else if (sp.head == "beast") {
+    } else if (look.head == "beast") {
         for (int side : {-1, 1})
-            p.Shape(Circle(side * hw * 0.3, cy - hh * 0.4, hh * 0.16), sp.skin.Darker(0.9));
-        p.Shape(Ellipse(0, cy, hw * 0.5, hh * 0.46), sp.skin);
-        p.Shape(Ellipse(hw * 0.42, cy + hh * 0.12, hw * 0.2, hh * 0.16), sp.skin.Lighter(0.3));
+            p.Shape(Circle(side * hw * 0.3, cy - hh * 0.4, hh * 0.16), look.skin.Darker(0.9));
+        p.Shape(Ellipse(0, cy, hw * 0.5, hh * 0.46), look.skin);
+        p.Shape(Ellipse(hw * 0.42, cy + hh * 0.12, hw * 0.2, hh * 0.16), look.skin.Lighter(0.3));
         p.Flat(Ellipse(hw * 0.56, cy + hh * 0.06, hw * 0.06, hh * 0.05), s.ink);
-        Eyes(p, sp, hw * 0.0, cy - hh * 0.1, hh * 0.09);
+        Eyes(p, look, hw * 0.0, cy - hh * 0.1, hh * 0.09);
     } else { // human
-        p.Shape(Ellipse(0, cy, hw * 0.48, hh * 0.48), sp.skin);
-        if (sp.hat == "none" || sp.hat == "crown" || sp.hat == "feather")
+        p.Shape(Ellipse(0, cy, hw * 0.48, hh * 0.48), look.skin);
+        if (look.hat == "none" || look.hat == "crown" || look.hat == "feather")
             p.Shape(Smooth({{-hw * 0.5, cy + hh * 0.1},
                             {-hw * 0.46, cy - hh * 0.5},
                             {hw * 0.3, cy - hh * 0.58},
                             {hw * 0.5, cy - hh * 0.2},
                             {-hw * 0.1, cy - hh * 0.26}}),
-                    sp.second);
-        Eyes(p, sp, hw * 0.08, cy - hh * 0.02, hh * 0.09);
+                    look.second);
+        Eyes(p, look, hw * 0.08, cy - hh * 0.02, hh * 0.09);
         p.Flat(Ellipse(hw * 0.02, cy + hh * 0.2, hw * 0.07, hh * 0.05), s.Color("crimson").Lighter(0.4).Alpha(0.7));
     }
-    DrawHat(p, sp, hw, hh);
+    DrawHat(p, look, hw, hh);
 }
 
-void DrawBody(Painter &p, const Spec &sp, double bw, double bh, bool robe) {
+void DrawBody(Painter &p, const CreatureLook &look, double bw, double bh, bool robe) {
     const Style &s = p.S();
     double skirt = robe ? bh * 0.45 : 0;
     p.Shape(
@@ -284,39 +284,39 @@ void DrawBody(Painter &p, const Spec &sp, double bw, double bh, bool robe) {
             cairo_curve_to(cr, bw * 0.5, -bh * 0.9, bw * 0.52, -bh * 0.4, bw * 0.5 + skirt * 0.3, skirt);
             cairo_close_path(cr);
         },
-        sp.main);
-    if (sp.hat == "helm") { // a breastplate
-        p.Shape(RoundRect(-bw * 0.3, -bh * 0.92, bw * 0.6, bh * 0.6, 6), sp.second, {true, true, true, 0.7});
-        p.Shape(Circle(0, -bh * 0.62, bh * 0.1), sp.accent, {true, false, false, 0.6});
-    } else if (sp.hat == "hood") { // a strap across
+        look.main);
+    if (look.hat == "helm") { // a breastplate
+        p.Shape(RoundRect(-bw * 0.3, -bh * 0.92, bw * 0.6, bh * 0.6, 6), look.second, {true, true, true, 0.7});
+        p.Shape(Circle(0, -bh * 0.62, bh * 0.1), look.accent, {true, false, false, 0.6});
+    } else if (look.hat == "hood") { // a strap across
         p.Stroke(
             [=](cairo_t *cr) {
                 cairo_move_to(cr, -bw * 0.36, -bh * 0.95);
                 cairo_line_to(cr, bw * 0.4, -bh * 0.2);
             },
-            sp.second, 5);
+            look.second, 5);
     } else if (robe) {
-        p.Flat(RoundRect(-bw * 0.06, -bh * 0.98, bw * 0.12, bh + skirt, 3), sp.accent.Alpha(0.9));
+        p.Flat(RoundRect(-bw * 0.06, -bh * 0.98, bw * 0.12, bh + skirt, 3), look.accent.Alpha(0.9));
     }
-    p.Flat(RoundRect(-bw * 0.5, -bh * 0.3, bw, bh * 0.14, 2), sp.second.Darker(0.8));
+    p.Flat(RoundRect(-bw * 0.5, -bh * 0.3, bw, bh * 0.14, 2), look.second.Darker(0.8));
     p.Flat(RoundRect(-bw * 0.08, -bh * 0.32, bw * 0.16, bh * 0.18, 2), s.Color("gold"));
-    if (sp.boss) // a mantle marks the boss
+    if (look.boss) // a mantle marks the boss
         p.Shape(Smooth({{-bw * 0.56, -bh * 0.86}, {0, -bh * 1.08}, {bw * 0.56, -bh * 0.86}, {0, -bh * 0.66}}),
-                sp.second.Lighter(0.1));
+                look.second.Lighter(0.1));
 }
 
-void DrawLeg(Painter &p, const Spec &sp, double w, double l) {
+void DrawLeg(Painter &p, const CreatureLook &look, double w, double l) {
     const Style &s = p.S();
-    p.Shape(Capsule(0, 0, 0, l - w * 0.5, w * 0.5), sp.second);
+    p.Shape(Capsule(0, 0, 0, l - w * 0.5, w * 0.5), look.second);
     p.Shape(RoundRect(-w * 0.55, l - w * 0.7, w * 1.35, w * 0.75, w * 0.3), s.Color("dark_leather"));
 }
 
-void DrawArm(Painter &p, const Spec &sp, double w, double l) {
-    p.Shape(Capsule(0, 0, 0, l - w * 0.6, w * 0.5), sp.main.Darker(0.95));
-    p.Shape(Circle(0, l - w * 0.45, w * 0.55), sp.skin);
+void DrawArm(Painter &p, const CreatureLook &look, double w, double l) {
+    p.Shape(Capsule(0, 0, 0, l - w * 0.6, w * 0.5), look.main.Darker(0.95));
+    p.Shape(Circle(0, l - w * 0.45, w * 0.55), look.skin);
 }
 
-void DrawBlob(Painter &p, const Spec &sp, double w, double h, bool floater) {
+void DrawBlob(Painter &p, const CreatureLook &look, double w, double h, bool floater) {
     if (floater)
         p.Shape(
             [=](cairo_t *cr) {
@@ -329,7 +329,7 @@ void DrawBlob(Painter &p, const Spec &sp, double w, double h, bool floater) {
                 }
                 cairo_close_path(cr);
             },
-            sp.main);
+            look.main);
     else
         p.Shape(
             [=](cairo_t *cr) {
@@ -338,8 +338,8 @@ void DrawBlob(Painter &p, const Spec &sp, double w, double h, bool floater) {
                 cairo_curve_to(cr, w * 0.2, -h, w * 0.58, -h * 0.7, w * 0.5, 0);
                 cairo_close_path(cr);
             },
-            sp.main);
-    Spec face = sp;
+            look.main);
+    CreatureLook face = look;
     Eyes(p, face, w * 0.02, -h * 0.55, h * 0.1);
     p.Stroke(
         [=](cairo_t *cr) {
@@ -349,27 +349,27 @@ void DrawBlob(Painter &p, const Spec &sp, double w, double h, bool floater) {
         p.S().ink, 2.5);
     p.Save();
     p.Translate(0, -h * 0.62);
-    Spec hatOnly = sp;
+    CreatureLook hatOnly = look;
     DrawHat(p, hatOnly, w * 0.8, h * 0.5);
     p.Restore();
 }
 
-Rig MakeRig(const Spec &sp) {
+Rig MakeRig(const CreatureLook &look) {
     Rig rig;
-    double b = sp.build == "slim" ? 0.9 : sp.build == "bulky" ? 1.2 : 1.0;
+    double b = look.build == "slim" ? 0.9 : look.build == "bulky" ? 1.2 : 1.0;
     rig.b = b;
-    double hatExtra = sp.hat == "wizard"    ? 36
-                      : sp.hat == "crown"   ? 20
-                      : sp.hat == "horns"   ? 20
-                      : sp.hat == "feather" ? 26
-                      : sp.hat == "none"    ? 4
-                                            : 10;
+    double hatExtra = look.hat == "wizard"    ? 36
+                      : look.hat == "crown"   ? 20
+                      : look.hat == "horns"   ? 20
+                      : look.hat == "feather" ? 26
+                      : look.hat == "none"    ? 4
+                                              : 10;
     Part shadow{"shadow", 60 * b, 18, 0.5, 0.5, {0, 0}};
     shadow.draw = [](Painter &p) { p.Flat(Ellipse(0, 0, 28, 7), p.S().Color("shadow")); };
     rig.parts.push_back(shadow);
-    if (sp.boss || sp.elite) {
+    if (look.boss || look.elite) {
         Part ring{"ring", 100 * b, 34, 0.5, 0.5, {0, 0}};
-        bool boss = sp.boss;
+        bool boss = look.boss;
         ring.draw = [boss, b](Painter &p) {
             Rgb c = boss ? p.S().Color("gold") : p.S().Color("steel");
             p.Stroke(Ellipse(0, 0, 44 * b, 13), p.S().ink, 7);
@@ -382,11 +382,11 @@ Rig MakeRig(const Spec &sp) {
         };
         rig.parts.push_back(ring);
     }
-    if (sp.plan == "blob" || sp.plan == "floater") {
-        bool floater = sp.plan == "floater";
+    if (look.plan == "blob" || look.plan == "floater") {
+        bool floater = look.plan == "floater";
         double w = 60 * b, h = 52;
         Part body{"body", w + 30, h + 40, 0.5, (h + 30) / (h + 40), {0, floater ? -16.0 : 0.0}};
-        Spec s2 = sp;
+        CreatureLook s2 = look;
         body.draw = [s2, w, h, floater](Painter &p) { DrawBlob(p, s2, w, h, floater); };
         rig.parts.push_back(body);
         rig.legs = false;
@@ -394,18 +394,18 @@ Rig MakeRig(const Spec &sp) {
         rig.headTop = (floater ? -16 : 0) - h - 14;
     } else {
         double lw = 12 * b, ll = 20, aw = 11 * b, al = 22;
-        double bw = 34 * b, bh = sp.build == "bulky" ? 32 : 30;
-        double hw = sp.head == "orc" ? 46 : 44, hh = 40;
-        bool robe = sp.hat == "wizard" || sp.hat == "feather" || sp.hat == "crown";
+        double bw = 34 * b, bh = look.build == "bulky" ? 32 : 30;
+        double hw = look.head == "orc" ? 46 : 44, hh = 40;
+        bool robe = look.hat == "wizard" || look.hat == "feather" || look.hat == "crown";
         auto leg = [&](const char *name, double x, Rgb tint) {
             Part p{name, lw + 14, ll + 8, 0.5, 4 / (ll + 8), {x, -18}, tint};
-            Spec s2 = sp;
+            CreatureLook s2 = look;
             p.draw = [s2, lw, ll](Painter &pp) { DrawLeg(pp, s2, lw, ll); };
             return p;
         };
         auto arm = [&](const char *name, double x, Rgb tint) {
             Part p{name, aw + 12, al + 10, 0.5, 4 / (al + 10), {x, -42}, tint};
-            Spec s2 = sp;
+            CreatureLook s2 = look;
             p.draw = [s2, aw, al](Painter &pp) { DrawArm(pp, s2, aw, al); };
             return p;
         };
@@ -415,7 +415,7 @@ Rig MakeRig(const Spec &sp) {
         rig.parts.push_back(leg("leg_front", 6 * b, {1, 1, 1, 1}));
         double skirt = robe ? bh * 0.45 : 0;
         Part body{"body", bw + 24, bh + skirt + 16, 0.5, (bh + 8) / (bh + skirt + 16), {0, -14}};
-        Spec s2 = sp;
+        CreatureLook s2 = look;
         body.draw = [s2, bw, bh, robe](Painter &p) { DrawBody(p, s2, bw, bh, robe); };
         rig.parts.push_back(body);
         double headH = hh + hatExtra + 12, headW = hw * 1.9 + 12;
@@ -461,9 +461,9 @@ std::string TintHex(Rgb tint, Rgb flash) {
 }
 
 // One armature of a creature kind: its parts as images, the slots in draw order and the animations.
-json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureName, json &images,
+json ArmatureJson(const Rig &rig, const CreatureLook &look, const std::string &armatureName, json &images,
                   const std::string &imagePrefix, const std::string &pictureFolder) {
-    double s = sp.size;
+    double s = look.size;
     json slots = json::array();
     auto partOf = [&](const std::string &name) -> const Part * {
         for (const Part &p : rig.parts)
@@ -536,7 +536,7 @@ json ArmatureJson(const Rig &rig, const Spec &sp, const std::string &armatureNam
             (*sl)["body"] = {K(0, {{"scaleX", 1}, {"scaleY", 1}, {"y", y}, {"ease", "inOutSine"}}),
                              K(0.5, {{"scaleX", 1.05},
                                      {"scaleY", 0.94},
-                                     {"y", y + (sp.plan == "floater" ? -4 * s : 0)},
+                                     {"y", y + (look.plan == "floater" ? -4 * s : 0)},
                                      {"ease", "inOutSine"}}),
                              K(1, {{"scaleX", 1}, {"scaleY", 1}, {"y", y}})};
         }
@@ -733,21 +733,21 @@ void DrawFigure(Painter &p, const Rig &rig, bool withShadow) {
     }
 }
 
-std::map<long long, Spec> &Specs(Gen &gen) {
-    static std::map<long long, Spec> specs;
+std::map<long long, CreatureLook> &Looks(Gen &gen) {
+    static std::map<long long, CreatureLook> looks;
     static bool loaded = false;
     if (!loaded) {
-        specs = LoadSpecs(gen);
+        looks = LoadLooks(gen);
         loaded = true;
     }
-    return specs;
+    return looks;
 }
 
 } // namespace
 
 void DrawCreaturePortrait(Gen &gen, Painter &p, long long id, double cx, double cy, double size) {
-    Spec sp = SpecFor(gen, Specs(gen), id);
-    Rig rig = MakeRig(sp);
+    CreatureLook look = LookFor(gen, Looks(gen), id);
+    Rig rig = MakeRig(look);
     // Head and shoulders fill the box.
     double bottom = rig.legs ? -26 : 0, range = bottom - rig.headTop;
     double k = size * 0.92 / range;
@@ -760,7 +760,7 @@ void DrawCreaturePortrait(Gen &gen, Painter &p, long long id, double cx, double 
 }
 
 void DrawCreatures(Gen &gen) {
-    auto &specs = Specs(gen);
+    auto &looks = Looks(gen);
     // Which file and armature each kind's rig goes to: its own file, and also the file its row names when
     // that file is not authored (content that names a new file gets it drawn).
     std::map<std::string, std::vector<std::pair<std::string, long long>>> files;
@@ -781,17 +781,17 @@ void DrawCreatures(Gen &gen) {
                 files[data].push_back({name, id});
         }
     }
-    for (auto &[id, sp] : specs)
+    for (auto &[id, look] : looks)
         if (!ids.count(id))
             gen.Note("creatures.json names " + std::to_string(id) + ", which has no CreatureData row");
 
     std::map<long long, Rig> rigs;
     for (long long id : ids) {
-        Spec sp = SpecFor(gen, specs, id);
-        Rig rig = MakeRig(sp);
+        CreatureLook look = LookFor(gen, looks, id);
+        Rig rig = MakeRig(look);
         std::string folder = "Image/Creature/" + std::to_string(id);
         for (const Part &part : rig.parts)
-            DrawPartPicture(gen, part, sp.size, folder + "/" + part.name);
+            DrawPartPicture(gen, part, look.size, folder + "/" + part.name);
         rigs[id] = rig;
     }
     for (auto &[file, entries] : files) {
@@ -800,8 +800,8 @@ void DrawCreatures(Gen &gen) {
         for (auto &[name, id] : entries) {
             if (!names.insert(name).second)
                 continue;
-            Spec sp = SpecFor(gen, specs, id);
-            armatures.push_back(ArmatureJson(rigs[id], sp, name, images, std::to_string(id) + "_",
+            CreatureLook look = LookFor(gen, looks, id);
+            armatures.push_back(ArmatureJson(rigs[id], look, name, images, std::to_string(id) + "_",
                                              "Image/Creature/" + std::to_string(id)));
         }
         std::string stem = LastName(file);
@@ -817,12 +817,12 @@ void DrawCreatures(Gen &gen) {
         if (ref->table != "CreatureData" || gen.Done(ref->path))
             continue;
         long long id = ref->row.value("creatureID", 0LL);
-        Spec sp = SpecFor(gen, specs, id);
-        Rig rig = MakeRig(sp);
+        CreatureLook look = LookFor(gen, looks, id);
+        Rig rig = MakeRig(look);
         if (ref->field == "Graphic") {
             Canvas c(256, 320);
             Painter p(gen.style, c.cr());
-            p.Glow(128, 200, 120, sp.main.Lighter(0.5).Alpha(0.5));
+            p.Glow(128, 200, 120, look.main.Lighter(0.5).Alpha(0.5));
             p.Translate(128, 300);
             double k = 250 / -rig.headTop;
             p.ScaleBy(k, k);
@@ -831,28 +831,28 @@ void DrawCreatures(Gen &gen) {
         } else {
             Canvas c(128, 128);
             Painter p(gen.style, c.cr());
-            p.Shape(Circle(64, 64, 60), sp.main.Lighter(0.55), {true, false, false});
+            p.Shape(Circle(64, 64, 60), look.main.Lighter(0.55), {true, false, false});
             p.Save();
             cairo_arc(c.cr(), 64, 64, 58, 0, 2 * 3.14159265);
             cairo_clip(c.cr());
             DrawCreaturePortrait(gen, p, id, 64, 64, 120);
             p.Restore();
-            p.Stroke(Circle(64, 64, 60), sp.boss ? gen.style.Color("gold") : gen.style.ink, sp.boss ? 5 : 3);
+            p.Stroke(Circle(64, 64, 60), look.boss ? gen.style.Color("gold") : gen.style.ink, look.boss ? 5 : 3);
             gen.Png(ref->path, c);
         }
     }
 
     // The shared one-piece body older rows use: a plain figure of the default kind.
     {
-        Spec sp = Derived(gen.style, 0);
-        sp.plan = "biped";
-        sp.head = "human";
-        sp.hat = "hood";
-        sp.main = gen.style.Color("olive");
-        sp.second = gen.style.Color("leather");
-        sp.skin = gen.style.Color("skin_light");
-        sp.accent = gen.style.Color("paper");
-        Rig rig = MakeRig(sp);
+        CreatureLook look = Derived(gen.style, 0);
+        look.plan = "biped";
+        look.head = "human";
+        look.hat = "hood";
+        look.main = gen.style.Color("olive");
+        look.second = gen.style.Color("leather");
+        look.skin = gen.style.Color("skin_light");
+        look.accent = gen.style.Color("paper");
+        Rig rig = MakeRig(look);
         Canvas c(60, 90, 2);
         Painter p(gen.style, c.cr());
         p.Translate(30, 88);

@@ -23,7 +23,7 @@ public:
     const Content &content;
     std::filesystem::path assets;    // assets/ of the checkout
     std::filesystem::path out;       // the build's resources folder
-    std::filesystem::path specsFile; // creatures.json
+    std::filesystem::path looksFile; // creatures.json
 
     // A picture the checkout carries as a file is authored: the generator leaves it alone.
     bool Authored(const std::string &path, std::initializer_list<const char *> extensions) const;

@@ -371,7 +371,11 @@ void TvSet(Painter &p, const Theme &t, double w, double h) {
         p.Shape(Circle(w * 0.75, y, w * 0.035), s.Color("gold"), {true, false, false, 0.6});
 }
 
-void Villager(Painter &p, const Theme &t, double w, double h) {
+// The home city's townsfolk share one figure: the villagers in apron and straw hat, the herald in a crimson
+// tabard with a brass horn, the minstrel in a violet doublet with a lute and a feathered cap.
+enum class Townsfolk { Villager, Herald, Minstrel };
+
+void Villager(Painter &p, const Theme &t, double w, double h, Townsfolk who = Townsfolk::Villager) {
     const Style &s = p.S();
     double foot = h * 0.9;
     p.Flat(Ellipse(w / 2, foot, w * 0.34, 5), s.Color("shadow"));
@@ -382,16 +386,38 @@ void Villager(Painter &p, const Theme &t, double w, double h) {
         p.Shape(Ellipse(x + w * 0.07, foot - 2, w * 0.09, h * 0.025), s.Color("leather").Darker(0.6),
                 {true, false, false, 0.6});
     // Arms, the shirt and the apron over it.
-    Rgb shirt = s.Color("forest").Mix(t.C("accent"), 0.15);
+    Rgb shirt = who == Townsfolk::Herald     ? s.Color("crimson")
+                : who == Townsfolk::Minstrel ? s.Color("violet")
+                                             : s.Color("forest").Mix(t.C("accent"), 0.15);
     for (int side : {-1, 1})
         p.Shape(Capsule(w * (0.5 + side * 0.22), h * 0.42, w * (0.5 + side * 0.28), h * 0.6, w * 0.07),
                 shirt.Darker(0.9));
     for (int side : {-1, 1})
         p.Shape(Circle(w * (0.5 + side * 0.28), h * 0.62, w * 0.065), s.Color("skin_light"), {true, false, false, 0.6});
     p.Shape(Poly({{w * 0.3, h * 0.4}, {w * 0.7, h * 0.4}, {w * 0.74, h * 0.72}, {w * 0.26, h * 0.72}}), shirt);
-    p.Shape(Poly({{w * 0.36, h * 0.46}, {w * 0.64, h * 0.46}, {w * 0.67, h * 0.74}, {w * 0.33, h * 0.74}}),
-            s.Color("paper"), {true, false, false, 0.7});
-    p.Flat(RoundRect(w * 0.42, h * 0.55, w * 0.16, h * 0.06, 2), s.Color("paper").Darker(0.88));
+    if (who == Townsfolk::Villager) {
+        p.Shape(Poly({{w * 0.36, h * 0.46}, {w * 0.64, h * 0.46}, {w * 0.67, h * 0.74}, {w * 0.33, h * 0.74}}),
+                s.Color("paper"), {true, false, false, 0.7});
+        p.Flat(RoundRect(w * 0.42, h * 0.55, w * 0.16, h * 0.06, 2), s.Color("paper").Darker(0.88));
+    } else if (who == Townsfolk::Herald) {
+        // The tabard's gold trim and the town's badge on the chest.
+        p.Shape(Poly({{w * 0.4, h * 0.42}, {w * 0.6, h * 0.42}, {w * 0.62, h * 0.74}, {w * 0.38, h * 0.74}}),
+                s.Color("gold"), {true, false, false, 0.7});
+        p.Shape(Poly({{w * 0.43, h * 0.44}, {w * 0.57, h * 0.44}, {w * 0.58, h * 0.72}, {w * 0.42, h * 0.72}}),
+                s.Color("crimson").Darker(0.85));
+        p.Shape(Circle(w / 2, h * 0.52, w * 0.06), s.Color("gold"));
+    } else {
+        // A belt, and the lute slung across the body.
+        p.Flat(RoundRect(w * 0.3, h * 0.6, w * 0.42, h * 0.035, 1), s.Color("dark_leather"));
+        p.Stroke(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.36, h * 0.62);
+                cairo_line_to(cr, w * 0.72, h * 0.36);
+            },
+            s.Color("dark_leather"), 2.4);
+        p.Shape(Ellipse(w * 0.38, h * 0.62, w * 0.15, h * 0.075), s.Color("bronze"));
+        p.Flat(Circle(w * 0.38, h * 0.62, w * 0.04), s.ink);
+    }
     // The head, a friendly face and a straw hat.
     p.Shape(Circle(w / 2, h * 0.29, w * 0.17), s.Color("skin_light"));
     p.Flat(Ellipse(w * 0.44, h * 0.29, 1.8, 2.4), s.ink);
@@ -399,16 +425,33 @@ void Villager(Painter &p, const Theme &t, double w, double h) {
     p.Flat(Circle(w * 0.4, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
     p.Flat(Circle(w * 0.6, h * 0.33, 2.6), s.Color("crimson").Alpha(0.35));
     p.Stroke([=](cairo_t *cr) { cairo_arc(cr, w * 0.5, h * 0.315, w * 0.05, 0.2 * Pi, 0.8 * Pi); }, s.ink, 1.4);
-    Rgb straw = s.Color("gold").Mix(s.Color("bronze"), 0.35);
-    p.Shape(Ellipse(w / 2, h * 0.19, w * 0.34, h * 0.035), straw);
-    p.Shape(
+    if (who == Townsfolk::Villager) {
+        Rgb straw = s.Color("gold").Mix(s.Color("bronze"), 0.35);
+        p.Shape(Ellipse(w / 2, h * 0.19, w * 0.34, h * 0.035), straw);
+        p.Shape(
+            [=](cairo_t *cr) {
+                cairo_move_to(cr, w * 0.32, h * 0.19);
+                cairo_curve_to(cr, w * 0.32, h * 0.06, w * 0.68, h * 0.06, w * 0.68, h * 0.19);
+                cairo_close_path(cr);
+            },
+            straw.Lighter(0.1));
+        p.Flat(RoundRect(w * 0.33, h * 0.16, w * 0.34, h * 0.025, 1), t.C("roof"));
+        return;
+    }
+    // A soft cap with a feather; the herald also holds up a brass horn.
+    Rgb cap = who == Townsfolk::Herald ? s.Color("royal_blue") : s.Color("forest");
+    p.Shape(Ellipse(w * 0.52, h * 0.17, w * 0.2, h * 0.045), cap);
+    p.Stroke(
         [=](cairo_t *cr) {
-            cairo_move_to(cr, w * 0.32, h * 0.19);
-            cairo_curve_to(cr, w * 0.32, h * 0.06, w * 0.68, h * 0.06, w * 0.68, h * 0.19);
-            cairo_close_path(cr);
+            cairo_move_to(cr, w * 0.6, h * 0.16);
+            cairo_curve_to(cr, w * 0.7, h * 0.1, w * 0.74, h * 0.05, w * 0.8, h * 0.03);
         },
-        straw.Lighter(0.1));
-    p.Flat(RoundRect(w * 0.33, h * 0.16, w * 0.34, h * 0.025, 1), t.C("roof"));
+        who == Townsfolk::Herald ? s.Color("white") : s.Color("gold"), 2.6);
+    if (who == Townsfolk::Herald) {
+        p.Shape(Poly({{w * 0.76, h * 0.6}, {w * 0.92, h * 0.5}, {w * 0.95, h * 0.58}, {w * 0.78, h * 0.64}}),
+                s.Color("gold"));
+        p.Shape(Ellipse(w * 0.935, h * 0.54, w * 0.04, h * 0.05), s.Color("bronze"));
+    }
 }
 
 void RedShrine(Painter &p, const Theme &t, double w, double h) {
@@ -612,6 +655,8 @@ void DrawWorld(Gen &gen) {
         make("giftcode", 100, 110, [&](Painter &p, double w, double h) { GiftStand(p, t, w, h); });
         make("tvset", 110, 100, [&](Painter &p, double w, double h) { TvSet(p, t, w, h); });
         make("villager", 80, 120, [&](Painter &p, double w, double h) { Villager(p, t, w, h); });
+        make("herald", 80, 120, [&](Painter &p, double w, double h) { Villager(p, t, w, h, Townsfolk::Herald); });
+        make("minstrel", 80, 120, [&](Painter &p, double w, double h) { Villager(p, t, w, h, Townsfolk::Minstrel); });
         make("red_shrine", 90, 120, [&](Painter &p, double w, double h) { RedShrine(p, t, w, h); });
         make("wishing_well", 110, 100, [&](Painter &p, double w, double h) { WishingWell(p, t, w, h); });
         for (const char *kind : {"forge", "armoury", "dice", "talent", "practice"})

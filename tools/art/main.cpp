@@ -1,4 +1,4 @@
-// artgen: draws the game's pictures and writes the creature rigs from the style file, the creature specs and
+// artgen: draws the game's pictures and writes the creature rigs from the style file, the creatures' look lines and
 // the content (tables, templates, armatures, maps) into the build's resources folder.
 //     artgen --assets <checkout>/assets --style <checkout>/tools/art --out <build>/resources
 #include "Gen.h"
@@ -77,7 +77,7 @@ int main(int argc, char **argv) {
     Style style = Style::Load(styleDir / "style.json");
     Content content = ScanContent(assets);
     Gen gen(style, content, assets, out);
-    gen.specsFile = styleDir / "creatures.json";
+    gen.looksFile = styleDir / "creatures.json";
 
     DrawCreatures(gen);
     DrawGear(gen);

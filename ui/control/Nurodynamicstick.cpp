@@ -3,8 +3,8 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/layout/TemplateRefs.h"
 #include "ui/control/ControlAction.h"
-#include "ui/layout/TemplateRefs.h"
 
 #include <nlohmann/json.hpp>
 

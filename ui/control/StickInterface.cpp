@@ -1,6 +1,6 @@
 #include "ui/control/StickInterface.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"

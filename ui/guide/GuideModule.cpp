@@ -1,8 +1,8 @@
 #include "ui/guide/GuideModule.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageError.h"
 #include "core/storage/StorageModule.h"
 #include "gear/equipment/EquipModule.h"

@@ -1,17 +1,17 @@
 #include "ui/guide/TutorialFrame.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/PauseCountModule.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/PauseCountModule.h"
 #include "core/tools/FrameTools.h"
 #include "host/loop/Time.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
+#include "kit/layout/TemplateRefs.h"
 #include "tables/rows/windows/TutorialData.h"
-#include "ui/layout/TemplateRefs.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>

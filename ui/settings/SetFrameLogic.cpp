@@ -1,7 +1,7 @@
 #include "ui/settings/SetFrameLogic.h"
 
+#include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
 #include "core/time/TimerModule.h"
@@ -11,11 +11,11 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/layout/TemplateRefs.h"
 #include "modes/logic/LogicModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
-#include "ui/layout/TemplateRefs.h"
 #include "ui/settings/SetModule.h"
 
 #include <any>

@@ -1,11 +1,11 @@
 #include "ui/topbar/Topbar.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
-#include "core/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
@@ -16,14 +16,14 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/layout/TemplateRefs.h"
+#include "kit/widgets/NuroCoinText.h"
+#include "kit/widgets/NuroMultiprogressbar.h"
 #include "modes/logic/LogicModule.h"
 #include "online/live/MonthlyModule.h"
 #include "online/live/PostModule.h"
 #include "online/live/WeeklyModule.h"
 #include "tables/rows/creatures/CreatureData.h"
-#include "ui/layout/TemplateRefs.h"
-#include "ui/widgets/NuroCoinText.h"
-#include "ui/widgets/NuroMultiprogressbar.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,14 +1,14 @@
 #include "ui/windows/ArmatrueLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureEvent.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/windows/ArmatrueFrameData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,13 +1,13 @@
 #include "ui/windows/BoxLogic.h"
 
-#include "core/bus/NoticeUI.h"
-#include "gear/items/ItemObj.h"
+#include "base/bus/NoticeUI.h"
+#include "core/items/ItemObj.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/ItemList.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/ItemList.h"
 #include "ui/windows/NewBoxLogic.h"
 
 namespace NuroGame {

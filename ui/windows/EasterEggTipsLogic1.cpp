@@ -1,9 +1,9 @@
 #include "ui/windows/EasterEggTipsLogic1.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 using namespace NuroGame;
 

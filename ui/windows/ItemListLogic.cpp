@@ -6,10 +6,10 @@
 #include "gear/items/ItemObjTools.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/CrystalIcon.h"
+#include "kit/widgets/Itemicon.h"
 #include "tables/rows/equipment/A_EquipData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/CrystalIcon.h"
-#include "ui/widgets/Itemicon.h"
 
 namespace NuroGame {
 

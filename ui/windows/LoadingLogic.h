@@ -1,10 +1,10 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "ui/windows/NewBoxLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -11,8 +11,8 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/logic/LogicModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 namespace {

@@ -1,14 +1,14 @@
 #include "ui/windows/NuroLogoManager.h"
 
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "host/render/Props.h"
 #include "host/scene/ComponentFactory.h"
+#include "kit/frame/FrameParts.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
-#include "ui/frame/FrameParts.h"
 #include "ui/windows/NuroFade.h"
 
 namespace NuroGame {

@@ -1,12 +1,12 @@
 #include "ui/windows/RateFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
+#include "kit/frame/FrameParts.h"
 #include "online/account/AccountModule.h"
 #include "online/sdk/NuroExtern.h"
 #include "online/sdk/SDK_Configs.h"
-#include "ui/frame/FrameParts.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
 #include "ui/windows/TalkFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/windows/TipsNPCData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

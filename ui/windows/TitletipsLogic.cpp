@@ -1,10 +1,10 @@
 #include "ui/windows/TitletipsLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/maps/ZZZ_TitleData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

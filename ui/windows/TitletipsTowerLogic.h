@@ -1,9 +1,9 @@
 #pragma once
-#include "core/bus/Args.h"
+#include "base/bus/Args.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 namespace host {
 class Text;

@@ -1,22 +1,22 @@
 #include "ui/windows/TvFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "combat/creature/HeroGrant.h"
+#include "core/items/ItemObj.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
 #include "host/codec/Format.h"
 #include "host/codec/Random.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
-#include "online/live/HeroGrant.h"
+#include "kit/frame/FrameParts.h"
 #include "online/sdk/AdModule.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 namespace {

@@ -1,8 +1,8 @@
 #include "world/courier/ExpressModule.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DeviceClock.h"
 

@@ -1,9 +1,9 @@
 #include "world/courier/GetExpressLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
@@ -13,11 +13,11 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "online/sdk/AdModule.h"
 #include "tables/rows/economy/ExpressData.h"
 #include "tables/rows/economy/ExpressGetGoldData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 #include "world/courier/ExpressModule.h"
 
 namespace NuroGame {

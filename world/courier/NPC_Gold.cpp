@@ -1,9 +1,9 @@
 #include "world/courier/NPC_Gold.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/cost/CostReason.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/FrameTools.h"
 #include "gear/heroes/HerosModule.h"
 #include "host/armature/Armature.h"

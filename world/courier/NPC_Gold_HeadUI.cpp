@@ -4,7 +4,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Graphic.h"
 #include "host/widgets/Text.h"
-#include "ui/layout/TemplateRefs.h"
+#include "kit/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -3,8 +3,8 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/equipment/A_StrongData.h"
-#include "ui/frame/FrameParts.h"
 
 namespace NuroGame {
 

@@ -1,7 +1,7 @@
 #include "world/map/LevelUI.h"
 
+#include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsInGame.h"
@@ -11,11 +11,11 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/economy/PPModule.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/equipment/A_LevelStarData.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
-#include "ui/frame/FrameParts.h"
 #include "world/map/LeftbarItem.h"
 #include "world/map/LevelIndexItem.h"
 

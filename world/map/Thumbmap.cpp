@@ -2,7 +2,7 @@
 
 #include "core/tools/FrameTools.h"
 #include "host/scene/ComponentFactory.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 #include "world/map/ThumbmapItem.h"
 #include "world/rooms/RoguelikeRoomObj.h"
 

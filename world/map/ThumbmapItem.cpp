@@ -2,7 +2,7 @@
 
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Image.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,13 +1,13 @@
 #include "world/map/TransformLogic.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "tables/rows/maps/ZZZ_TransformData.h"
-#include "ui/frame/FrameParts.h"
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "world/map/WorldMapEdite.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/widgets/TextEx.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/widgets/TextEx.h"
 #include "world/map/WorldMapItem.h"
 
 #include <filesystem>

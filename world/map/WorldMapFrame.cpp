@@ -1,6 +1,6 @@
 #include "world/map/WorldMapFrame.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
@@ -11,14 +11,16 @@
 #include "host/tween/Tween.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
 #include "modes/economy/PPModule.h"
+#include "modes/logic/ProcessBase.h"
 #include "modes/roguelike/ProcessRoguelike.h"
 #include "modes/stages/LevelModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/roguelike/Roguelike_FloorPointData.h"
 #include "tables/rows/roguelike/Roguelike_RandomTransformID.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
-#include "ui/frame/FrameParts.h"
 #include "world/map/LevelUI.h"
 #include "world/map/TransformLogic.h"
 #include "world/map/WorldMapItem.h"
@@ -118,6 +120,8 @@ void WorldMapFrame::Open(Args *args) {
     };
     WorldMapItem *from = tofloorIndex < 1 ? ItemOf(1) : ItemOf(pointAt(tofloorIndex - 1));
     WorldMapItem *to = ItemOf(pointAt(tofloorIndex));
+    auto floorPoint = Roguelike_FloorPointData::GetData(pointAt(tofloorIndex));
+    floorTheme = floorPoint ? static_cast<int>(floorPoint->ThemeID) : 0;
     const host::Vec3 f = LocalOf(from), t = LocalOf(to);
     if (host::Object *locate = locateRoot.Get())
         locate->GetTransform().SetLocalPosition(isstart ? host::Vec3{} : host::Vec3{-Scale * f.x, -Scale * f.y, 0});
@@ -247,6 +251,9 @@ void WorldMapFrame::GoDirction() {
         return;
     if (host::Armature *a = heroicon.Get())
         a->Play("walk1", 0);
+    // The floor's first room is built the moment the walk ends and lays out its theme's pictures then: they are
+    // read while the hero walks.
+    ProcessBase::PrefetchTheme(floorTheme);
     host::Ref<WorldMapFrame> self(this);
     host::Tween::LocalMoveBy(hero, dpos, WalkSeconds).SetEase(host::Ease::Linear).OnComplete([self] {
         WorldMapFrame *frame = self.Get();

@@ -1,11 +1,11 @@
 #pragma once
-#include "core/bus/Args.h"
+#include "base/bus/Args.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Math.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
-#include "ui/frame/iFrameLogic.h"
+#include "kit/frame/iFrameLogic.h"
 
 #include <functional>
 #include <vector>
@@ -56,6 +56,8 @@ public:
     host::Ref<LevelUI> ui;
     bool isgoing = false;
     int frameID = 0;
+    // The theme of the floor the hero walks to: its pictures are read while the walk plays.
+    int floorTheme = 0;
 
     void Load(const nlohmann::json &props) override;
     void InitWithObjects(int frameID, Args *args) override;

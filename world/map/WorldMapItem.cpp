@@ -5,7 +5,7 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
+#include "kit/frame/FrameParts.h"
 #include <nlohmann/json.hpp>
 
 namespace NuroGame {

@@ -1,6 +1,6 @@
 #include "world/objects/MapNode.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/loop/Time.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"

@@ -1,9 +1,9 @@
 #include "world/objects/NPC_Box.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/creature/Creature.h"
-#include "core/bus/NoticeUI.h"
 #include "core/cost/CostReason.h"
-#include "core/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemModule.h"
@@ -15,8 +15,8 @@
 #include "host/scene/Object.h"
 #include "host/tmx/TmxDepthSorter.h"
 #include "host/tmx/TmxMap.h"
+#include "kit/layout/TemplateRefs.h"
 #include "modes/stages/LevelModule.h"
-#include "ui/layout/TemplateRefs.h"
 #include "world/objects/NPCRangeRelay.h"
 
 namespace NuroGame {

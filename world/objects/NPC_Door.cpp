@@ -1,6 +1,6 @@
 #include "world/objects/NPC_Door.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/physics/Collider2D.h"
 #include "host/scene/ComponentFactory.h"
 

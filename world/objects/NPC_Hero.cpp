@@ -1,6 +1,6 @@
 #include "world/objects/NPC_Hero.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "host/armature/Armature.h"
@@ -8,8 +8,8 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -1,6 +1,6 @@
 #include "world/objects/NPC_MainBox.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsInGame.h"

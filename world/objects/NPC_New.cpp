@@ -1,7 +1,7 @@
 #include "world/objects/NPC_New.h"
 
-#include "core/bus/NoticeUI.h"
-#include "core/registry/DebugTool.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
@@ -11,8 +11,8 @@
 #include "host/scene/Object.h"
 #include "host/tmx/TmxDepthSorter.h"
 #include "host/tmx/TmxMap.h"
+#include "kit/layout/TemplateRefs.h"
 #include "tables/rows/npc/NPCData.h"
-#include "ui/layout/TemplateRefs.h"
 #include "world/objects/NPCRangeRelay.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "world/objects/NPC_Roguelike_God.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
 #include "host/armature/Armature.h"
 #include "host/physics/Collider2D.h"

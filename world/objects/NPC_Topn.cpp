@@ -1,16 +1,16 @@
 #include "world/objects/NPC_Topn.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/armature/Armature.h"
 #include "host/physics/Collider2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 #include "online/live/TopNModule.h"
 #include "tables/rows/creatures/CreatureData.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -2,8 +2,8 @@
 
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/FrameParts.h"
-#include "ui/layout/TemplateRefs.h"
+#include "kit/frame/FrameParts.h"
+#include "kit/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

@@ -2,17 +2,16 @@
 
 #include "host/render/Sprite.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/bullets/BulletPool.h"
 #include "combat/camera/FollowTarget.h"
 #include "combat/creature/Creature.h"
 #include "combat/creature/CreatureStateInterface.h"
 #include "combat/enemies/BehaviorTreeModule.h"
-#include "combat/enemies/EnimyStruct.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DayModule.h"
@@ -30,6 +29,9 @@
 #include "host/tmx/TmxImporter.h"
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
+#include "kit/popup/PopNoticeModule.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
@@ -42,6 +44,7 @@
 #include "online/live/WeeklyModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/maps/MainCityTemplatesData.h"
 #include "tables/rows/maps/ZZZ_MapData.h"
@@ -49,9 +52,6 @@
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/windows/FrameTolvekData.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
-#include "ui/popup/PopNoticeModule.h"
 #include "world/map/TransformLogic.h"
 #include "world/rooms/RoomLoader.h"
 #include "world/rooms/RoomPhysics.h"
@@ -257,7 +257,8 @@ void RoomBase::repaire() {
         r->sortingOrder = 0;
         // The picture covers the piece's rectangle, repeated where the rectangle is the larger (a tall city on
         // its theme's ground).
-        if (auto *rect = o->GetComponent<host::TmxRect>(); rect && r->drawMode == host::DrawMode::Simple && r->GetSprite()) {
+        if (auto *rect = o->GetComponent<host::TmxRect>();
+            rect && r->drawMode == host::DrawMode::Simple && r->GetSprite()) {
             r->drawMode = host::DrawMode::Tiled;
             r->size = {rect->width * rect->exportScale, rect->height * rect->exportScale};
         }
@@ -283,7 +284,8 @@ void RoomBase::AddOutside(host::Object *m, const std::string &fold) {
         if (!rect)
             continue;
         const host::Vec3 at = piece->GetTransform().Position();
-        const host::Vec2 a{at.x, at.y}, b{at.x + rect->width * rect->exportScale, at.y + rect->height * rect->exportScale};
+        const host::Vec2 a{at.x, at.y},
+            b{at.x + rect->width * rect->exportScale, at.y + rect->height * rect->exportScale};
         lo = any ? host::Vec2{std::min(lo.x, a.x), std::min(lo.y, a.y)} : a;
         hi = any ? host::Vec2{std::max(hi.x, b.x), std::max(hi.y, b.y)} : b;
         any = true;

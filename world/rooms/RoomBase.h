@@ -1,6 +1,6 @@
 #pragma once
-#include "core/bus/Args.h"
-#include "core/bus/NoticeID.h"
+#include "base/bus/Args.h"
+#include "base/bus/NoticeID.h"
 #include "host/loop/Routine.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"

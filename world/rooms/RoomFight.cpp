@@ -1,11 +1,11 @@
 #include "world/rooms/RoomFight.h"
 
+#include "base/bus/NoticeUI.h"
+#include "base/registry/DebugTool.h"
 #include "combat/bullets/BulletPool.h"
 #include "combat/creature/Creature.h"
 #include "combat/enemies/BirthHex.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/DebugTool.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/time/TimerModule.h"
 #include "core/tools/FrameTools.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "combat/enemies/EnimyStruct.h"
-#include "gear/items/ItemObj.h"
+#include "core/items/ItemObj.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "world/rooms/RoomBase.h"
 
 #include <map>

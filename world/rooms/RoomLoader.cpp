@@ -1,7 +1,7 @@
 #include "world/rooms/RoomLoader.h"
 
 #include "host/scene/ComponentFactory.h"
-#include "ui/layout/TemplateRefs.h"
+#include "kit/layout/TemplateRefs.h"
 
 namespace NuroGame {
 

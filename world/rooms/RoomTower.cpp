@@ -1,6 +1,6 @@
 #include "world/rooms/RoomTower.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/locale/LocalModule.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"

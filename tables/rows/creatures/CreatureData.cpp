@@ -4,7 +4,7 @@
 namespace NuroGame {
 
 NURO_TABLE(CreatureData, creatureID, ArmatureFile, ArmatureName, Icon, BodyScale, CreatureType, Name, Mass, ViewRange,
-          FollowRange, DefaultWeaponID, DefaultClothesID, SkillArray, BirthSkillID, ReliveSkillID, UpdateSkillID,
-          SkillLvArray, NPCArmatureFile, NPCArmature, Graphic, Lv, LikeWeapon, Job, Info, Slogan)
+           FollowRange, DefaultWeaponID, DefaultClothesID, SkillArray, BirthSkillID, ReliveSkillID, UpdateSkillID,
+           SkillLvArray, NPCArmatureFile, NPCArmature, Graphic, Lv, LikeWeapon, Job, Info, Slogan)
 
 } // namespace NuroGame

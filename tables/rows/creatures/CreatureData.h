@@ -1,7 +1,7 @@
 #pragma once
+#include "tables/framework/TableRow.h"
 #include <string>
 #include <vector>
-#include "tables/framework/TableRow.h"
 
 namespace NuroGame {
 

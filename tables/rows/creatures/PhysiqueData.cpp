@@ -9,8 +9,9 @@ namespace NuroGame {
 
 std::shared_ptr<PhysiqueData> PhysiqueData::GetData(int physiqueIndex, int level) {
     auto row = PhysiqueLevelData::GetData(level);
-    if (!row) return nullptr;
-    auto element = [&](const std::vector<Xint>& values, const char* field, int& out) {
+    if (!row)
+        return nullptr;
+    auto element = [&](const std::vector<Xint> &values, const char *field, int &out) {
         if (physiqueIndex < 0 || physiqueIndex >= static_cast<int>(values.size())) {
             host::Log::Error("PhysiqueLevelData " + std::to_string(level) + " 的 " + field + " 没有体质 " +
                              std::to_string(physiqueIndex));

@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(ZZZ_EnimyData, enimyID, roomTag, indexTag, CreatureID, Num, PhysicsID, Level, BtName, birthIndex, HeadName,
-          BuffArray)
+           BuffArray)
 
 } // namespace NuroGame

@@ -1,6 +1,6 @@
 #pragma once
-#include <vector>
 #include "tables/framework/TableRow.h"
+#include <vector>
 
 namespace NuroGame {
 

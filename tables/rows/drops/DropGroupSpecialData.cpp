@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(DropGroupSpecialData, dropGroupID, weaponDropID, EquipDropGroupID0, EquipNum0, EquipDropGroupID1, EquipNum1,
-          MaterialDropID, ScrollDropID)
+           MaterialDropID, ScrollDropID)
 
 } // namespace NuroGame

@@ -4,7 +4,7 @@
 namespace NuroGame {
 
 NURO_TABLE(StoreData, storeIndex, ItemID, Page, Title, Description, BanAdDesc, FirstRechargeDescription,
-          FirstRechargeEffect, FirstRechargeExtraDrop, TotalFirstChargeEffect, Icon, Tag, TagText, CostType, Cost,
-          GotType, GetValue, BoxQuality, DailyMaxKey, QuickPayItemName, QuickPayUnitName, OnlyOnce)
+           FirstRechargeEffect, FirstRechargeExtraDrop, TotalFirstChargeEffect, Icon, Tag, TagText, CostType, Cost,
+           GotType, GetValue, BoxQuality, DailyMaxKey, QuickPayItemName, QuickPayUnitName, OnlyOnce)
 
 } // namespace NuroGame

@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(A_EquipData, EquipID, Name, Quality, Icon, Localation, AttrArray, MaxLevel, UpLvArray, MaxStar, UpStarArray,
-          UpLvCostArray, UpStarCostArray, Desc, RepeatDropGroupID, FightShopCostID)
+           UpLvCostArray, UpStarCostArray, Desc, RepeatDropGroupID, FightShopCostID)
 
 } // namespace NuroGame

@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(SkillData, ID, Name, Description, CheckBusy, Busy, CheckCD, CD, BuffIDSelf, BuffIDSelfp, BuffIDEnimy,
-          BuffIDEnimyp, BuffIDLong, FireArray, PosArray, Icon, AttachSelf, AttachEnimy)
+           BuffIDEnimyp, BuffIDLong, FireArray, PosArray, Icon, AttachSelf, AttachEnimy)
 
 } // namespace NuroGame

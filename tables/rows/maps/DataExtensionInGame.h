@@ -1,5 +1,5 @@
 #pragma once
-#include "combat/enemies/EnimyStruct.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 
 #include <utility>
 #include <vector>

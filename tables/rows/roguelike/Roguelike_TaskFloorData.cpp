@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(Roguelike_TaskFloorData, TaskFloorID, FloorNum, FloorIndex, RandomRoomGroupID, EnimyLv,
-          WeaponLvRandomGroupID, BoxDrop, BossDrop, EnimyDrop, RewardDrop, FightShopEquipArray)
+           WeaponLvRandomGroupID, BoxDrop, BossDrop, EnimyDrop, RewardDrop, FightShopEquipArray)
 
 } // namespace NuroGame

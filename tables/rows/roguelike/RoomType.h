@@ -1,5 +1,5 @@
 #pragma once
-#include "core/values/XvalueTraits.h"
+#include "base/values/XvalueTraits.h"
 #include "host/reflect/Reflect.h"
 
 #include <cstdint>

@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(Roguelike_ScrollData, ScrollID, Name, icon, Quality, info, DropRangeInfo, UnlockMaterialID, StartShow,
-          FullEnergy, Push, EnergyMaterialID)
+           FullEnergy, Push, EnergyMaterialID)
 
 } // namespace NuroGame

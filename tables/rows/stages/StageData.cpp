@@ -4,7 +4,7 @@
 namespace NuroGame {
 
 NURO_TABLE(StageData, stageID, Theme, maps_no, Name, LoadingCreatureID, RoomIDArray, BossName, BossCreatureID,
-          BossShowBG, BossShowText, SelectCreatureID, NormalDropp, BossDropNum, BoxNump, GetGoldFirstExtra, GetGold,
-          GetGoldExtra, SpendGold, SpendGoldExtra, GetExp, GetExpFirst, ShowDropMaterials, ShowDropWeaponLevel)
+           BossShowBG, BossShowText, SelectCreatureID, NormalDropp, BossDropNum, BoxNump, GetGoldFirstExtra, GetGold,
+           GetGoldExtra, SpendGold, SpendGoldExtra, GetExp, GetExpFirst, ShowDropMaterials, ShowDropWeaponLevel)
 
 } // namespace NuroGame

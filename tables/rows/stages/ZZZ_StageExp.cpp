@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(ZZZ_StageExp, Index, StageName, RoomID, DropGroupID, OpenLevel, SelectBg, SelectCreatureID, Info,
-          ItemIDArray, ExpCount)
+           ItemIDArray, ExpCount)
 
 } // namespace NuroGame

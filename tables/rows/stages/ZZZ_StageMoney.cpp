@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(ZZZ_StageMoney, Index, StageName, RoomID, DropGroupID, OpenLevel, TimeCount, SelectBg, SelectCreatureID,
-          Info, ItemIDArray, HurtToMoney)
+           Info, ItemIDArray, HurtToMoney)
 
 } // namespace NuroGame

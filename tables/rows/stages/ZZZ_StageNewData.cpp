@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(ZZZ_StageNewData, stageID, StageName, ThemeID, RoomIDArray, DropWeaponLevel, BossCreatureID, SelectLevelText,
-          SelectBg, DropGroupID, FirstDropGroupID, ShowDropMaterials, ShowDropWeaponLevel, SpendGold, SpendGoldExtra)
+           SelectBg, DropGroupID, FirstDropGroupID, ShowDropMaterials, ShowDropWeaponLevel, SpendGold, SpendGoldExtra)
 
 } // namespace NuroGame

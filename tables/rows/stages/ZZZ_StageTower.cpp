@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(ZZZ_StageTower, Index, StageName, Room, EnimyTag, EnimyLvAdd, BossTag, EnimyDropGroupID, DropGroupID,
-          WeaponLevel, SelectCreatureID, Info, ItemIDArray, BossBgArray)
+           WeaponLevel, SelectCreatureID, Info, ItemIDArray, BossBgArray)
 
 } // namespace NuroGame

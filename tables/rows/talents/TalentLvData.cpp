@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(TalentLvData, ID, NeedLogicGroupNameArray, NeedLogicGroupValueArray, ChangeLogicGroupNameArray,
-          ChangeLogicGroupValueArray, ConditionFormat, ValueArray)
+           ChangeLogicGroupValueArray, ConditionFormat, ValueArray)
 
 } // namespace NuroGame

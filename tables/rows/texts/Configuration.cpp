@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(Configuration, ConfigureID, Name, FirstHero, DoorOpen, AnalysisOpen, BagWarning, BagWarningk, BagHeavy,
-          BagHeavyk, MaxpassedLevel)
+           BagHeavyk, MaxpassedLevel)
 
 } // namespace NuroGame

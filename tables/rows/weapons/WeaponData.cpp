@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(WeaponData, ID, Description, Seed, Style, Level, Attrib, ShortSkillID, LongSkillID, Special, Atk, HP,
-          ShortRangeMax, LongRangeMax, AimRangeMax, Name, ArmatureFile, ArmatureName, Picture, Icon, SmallIcon)
+           ShortRangeMax, LongRangeMax, AimRangeMax, Name, ArmatureFile, ArmatureName, Picture, Icon, SmallIcon)
 
 } // namespace NuroGame

@@ -1,6 +1,6 @@
 #pragma once
-#include <string>
 #include "tables/framework/TableRow.h"
+#include <string>
 
 namespace NuroGame {
 

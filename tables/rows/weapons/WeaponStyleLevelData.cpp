@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(WeaponStyleLevelData, StyleID, AtkMin, AtkMax, HPMin, HPMax, RangeShort, RangeLong, RangeAim, Name,
-          ArmatureFile, ArmatureName, Picture, Icon, SmallIcon)
+           ArmatureFile, ArmatureName, Picture, Icon, SmallIcon)
 
 } // namespace NuroGame

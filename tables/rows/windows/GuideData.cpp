@@ -4,6 +4,6 @@
 namespace NuroGame {
 
 NURO_TABLE(GuideData, LogicID, ConditionNameArray, ConditionValueArray, ActiveNameArray, ActiceValueArray, Template,
-          note)
+           note)
 
 } // namespace NuroGame

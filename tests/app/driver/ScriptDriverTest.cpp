@@ -37,6 +37,8 @@ TEST(ScriptParseTest, StepsAreCheckedBeforeTheRunStarts) {
         {"check-text Title < 3", false, "compares"},
         {"check-text Title has Bag", true, ""},
         {"check-hero ATK has 3", false, "compares"},
+        {"hunt timeout=120\nhunt skills timeout=300", true, ""},
+        {"hunt fast", false, "hunt takes only"},
     };
     for (const auto &c : cases) {
         std::vector<ScriptDriver::Step> steps;

@@ -1,9 +1,9 @@
 #include "SoftdataFixture.h"
 
-#include "combat/enemies/EnimyStruct.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "core/tools/Tools.h"
 #include "host/codec/Random.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 
 using namespace softfix;
 

@@ -3,15 +3,16 @@
 // creature 100 HP, 10 attack and speed 300; the hero's other numbers come from the equipment pieces it wears
 // (and, for the dispatch tests, a weapon, a suit and a talent). Tables load once per test program, so every
 // suite of these programs sees this one set.
+#include "base/registry/RootModule.h"
 #include "combat/attributes/CreatureSoftdata.h"
-#include "combat/attributes/FightValueModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
+#include "gear/attributes/FightValueModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PlayerModule.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -148,10 +149,7 @@ inline BuffData BuffRow(int id, int priority, std::vector<int> attrs) {
     return row;
 }
 
-inline void WriteTable(const std::filesystem::path &root, const std::string &name, const std::string &bytes) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / name, std::ios::binary) << bytes;
-}
+using nurotest::WriteTable;
 
 inline void WriteContent(const std::filesystem::path &root) {
     std::vector<A_SpeciesData> species(3);

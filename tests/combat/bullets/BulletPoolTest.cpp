@@ -1,5 +1,5 @@
-#include "combat/bullets/CircleMove.h"
 #include "combat/bullets/BulletFires.h"
+#include "combat/bullets/CircleMove.h"
 #include "combat/fire/FightFixture.h"
 #include "host/scene/Templates.h"
 
@@ -48,9 +48,9 @@ TEST_F(BulletPoolTest, RecycledBulletsAreReusedSoTheFightStopsMakingObjects) {
 }
 
 TEST_F(BulletPoolTest, AHandedOutObjectIsLikeAFreshOne) {
-    FireRoot(302, 0); // orbits, kinematic
+    FireRoot(302, 0);   // orbits, kinematic
     FireRoot(303, 135); // mirrored
-    FireRoot(304, 0); // made dynamic and pushed
+    FireRoot(304, 0);   // made dynamic and pushed
     StepSeconds(0.5);
     ASSERT_EQ(Pool()->ParkedCount(1), 5u);
     for (int i = 0; i < 5; ++i) {

@@ -1,6 +1,6 @@
+#include "base/bus/NoticeUI.h"
 #include "combat/bullets/BulletFires.h"
 #include "combat/fire/FightFixture.h"
-#include "core/bus/NoticeUI.h"
 #include "host/loop/Time.h"
 #include "host/tmx/TmxDepthSorter.h"
 
@@ -8,8 +8,8 @@ using namespace NuroGame;
 using nurotest::BulletFires;
 using nurotest::FireRow;
 using nurotest::HitCounter;
-using nurotest::TestCreature;
 using nurotest::SameAngle;
+using nurotest::TestCreature;
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(BulletTest, AOneTimeBulletHitsTheOtherSideOnceAndStops) {
     auto all = Live();
     StepSeconds(0.4);
     EXPECT_EQ(friendly->hits, 0); // a hero bullet never meets a hero hit box
-    EXPECT_EQ(enemy->hits, 2);   // both bullets of the fan, once each
+    EXPECT_EQ(enemy->hits, 2);    // both bullets of the fan, once each
     ASSERT_EQ(all.size(), 2u);
     for (auto *b : all) {
         EXPECT_TRUE(b->IsDead());

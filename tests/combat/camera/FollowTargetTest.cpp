@@ -1,6 +1,6 @@
 #include "combat/camera/FollowTarget.h"
-#include "core/bus/NoticeUI.h"
-#include "core/diagnostics/FPS.h"
+#include "base/bus/NoticeUI.h"
+#include "compose/diagnostics/FPS.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Application.h"
 #include "host/loop/Time.h"

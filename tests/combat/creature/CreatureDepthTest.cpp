@@ -89,10 +89,11 @@ TEST_F(CreatureDepthTest, ACreatureBehindAStatueIsHiddenAndInFrontCoversIt) {
         o->GetTransform().SetLocalPosition({0, c.y, 0});
         Step();
         host::Color got = At({0, c.y});
-        if (c.hidden)
+        if (c.hidden) {
             EXPECT_TRUE(IsStone(got)) << "standing at " << c.y << " behind the statue: " << got.r << "," << got.g;
-        else
+        } else {
             EXPECT_GT(got.r + got.g, 0.3f) << "standing at " << c.y << " in front of the statue";
+        }
     }
     EXPECT_TRUE(IsStone(At({0.4f, 0}))) << "the statue itself is drawn";
 }

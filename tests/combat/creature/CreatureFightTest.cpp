@@ -1,9 +1,9 @@
 #include "CreatureFixture.h"
 
+#include "base/bus/Args.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/fight/FightModule.h"
 #include "combat/hud/DropMove.h"
-#include "core/bus/Args.h"
 #include "gear/items/Item.h"
 #include "host/codec/Random.h"
 

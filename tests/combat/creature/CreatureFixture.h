@@ -2,14 +2,13 @@
 // A room for creature tests: the attribute fixture's content with creature rows that have bodies and
 // weapons, placeholder art with every slot the creature reads, and stand-ins for the control panel, the
 // top bar and the head UI.
+#include "base/bus/NoticeUI.h"
 #include "combat/attributes/SoftdataFixture.h"
 #include "combat/creature/Creature.h"
 #include "combat/creature/CreatureHeadUI.h"
 #include "combat/creature/NuroPath.h"
-#include "combat/enemies/EnimyStruct.h"
 #include "combat/field/BattleField.h"
 #include "combat/fire/FightFixture.h"
-#include "core/bus/NoticeUI.h"
 #include "core/tools/ToolsEnums.h"
 #include "gear/items/Item.h"
 #include "host/armature/Armature.h"
@@ -20,6 +19,7 @@
 #include "host/physics/Rigidbody2D.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
 #include "tables/rows/economy/ItemData.h"
 #include "tables/rows/texts/Configuration.h"

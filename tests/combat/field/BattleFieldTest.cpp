@@ -1,6 +1,6 @@
 #include "combat/field/BattleField.h"
 #include "../enemies/EnemyTestCreature.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Object.h"

@@ -1,5 +1,5 @@
 #include "combat/fight/FightModule.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageKey.h"
 #include "core/storage/StorageModule.h"
 #include "host/store/KeyValueStore.h"

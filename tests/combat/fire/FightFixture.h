@@ -186,8 +186,8 @@ protected:
         n->next = std::move(next);
         return n;
     }
-    NuroGame::BulletDynamicCarry Dyn(std::shared_ptr<NuroGame::FireNode> node, float angle, host::Object *from = nullptr,
-                                     int generation = 0) {
+    NuroGame::BulletDynamicCarry Dyn(std::shared_ptr<NuroGame::FireNode> node, float angle,
+                                     host::Object *from = nullptr, int generation = 0) {
         return {0, std::move(node), host::Ref<host::Object>(from ? from : aim), angle, generation};
     }
     // Fires a root node from the shooter, as a skill use's routine would.

@@ -1,10 +1,10 @@
 #include "combat/skills/SkillFixture.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/bullets/Bullet.h"
 #include "combat/hits/HitHandling.h"
 #include "combat/hits/HitTarget.h"
-#include "core/bus/NoticeUI.h"
 #include "host/loop/Time.h"
 #include "host/physics/CircleCollider2D.h"
 #include "host/physics/Rigidbody2D.h"

@@ -1,13 +1,14 @@
 #pragma once
 // Content for the HUD tests: creatures of every kind with their plates, two item types, and a canvas with a
 // window manager (the fight tips and the boss window are windows).
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "host/scene/Resources.h"
+#include "kit/frame/WindowFixture.h"
+#include "support/TableAssets.h"
 #include "tables/rows/creatures/CreatureBodyTitleData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/economy/ItemData.h"
-#include "ui/frame/WindowFixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +21,7 @@ using namespace NuroGame;
 
 constexpr int HeroID = 1, PuppyID = 1001, DistanceID = 1002, EliteID = 1003, BossID = 1004;
 
-inline void WriteTable(const std::filesystem::path &root, const std::string &name, const std::string &bytes) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / name, std::ios::binary) << bytes;
-}
+using nurotest::WriteTable;
 
 class Tables : public ::testing::Environment {
 public:

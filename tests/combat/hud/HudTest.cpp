@@ -20,10 +20,10 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Shadow.h"
 #include "host/widgets/Slider.h"
+#include "kit/widgets/NuroMultiprogressbar.h"
+#include "kit/widgets/TextEx.h"
 #include "ui/control/ControlAction.h"
 #include "ui/settings/SetModule.h"
-#include "ui/widgets/NuroMultiprogressbar.h"
-#include "ui/widgets/TextEx.h"
 
 using namespace NuroGame;
 using namespace hudfix;

@@ -1,16 +1,17 @@
 #pragma once
 // The content the skill tests share: tables load once per test program, so every suite here sees this set.
-#include "combat/attributes/FType.h"
+#include "base/registry/RootModule.h"
 #include "combat/fire/FightFixture.h"
-#include "combat/skills/SkillModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
+#include "gear/attributes/FType.h"
+#include "gear/skills/SkillModule.h"
 #include "host/codec/Base64.h"
 #include "host/codec/Random.h"
 #include "host/physics/Physics.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -72,10 +73,7 @@ constexpr int AttachPiece = 51;   // the three attach kinds and a quarter of lif
 constexpr int CdPiece = 52;       // skill cooldowns 90 % shorter
 constexpr int AttackedPiece = 53; // fires Quick after each hit the hero takes
 
-template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
-}
+using nurotest::WriteRows;
 
 inline SkillData SkillRow(int id, std::vector<int> fires, std::vector<int> pos) {
     SkillData s;
@@ -120,11 +118,11 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     skill(BusyCheck, {104, 0, 0}, {0, 0, 0}, 0, false).CheckBusy = true;
     for (int id : {Birth, Relive, LevelUp})
         skill(id, {104, 0, 0}, {0, 0, 0}, 1, true);
-    Write<SkillData>(root, skills);
+    WriteRows<SkillData>(root, skills);
 
     std::vector<A_SpeciesData> species(2);
     species[1].SpeciesID = 1;
-    Write<A_SpeciesData>(root, species);
+    WriteRows<A_SpeciesData>(root, species);
     auto attr = [](int id, FType kind, float value, int species = 0) {
         A_AttributeData row;
         row.AttributeID = id;
@@ -133,7 +131,7 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         row.Value = value;
         return row;
     };
-    Write<A_AttributeData>(
+    WriteRows<A_AttributeData>(
         root, {attr(AttachNormalAttr, FType::ATTACH_NORMAL, AttachNormal),
                attr(AttachSkillAttr, FType::ATTACH_SKILL, AttachSkill),
                attr(AttachSelfAttr, FType::ATTACH_SELF, AttachSelf), attr(UndefAttr, FType::ATK_UNDEF, 5),
@@ -148,8 +146,8 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
             row.AttrArray.emplace_back(a);
         return row;
     };
-    Write<A_EquipData>(root, {piece(AttachPiece, {AttachNormalAttr, AttachSkillAttr, AttachSelfAttr, VampireAttr}),
-                              piece(CdPiece, {CdShortAttr}), piece(AttackedPiece, {AttackedAttr})});
+    WriteRows<A_EquipData>(root, {piece(AttachPiece, {AttachNormalAttr, AttachSkillAttr, AttachSelfAttr, VampireAttr}),
+                                  piece(CdPiece, {CdShortAttr}), piece(AttackedPiece, {AttackedAttr})});
     // Every level of every physique: 100 HP and 10 attack.
     std::vector<PhysiqueLevelData> levels;
     for (int lv = 1; lv <= 30; ++lv) {
@@ -163,7 +161,7 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         level.KillTalentExp.assign(5, Xint(0));
         levels.push_back(level);
     }
-    Write<PhysiqueLevelData>(root, levels);
+    WriteRows<PhysiqueLevelData>(root, levels);
     auto buff = [](int id, std::vector<int> attrs) {
         BuffData row;
         row.buffID = id;
@@ -174,9 +172,9 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
             row.AttrArray.emplace_back(a);
         return row;
     };
-    Write<BuffData>(root, {buff(0, {}), buff(SelfBuff, {UndefAttr}), buff(BanBuff, {BanAttr}), buff(PlainBuff, {}),
-                           buff(DefBuff, {DefStrongAttr}), buff(WeakBuff, {DefWeakAttr}),
-                           buff(ShieldBuff, {InvincibleAttr}), buff(ConvertBuff, {ConvertAttr})});
+    WriteRows<BuffData>(root, {buff(0, {}), buff(SelfBuff, {UndefAttr}), buff(BanBuff, {BanAttr}), buff(PlainBuff, {}),
+                               buff(DefBuff, {DefStrongAttr}), buff(WeakBuff, {DefWeakAttr}),
+                               buff(ShieldBuff, {InvincibleAttr}), buff(ConvertBuff, {ConvertAttr})});
     std::vector<A_AttachBuffData> attaches;
     for (int id : {AttachNormal, AttachSelf, AttachEnemyOwn, AttachSkill}) {
         A_AttachBuffData row;
@@ -185,7 +183,7 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         row.BuffID = id == AttachSelf ? SelfBuff : PlainBuff;
         attaches.push_back(row);
     }
-    Write<A_AttachBuffData>(root, attaches);
+    WriteRows<A_AttachBuffData>(root, attaches);
 
     CreatureData hero;
     hero.creatureID = HeroId;
@@ -196,16 +194,16 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     hero.ReliveSkillID = Relive;
     hero.UpdateSkillID = LevelUp;
     hero.Lv = 1;
-    Write<CreatureData>(root, {hero});
+    WriteRows<CreatureData>(root, {hero});
     HeroIndexCreatureID index;
     index.CreatureID = HeroId;
-    Write<HeroIndexCreatureID>(root, {index});
+    WriteRows<HeroIndexCreatureID>(root, {index});
     WeaponData weapon;
     weapon.ID = WeaponId;
     weapon.Style = static_cast<int>(WeaponStyle::SWORD);
     weapon.ShortSkillID = MainSkill;
     weapon.LongSkillID = Normal2;
-    Write<WeaponData>(root, {weapon});
+    WriteRows<WeaponData>(root, {weapon});
 
     std::vector<nurotest::FireRow> fireRows;
     for (int id : {101, 102, 103, 104, 105, 106, 107, 109})
@@ -233,8 +231,8 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         f.AtkBack = 50.0f;
         fires.push_back(f);
     }
-    Write<FireData>(root, fires);
-    Write<BulletData>(root, {nurotest::MakeBullet(1, "bolt", true)});
+    WriteRows<FireData>(root, fires);
+    WriteRows<BulletData>(root, {nurotest::MakeBullet(1, "bolt", true)});
     std::filesystem::create_directories(root / "Armatures");
     std::ofstream(root / "Armatures" / "bolt_Data.json") << nurotest::BulletArt();
     std::vector<WeaponStyleData> styles;
@@ -252,7 +250,7 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
     style("BOW", {Plain}, {Chain}, 1);
     style("AXE", {Plain}, {Chain}, 0); // not a style: the loading stops here
     style("LIGHT", {Plain}, {Chain}, 0);
-    Write<WeaponStyleData>(root, styles);
+    WriteRows<WeaponStyleData>(root, styles);
     std::vector<FireToMaterial> materials;
     std::vector<MaterialData> materialRows;
     for (auto [fire, material] : std::vector<std::pair<int, int>>{{601, 31}, {602, 32}}) {
@@ -265,12 +263,12 @@ inline void WriteSkillContent(const std::filesystem::path &root) {
         row.FireID = fire;
         materialRows.push_back(row);
     }
-    Write<FireToMaterial>(root, materials);
-    Write<MaterialData>(root, materialRows);
+    WriteRows<FireToMaterial>(root, materials);
+    WriteRows<MaterialData>(root, materialRows);
     Configuration config;
     config.ConfigureID = 2;
-    Write<Configuration>(root, {config});
-    Write<ModifyExcelData>(root, {});
+    WriteRows<Configuration>(root, {config});
+    WriteRows<ModifyExcelData>(root, {});
 }
 
 class SkillTest : public nurotest::HostTest {

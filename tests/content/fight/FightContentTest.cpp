@@ -318,8 +318,9 @@ TEST_F(FightContentTest, EverySkillAWeaponOrCreatureNamesExists) {
             if (skill != 0)
                 expectSkill(skill, where + " event skill");
     }
-    for (int id : HeroData::GetKeys())
+    for (int id : HeroData::GetKeys()) {
         EXPECT_GE(CreatureData::GetData(id)->SkillArray.size(), 3u) << "hero " << id;
+    }
     expectSkill(2331, "the room-clear skill");
 }
 
@@ -342,8 +343,9 @@ TEST_F(FightContentTest, EverySkillsFiresExistAndFormATree) {
             EXPECT_TRUE(fires.count(fireArray[i])) << "fire " << fireArray[i] << " has no row";
             EXPECT_GE(pos[i], 0);
             EXPECT_LE(pos[i], static_cast<int>(i)) << "fire " << fireArray[i] << " hangs on a later fire";
-            if (pos[i] > 0)
+            if (pos[i] > 0) {
                 EXPECT_GT(fireArray[static_cast<size_t>(pos[i] - 1)], 0) << "fire " << fireArray[i] << "'s parent";
+            }
         }
     }
 }
@@ -389,9 +391,10 @@ TEST_F(FightContentTest, EveryPatternAndEveryIdKindIsUsedByARowPlayReaches) {
         {8, "life steal"},           {19, "lasting buff"},           {28, "attach on normal hit"},
         {29, "attach on skill hit"}, {30, "attach on own skill"},    {44, "skill when hit"},
         {45, "skill on a kill"},     {46, "skill on a button press"}};
-    for (const auto &[genus, what] : kinds)
+    for (const auto &[genus, what] : kinds) {
         EXPECT_FALSE(attributesOfGenus[genus].empty())
             << "no reached attribute of kind " << genus << " (" << what << ")";
+    }
 }
 
 // A bullet hits nothing until its "start" animation says how big it is.
@@ -446,8 +449,9 @@ TEST_F(FightContentTest, EveryMapFileLoadsWithItsBirthPointsAndThemePictures) {
                     birthsOfMap[path].insert(e->birthIndex.Value());
         }
     }
-    for (int star = 1; star <= 15; ++star)
+    for (int star = 1; star <= 15; ++star) {
         EXPECT_TRUE(MainCityTemplatesData::GetData(star)) << "no home city for star " << star;
+    }
 
     // A map's walls name the game's collision layers, which the room declares before it loads one.
     RoomPhysics::EnsureDeclared();
@@ -460,8 +464,9 @@ TEST_F(FightContentTest, EveryMapFileLoadsWithItsBirthPointsAndThemePictures) {
         ASSERT_TRUE(tmx);
         EXPECT_GT(tmx->width, 0);
         EXPECT_GT(tmx->height, 0);
-        for (int birth : birthsOfMap[path])
+        for (int birth : birthsOfMap[path]) {
             EXPECT_TRUE(tmx->FindRect("event/birth" + std::to_string(birth))) << "no event/birth" << birth;
+        }
         std::vector<host::TmxRect *> ground = tmx->Rects("m_floor");
         EXPECT_FALSE(ground.empty()) << "nothing to stand on";
         for (int theme : themes) {
@@ -469,9 +474,10 @@ TEST_F(FightContentTest, EveryMapFileLoadsWithItsBirthPointsAndThemePictures) {
             ASSERT_TRUE(t) << "theme " << theme;
             EXPECT_TRUE(host::Resources::Find(t->ResultBG, {".png", ".jpg"})) << t->ResultBG;
             for (const char *group : {"m_floor", "m_ground", "m_shadow", "m_item"})
-                for (host::TmxRect *piece : tmx->Rects(group))
+                for (host::TmxRect *piece : tmx->Rects(group)) {
                     EXPECT_TRUE(host::Resources::Find(t->Fold + "/" + piece->name, {".png", ".jpg"}))
                         << "theme " << theme << " has no picture " << piece->name;
+                }
         }
         host::Object::DestroyImmediate(map);
     }

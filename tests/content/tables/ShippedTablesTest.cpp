@@ -14,7 +14,7 @@ TEST(ShippedTables, EveryTableHasASourceAndAPackedAssetThatLoads) {
     auto tables = TableRegistry::All();
     ASSERT_EQ(tables.size(), 110u);
     int byKind[3] = {};
-    for (const TableInfo* table : tables) {
+    for (const TableInfo *table : tables) {
         SCOPED_TRACE(table->name);
         ++byKind[static_cast<int>(table->keyKind)];
         EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(NURO_SOURCE_DIR) / "assets/tables" /

@@ -1,6 +1,6 @@
 #include "core/audio/AudioModule.h"
+#include "base/registry/RootModule.h"
 #include "core/audio/ButtonSound.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageKey.h"
 #include "core/storage/StorageModule.h"
 #include "host/armature/Armature.h"
@@ -14,6 +14,7 @@
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 #include "tables/rows/texts/SoundData.h"
@@ -61,10 +62,7 @@ SoundData Row(std::string key, int channel, std::string sound, bool loop = false
     return r;
 }
 
-void WriteTable(const std::filesystem::path &root, const std::string &name, const std::string &bytes) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / name, std::ios::binary) << bytes;
-}
+using nurotest::WriteTable;
 
 class AudioModuleTest : public nurotest::HostTest {
 protected:

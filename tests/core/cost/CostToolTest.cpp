@@ -1,9 +1,10 @@
 #include "core/cost/CostTool.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "host/scene/Resources.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/economy/A_CostData.h"
 #include "tables/rows/economy/ItemData.h"
@@ -26,10 +27,7 @@ A_CostData Cost(int id, std::initializer_list<std::pair<int, int>> entries) {
     return row;
 }
 
-void WriteTable(const std::filesystem::path &root, const std::string &name, const std::string &bytes) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / name, std::ios::binary) << bytes;
-}
+using nurotest::WriteTable;
 
 class CostToolTest : public nurotest::HostTest {
 protected:

@@ -1,16 +1,16 @@
 #include "core/locale/LocalModule.h"
+#include "base/registry/RootModule.h"
 #include "core/locale/LocalImage.h"
-#include "core/registry/RootModule.h"
 #include "host/loop/Application.h"
 #include "host/render/Sprite.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/widgets/TextEx.h"
 #include "support/HostFixture.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/texts/LanguageData.h"
-#include "ui/widgets/TextEx.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -112,15 +112,13 @@ TEST_F(LocalModuleTest, MissingKeysShowTheFallbackOrThemselves) {
     EXPECT_TRUE(log.errors.empty()) << "a miss is not logged";
 }
 
-TEST_F(LocalModuleTest, StartingLeavesTheShortcutInTheTextWidget) {
-    TextEx::TranslateCall = nullptr;
+TEST_F(LocalModuleTest, TheTextWidgetTranslatesThroughTheLiveModule) {
     Under("English");
-    ASSERT_NE(TextEx::TranslateCall, nullptr);
-    EXPECT_EQ(TextEx::TranslateCall("no_gold", "x"), "Not enough gold");
-    EXPECT_EQ(TextEx::TranslateCall("no_such_key", "x"), "x");
-    // It answers for the live module, so a module made later under another language answers through it.
+    EXPECT_EQ(TextEx::Translate("no_gold"), "Not enough gold");
+    EXPECT_EQ(TextEx::Translate("no_such_key"), "no_such_key");
+    // A module made later under another language answers for the widget from then on.
     Under("Chinese");
-    EXPECT_EQ(TextEx::TranslateCall("no_gold", ""), "金币不足");
+    EXPECT_EQ(TextEx::Translate("no_gold"), "金币不足");
 }
 
 TEST_F(LocalModuleTest, LocalisedImageTakesThePictureAndItsSize) {

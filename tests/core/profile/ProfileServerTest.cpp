@@ -1,6 +1,6 @@
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"

@@ -1,4 +1,4 @@
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/resources/CacheModule.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/tools/FrameTools.h"

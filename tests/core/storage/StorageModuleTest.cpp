@@ -1,6 +1,6 @@
 #include "core/storage/StorageModule.h"
-#include "core/registry/RootModule.h"
-#include "core/values/XvalueTraits.h"
+#include "base/registry/RootModule.h"
+#include "base/values/XvalueTraits.h"
 #include "host/codec/Base64.h"
 #include "host/reflect/Reflect.h"
 #include "host/scene/Resources.h"
@@ -115,7 +115,8 @@ TEST_F(StorageTest, EveryStoredKindRoundTripsThroughTheFile) {
     auto runBack = StorageModule::LoadStruct<tsl::ordered_map<std::string, int>>(StorageKey::RoguelikeProcessValues);
     ASSERT_EQ(runBack.size(), 2u);
     EXPECT_EQ(runBack.begin()->first, "gold"); // stored order kept
-    EXPECT_EQ(StorageModule::LoadStruct<List<StandInItem>>(StorageKey::RoguelikePickup), (List<StandInItem>{{1, 10, 99}}));
+    EXPECT_EQ(StorageModule::LoadStruct<List<StandInItem>>(StorageKey::RoguelikePickup),
+              (List<StandInItem>{{1, 10, 99}}));
     EXPECT_EQ((StorageModule::LoadStruct<std::map<int, List<StandInItem>>>(StorageKey::TogetItemDict)), pending);
     EXPECT_EQ(StorageModule::LoadStruct<tsl::ordered_set<std::string>>(StorageKey::CpOrderIDs), orders);
 }

@@ -1,5 +1,5 @@
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeModule.h"

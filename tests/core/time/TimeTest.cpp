@@ -1,7 +1,7 @@
 #include "host/loop/Time.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeLeftCountModule.h"
@@ -10,7 +10,7 @@
 #include "core/time/TimerModule.h"
 #include "support/HostFixture.h"
 #include "support/ScriptedGameServer.h"
-#include "tables/framework/TableAssets.h"
+#include "support/TableAssets.h"
 #include "tables/rows/economy/A_TimeOnlineData.h"
 #include "tables/rows/economy/EverydayCountData.h"
 

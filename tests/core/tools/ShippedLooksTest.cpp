@@ -1,5 +1,5 @@
 // The shipped colour, style and sound rows, read through the packed tables of the build.
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "host/audio/AudioClip.h"
@@ -68,8 +68,9 @@ TEST_F(ShippedLooksTest, QualityStylesKeepTheTemplatesSizeAndColourByQuality) {
         SCOPED_TRACE(quality);
         ASSERT_TRUE(FrameTools::ApplyTextStyle(text, quality));
         EXPECT_EQ(text->fontSize, 26);
-        if (quality <= 3)
+        if (quality <= 3) {
             EXPECT_EQ(text->color, Tools::GetColor(quality)) << "the name matches the quality's frame";
+        }
         EXPECT_EQ(text->fontStyle, quality >= 3 ? host::FontStyle::Bold : host::FontStyle::Normal);
     }
     FrameTools::SetTextStyle(text, 4);
@@ -90,8 +91,9 @@ TEST_F(ShippedLooksTest, QualityStylesKeepTheTemplatesSizeAndColourByQuality) {
 TEST_F(ShippedLooksTest, EverySoundRowPointsAtAClipWeShip) {
     auto keys = SoundData::GetKeys();
     EXPECT_GE(keys.size(), 40u);
-    for (const std::string &key : {"TipsFrame/in", "TipsFrame/out", "button_down", "showstar", "11", "Boss/1", "hit"})
+    for (const std::string key : {"TipsFrame/in", "TipsFrame/out", "button_down", "showstar", "11", "Boss/1", "hit"}) {
         EXPECT_NE(std::find(keys.begin(), keys.end(), key), keys.end()) << key;
+    }
     for (const std::string &key : keys) {
         SCOPED_TRACE(key);
         auto row = SoundData::GetData(key);

@@ -1,7 +1,7 @@
 #include "core/tools/Tools.h"
+#include "base/values/Xfloat.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsInGame.h"
-#include "core/values/Xfloat.h"
 #include "host/codec/Random.h"
 #include "host/loop/Time.h"
 #include "host/scene/Object.h"

@@ -1,6 +1,6 @@
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/audio/AudioModule.h"
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
 #include "core/video/SubtitleUnit.h"
 #include "core/video/VideoConfig.h"
 #include "core/video/VideoRoot.h"
@@ -119,7 +119,9 @@ TEST_F(VideoTest, SkipLogsTheSkipThenTheEndAndEndsOnlyOnce) {
 }
 
 TEST_F(VideoTest, TheClipsSoundPlaysThroughTheWindowsOwnSourceUntilItsEnd) {
-    host::Audio::Start(host::AudioOptions{true});
+    host::AudioOptions silent;
+    silent.nullDevice = true;
+    host::Audio::Start(silent);
     if (!nurotest::WriteClip((dataDir.Path() / "res/Videos/video1.avi").string(), 10, 1.0))
         GTEST_SKIP() << "no MPEG-4 or PCM encoder";
     Play({});

@@ -1,4 +1,5 @@
 #include "Replay.h"
+#include "host/tmx/TmxData.h"
 #include "support/HostFixture.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,6 +55,63 @@ TEST(CityLayoutTest, TheCheckFindsCutAndCoveringRectanglesAndPassesTouchingOnes)
     EXPECT_EQ(LayoutFaults(view({{700, 10, 100, 40}})).size(), 1u) << "past the right edge";
     EXPECT_EQ(LayoutFaults(view({{10, -5, 100, 40}})).size(), 1u) << "above the top";
     EXPECT_EQ(LayoutFaults(view({{10, 10, 100, 40}, {60, 30, 100, 40}})).size(), 1u) << "covering";
+}
+
+nlohmann::json ReadJson(const std::string &relative) {
+    std::ifstream in(std::string(NURO_SOURCE_DIR) + "/" + relative);
+    return nlohmann::json::parse(in, nullptr, false);
+}
+
+// The first number of an armature's first "collision_size" event: the action range's radius in map pixels.
+float ActionRange(const std::string &armature) {
+    nlohmann::json data = ReadJson("assets/resources/" + armature + "_Data.json");
+    if (data.is_discarded())
+        return 0;
+    for (const auto &animation : data["armatures"][0]["animations"])
+        for (const auto &event : animation.value("events", nlohmann::json::array()))
+            if (event.value("name", "") == "collision_size" && !event["ints"].empty())
+                return event["ints"][0].get<float>();
+    return 0;
+}
+
+// The herald's and the minstrel's ranges lie so far from every other stand's that the hero's hit circle cannot
+// touch two at once: otherwise the action button would open the other stand's window.
+TEST(CityLayoutTest, TheHeraldsAndTheMinstrelsRangesLieAHitCircleApartFromEveryOtherStands) {
+    std::ifstream file(std::string(NURO_SOURCE_DIR) + "/assets/resources/Maps/maincity.tmx");
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::optional<host::TmxData> map = host::TmxData::Parse(text, "maincity.tmx");
+    ASSERT_TRUE(map);
+    std::map<std::string, std::string> armatures;
+    for (const auto &row : ReadJson("assets/tables/NPCData.json"))
+        armatures[row["Name"]] = row["PathName"];
+    nlohmann::json hero = ReadJson("assets/resources/Armatures/creature_body_Data.json");
+    float hitCircle = 0;
+    for (const auto &slot : hero["armatures"][0]["slots"])
+        if (slot["name"] == "move_box")
+            hitCircle = slot["displays"][0]["transform"]["scaleX"].get<float>() * 100;
+    ASSERT_GT(hitCircle, 0);
+    const host::TmxObjectGroup *stands = nullptr;
+    for (const auto &group : map->groups)
+        if (group.name == "NPC_NEW")
+            stands = &group;
+    ASSERT_TRUE(stands);
+    int checked = 0;
+    for (const char *opener : {"herald", "minstrel"}) {
+        auto at = std::find_if(stands->objects.begin(), stands->objects.end(),
+                               [&](const host::TmxObject &o) { return o.name == opener; });
+        ASSERT_NE(at, stands->objects.end()) << opener;
+        const float range = ActionRange(armatures[opener]);
+        ASSERT_GT(range, 0) << opener;
+        for (const auto &other : stands->objects) {
+            const float otherRange = other.name == opener ? 0 : ActionRange(armatures[other.name]);
+            if (otherRange <= 0)
+                continue;
+            const float apart = std::hypot(other.x - at->x, other.y - at->y) - range - otherRange;
+            EXPECT_GE(apart, 2 * hitCircle) << opener << " and " << other.name;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 20) << "the stands' ranges were read";
 }
 
 // The home city on coming home: every building's label, name plate, button and counter lies whole within the
@@ -110,6 +173,25 @@ TEST(CityReplayTest, TheSquaresStandsTalkPayAVideoADailyStoneAndTheWellsCodes) {
     for (const char *key : {"diamond", "red", "easteregg0", "easteregg5"})
         EXPECT_EQ(replay::ServerValue(data.Path(), key), profile.value(key, "")) << key << " on the server";
     for (const char *shot : {"talk", "tv-reward", "shrine-taken", "code-reward", "hidden-statue", "lancer"})
+        EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+}
+
+// The herald and the minstrel between the gear yard and the square: each opens its own window from the action
+// button (their ranges touch no other stand's), the rating button opens the channel's store page once and leaves
+// the window open, and both windows close through their buttons.
+TEST(CityReplayTest, TheHeraldAndTheMinstrelOpenTheNewsAndTheRatingWindows) {
+    nurotest::TempDir data;
+    replay::Run setup = replay::Play("city-setup", "city-setup.script", data.Path());
+    ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
+    replay::Run run = replay::Play("city-openers", "city-openers.script", data.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
+    ExpectClean(run);
+    for (int window : {97, 98})
+        EXPECT_EQ(std::count(run.report["windows"].begin(), run.report["windows"].end(), window), 0) << window;
+    const nlohmann::json opened =
+        nlohmann::json::array({{{"method", "OpenURL"}, {"argument", "https://store.nuro.invalid/app/nuro"}}});
+    EXPECT_EQ(run.report["platform_calls"], opened);
+    for (const char *shot : {"minstrel", "rated", "herald", "after"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 

@@ -59,7 +59,8 @@ void ClimbTheTower(const std::filesystem::path &data) {
     // The local server keeps the best and its snapshot, which the board hands out.
     EXPECT_EQ(ServerValue(data, "score"), std::to_string(score));
     EXPECT_EQ(ServerValue(data, "status"), profile.value("status", ""));
-    for (const char *shot : {"select", "beginbox-all", "cleared", "next-floor", "fight", "result", "board", "entry", "entry-talent"})
+    for (const char *shot :
+         {"select", "beginbox-all", "cleared", "next-floor", "fight", "result", "board", "entry", "entry-talent"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 

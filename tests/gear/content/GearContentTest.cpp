@@ -1,8 +1,8 @@
 // The shipped hero, talent, weapon, equipment, item and drop rows, read through the packed tables the game
 // loads: every id a row names leads somewhere, every name has its texts, and the drops a stage or a chest
 // hands out can be granted by the real modules without a single error.
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/heroes/HerosModule.h"

@@ -1,8 +1,7 @@
 #include "gear/equipment/EquipModule.h"
-#include "../../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipTools.h"
@@ -10,6 +9,7 @@
 #include "host/store/KeyValueStore.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -31,12 +31,7 @@ using namespace NuroGame;
 
 namespace {
 
-std::vector<Xint> Ints(std::initializer_list<int> values) {
-    std::vector<Xint> out;
-    for (int v : values)
-        out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 constexpr int SuitGenus = 27;
 constexpr int Atk = 1;

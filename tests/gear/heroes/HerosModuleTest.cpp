@@ -1,9 +1,7 @@
-#include "tables/rows/economy/StoreData.h"
 #include "gear/heroes/HerosModule.h"
-#include "../../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HeroUpgradeModule.h"
@@ -15,12 +13,14 @@
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/economy/StoreData.h"
 #include "tables/rows/fire/SkillData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
@@ -36,12 +36,7 @@ using namespace NuroGame;
 
 namespace {
 
-std::vector<Xint> Ints(std::initializer_list<int> values) {
-    std::vector<Xint> out;
-    for (int v : values)
-        out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 HeroData Hero(int id, int physique, HeroCostType cost, int value, int banAd = 0) {
     HeroData h;

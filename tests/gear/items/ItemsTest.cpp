@@ -1,6 +1,6 @@
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/WeaponTables.h"
@@ -61,7 +61,7 @@ using namespace NuroGame;
 
 namespace {
 
-using geartest::Write;
+using geartest::WriteRows;
 
 DropGroupNormalData Normal(int id, int replacement, std::vector<std::pair<int, int>> amounts) {
     DropGroupNormalData row;
@@ -119,45 +119,45 @@ protected:
     static void SetUpTestSuite() {
         root = new nurotest::TempDir();
         const auto &p = root->Path();
-        Write<DropGroupNormalData>(p, {
-                                          Normal(1, 0, {{1, 50}, {14, 7}}),
-                                          Normal(2, 3, {{0, 999}}), // replaced by group 3
-                                          Normal(3, 4, {{1, 9}}),   // its own replacement is not followed
-                                          Normal(4, 0, {{1, 1000}}),
-                                          Normal(5, 0, {}),
-                                          Normal(6, 0, {}),
-                                          Normal(7, 0, {}),
-                                          Normal(8, 0, {}),
-                                          Normal(9, 0, {{1, 5}}), // no special row
-                                          Normal(10, 0, {{1, 5}}),
-                                          Normal(11, 0, {}),
-                                      });
-        Write<DropGroupSpecialData>(p, {
-                                           Special(1, 0, 0, 3001),
-                                           Special(2, 0, 0, 77),
-                                           Special(3),
-                                           Special(4, 0, 0, 88),
-                                           Special(5, 1),
-                                           Special(6, 2),
-                                           Special(7, 0, 1),
-                                           Special(8, 3),
-                                           Special(10, 99), // weapon draw row missing
-                                           Equipment(11),
-                                       });
-        Write<ZZZ_DropWeaponData>(
+        WriteRows<DropGroupNormalData>(p, {
+                                              Normal(1, 0, {{1, 50}, {14, 7}}),
+                                              Normal(2, 3, {{0, 999}}), // replaced by group 3
+                                              Normal(3, 4, {{1, 9}}),   // its own replacement is not followed
+                                              Normal(4, 0, {{1, 1000}}),
+                                              Normal(5, 0, {}),
+                                              Normal(6, 0, {}),
+                                              Normal(7, 0, {}),
+                                              Normal(8, 0, {}),
+                                              Normal(9, 0, {{1, 5}}), // no special row
+                                              Normal(10, 0, {{1, 5}}),
+                                              Normal(11, 0, {}),
+                                          });
+        WriteRows<DropGroupSpecialData>(p, {
+                                               Special(1, 0, 0, 3001),
+                                               Special(2, 0, 0, 77),
+                                               Special(3),
+                                               Special(4, 0, 0, 88),
+                                               Special(5, 1),
+                                               Special(6, 2),
+                                               Special(7, 0, 1),
+                                               Special(8, 3),
+                                               Special(10, 99), // weapon draw row missing
+                                               Equipment(11),
+                                           });
+        WriteRows<ZZZ_DropWeaponData>(
             p, {WeaponDraw(1, 2, 2, {0, 1, 0, 0}), WeaponDraw(2, 0, 1, {1}), WeaponDraw(3, 1, 4, {0, 0, 1, 0})});
         DropMaterialData materialDraw;
         materialDraw.Level = 1;
         materialDraw.Min = 3;
         materialDraw.Max = 3;
         materialDraw.MaterialPArray = {Xfloat(0.0f), Xfloat(2.0f)};
-        Write<DropMaterialData>(p, {materialDraw});
+        WriteRows<DropMaterialData>(p, {materialDraw});
         DropMaterialIndexID index0, index1;
         index0.MaterialIndex = 0;
         index0.MaterialID = 500;
         index1.MaterialIndex = 1;
         index1.MaterialID = 501;
-        Write<DropMaterialIndexID>(p, {index0, index1});
+        WriteRows<DropMaterialIndexID>(p, {index0, index1});
         std::vector<HeroIndexCreatureID> heroes;
         for (int i = 0; i <= 10; ++i) {
             HeroIndexCreatureID h;
@@ -165,21 +165,16 @@ protected:
             h.CreatureID = 1000 + i;
             heroes.push_back(h);
         }
-        Write<HeroIndexCreatureID>(p, heroes);
+        WriteRows<HeroIndexCreatureID>(p, heroes);
         geartest::WriteWeaponTables(p, true);
         std::vector<MaterialData> materials;
         for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}, {500, 1}, {501, 0}}) {
-            MaterialData m;
-            m.MaterialID = id;
+            MaterialData m = geartest::MaterialRow(id, quality);
             m.Name = "m" + std::to_string(id);
             m.icon = "icon/m" + std::to_string(id);
-            m.Quality = quality;
-            m.FireID = 900 + id;
-            m.Num = 3;
-            m.Make = {Xfloat(0.3f), Xfloat(0.6f)};
             materials.push_back(m);
         }
-        Write<MaterialData>(p, materials);
+        WriteRows<MaterialData>(p, materials);
         // Scroll 3001 is charged by material 7 and unlocks material 501, which drops as 500 until then.
         Roguelike_ScrollData scroll;
         scroll.ScrollID = 3001;
@@ -190,16 +185,16 @@ protected:
         scroll.UnlockMaterialID = 501;
         scroll.StartShow = 2;
         scroll.FullEnergy = 10;
-        Write<Roguelike_ScrollData>(p, {scroll});
+        WriteRows<Roguelike_ScrollData>(p, {scroll});
         Roguelike_DefaultMaterial fallback;
         fallback.MaterialID = 501;
         fallback.DefaultMaterialID = 500;
-        Write<Roguelike_DefaultMaterial>(p, {fallback});
+        WriteRows<Roguelike_DefaultMaterial>(p, {fallback});
         A_EquipDropGroupData pool;
         pool.EquipDropGroupData = 60;
         pool.EquipArray = {Xint(4002)};
         pool.ProbobilityArray = {Xfloat(1.0f)};
-        Write<A_EquipDropGroupData>(p, {pool});
+        WriteRows<A_EquipDropGroupData>(p, {pool});
         std::vector<A_EquipData> pieces;
         for (int id : {40, 4001, 4002}) {
             A_EquipData piece;
@@ -209,19 +204,19 @@ protected:
             piece.Quality = 3;
             pieces.push_back(piece);
         }
-        Write<A_EquipData>(p, pieces);
+        WriteRows<A_EquipData>(p, pieces);
         A_EquipFightIconData equipIcon;
         equipIcon.EquipFightIconID = 2 + 3 * 10;
         equipIcon.Image = "icon/equip-slot2-quality3";
-        Write<A_EquipFightIconData>(p, {equipIcon});
+        WriteRows<A_EquipFightIconData>(p, {equipIcon});
         // The tables the equipment and talents read at their start; empty here.
-        Write<A_AttributeData>(p, {});
-        Write<A_GenusData>(p, {});
-        Write<A_ModifyData>(p, {});
-        Write<A_SuitData>(p, {});
-        Write<TalentData>(p, {});
-        Write<TalentFightData>(p, {});
-        Write<TalentLvData>(p, {});
+        WriteRows<A_AttributeData>(p, {});
+        WriteRows<A_GenusData>(p, {});
+        WriteRows<A_ModifyData>(p, {});
+        WriteRows<A_SuitData>(p, {});
+        WriteRows<TalentData>(p, {});
+        WriteRows<TalentFightData>(p, {});
+        WriteRows<TalentLvData>(p, {});
         // Heroes 1002 and 1003 (the starting hero); stage 4 passed drops level 5 weapons.
         std::vector<HeroData> heroRows;
         std::vector<CreatureData> creatures;
@@ -235,25 +230,25 @@ protected:
             c.Lv = 1;
             creatures.push_back(c);
         }
-        Write<HeroData>(p, heroRows);
-        Write<CreatureData>(p, creatures);
+        WriteRows<HeroData>(p, heroRows);
+        WriteRows<CreatureData>(p, creatures);
         PhysiqueLevelData level1;
         level1.Lv = 1;
         level1.Exp = Xint(100);
         level1.Atk = {Xint(1)};
         level1.Hp = {Xint(1)};
         level1.Speed = {Xint(1)};
-        Write<PhysiqueLevelData>(p, {level1});
+        WriteRows<PhysiqueLevelData>(p, {level1});
         std::vector<PracticeData> practice(2);
         practice[0].PracticeLv = 1;
         practice[0].NeexPracticeExp = 10;
         practice[1].PracticeLv = 2;
         practice[1].NeexPracticeExp = 10;
-        Write<PracticeData>(p, practice);
+        WriteRows<PracticeData>(p, practice);
         ZZZ_StageNewData stage;
         stage.stageID = 4;
         stage.DropWeaponLevel = 5;
-        Write<ZZZ_StageNewData>(p, {stage});
+        WriteRows<ZZZ_StageNewData>(p, {stage});
         std::vector<ItemData> items;
         for (int type : {0, 1, 11, 17}) {
             ItemData item;
@@ -263,14 +258,14 @@ protected:
             item.IconArray = {"icon/a" + std::to_string(type), "icon/b" + std::to_string(type)};
             items.push_back(item);
         }
-        Write<ItemData>(p, items);
+        WriteRows<ItemData>(p, items);
         Configuration config;
         config.ConfigureID = 2;
         config.BagWarning = 5;
         config.BagHeavy = 8;
         config.FirstHero = 1003;
-        Write<Configuration>(p, {config});
-        Write<ModifyExcelData>(p, {});
+        WriteRows<Configuration>(p, {config});
+        WriteRows<ModifyExcelData>(p, {});
     }
     static void TearDownTestSuite() {
         delete root;

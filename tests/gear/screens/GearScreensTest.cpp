@@ -4,6 +4,7 @@
 #include "../windows/GearWindowFixture.h"
 
 #include "core/cost/CostReason.h"
+#include "core/items/ItemObj.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
@@ -12,7 +13,6 @@
 #include "gear/heroes/HeroFrameLogic.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PracticeFrame.h"
-#include "gear/items/ItemObj.h"
 #include "gear/talents/TalentIconItem.h"
 #include "gear/talents/TalentLogic.h"
 #include "gear/weapons/BagModule.h"

@@ -1,13 +1,13 @@
-#include "../../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/talents/TalentFightModule.h"
 #include "gear/talents/TalentModule.h"
 #include "gear/talents/TalentTool.h"
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/creatures/CreatureData.h"
@@ -17,9 +17,9 @@
 #include "tables/rows/economy/A_CostData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentFightData.h"
-#include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
+#include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/WeaponData.h"
 
 #include <gtest/gtest.h>
@@ -28,12 +28,7 @@ using namespace NuroGame;
 
 namespace {
 
-std::vector<Xint> Ints(const std::vector<int> &values) {
-    std::vector<Xint> out;
-    for (int v : values)
-        out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 using Names = std::vector<std::string>;
 using Values = std::vector<int>;

@@ -1,11 +1,11 @@
-#include "combat/attributes/BaseInfo.h"
-#include "combat/attributes/FType.h"
-#include "combat/skills/SkillModule.h"
-#include "core/bus/NoticeUI.h"
-#include "core/registry/RootModule.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/WeaponTables.h"
+#include "gear/attributes/BaseInfo.h"
+#include "gear/attributes/FType.h"
 #include "gear/heroes/HerosModule.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponLockModule.h"
 #include "gear/weapons/WeaponModule.h"
@@ -47,7 +47,7 @@ using namespace NuroGame;
 
 namespace {
 
-using geartest::Write;
+using geartest::WriteRows;
 
 } // namespace
 
@@ -65,59 +65,52 @@ protected:
             d.p = 1.0f;
             tiers.push_back(d);
         }
-        Write<DropData>(p, tiers);
+        WriteRows<DropData>(p, tiers);
         BoxQualityDrop box;
         box.Quality = 1;
         box.LOW = 2;
         box.MIDDLE = 1;
         box.HIGH = 0;
-        Write<BoxQualityDrop>(p, {box});
+        WriteRows<BoxQualityDrop>(p, {box});
         std::vector<MaterialData> materials;
-        for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}}) {
-            MaterialData m;
-            m.MaterialID = id;
-            m.Quality = quality;
-            m.FireID = 900 + id;
-            m.Num = 3;
-            m.Make = {Xfloat(0.3f), Xfloat(0.6f)};
-            materials.push_back(m);
-        }
-        Write<MaterialData>(p, materials);
+        for (auto [id, quality] : std::vector<std::pair<int, int>>{{3, 2}, {5, 2}, {7, 1}})
+            materials.push_back(geartest::MaterialRow(id, quality));
+        WriteRows<MaterialData>(p, materials);
         Configuration config;
         config.ConfigureID = 2;
         config.BagWarning = 5;
         config.BagHeavy = 8;
         config.FirstHero = Xint(1001);
-        Write<Configuration>(p, {config});
+        WriteRows<Configuration>(p, {config});
         HeroData hero;
         hero.CreatureID = 1001;
-        Write<HeroData>(p, {hero});
+        WriteRows<HeroData>(p, {hero});
         CreatureData creature;
         creature.creatureID = 1001;
         creature.DefaultWeaponID = Xint(5001);
         creature.Lv = Xint(1);
-        Write<CreatureData>(p, {creature});
+        WriteRows<CreatureData>(p, {creature});
         // What the hero module and a stage run read at their start; empty here.
-        Write<PhysiqueLevelData>(p, {});
-        Write<TalentData>(p, {});
-        Write<TalentFightData>(p, {});
-        Write<TalentLvData>(p, {});
-        Write<A_AttributeData>(p, {});
-        Write<ZZZ_StageNewData>(p, {});
+        WriteRows<PhysiqueLevelData>(p, {});
+        WriteRows<TalentData>(p, {});
+        WriteRows<TalentFightData>(p, {});
+        WriteRows<TalentLvData>(p, {});
+        WriteRows<A_AttributeData>(p, {});
+        WriteRows<ZZZ_StageNewData>(p, {});
         FireToMaterial back;
         back.FireID = 907;
         back.MaterialID = 7;
-        Write<FireToMaterial>(p, {back});
-        Write<ModifyExcelData>(p, {});
+        WriteRows<FireToMaterial>(p, {back});
+        WriteRows<ModifyExcelData>(p, {});
         // Texts for a quality description and a weapon name, which the weapon's name must not go through.
         LanguageData q2, axe;
         q2.key = "Q2 ";
         q2.english = q2.chinese = q2.traditionalchinese = "Rare ";
         axe.key = "Axe";
         axe.english = axe.chinese = axe.traditionalchinese = "Battle axe";
-        Write<LanguageData>(p, {q2, axe});
+        WriteRows<LanguageData>(p, {q2, axe});
         // A material gained sets a guide flag, and the guide module asks the equipment module when made.
-        Write<A_EquipData>(p, {});
+        WriteRows<A_EquipData>(p, {});
     }
     static void TearDownTestSuite() {
         delete root;

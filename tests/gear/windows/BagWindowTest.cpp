@@ -1,12 +1,12 @@
 // The bag window, the weapon view and the weapon and material widgets on the real window manager.
 #include "GearWindowFixture.h"
 
-#include "combat/skills/SkillModule.h"
+#include "core/items/ItemObj.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/items/CrystalBar.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/BagWindows.h"
 #include "gear/weapons/MaterialIcon.h"

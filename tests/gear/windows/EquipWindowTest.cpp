@@ -2,16 +2,16 @@
 #include "GearWindowFixture.h"
 
 #include "core/cost/CostReason.h"
+#include "core/items/ItemObj.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipDetail.h"
 #include "gear/equipment/EquipIcon.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
-#include "gear/items/ItemObj.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/RectTransform.h"
-#include "ui/popup/TipsLogic.h"
-#include "ui/widgets/CrystalIcon.h"
+#include "kit/popup/TipsLogic.h"
+#include "kit/widgets/CrystalIcon.h"
 
 using namespace NuroGame;
 using namespace geartest;

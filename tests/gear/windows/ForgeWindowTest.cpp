@@ -1,11 +1,11 @@
 // The forge, its weapon and material pickers and its result popup on the real window manager and modules.
 #include "GearWindowFixture.h"
 
-#include "combat/skills/SkillModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/heroes/PracticeFrame.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/BagWindows.h"
 #include "gear/weapons/ForgeWindows.h"

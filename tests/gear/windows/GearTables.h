@@ -7,7 +7,7 @@
 //   no random attribute), repeat drops of group 3 (7 gold);
 //   hero 6001's talents 600101-600104 (the first two free at talent level 1, the third after the first),
 //   three talent levels, talent lines 0 [0, 2], 1 [0, 1] and 2 [1, 3] as the shipped tree draws them.
-#include "../../tables/framework/TableAssets.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -64,12 +64,7 @@ namespace geartest {
 
 using namespace NuroGame;
 
-inline std::vector<Xint> Ints(std::initializer_list<int> values) {
-    std::vector<Xint> out;
-    for (int v : values)
-        out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 constexpr int Knight = 6001;
 constexpr int StoreHeroRow = 9001;

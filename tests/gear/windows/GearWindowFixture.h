@@ -1,17 +1,17 @@
 #pragma once
 // The gear windows on the real window manager, a screen canvas and the real modules; the shipped tables unless a
 // test suite installs fixture tables of its own.
-#include "ui/frame/WindowFixture.h"
+#include "kit/frame/WindowFixture.h"
 
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/render/Render.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/frame/NuroFrame.h"
+#include "kit/frame/NuroFrame.h"
 
 #include <cstdlib>
 #include <string>

@@ -13,8 +13,8 @@
 #include "gear/weapons/WeaponDesc.h"
 #include "host/armature/Armature.h"
 #include "host/widgets/ScrollRect.h"
+#include "kit/popup/TipsLogic.h"
 #include "online/account/TolvekAccountModule.h"
-#include "ui/popup/TipsLogic.h"
 
 using namespace NuroGame;
 using geartest::Knight;

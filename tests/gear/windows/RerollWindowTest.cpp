@@ -9,7 +9,7 @@
 #include "gear/equipment/RerollWindows.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "host/armature/Armature.h"
-#include "ui/popup/TipsLogic.h"
+#include "kit/popup/TipsLogic.h"
 
 using namespace NuroGame;
 using namespace geartest;

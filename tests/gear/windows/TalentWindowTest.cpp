@@ -12,7 +12,7 @@
 #include "host/armature/Armature.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/Toggle.h"
-#include "ui/popup/TipsLogic.h"
+#include "kit/popup/TipsLogic.h"
 
 using namespace NuroGame;
 using geartest::Knight;

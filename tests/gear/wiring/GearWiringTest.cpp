@@ -1,12 +1,11 @@
 // The gear modules started the way the game starts them, with nothing installed by hand: a drop reaches the
 // heroes, the equipment and practice; a hero's weapon reaches the hero window; practice keeps its working copy
 // apart from the profile while a run is on.
-#include "../../tables/framework/TableAssets.h"
-#include "combat/attributes/FightValueModule.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
+#include "gear/attributes/FightValueModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/HerosModule.h"
@@ -23,7 +22,9 @@
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "support/HeroRows.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -55,12 +56,7 @@ using namespace NuroGame;
 
 namespace {
 
-std::vector<Xint> Ints(std::initializer_list<int> values) {
-    std::vector<Xint> out;
-    for (int v : values)
-        out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 DropGroupNormalData Normal(int id, std::vector<std::pair<int, int>> amounts) {
     DropGroupNormalData row;
@@ -104,28 +100,7 @@ protected:
     static void SetUpTestSuite() {
         root = new nurotest::TempDir();
         nurotest::TableAssets assets(root->Path());
-        std::vector<Configuration> config(1);
-        config[0].ConfigureID = 2;
-        config[0].FirstHero = Xint(Knight);
-        assets.Write(config);
-        std::vector<HeroData> heroes(2);
-        heroes[0].CreatureID = Knight;
-        heroes[1].CreatureID = Ranger;
-        assets.Write(heroes);
-        std::vector<HeroIndexCreatureID> index(2);
-        index[0].HeroIndex = 0;
-        index[0].CreatureID = Xint(Knight);
-        index[1].HeroIndex = 1;
-        index[1].CreatureID = Xint(Ranger);
-        assets.Write(index);
-        std::vector<CreatureData> creatures(2);
-        creatures[0].creatureID = Knight;
-        creatures[0].DefaultWeaponID = Xint(1001);
-        creatures[0].Lv = Xint(1);
-        creatures[1].creatureID = Ranger;
-        creatures[1].DefaultWeaponID = Xint(1002);
-        creatures[1].Lv = Xint(1);
-        assets.Write(creatures);
+        nurotest::WriteHeroRows(assets, {{Knight, 1001}, {Ranger, 1002}});
         std::vector<PhysiqueLevelData> levels;
         for (int lv = 1; lv <= 3; ++lv) {
             PhysiqueLevelData l;

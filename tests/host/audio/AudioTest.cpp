@@ -51,7 +51,9 @@ protected:
         WriteWav(dataDir.Path() / "Sounds" / "long.wav", 2.0f);
         std::ofstream(dataDir.Path() / "Sounds" / "broken.wav") << "RIFF this is no wave";
         host::Resources::SetRoots({dataDir.Path()});
-        Audio::Start(host::AudioOptions{true});
+        host::AudioOptions silent;
+        silent.nullDevice = true;
+        Audio::Start(silent);
         Audio::StopAll();
         AudioClip::ClearCache();
     }

@@ -103,8 +103,9 @@ TEST(HotfixPaths, PatchFilesStayInsideTheDataFolder) {
     for (const auto &c : cases) {
         auto path = Hotfix::DataPathFor("/data", c.name);
         EXPECT_EQ(path.has_value(), c.ok) << c.name;
-        if (path)
+        if (path) {
             EXPECT_EQ(*path, std::string("/data/patch/") + c.name);
+        }
     }
     EXPECT_FALSE(Hotfix::DataPathFor("", "a.bytes"));
 }

@@ -1,5 +1,5 @@
-#include "host/input/Input.h"
 #include "host/input/InputReplay.h"
+#include "host/input/Input.h"
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
@@ -48,13 +48,13 @@ TEST_F(InputReplayTest, ParsesEventsAndReportsBadLines) {
 
 TEST_F(InputReplayTest, ReplayedTapClicksAButtonAtItsDesignPlaceOnAWiderScreen) {
     host::Screen::SetSize(1080, 1920);
-    host::Object* canvas = host::Object::Create("Canvas");
+    host::Object *canvas = host::Object::Create("Canvas");
     canvas->AddComponent<host::RectTransform>();
     canvas->AddComponent<host::Canvas>();
     canvas->AddComponent<host::CanvasScaler>();
     // A button in the design's top-left corner: x 0..100, y 0..100 from the top.
-    host::Object* b = host::Object::Create("ok", canvas);
-    auto* rt = b->AddComponent<host::RectTransform>();
+    host::Object *b = host::Object::Create("ok", canvas);
+    auto *rt = b->AddComponent<host::RectTransform>();
     rt->SetAnchors({0, 1}, {0, 1});
     rt->SetPivot({0, 1});
     rt->SetSizeDelta({100, 100});

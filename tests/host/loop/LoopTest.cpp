@@ -26,11 +26,11 @@ TEST_F(LoopTest, FixedStepsFollowTheAccumulatedScaledTime) {
         int expectedFixed;
     };
     // 0.02 s steps: 10 frames of 1/60 s are 0.1666 s -> 8 steps; a stall is capped at 1/3 s -> 16 steps.
-    const Case cases[] = {{1.0 / 60, 10, 1, 8}, {0.05, 4, 1, 10}, {1.0 / 60, 10, 0, 0}, {5.0, 1, 1, 16},
-                          {0.01, 10, 0.5f, 2}};
-    for (const auto& k : cases) {
+    const Case cases[] = {
+        {1.0 / 60, 10, 1, 8}, {0.05, 4, 1, 10}, {1.0 / 60, 10, 0, 0}, {5.0, 1, 1, 16}, {0.01, 10, 0.5f, 2}};
+    for (const auto &k : cases) {
         host::World world(std::make_unique<host::ManualClock>());
-        auto* c = Object::Create("c")->AddComponent<Counter>();
+        auto *c = Object::Create("c")->AddComponent<Counter>();
         host::Time::SetTimeScale(k.scale);
         world.StepFrames(k.frames, k.dt);
         EXPECT_EQ(c->fixed, k.expectedFixed) << "dt " << k.dt << " x" << k.frames << " scale " << k.scale;
@@ -38,7 +38,7 @@ TEST_F(LoopTest, FixedStepsFollowTheAccumulatedScaledTime) {
 }
 
 TEST_F(LoopTest, ScaledWaitStopsWhilePausedRealWaitDoesNot) {
-    auto* owner = Object::Create("o")->AddComponent<Counter>();
+    auto *owner = Object::Create("o")->AddComponent<Counter>();
     bool scaledDone = false, realDone = false;
     auto scaled = [&]() -> host::Routine {
         co_await host::WaitSeconds{1.0f};
@@ -62,7 +62,7 @@ TEST_F(LoopTest, ScaledWaitStopsWhilePausedRealWaitDoesNot) {
 }
 
 TEST_F(LoopTest, RoutinesRunInFrameOrderAndNest) {
-    auto* owner = Object::Create("o")->AddComponent<Counter>();
+    auto *owner = Object::Create("o")->AddComponent<Counter>();
     std::vector<std::string> trace;
     auto child = [&]() -> host::Routine {
         trace.push_back("child start");
@@ -89,8 +89,8 @@ TEST_F(LoopTest, RoutinesRunInFrameOrderAndNest) {
 }
 
 TEST_F(LoopTest, RoutinesStopWithTheirComponent) {
-    Object* o = Object::Create("o");
-    auto* owner = o->AddComponent<Counter>();
+    Object *o = Object::Create("o");
+    auto *owner = o->AddComponent<Counter>();
     int ticks = 0;
     auto forever = [&]() -> host::Routine {
         while (true) {
@@ -111,7 +111,7 @@ TEST_F(LoopTest, RoutinesStopWithTheirComponent) {
     EXPECT_EQ(ticks, 6) << "one more tick in the frame of the Destroy call, none after";
 
     // A throwing routine is logged and ends.
-    auto* other = Object::Create("p")->AddComponent<Counter>();
+    auto *other = Object::Create("p")->AddComponent<Counter>();
     auto bad = []() -> host::Routine {
         co_await host::NextFrame{};
         throw std::runtime_error("boom in routine");
@@ -122,7 +122,7 @@ TEST_F(LoopTest, RoutinesStopWithTheirComponent) {
 }
 
 TEST_F(LoopTest, InvokesRunOnScaledTimeAndCancel) {
-    auto* c = Object::Create("o")->AddComponent<Counter>();
+    auto *c = Object::Create("o")->AddComponent<Counter>();
     int once = 0, repeat = 0;
     c->Invoke("once", 0.5f, [&] { ++once; });
     c->InvokeRepeating("tick", 0.0f, 0.5f, [&] { ++repeat; });
@@ -145,7 +145,7 @@ TEST_F(LoopTest, ThrowingUpdateIsLoggedAndTheFrameGoesOn) {
         void Update() override { throw std::runtime_error("update failed"); }
     };
     Object::Create("bad")->AddComponent<Bad>();
-    auto* good = Object::Create("good")->AddComponent<Counter>();
+    auto *good = Object::Create("good")->AddComponent<Counter>();
     StepFrames(2);
     EXPECT_EQ(good->updates, 2);
     EXPECT_TRUE(log.HasError("update failed"));
@@ -158,7 +158,7 @@ TEST_F(LoopTest, ApplicationEventsReachActiveComponents) {
         void OnApplicationFocus(bool f) override { seen.push_back(f ? "focus" : "blur"); }
         void OnApplicationQuit() override { seen.push_back("quit"); }
     };
-    auto* l = Object::Create("l")->AddComponent<Listener>();
+    auto *l = Object::Create("l")->AddComponent<Listener>();
     Step();
     World().SendApplicationPause(true);
     World().SendApplicationFocus(false);

@@ -109,8 +109,9 @@ TEST(Reflect, GetSetAndTextFormsGoThroughTheFieldType) {
                                      {"Names", "[\"a\",\"\"]"}, {"Scale", "0.1"},
                                      {"Enabled", "True"},       {"Stamp", "1099511627776"},
                                      {"Kind", "SuitID"},        {"When", r.When.ToString("o")}};
-    for (const Case &c : texts)
+    for (const Case &c : texts) {
         EXPECT_EQ(info.Find(c.field)->ToText(&r), c.text) << c.field;
+    }
 
     EXPECT_EQ(std::any_cast<TestInt>(info.Find("Weight")->Get(&r)).Value(), 2);
     EXPECT_TRUE(info.Find("Weight")->Set(&r, TestInt(9)));
@@ -145,8 +146,9 @@ TEST(Reflect, GetSetAndTextFormsGoThroughTheFieldType) {
     for (const Parse &p : parses) {
         GenusRow copy = r;
         EXPECT_EQ(info.Find(p.field)->FromText(&copy, p.text), p.ok) << p.field << " <- " << p.text;
-        if (!p.ok)
+        if (!p.ok) {
             EXPECT_EQ(copy, r) << "a failed parse changed " << p.field;
+        }
     }
     GenusRow copy = r;
     info.Find("Kind")->FromText(&copy, "7");
@@ -253,7 +255,9 @@ template <> struct host::reflect::ValueTraits<testrows::DerivedInt> {
         static const TypeInfo info{"DerivedInt", TypeKind::Value};
         return info;
     }
-    static std::string ToText(const testrows::DerivedInt &v) { return host::Base64::Decode(v.InternalData).value_or(""); }
+    static std::string ToText(const testrows::DerivedInt &v) {
+        return host::Base64::Decode(v.InternalData).value_or("");
+    }
     static bool FromText(std::string_view text, testrows::DerivedInt &out) {
         out.InternalData = host::Base64::Encode(text);
         return true;

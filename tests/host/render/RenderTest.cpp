@@ -442,8 +442,9 @@ TEST(SoftBlendTest, RowBlendRoundsLikeTheFormulaInEveryLane) {
         want[i] = (outA << 24) | mix(16) | mix(8) | mix(0);
     }
     host::SoftBlend::BlendRow(dst.data(), src.data(), static_cast<int>(src.size()));
-    for (size_t i = 0; i < src.size(); ++i)
+    for (size_t i = 0; i < src.size(); ++i) {
         EXPECT_EQ(dst[i], want[i]) << "pixel " << i;
+    }
 }
 
 // Rows of every width up to a few wide groups, so each path (eight, four and one at a time) meets every
@@ -461,14 +462,15 @@ TEST(SoftBlendTest, RowsOfEveryWidthBlendLikeTheFormula) {
     for (int width = 1; width <= 41; ++width) {
         std::vector<Uint32> src(width), dst(width), want(width);
         for (int i = 0; i < width; ++i) {
-            const Uint32 alphas[] = {0, 255, random() & 0xff};
+            const Uint32 alphas[] = {0, 255, static_cast<Uint32>(random() & 0xff)};
             src[i] = (alphas[random() % 3] << 24) | (random() & 0xffffff);
             dst[i] = random();
             want[i] = expect(dst[i], src[i]);
         }
         host::SoftBlend::BlendRow(dst.data(), src.data(), width);
-        for (int i = 0; i < width; ++i)
+        for (int i = 0; i < width; ++i) {
             ASSERT_EQ(dst[i], want[i]) << "width " << width << ", pixel " << i;
+        }
     }
 }
 

@@ -14,13 +14,14 @@ using host::Ref;
 
 namespace {
 
-std::vector<std::string>* g_events = nullptr;
+std::vector<std::string> *g_events = nullptr;
 
 class Recorder : public host::Component {
 public:
     std::string tag;
-    void Note(const std::string& what) {
-        if (g_events) g_events->push_back(tag + ":" + what);
+    void Note(const std::string &what) {
+        if (g_events)
+            g_events->push_back(tag + ":" + what);
     }
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
@@ -28,7 +29,7 @@ public:
     void Update() override { Note("Update"); }
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
-    void Load(const nlohmann::json& props) override {
+    void Load(const nlohmann::json &props) override {
         tag = props.value("tag", std::string("?"));
         Note("Load");
     }
@@ -39,8 +40,8 @@ class SceneTest : public nurotest::HostTest {
 protected:
     SceneTest() { g_events = &events; }
     ~SceneTest() override { g_events = nullptr; }
-    Recorder* Add(Object* o, const std::string& tag) {
-        auto* r = new Recorder();
+    Recorder *Add(Object *o, const std::string &tag) {
+        auto *r = new Recorder();
         r->tag = tag;
         o->AddComponent(std::unique_ptr<host::Component>(r));
         return r;
@@ -52,8 +53,8 @@ protected:
 using V = std::vector<std::string>;
 
 TEST_F(SceneTest, CallbackOrderThroughAddEnableDisableDestroy) {
-    Object* root = Object::Create("root");
-    Object* child = Object::Create("child", root);
+    Object *root = Object::Create("root");
+    Object *child = Object::Create("child", root);
     Add(root, "r");
     EXPECT_EQ(Take(), (V{"r:Awake", "r:OnEnable"}));
 
@@ -81,9 +82,9 @@ TEST_F(SceneTest, CallbackOrderThroughAddEnableDisableDestroy) {
 }
 
 TEST_F(SceneTest, DisabledComponentGetsAwakeButNotEnableOrUpdate) {
-    Object* o = Object::Create("o");
+    Object *o = Object::Create("o");
     o->SetActive(false);
-    Recorder* r = Add(o, "x");
+    Recorder *r = Add(o, "x");
     r->SetEnabled(false);
     o->SetActive(true);
     Step();
@@ -94,8 +95,8 @@ TEST_F(SceneTest, DisabledComponentGetsAwakeButNotEnableOrUpdate) {
 }
 
 TEST_F(SceneTest, RefReadsNullAfterDestroy) {
-    Object* o = Object::Create("o");
-    Recorder* r = Add(o, "x");
+    Object *o = Object::Create("o");
+    Recorder *r = Add(o, "x");
     Ref<Object> ro(o);
     Ref<Recorder> rr(r);
     Ref<host::Component> rc = rr;
@@ -107,23 +108,24 @@ TEST_F(SceneTest, RefReadsNullAfterDestroy) {
     EXPECT_FALSE(rc);
     EXPECT_TRUE(ro.WasDestroyed());
 
-    Object* p = Object::Create("p");
+    Object *p = Object::Create("p");
     Ref<Object> rp(p);
     Object::DestroyImmediate(p);
     EXPECT_EQ(rp.Get(), nullptr);
 }
 
 TEST_F(SceneTest, DestroyingAnotherObjectFromACallbackIsSafe) {
-    Object* a = Object::Create("a");
-    Object* b = Object::Create("b");
+    Object *a = Object::Create("a");
+    Object *b = Object::Create("b");
     struct Killer : host::Component {
-        Object* victim = nullptr;
+        Object *victim = nullptr;
         void Update() override {
-            if (victim) Object::DestroyImmediate(victim);
+            if (victim)
+                Object::DestroyImmediate(victim);
             victim = nullptr;
         }
     };
-    auto* k = a->AddComponent<Killer>();
+    auto *k = a->AddComponent<Killer>();
     k->victim = b;
     Add(b, "b");
     Take();
@@ -135,10 +137,10 @@ TEST_F(SceneTest, DestroyingAnotherObjectFromACallbackIsSafe) {
 }
 
 TEST_F(SceneTest, FindByNameAndPath) {
-    Object* canvas = Object::Create("Canvas");
-    Object* body = Object::Create("BodyImage", canvas);
-    Object* bg = Object::Create("ActivityPicBg", body);
-    Object* text = Object::Create("Text", bg);
+    Object *canvas = Object::Create("Canvas");
+    Object *body = Object::Create("BodyImage", canvas);
+    Object *bg = Object::Create("ActivityPicBg", body);
+    Object *text = Object::Create("Text", bg);
     EXPECT_EQ(canvas->Find("BodyImage/ActivityPicBg/Text"), text);
     EXPECT_EQ(canvas->Find("BodyImage/Missing"), nullptr);
     EXPECT_EQ(World().FindObject("Canvas/BodyImage/ActivityPicBg"), bg);
@@ -150,11 +152,11 @@ TEST_F(SceneTest, FindByNameAndPath) {
 }
 
 TEST_F(SceneTest, WorldTransformsFollowTheParentChain) {
-    Object* parent = Object::Create("parent");
+    Object *parent = Object::Create("parent");
     parent->GetTransform().SetLocalPosition({10, 0, 1});
     parent->GetTransform().SetLocalRotation(90);
     parent->GetTransform().SetLocalScale({2, 2, 1});
-    Object* child = Object::Create("child", parent);
+    Object *child = Object::Create("child", parent);
     child->GetTransform().SetLocalPosition({1, 0, 0});
     auto p = child->GetTransform().Position();
     EXPECT_NEAR(p.x, 10, 1e-4);
@@ -175,15 +177,15 @@ TEST_F(SceneTest, WorldTransformsFollowTheParentChain) {
 TEST_F(SceneTest, SceneLoadKeepsOnlyPersistentObjects) {
     int changes = 0;
     std::string from, to;
-    World().Scenes().AddActiveSceneChanged([&](const std::string& a, const std::string& b) {
+    World().Scenes().AddActiveSceneChanged([&](const std::string &a, const std::string &b) {
         ++changes;
         from = a;
         to = b;
     });
     World().Scenes().Register("home", [] { Object::Create("HomeRoot"); });
-    Object* keeper = Object::Create("RootModule");
+    Object *keeper = Object::Create("RootModule");
     keeper->DontDestroyOnLoad();
-    Object* doomed = Object::Create("doomed");
+    Object *doomed = Object::Create("doomed");
     Add(doomed, "d");
     Take();
     World().Scenes().LoadScene("home");
@@ -202,7 +204,8 @@ TEST_F(SceneTest, SceneLoadKeepsOnlyPersistentObjects) {
 TEST_F(SceneTest, TemplatesBuildWholeTreesBeforeAwake) {
     auto dir = dataDir.Path() / "res";
     std::filesystem::create_directories(dir / "Prefabs");
-    std::ofstream(dir / "Prefabs" / "Button.json") << R"({"name":"Button","components":[{"type":"Recorder","tag":"btn"}]})";
+    std::ofstream(dir / "Prefabs" / "Button.json")
+        << R"({"name":"Button","components":[{"type":"Recorder","tag":"btn"}]})";
     std::ofstream(dir / "Prefabs" / "Frame.json") << R"({
         "name": "Frame", "layer": 5,
         "transform": {"position": [1, 2, 0], "scale": 2},
@@ -213,7 +216,7 @@ TEST_F(SceneTest, TemplatesBuildWholeTreesBeforeAwake) {
         ]})";
     host::Resources::SetRoots({dir});
     host::Templates::ClearCache();
-    Object* frame = host::Templates::Instantiate("Prefabs/Frame", nullptr);
+    Object *frame = host::Templates::Instantiate("Prefabs/Frame", nullptr);
     host::Resources::ResetRoots();
     host::Templates::ClearCache();
     ASSERT_NE(frame, nullptr);
@@ -228,7 +231,7 @@ TEST_F(SceneTest, TemplatesBuildWholeTreesBeforeAwake) {
     EXPECT_EQ(Take(), (V{"frame:Load", "title:Load", "btn:Load", "frame:Awake", "frame:OnEnable", "btn:Awake",
                          "btn:OnEnable"}));
 
-    Object* copy = host::Templates::Clone(frame->Find("Ok"), frame);
+    Object *copy = host::Templates::Clone(frame->Find("Ok"), frame);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Name(), "Ok(Clone)");
     EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);

@@ -18,7 +18,9 @@ class VideoDecodeTest : public nurotest::HostTest {
 protected:
     VideoDecodeTest() {
         host::Resources::SetRoots({dataDir.Path()});
-        host::Audio::Start(host::AudioOptions{true});
+        host::AudioOptions silent;
+        silent.nullDevice = true;
+        host::Audio::Start(silent);
         host::Audio::StopAll();
     }
     ~VideoDecodeTest() override {

@@ -26,16 +26,16 @@ protected:
         Release(0, p);
         Step();
     }
-    Object* Pressable(const std::string& name, Vec2 pos, Vec2 size) {
-        Object* o = AddRect(name, nullptr, pos, size);
+    Object *Pressable(const std::string &name, Vec2 pos, Vec2 size) {
+        Object *o = AddRect(name, nullptr, pos, size);
         o->AddComponent<host::Image>();
         return o;
     }
 };
 
 TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractable) {
-    Object* o = Pressable("ok", {0, 0}, {100, 100});
-    auto* b = o->AddComponent<host::Button>();
+    Object *o = Pressable("ok", {0, 0}, {100, 100});
+    auto *b = o->AddComponent<host::Button>();
     int clicks = 0;
     b->AddListener([&] { ++clicks; });
     Tap({0, 0});
@@ -49,11 +49,11 @@ TEST_F(ControlsTest, ButtonClicksOnlyWhileInteractable) {
 }
 
 TEST_F(ControlsTest, ToggleGroupKeepsOneLitAndTellsBoth) {
-    auto* group = canvasObject->AddComponent<host::ToggleGroup>();
+    auto *group = canvasObject->AddComponent<host::ToggleGroup>();
     std::vector<std::string> told;
-    host::Toggle* t[2];
+    host::Toggle *t[2];
     for (int i = 0; i < 2; ++i) {
-        Object* o = Pressable("t" + std::to_string(i), {i * 200.0f, 0}, {100, 100});
+        Object *o = Pressable("t" + std::to_string(i), {i * 200.0f, 0}, {100, 100});
         t[i] = o->AddComponent<host::Toggle>();
         t[i]->SetGroup(group);
         t[i]->AddListener([&told, i](bool on) { told.push_back(std::to_string(i) + (on ? "+" : "-")); });
@@ -69,10 +69,10 @@ TEST_F(ControlsTest, ToggleGroupKeepsOneLitAndTellsBoth) {
 }
 
 TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
-    Object* o = Pressable("volume", {0, 0}, {200, 20});
-    auto* s = o->AddComponent<host::Slider>();
-    Object* fill = Object::Create("fill", o);
-    auto* frt = fill->AddComponent<host::RectTransform>();
+    Object *o = Pressable("volume", {0, 0}, {200, 20});
+    auto *s = o->AddComponent<host::Slider>();
+    Object *fill = Object::Create("fill", o);
+    auto *frt = fill->AddComponent<host::RectTransform>();
     frt->SetSizeDelta({0, 0});
     s->fillRect = frt;
     s->SetMaxValue(10);
@@ -88,15 +88,15 @@ TEST_F(ControlsTest, SliderFollowsThePointerAndClamps) {
 }
 
 TEST_F(ControlsTest, InputFieldTakesTypedTextUpToItsLimitInCodePoints) {
-    Object* o = Pressable("name", {0, 0}, {300, 60});
-    auto* field = o->AddComponent<host::InputField>();
-    Object* label = AddRect("text", o, {0, 0}, {300, 60});
+    Object *o = Pressable("name", {0, 0}, {300, 60});
+    auto *field = o->AddComponent<host::InputField>();
+    Object *label = AddRect("text", o, {0, 0}, {300, 60});
     field->textComponent = label->AddComponent<host::Text>();
-    Object* hint = AddRect("hint", o, {0, 0}, {300, 60});
+    Object *hint = AddRect("hint", o, {0, 0}, {300, 60});
     field->placeholder = hint->AddComponent<host::Text>();
     field->characterLimit = 4;
     std::string ended;
-    field->AddEndEditListener([&](const std::string& t) { ended = t; });
+    field->AddEndEditListener([&](const std::string &t) { ended = t; });
     host::Input::InjectText("lost"); // typed before focus: dropped
     Step();
     Tap({0, 0});
@@ -166,13 +166,14 @@ TEST_F(ControlsTest, InputFieldEditsAtTheCaretAndReplacesTheSelection) {
 }
 
 TEST_F(ControlsTest, VerticalGroupStacksChildrenAndTheFitterGrowsToThem) {
-    Object* list = AddRect("list", nullptr, {0, 0}, {200, 10});
-    auto* group = list->AddComponent<host::VerticalLayoutGroup>();
+    Object *list = AddRect("list", nullptr, {0, 0}, {200, 10});
+    auto *group = list->AddComponent<host::VerticalLayoutGroup>();
     group->padding = {5, 5, 10, 10};
     group->spacing = 4;
     group->childForceExpandHeight = false;
     list->AddComponent<host::ContentSizeFitter>()->verticalFit = host::ContentSizeFitter::FitMode::PreferredSize;
-    for (int i = 0; i < 3; ++i) AddRect("row" + std::to_string(i), list, {0, 0}, {100, 30});
+    for (int i = 0; i < 3; ++i)
+        AddRect("row" + std::to_string(i), list, {0, 0}, {100, 30});
     AddRect("skipped", list, {0, 0}, {100, 500})->AddComponent<host::LayoutElement>()->ignoreLayout = true;
     Step();
     EXPECT_NEAR(RT(list)->Size().y, 10 + 3 * 30 + 2 * 4 + 10, 1e-3f);
@@ -184,11 +185,12 @@ TEST_F(ControlsTest, VerticalGroupStacksChildrenAndTheFitterGrowsToThem) {
 }
 
 TEST_F(ControlsTest, GridFillsRowsFromTheTopLeft) {
-    Object* grid = AddRect("grid", nullptr, {0, 0}, {330, 400});
-    auto* g = grid->AddComponent<host::GridLayoutGroup>();
+    Object *grid = AddRect("grid", nullptr, {0, 0}, {330, 400});
+    auto *g = grid->AddComponent<host::GridLayoutGroup>();
     g->cellSize = {100, 50};
     g->spacing = {10, 10};
-    for (int i = 0; i < 5; ++i) AddRect("c" + std::to_string(i), grid, {0, 0}, {1, 1});
+    for (int i = 0; i < 5; ++i)
+        AddRect("c" + std::to_string(i), grid, {0, 0}, {1, 1});
     Step();
     Vec3 w[4];
     RT(grid->Find("c4"))->GetWorldCorners(w); // second row, second column

@@ -27,8 +27,8 @@ protected:
         EXPECT_NEAR(got.g, want.g, tol) << "at " << x << "," << y;
         EXPECT_NEAR(got.b, want.b, tol) << "at " << x << "," << y;
     }
-    host::Image* AddImage(Object* parent, Vec2 pos, Vec2 size, Color c) {
-        auto* img = AddRect("img", parent, pos, size)->AddComponent<host::Image>();
+    host::Image *AddImage(Object *parent, Vec2 pos, Vec2 size, Color c) {
+        auto *img = AddRect("img", parent, pos, size)->AddComponent<host::Image>();
         img->color = c;
         return img;
     }
@@ -39,15 +39,15 @@ TEST_F(UiDrawTest, ImagesDrawInSiblingOrderWithGroupAlphaAndMask) {
     // Window pixels: the canvas centre is (375, 667) from the top-left.
     AddImage(nullptr, {0, 0}, {100, 100}, {1, 0, 0, 1});
     AddImage(nullptr, {50, 0}, {100, 100}, {0, 0, 1, 1});
-    Object* faded = AddRect("faded", nullptr, {0, 300}, {100, 100});
+    Object *faded = AddRect("faded", nullptr, {0, 300}, {100, 100});
     faded->AddComponent<host::CanvasGroup>()->alpha = 0.5f;
     AddImage(faded, {0, 0}, {100, 100}, {1, 1, 1, 1});
-    Object* masked = AddRect("masked", nullptr, {0, -300}, {100, 100});
+    Object *masked = AddRect("masked", nullptr, {0, -300}, {100, 100});
     masked->AddComponent<host::RectMask2D>();
     AddImage(masked, {0, 0}, {300, 100}, {0, 1, 0, 1});
     Step();
-    ExpectPixel(340, 667, {1, 0, 0});         // only the first
-    ExpectPixel(410, 667, {0, 0, 1});         // the later sibling on top
+    ExpectPixel(340, 667, {1, 0, 0});                // only the first
+    ExpectPixel(410, 667, {0, 0, 1});                // the later sibling on top
     ExpectPixel(375, 667 - 300, {0.5f, 0.5f, 0.5f}); // half alpha over black
     ExpectPixel(375, 667 + 300, {0, 1, 0});
     ExpectPixel(375 + 120, 667 + 300, {0, 0, 0}); // clipped outside the mask
@@ -55,11 +55,11 @@ TEST_F(UiDrawTest, ImagesDrawInSiblingOrderWithGroupAlphaAndMask) {
 
 TEST_F(UiDrawTest, FilledImagesCoverTheirFraction) {
     ASSERT_TRUE(StartRender());
-    auto* h = AddImage(nullptr, {0, 200}, {200, 100}, {1, 1, 1, 1});
+    auto *h = AddImage(nullptr, {0, 200}, {200, 100}, {1, 1, 1, 1});
     h->type = host::Image::Type::Filled;
     h->fillMethod = host::Image::FillMethod::Horizontal;
     h->fillAmount = 0.25f;
-    auto* radial = AddImage(nullptr, {0, -200}, {200, 200}, {1, 1, 1, 1});
+    auto *radial = AddImage(nullptr, {0, -200}, {200, 200}, {1, 1, 1, 1});
     radial->type = host::Image::Type::Filled;
     radial->fillMethod = host::Image::FillMethod::Radial360;
     radial->fillOrigin = 2; // from the top, clockwise: a quarter covers the upper-right
@@ -67,20 +67,20 @@ TEST_F(UiDrawTest, FilledImagesCoverTheirFraction) {
     Step();
     ExpectPixel(375 - 90, 667 - 200, {1, 1, 1});
     ExpectPixel(375 - 40, 667 - 200, {0, 0, 0});
-    ExpectPixel(375 + 50, 667 + 200 - 50, {1, 1, 1});  // upper-right quarter
-    ExpectPixel(375 - 50, 667 + 200 - 50, {0, 0, 0});  // upper-left
-    ExpectPixel(375 + 50, 667 + 200 + 50, {0, 0, 0});  // lower-right
+    ExpectPixel(375 + 50, 667 + 200 - 50, {1, 1, 1}); // upper-right quarter
+    ExpectPixel(375 - 50, 667 + 200 - 50, {0, 0, 0}); // upper-left
+    ExpectPixel(375 + 50, 667 + 200 + 50, {0, 0, 0}); // lower-right
 }
 
 TEST_F(UiDrawTest, TextWithOutlineDrawsGlyphsAndARing) {
     ASSERT_TRUE(StartRender());
-    Object* o = AddRect("label", nullptr, {0, 0}, {400, 200});
-    auto* text = o->AddComponent<host::Text>();
+    Object *o = AddRect("label", nullptr, {0, 0}, {400, 200});
+    auto *text = o->AddComponent<host::Text>();
     text->SetText("<color=#00FF00FF>I</color>");
     text->fontSize = 120;
     text->alignment = host::TextAnchor::MiddleCenter;
     text->color = Color{1, 0, 0, 1};
-    auto* outline = o->AddComponent<host::Outline>();
+    auto *outline = o->AddComponent<host::Outline>();
     outline->effectColor = Color{0, 0, 1, 1};
     outline->effectDistance = Vec2{6, -6};
     Step();
@@ -88,8 +88,10 @@ TEST_F(UiDrawTest, TextWithOutlineDrawsGlyphsAndARing) {
     int greenAt = -1, blueLeft = -1;
     for (int x = 300; x < 450; ++x) {
         Color c = Px(x, 667);
-        if (blueLeft < 0 && c.b > 0.8f && c.r < 0.2f && c.g < 0.2f) blueLeft = x;
-        if (greenAt < 0 && c.g > 0.9f && c.r < 0.1f && c.b < 0.1f) greenAt = x;
+        if (blueLeft < 0 && c.b > 0.8f && c.r < 0.2f && c.g < 0.2f)
+            blueLeft = x;
+        if (greenAt < 0 && c.g > 0.9f && c.r < 0.1f && c.b < 0.1f)
+            greenAt = x;
     }
     ASSERT_GE(greenAt, 0) << "no green glyph pixels";
     ASSERT_GE(blueLeft, 0) << "no outline pixels";
@@ -103,8 +105,8 @@ TEST_F(UiDrawTest, TextWithOutlineDrawsGlyphsAndARing) {
 TEST_F(UiDrawTest, AGrowingTextReusesAFewSizesAndEndsCrispAtRest) {
     ASSERT_TRUE(StartRender());
     auto makeText = [&](Vec2 at) {
-        Object* o = AddRect("label", nullptr, at, {300, 100});
-        auto* text = o->AddComponent<host::Text>();
+        Object *o = AddRect("label", nullptr, at, {300, 100});
+        auto *text = o->AddComponent<host::Text>();
         text->SetText("Growing words");
         text->fontSize = 40;
         text->alignment = host::TextAnchor::MiddleCenter;
@@ -112,7 +114,7 @@ TEST_F(UiDrawTest, AGrowingTextReusesAFewSizesAndEndsCrispAtRest) {
         return o;
     };
     makeText({0, 200});
-    Object* growing = makeText({0, -200});
+    Object *growing = makeText({0, -200});
     Step();
     const size_t before = host::TextRenderer::CacheSize();
     for (int frame = 0; frame <= 30; ++frame) {
@@ -311,14 +313,9 @@ TEST(TextLetterIconsTest, LettersBeforeANumberOrPlusAreDrawnAsTheirIcons) {
     const struct {
         const char *text, *shown;
     } cases[] = {
-        {"d300", "<D>300"},
-        {"c25", "<C>25"},
-        {"d+2~+10__n+1", "<D>+2~+10 <N>+1"},
-        {"Owned", "Owned"},
-        {"cd", "cd"},
-        {"d", "d"},
-        {"add 5", "add 5"},
-        {"", ""},
+        {"d300", "<D>300"}, {"c25", "<C>25"}, {"d+2~+10__n+1", "<D>+2~+10 <N>+1"},
+        {"Owned", "Owned"}, {"cd", "cd"},     {"d", "d"},
+        {"add 5", "add 5"}, {"", ""},
     };
     for (const auto &c : cases) {
         text.SetText(c.text);

@@ -15,7 +15,7 @@ using host::Vec2;
 
 namespace {
 
-std::vector<std::string>* g_log = nullptr;
+std::vector<std::string> *g_log = nullptr;
 
 // Writes "name:event:pointer" for everything it is told.
 class Recorder : public host::Component,
@@ -26,15 +26,16 @@ class Recorder : public host::Component,
                  public host::DragHandler,
                  public host::EndDragHandler {
 public:
-    void Note(const char* what, const PointerEvent& e) {
-        if (g_log) g_log->push_back(GetObject()->Name() + ":" + what + ":" + std::to_string(e.pointerId));
+    void Note(const char *what, const PointerEvent &e) {
+        if (g_log)
+            g_log->push_back(GetObject()->Name() + ":" + what + ":" + std::to_string(e.pointerId));
     }
-    void OnPointerDown(const PointerEvent& e) override { Note("down", e); }
-    void OnPointerUp(const PointerEvent& e) override { Note("up", e); }
-    void OnPointerClick(const PointerEvent& e) override { Note("click", e); }
-    void OnBeginDrag(const PointerEvent& e) override { Note("begin", e); }
-    void OnDrag(const PointerEvent& e) override { Note("drag", e); }
-    void OnEndDrag(const PointerEvent& e) override { Note("end", e); }
+    void OnPointerDown(const PointerEvent &e) override { Note("down", e); }
+    void OnPointerUp(const PointerEvent &e) override { Note("up", e); }
+    void OnPointerClick(const PointerEvent &e) override { Note("click", e); }
+    void OnBeginDrag(const PointerEvent &e) override { Note("begin", e); }
+    void OnDrag(const PointerEvent &e) override { Note("drag", e); }
+    void OnEndDrag(const PointerEvent &e) override { Note("end", e); }
 };
 
 class PointerTest : public widgettest::WidgetTest {
@@ -42,10 +43,11 @@ protected:
     PointerTest() { g_log = &events; }
     ~PointerTest() override { g_log = nullptr; }
     // A raycast target at a design position (canvas centre origin) with a recorder.
-    Object* Target(const std::string& name, Object* parent, Vec2 pos, Vec2 size, bool record = true) {
-        Object* o = AddRect(name, parent, pos, size);
+    Object *Target(const std::string &name, Object *parent, Vec2 pos, Vec2 size, bool record = true) {
+        Object *o = AddRect(name, parent, pos, size);
         o->AddComponent<host::Image>();
-        if (record) o->AddComponent<Recorder>();
+        if (record)
+            o->AddComponent<Recorder>();
         return o;
     }
     static Vec2 Screen(Vec2 canvasPos) { return {375 + canvasPos.x, 667 + canvasPos.y}; }
@@ -56,13 +58,13 @@ using V = std::vector<std::string>;
 
 TEST_F(PointerTest, PressGoesToTheTopmostTargetAndBubblesToItsHandler) {
     Target("below", nullptr, {0, 0}, {200, 200});
-    Object* above = Target("above", nullptr, {50, 0}, {200, 200});
+    Object *above = Target("above", nullptr, {50, 0}, {200, 200});
     // A label image without handlers: its press bubbles to "above".
     Target("label", above, {0, 0}, {50, 50}, false);
     // See-through layers: not a raycast target, and a group that lets pointers pass.
-    Object* glass = Target("glass", nullptr, {0, 0}, {400, 400});
+    Object *glass = Target("glass", nullptr, {0, 0}, {400, 400});
     glass->GetComponent<host::Image>()->raycastTarget = false;
-    Object* ghost = Target("ghost", nullptr, {0, 0}, {400, 400});
+    Object *ghost = Target("ghost", nullptr, {0, 0}, {400, 400});
     ghost->AddComponent<host::CanvasGroup>()->blocksRaycasts = false;
 
     Press(0, Screen({50, 0}));
@@ -89,8 +91,8 @@ TEST_F(PointerTest, EachPointerDragsItsOwnTarget) {
     MoveTo(0, Screen({-200, 30}));
     MoveTo(1, Screen({200, -30}));
     Step();
-    EXPECT_EQ(Take(), (V{"left:down:0", "right:down:1", "left:begin:0", "left:drag:0", "right:begin:1",
-                         "right:drag:1"}));
+    EXPECT_EQ(Take(),
+              (V{"left:down:0", "right:down:1", "left:begin:0", "left:drag:0", "right:begin:1", "right:drag:1"}));
     // The first finger lifts over the other target; the second keeps dragging its own.
     Release(0, Screen({200, 0}));
     MoveTo(1, Screen({200, -60}));
@@ -103,10 +105,10 @@ class ScrollTest : public widgettest::WidgetTest {
 protected:
     // A 300 x 300 vertical view over a 300 x 900 column, its top at the view's top.
     ScrollTest() {
-        Object* view = AddRect("view", nullptr, {0, 0}, {300, 300});
+        Object *view = AddRect("view", nullptr, {0, 0}, {300, 300});
         view->AddComponent<host::Image>();
         scroll = view->AddComponent<host::ScrollRect>();
-        Object* c = host::Object::Create("content", view);
+        Object *c = host::Object::Create("content", view);
         content = c->AddComponent<host::RectTransform>();
         content->SetAnchors({0.5f, 1}, {0.5f, 1});
         content->SetPivot({0.5f, 1});
@@ -118,7 +120,10 @@ protected:
         button->AddComponent<host::Image>();
         clicks = 0;
         button->AddComponent<host::Button>()->AddListener([this] { ++clicks; });
-        scroll->AddValueChangedListener([this](Vec2 v) { lastValue = v; ++changes; });
+        scroll->AddValueChangedListener([this](Vec2 v) {
+            lastValue = v;
+            ++changes;
+        });
     }
     // Drags pointer 0 from the view's centre by dy screen pixels over n frames, then lifts it.
     void Swipe(float dy, int n, bool release = true) {
@@ -134,9 +139,9 @@ protected:
             Step();
         }
     }
-    host::ScrollRect* scroll = nullptr;
-    host::RectTransform* content = nullptr;
-    Object* button = nullptr;
+    host::ScrollRect *scroll = nullptr;
+    host::RectTransform *content = nullptr;
+    Object *button = nullptr;
     int clicks = 0;
     int changes = 0;
     Vec2 lastValue{-1, -1};

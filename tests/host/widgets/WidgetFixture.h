@@ -40,21 +40,21 @@ protected:
         return ok;
     }
     // A child rect with fixed anchors at the parent's centre.
-    host::Object* AddRect(const std::string& name, host::Object* parent, host::Vec2 pos, host::Vec2 size) {
-        host::Object* o = host::Object::Create(name, parent ? parent : canvasObject);
-        auto* rt = o->AddComponent<host::RectTransform>();
+    host::Object *AddRect(const std::string &name, host::Object *parent, host::Vec2 pos, host::Vec2 size) {
+        host::Object *o = host::Object::Create(name, parent ? parent : canvasObject);
+        auto *rt = o->AddComponent<host::RectTransform>();
         rt->SetSizeDelta(size);
         rt->SetAnchoredPosition(pos);
         return o;
     }
-    static host::RectTransform* RT(host::Object* o) { return o->GetComponent<host::RectTransform>(); }
+    static host::RectTransform *RT(host::Object *o) { return o->GetComponent<host::RectTransform>(); }
     // Pointer input in screen pixels, y up.
     void Press(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Down, id, at); }
     void MoveTo(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Move, id, at); }
     void Release(int id, host::Vec2 at) { host::Input::InjectPointer(host::PointerPhase::Up, id, at); }
 
-    host::Object* canvasObject = nullptr;
-    host::Canvas* canvas = nullptr;
+    host::Object *canvasObject = nullptr;
+    host::Canvas *canvas = nullptr;
 };
 
 } // namespace widgettest

@@ -1,4 +1,4 @@
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimerModule.h"

@@ -1,6 +1,6 @@
 #pragma once
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/time/TimeModule.h"
 #include "core/time/TimeOnlineModule.h"
@@ -10,6 +10,7 @@
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/SDKMap.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -18,10 +19,7 @@
 
 namespace economytest {
 
-template <class Row> void Write(const std::filesystem::path &root, const std::vector<Row> &rows) {
-    std::filesystem::create_directories(root / "data");
-    std::ofstream(root / "data" / std::string(Row::TableName()), std::ios::binary) << Row::Encode(rows);
-}
+using nurotest::WriteRows;
 
 constexpr int64_t kStart = 1700000000; // device and server clock at the start of every test
 constexpr int kInterval = 100;         // seconds per PP and per main chest in the fixture tables
@@ -61,7 +59,6 @@ protected:
     int64_t Now() { return NuroGame::TimeModule::Instance()->NowTick(); }
     // Moves both clocks (the device clock is pinned to the world's) by whole seconds of play.
     void Play(double seconds) { StepSeconds(seconds, 0.25); }
-
 };
 
 } // namespace economytest

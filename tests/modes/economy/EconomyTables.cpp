@@ -1,8 +1,8 @@
-#include "tables/rows/texts/Configuration.h"
-#include "tables/rows/equipment/A_EquipData.h"
-#include "tables/rows/windows/ColorData.h"
-#include "tables/rows/buffs/A_AttributeData.h"
 #include "EconomyFixture.h"
+#include "tables/rows/buffs/A_AttributeData.h"
+#include "tables/rows/equipment/A_EquipData.h"
+#include "tables/rows/texts/Configuration.h"
+#include "tables/rows/windows/ColorData.h"
 
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/drops/DropGroupNormalData.h"
@@ -13,9 +13,9 @@
 #include "tables/rows/economy/A_TimeOnlineData.h"
 #include "tables/rows/economy/EverydayCountData.h"
 #include "tables/rows/economy/MainBoxData.h"
+#include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "tables/rows/economy/MaterialData.h"
 
 using namespace NuroGame;
 
@@ -33,11 +33,11 @@ public:
             row.Interval = economytest::kInterval;
             refills.push_back(row);
         }
-        economytest::Write(p, refills);
+        economytest::WriteRows(p, refills);
         EverydayCountData buyPP;
         buyPP.index = 10;
         buyPP.MaxCount = 2;
-        economytest::Write<EverydayCountData>(p, {buyPP});
+        economytest::WriteRows<EverydayCountData>(p, {buyPP});
         std::vector<A_CostData> costs;
         for (auto [id, diamonds] : std::vector<std::pair<int, int>>{{6, 20}, {10, 30}}) {
             A_CostData row;
@@ -46,8 +46,8 @@ public:
             row.CostArray[0] = diamonds;
             costs.push_back(row);
         }
-        economytest::Write(p, costs);
-        economytest::Write<ModifyExcelData>(p, {});
+        economytest::WriteRows(p, costs);
+        economytest::WriteRows<ModifyExcelData>(p, {});
 
         // The main chest: level 1 rolls 50 gold and two materials, level 2 80 gold; the first chest 100 gold.
         std::vector<MainBoxData> levels;
@@ -61,7 +61,7 @@ public:
             row.WeaponLv = level;
             levels.push_back(row);
         }
-        economytest::Write(p, levels);
+        economytest::WriteRows(p, levels);
         std::vector<DropGroupNormalData> normal;
         std::vector<DropGroupSpecialData> special;
         for (auto [group, gold, material] :
@@ -76,14 +76,14 @@ public:
             s.MaterialDropID = material;
             special.push_back(s);
         }
-        economytest::Write(p, normal);
-        economytest::Write(p, special);
+        economytest::WriteRows(p, normal);
+        economytest::WriteRows(p, special);
         DropMaterialData draw;
         draw.Level = 1;
         draw.Min = 2;
         draw.Max = 2;
         draw.MaterialPArray = {Xfloat(1.0f), Xfloat(1.0f)};
-        economytest::Write<DropMaterialData>(p, {draw});
+        economytest::WriteRows<DropMaterialData>(p, {draw});
         std::vector<DropMaterialIndexID> materials;
         for (int index : {0, 1}) {
             DropMaterialIndexID m;
@@ -91,18 +91,18 @@ public:
             m.MaterialID = 700 + index;
             materials.push_back(m);
         }
-        economytest::Write(p, materials);
+        economytest::WriteRows(p, materials);
         // No scrolls: the rolled materials drop as they are.
-        economytest::Write(p, std::vector<Roguelike_ScrollData>{});
+        economytest::WriteRows(p, std::vector<Roguelike_ScrollData>{});
         // Granting through the hero reads the attribute rows of what is granted.
-        economytest::Write(p, std::vector<A_AttributeData>{});
-        economytest::Write(p, std::vector<A_EquipData>{});
-        economytest::Write(p, std::vector<ColorData>{});
+        economytest::WriteRows(p, std::vector<A_AttributeData>{});
+        economytest::WriteRows(p, std::vector<A_EquipData>{});
+        economytest::WriteRows(p, std::vector<ColorData>{});
         // The profile reads its starting hero from the game's configuration row.
         Configuration config;
         config.ConfigureID = 2;
-        economytest::Write(p, std::vector<Configuration>{config});
-        economytest::Write(p, std::vector<Roguelike_DefaultMaterial>{});
+        economytest::WriteRows(p, std::vector<Configuration>{config});
+        economytest::WriteRows(p, std::vector<Roguelike_DefaultMaterial>{});
         // What the bag reads when the main chest's materials are granted.
         std::vector<MaterialData> kinds;
         for (int id : {700, 701}) {
@@ -111,7 +111,7 @@ public:
             m.Quality = Xint(1);
             kinds.push_back(m);
         }
-        economytest::Write(p, kinds);
+        economytest::WriteRows(p, kinds);
     }
 };
 

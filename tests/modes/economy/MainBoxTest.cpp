@@ -1,7 +1,7 @@
 #include "EconomyFixture.h"
 
+#include "base/bus/NoticeUI.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"

@@ -1,10 +1,10 @@
 #include "EconomyFixture.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "core/items/ItemObj.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
-#include "gear/items/ItemObj.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
 #include "modes/economy/PPAddFrame.h"

@@ -1,6 +1,6 @@
 #include "EconomyFixture.h"
 
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
 #include "modes/economy/PPModule.h"

@@ -3,11 +3,10 @@
 // from real maps with the game's own hero and enemies, in the real "scene_new" with its window root), the
 // client log kept offline, analytics calls recorded, and probes on the notices the controllers send. Shared
 // by the switch and the stage programs.
-#include "../../tables/framework/TableAssets.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "combat/fight/FightModule.h"
-#include "core/bus/NoticeUI.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "gear/items/ItemModule.h"
 #include "host/net/Http.h"
 #include "host/scene/Object.h"
@@ -19,6 +18,7 @@
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/creatures/ZZZ_EnimyData.h"

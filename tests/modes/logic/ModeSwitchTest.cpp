@@ -6,44 +6,28 @@
 #include "host/scene/Scene.h"
 #include "host/scene/World.h"
 #include "host/widgets/Canvas.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
+#include "kit/popup/PopNoticeModule.h"
+#include "modes/daily/ProcessExp.h"
+#include "modes/daily/ProcessMoney.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/ModeTools.h"
 #include "modes/logic/ProcessNormal.h"
+#include "modes/logic/ProcessOld.h"
 #include "modes/results/ResultModule.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
-#include "ui/popup/PopNoticeModule.h"
+#include "modes/roguelike/ProcessRoguelike.h"
+#include "modes/stages/ProcessLevel.h"
+#include "modes/tower/ProcessTower.h"
 #include "ui/topbar/Topbar.h"
 
 using namespace modetest;
 
 namespace {
 
-// A controller that only says which operation the room notices reached.
-class RecordingProcess : public ProcessNormal {
-public:
-    static inline std::vector<std::string> *calls = nullptr;
-    void ActiveRoom() override { calls->push_back("active"); }
-    void ClearRoom() override { calls->push_back("clear"); }
-    void OutRoom(int door) override { calls->push_back("out" + std::to_string(door)); }
-    void CloseResult() override { calls->push_back("result"); }
-};
-
 class ModeSwitchTest : public ModeTest {
 protected:
-    ~ModeSwitchTest() override {
-        for (ProcessType t : {ProcessType::Tower, ProcessType::Money, ProcessType::Exp})
-            LogicModule::RegisterProcess(t, nullptr);
-        RecordingProcess::calls = nullptr;
-    }
-    // Stand-ins for the controllers other folders own, so the switch's own rules can be seen.
-    void RegisterStandIns() {
-        RecordingProcess::calls = &calls;
-        for (ProcessType t : {ProcessType::Tower, ProcessType::Money, ProcessType::Exp})
-            LogicModule::RegisterProcess(t, [] { return std::make_shared<RecordingProcess>(); });
-    }
     std::string ActiveScene() { return World().Scenes().ActiveSceneName(); }
-    std::vector<std::string> calls;
 };
 
 TEST_F(ModeSwitchTest, EnteringTheHomeCityBuildsItsRoomOnceTheFreshSceneIsActive) {
@@ -143,15 +127,14 @@ TEST_F(ModeSwitchTest, TheRandomMapPoolEndsAtTheFirstEmptyEntry) {
 }
 
 TEST_F(ModeSwitchTest, ReliveAllowanceIsSetByTheModeEntered) {
-    RegisterStandIns();
     EXPECT_EQ(Logic().ReliveTime(), 2); // absent key
     struct Case {
         ProcessType type;
         int expected;
     };
     const Case cases[] = {
-        {ProcessType::Level, 2}, {ProcessType::Exp, 2},    {ProcessType::Tower, 0},
-        {ProcessType::Money, 1}, {ProcessType::Normal, 1}, {ProcessType::Old, 1},
+        {ProcessType::Level, 2},  {ProcessType::Exp, 2}, {ProcessType::Tower, 0},     {ProcessType::Money, 1},
+        {ProcessType::Normal, 1}, {ProcessType::Old, 1}, {ProcessType::Roguelike, 1},
     };
     for (const Case &c : cases) {
         Logic().SetReliveTime(1);
@@ -161,24 +144,92 @@ TEST_F(ModeSwitchTest, ReliveAllowanceIsSetByTheModeEntered) {
     }
 }
 
-TEST_F(ModeSwitchTest, RoomNoticesReachTheLiveControllersOperations) {
-    RegisterStandIns();
-    Enter(ProcessType::Money, 1);
-    Send(NoticeID::ACTIVE_ROOM);
-    Send(NoticeID::CLEAR_ROOM);
-    Send(NoticeID::FINISH_ROOM, Args{3});
-    Send(NoticeID::FINISH_ROOM);
-    Send(NoticeID::FINISH_ROOM, Args{2.0f});
-    Send(NoticeID::CLOSE_RESULT);
-    Send(NoticeID::BATTLE_OVER);
-    EXPECT_EQ(calls, (std::vector<std::string>{"active", "clear", "out3", "out0", "out2", "result"}));
+template <class T> bool Is(ProcessBase *p) {
+    return dynamic_cast<T *>(p) != nullptr;
+}
 
-    // Entering the same mode again closes the old controller: only the new one answers.
-    Enter(ProcessType::Money, 1);
-    calls.clear();
-    Send(NoticeID::CLEAR_ROOM);
-    EXPECT_EQ(calls, (std::vector<std::string>{"clear"}));
-    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::CLEAR_ROOM), 1u);
+TEST_F(ModeSwitchTest, EveryModeGetsItsOwnControllerAndTheOneBeforeStopsHearingTheRooms) {
+    struct Case {
+        ProcessType type;
+        int value;
+        bool (*is)(ProcessBase *);
+        const char *scene;
+    };
+    // Each step leaves the mode before, also a mode for itself again.
+    const Case cases[] = {
+        {ProcessType::Normal, 0, Is<ProcessNormal>, ProcessBase::RoomScene},
+        {ProcessType::Level, 1, Is<ProcessLevel>, ProcessBase::RoomScene},
+        {ProcessType::Level, 7, Is<ProcessLevel>, ProcessBase::RoomScene},
+        {ProcessType::Tower, 1, Is<ProcessTower>, ProcessBase::RoomScene},
+        {ProcessType::Money, 1, Is<ProcessMoney>, ProcessBase::RoomScene},
+        {ProcessType::Exp, 1, Is<ProcessExp>, ProcessBase::RoomScene},
+        {ProcessType::Roguelike, 1, Is<ProcessRoguelike>, ProcessBase::RoomScene},
+        {ProcessType::Old, 3, Is<ProcessOld>, ProcessBase::OldScene},
+        {ProcessType::Normal, 0, Is<ProcessNormal>, ProcessBase::RoomScene},
+    };
+    std::shared_ptr<ProcessBase> before;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type) * 100 + c.value);
+        Logic().EnterNext(c.type, c.value);
+        ProcessBase *live = Logic().Process();
+        ASSERT_NE(live, nullptr);
+        EXPECT_TRUE(c.is(live));
+        EXPECT_NE(live, before.get()) << "a fresh controller every time";
+        EXPECT_EQ(Logic().PType(), c.type);
+        EXPECT_EQ(Logic().Value(), c.value);
+        if (before) {
+            EXPECT_FALSE(before->Subscribed()) << "the controller before is closed";
+        }
+        // The legacy mode listens to no room; every other one is the only controller that does (the last fight
+        // room, still standing until the scene goes, hears the activation too).
+        const bool rooms = c.type != ProcessType::Old;
+        EXPECT_EQ(live->Subscribed(), rooms);
+        for (NoticeID id : {NoticeID::CLEAR_ROOM, NoticeID::FINISH_ROOM, NoticeID::CLOSE_RESULT})
+            EXPECT_EQ(NoticeUI::HandlerCount(id), rooms ? 1u : 0u) << static_cast<int>(id);
+        Step();
+        EXPECT_EQ(ActiveScene(), c.scene);
+        before = live->shared_from_this();
+    }
+    EXPECT_FALSE(log.HasError("EnterNext"));
+}
+
+TEST_F(ModeSwitchTest, AModeWithoutAControllerKeepsTheLiveOne) {
+    Enter(ProcessType::Normal, 0);
+    ProcessBase *live = Logic().Process();
+    for (int type : {static_cast<int>(ProcessType::Tutorial), 8, -1}) {
+        Logic().EnterNext(static_cast<ProcessType>(type), 3);
+        EXPECT_EQ(Logic().Process(), live) << type;
+        EXPECT_EQ(Logic().PType(), ProcessType::Normal);
+        EXPECT_EQ(Logic().Value(), 0);
+        EXPECT_TRUE(live->Subscribed());
+    }
+    EXPECT_TRUE(log.HasError("EnterNext"));
+}
+
+TEST_F(ModeSwitchTest, AfterLogoutTheNextModeOpensWithoutClosingTheClosedControllerAgain) {
+    Enter(ProcessType::Normal, 0);
+    std::shared_ptr<ProcessBase> closed = Logic().Process()->shared_from_this();
+    Logic().LogoutClose();
+    EXPECT_FALSE(closed->Subscribed());
+    EXPECT_EQ(Logic().PType(), ProcessType::Normal) << "logout leaves the mode as it was";
+    Enter(ProcessType::Level, 1);
+    EXPECT_NE(Logic().Process(), closed.get());
+    EXPECT_EQ(NoticeUI::HandlerCount(NoticeID::FINISH_ROOM), 1u);
+    EXPECT_EQ(RoomsBuilt(), 2);
+    EXPECT_EQ(Logic().RoomID(), 10101);
+}
+
+TEST_F(ModeSwitchTest, ALeavingRoomReachesTheControllerWhetherItsDoorComesAsAWholeNumberAFloatOrNotAtAll) {
+    for (Args args : {Args{3}, Args{}, Args{2.0f}}) {
+        Enter(ProcessType::Normal, 0);
+        ASSERT_EQ(Logic().RoomID(), 1100);
+        Send(NoticeID::FINISH_ROOM, args);
+        EXPECT_EQ(Logic().RoomID(), -1);
+    }
+    // Other notices reach no operation.
+    Enter(ProcessType::Normal, 0);
+    Send(NoticeID::BATTLE_OVER);
+    EXPECT_EQ(Logic().RoomID(), 1100);
 }
 
 TEST_F(ModeSwitchTest, LeavingTheHomeCityByADoorOnlyForgetsTheRoom) {
@@ -196,7 +247,7 @@ TEST_F(ModeSwitchTest, WithoutAControllerRoomIDAndLogoutAreNeutral) {
     EXPECT_TRUE(log.HasError("Process == null"));
     Logic().LogoutClose();
     EXPECT_EQ(Logic().Process(), nullptr);
-    // A mode whose controller nobody has registered changes nothing.
+    // A mode without a controller changes nothing.
     Logic().EnterNext(ProcessType::Tutorial, 1);
     EXPECT_EQ(Logic().Process(), nullptr);
     EXPECT_TRUE(log.HasError("EnterNext"));

@@ -1,5 +1,5 @@
-#include "../../ui/frame/ModeScope.h"
-#include "ui/frame/WindowFixture.h"
+#include "../../kit/frame/ModeScope.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "combat/fight/FightModule.h"
 #include "core/tools/Tools.h"
@@ -12,10 +12,10 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/widgets/ItemBar.h"
+#include "kit/widgets/ItemList.h"
 #include "modes/results/ResultLogic.h"
 #include "online/startup/ServerLogModule.h"
-#include "ui/widgets/ItemBar.h"
-#include "ui/widgets/ItemList.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,22 +26,10 @@ using uitest::NoticeLog;
 
 namespace {
 
-// A stage controller standing in a room of the meadow theme (room 10101 of the shipped tables).
-class InRoom : public ProcessBase {
-public:
-    void OpenStage(int value) override {
-        stageID = value;
-        current_room_ID = 10101;
-    }
-    void CloseStage() override {}
-};
-
 class ResultWindowTest : public uitest::WindowTest {
 protected:
-    ResultWindowTest() {
-        LogicModule::RegisterProcess(ProcessType::Level, [] { return std::make_shared<InRoom>(); });
-        LogicModule::Instance()->EnterNext(ProcessType::Level, 1);
-    }
+    // In the first room of stage 1, room 10101 of the meadow theme.
+    ResultWindowTest() { ModeScope::Enter(ProcessType::Level, 1); }
     ~ResultWindowTest() override { host::Render::Stop(); }
 
     // What a fight leaves behind: its records and the run's pickups.
@@ -156,9 +144,7 @@ TEST_F(ResultWindowTest, ClosingStaysInTheRoomOrLeadsHomeToThePortal) {
     };
     for (Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.frame << " portal " << ArgsTool::Get<int>(&c.args, 2, -1));
-        // The way home only switches the mode here: a real home city would load its scene over the test's.
-        LogicModule::RegisterProcess(ProcessType::Normal, [] { return std::make_shared<uitest::ModeOnly>(); });
-        LogicModule::Instance()->EnterNext(ProcessType::Level, 1);
+        ModeScope::Enter(ProcessType::Level, 1);
         NoticeLog closeResult(NoticeID::CLOSE_RESULT);
         NoticeLog closed(NoticeID::FRAME_CLOSE);
         Open(c.args);
@@ -170,8 +156,9 @@ TEST_F(ResultWindowTest, ClosingStaysInTheRoomOrLeadsHomeToThePortal) {
         EXPECT_EQ(ArgsTool::Get<int>(&closed.calls[0], 0), c.frame);
         EXPECT_EQ(closeResult.calls.size(), c.staysInRoom ? 1u : 0u);
         EXPECT_EQ(LogicModule::Instance()->PType(), c.staysInRoom ? ProcessType::Level : ProcessType::Normal);
-        if (!c.staysInRoom)
+        if (!c.staysInRoom) {
             EXPECT_EQ(LogicModule::Instance()->Value(), c.portal);
+        }
         const auto &queue = ServerLogModule::Instance()->Queue();
         EXPECT_NE(std::find(queue.begin(), queue.end(), "[" + ServerLogModule::Join({2, 9}) + "]"), queue.end());
         // A second tap while the window plays its way out does nothing.

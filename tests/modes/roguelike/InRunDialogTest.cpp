@@ -1,5 +1,5 @@
-#include "../../ui/frame/ModeScope.h"
-#include "ui/frame/WindowFixture.h"
+#include "../../kit/frame/ModeScope.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "core/profile/DataModule.h"
 #include "core/time/TimerModule.h"
@@ -139,7 +139,7 @@ TEST_F(InRunDialogTest, RefusingEndsTheRunOrShowsTheLostStageResult) {
                           {ProcessType::Roguelike, true, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        ModeScope::Enter(c.mode);
+        ModeScope::EnterClosed(c.mode);
         AnalyticsFacade::Clear();
         SetDiamonds(3);
         TimerModule::Instance()->StartTime(TimerLogic_StageMoney::TimerName, 60.0f, [] {});

@@ -1,15 +1,15 @@
 // Scrolls on fixture tables: the drop substitution down the default chain, charging, a scroll item's push,
 // the push offer of the home city, and the start-up check and repair of the profile values.
 #include "modes/scrolls/ScrollModule.h"
-#include "../../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/codec/Random.h"
 #include "host/store/KeyValueStore.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"

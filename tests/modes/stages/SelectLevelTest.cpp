@@ -1,10 +1,9 @@
 // The stage selection window on its shipped template, against the real stage progress, profile and mode
 // switch, with fixture stages: the ladder a player sees, the multiplier, the cost and the start.
 #include "../../host/widgets/WidgetFixture.h"
-#include "../../tables/framework/TableAssets.h"
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "host/armature/Armature.h"
@@ -14,12 +13,13 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/widgets/NuroBlockScroll.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/LevelModule.h"
 #include "modes/stages/SelectLevelItem.h"
 #include "modes/stages/SelectlevelLogic.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
-#include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/economy/MaterialData.h"
@@ -30,9 +30,9 @@
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/texts/LanguageData.h"
+#include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponLevelStyleData.h"
 #include "tables/rows/windows/ColorData.h"
-#include "ui/widgets/NuroBlockScroll.h"
 
 #include <map>
 

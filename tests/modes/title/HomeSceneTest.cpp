@@ -1,9 +1,9 @@
 #include "online/account/AccountFixture.h"
 
+#include "compose/startup/Startup.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
 #include "core/profile/DataModule.h"
-#include "core/startup/Startup.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/FrameTools.h"
@@ -20,14 +20,14 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/title/HomeNoticeBoardLogic.h"
 #include "modes/title/HomeScene.h"
 #include "online/account/AccountEvent.h"
 #include "online/live/NoticeModule.h"
 #include "online/sdk/SDK_Configs.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The login flow against the channel stand-in and the real local server on loopback.
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
-#include "core/registry/RootModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"

@@ -245,11 +245,13 @@ TEST_F(LoginTest, ServerErrorsShowTheirDialogs) {
         for (auto &f : frames.calls)
             ids.push_back(ArgsTool::Get<int>(&f, 0));
         EXPECT_EQ(ids, c.frameIds);
-        if (c.tip)
+        if (c.tip) {
             EXPECT_EQ(ArgsTool::Get<std::string>(&frames.calls.back(), 2), c.tip);
+        }
         ASSERT_EQ(errors.calls.size(), c.errorLine ? 1u : 0u);
-        if (c.errorLine)
+        if (c.errorLine) {
             EXPECT_EQ(ArgsTool::Get<std::string>(&errors.calls[0], 0), c.errorLine);
+        }
     }
     errors.calls.clear();
     account->ErrorHandler(ServerModule::ErrorType::Parse, "not base64", json(), nullptr);

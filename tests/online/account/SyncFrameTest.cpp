@@ -1,4 +1,4 @@
-#include "ui/frame/WindowFixture.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "core/locale/LocalModule.h"
 #include "core/tools/ButtonData.h"

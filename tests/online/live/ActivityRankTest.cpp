@@ -3,9 +3,9 @@
 #include "core/time/DayModule.h"
 #include "core/tools/Tools.h"
 #include "host/codec/Base64.h"
+#include "kit/popup/PopNoticeModule.h"
 #include "online/live/ActivityModule.h"
 #include "online/live/TopNModule.h"
-#include "ui/popup/PopNoticeModule.h"
 
 using namespace NuroGame;
 using livetest::LiveTest;

@@ -2,7 +2,6 @@
 // the fixture tables. The language table is empty, so every text shows its key.
 #include "LiveFixture.h"
 
-#include "../../tables/framework/TableAssets.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/MailStruct.h"
 #include "core/time/DayModule.h"
@@ -15,6 +14,7 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "host/widgets/Toggle.h"
+#include "kit/widgets/Itemicon.h"
 #include "online/live/ActivityLogic.h"
 #include "online/live/ActivityModule.h"
 #include "online/live/CardFrame.h"
@@ -27,9 +27,9 @@
 #include "online/live/RedeemGiftLogic.h"
 #include "online/live/WeeklyModule.h"
 #include "online/sdk/AnalyticsFacade.h"
+#include "support/TableAssets.h"
 #include "tables/rows/economy/ItemData.h"
 #include "tables/rows/texts/LanguageData.h"
-#include "ui/widgets/Itemicon.h"
 
 using namespace NuroGame;
 using livetest::LiveTest;
@@ -252,8 +252,9 @@ TEST_F(MailWindowTest, TheMailboxListsSharedMailFirstAndRowsOpenTheMailOfTheirOw
     post->SetMailState(true, "s2", static_cast<int>(MailState::Read));
     ASSERT_EQ(box->RowCount(), 2);
     for (PostItem *item : box->content->GetComponentsInChildren<PostItem>())
-        if (item->GetObject()->ActiveSelf())
+        if (item->GetObject()->ActiveSelf()) {
             EXPECT_FALSE(Shown(item->reddot)) << TextOf(item->title);
+        }
 }
 
 TEST_F(MailWindowTest, AnAttachmentIsClaimedOnceFromTheDetailAndShownAsReceivedAfter) {

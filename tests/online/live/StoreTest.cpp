@@ -5,6 +5,7 @@
 #include "host/net/Http.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
+#include "kit/popup/PopNoticeModule.h"
 #include "online/account/AccountModule.h"
 #include "online/account/ChannelSDK.h"
 #include "online/account/TolvekAccountModule.h"
@@ -12,7 +13,6 @@
 #include "online/live/StoreModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/server/ServerModule.h"
-#include "ui/popup/PopNoticeModule.h"
 
 #include <tsl/ordered_set.h>
 

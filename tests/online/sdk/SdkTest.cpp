@@ -1,7 +1,7 @@
+#include "base/registry/RootModule.h"
 #include "core/audio/AudioModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "gear/heroes/PlayerModule.h"
 #include "host/log/Log.h"
@@ -108,9 +108,17 @@ TEST_F(SdkTest, NumberedFunnelSteps) {
     };
     const std::vector<Case> cases = {
         {"unbroken run", false, false, {0, 1, 2}, {"LoginProcess00", "LoginProcess01", "LoginProcess02"}},
-        {"a skipped step ends the run", false, false, {0, 1, 2, 4, 5}, {"LoginProcess00", "LoginProcess01", "LoginProcess02"}},
+        {"a skipped step ends the run",
+         false,
+         false,
+         {0, 1, 2, 4, 5},
+         {"LoginProcess00", "LoginProcess01", "LoginProcess02"}},
         {"a repeated step ends it too", false, false, {0, 1, 1, 2}, {"LoginProcess00", "LoginProcess01"}},
-        {"step 0 starts again", false, false, {0, 1, 0, 1}, {"LoginProcess00", "LoginProcess01", "LoginProcess00", "LoginProcess01"}},
+        {"step 0 starts again",
+         false,
+         false,
+         {0, 1, 0, 1},
+         {"LoginProcess00", "LoginProcess01", "LoginProcess00", "LoginProcess01"}},
         {"no step 0, nothing", false, false, {1, 2}, {}},
         {"first login with an account on the device", true, true, {0, 1, 2}, {}},
         {"first login on a fresh device", false, true, {0, 1}, {"FirstLoginProcess00", "FirstLoginProcess01"}},
@@ -349,10 +357,9 @@ TEST_F(SdkTest, PermissionsAskTheGameListMergedWithTheProviders) {
     std::optional<PermissionModule::Results> answer;
     PermissionModule::Instance()->RequestNes([&](const std::optional<PermissionModule::Results> &r) { answer = r; });
 
-    const std::vector<std::string> asked = {"android.permission.WRITE_EXTERNAL_STORAGE",
-                                            "android.permission.READ_EXTERNAL_STORAGE",
-                                            "android.permission.READ_PHONE_STATE",
-                                            "android.permission.ACCESS_WIFI_STATE"};
+    const std::vector<std::string> asked = {
+        "android.permission.WRITE_EXTERNAL_STORAGE", "android.permission.READ_EXTERNAL_STORAGE",
+        "android.permission.READ_PHONE_STATE", "android.permission.ACCESS_WIFI_STATE"};
     ASSERT_EQ(host::Permissions::Asked().size(), 1u);
     EXPECT_EQ(host::Permissions::Asked()[0], asked);
     ASSERT_TRUE(answer.has_value());

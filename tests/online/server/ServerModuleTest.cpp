@@ -1,7 +1,7 @@
 #include "online/server/ServerModule.h"
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "host/codec/Base64.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"

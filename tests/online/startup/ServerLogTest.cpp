@@ -1,5 +1,5 @@
+#include "base/registry/RootModule.h"
 #include "core/config/ConfigModule.h"
-#include "core/registry/RootModule.h"
 #include "host/net/Http.h"
 #include "host/platform/Settings.h"
 #include "host/store/KeyValueStore.h"

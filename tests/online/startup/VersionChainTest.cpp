@@ -1,6 +1,6 @@
 #include "online/account/AccountFixture.h"
 
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/time/TimeModule.h"
 #include "host/codec/Base64.h"
 #include "host/hotfix/Hotfix.h"

@@ -1,7 +1,7 @@
-#include "../framework/TableAssets.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/tools/ToolsInGame.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/rows/stages/TowerDayData.h"
 
 #include <gtest/gtest.h>

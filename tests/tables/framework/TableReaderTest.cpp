@@ -1,5 +1,5 @@
-#include "TableAssets.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/creatures/CreatureData.h"

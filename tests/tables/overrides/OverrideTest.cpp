@@ -1,9 +1,9 @@
-#include "../framework/TableAssets.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "core/time/DayModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/tools/ToolsInGame.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/framework/ModifyExcelModule.h"
 #include "tables/rows/buffs/A_GenusData.h"
@@ -33,11 +33,7 @@ ModifyExcelData Modify(int id, std::string table, int key, std::string field, st
     return m;
 }
 
-std::vector<Xint> Ints(std::initializer_list<int> values) {
-    std::vector<Xint> out;
-    for (int v : values) out.emplace_back(v);
-    return out;
-}
+using nurotest::Ints;
 
 class TableRulesTest : public nurotest::HostTest {
 protected:
@@ -73,7 +69,8 @@ protected:
         });
 
         std::vector<TowerDayData> days(3);
-        for (int i = 0; i < 3; ++i) days[i].Index = i;
+        for (int i = 0; i < 3; ++i)
+            days[i].Index = i;
         assets.Write(days);
         std::vector<TowerEnimyGroupData> groups(1);
         groups[0].Index = 30000;
@@ -101,7 +98,7 @@ protected:
         delete root;
     }
     void TearDown() override { RootModule::DestroyInstance(); }
-    static inline nurotest::TempDir* root = nullptr;
+    static inline nurotest::TempDir *root = nullptr;
 };
 
 TEST_F(TableRulesTest, OverridesPatchCopiesThatStandForEveryCaller) {
@@ -187,7 +184,8 @@ TEST_F(TableRulesTest, DayIndexAndDayRule) {
 TEST_F(TableRulesTest, PoolRuleDrawsOnlyLeadingCandidates) {
     EXPECT_EQ(ToolsInGame::TestCreatureIDRandom(10000), 10000);
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(ToolsInGame::TestCreatureIDRandom(10001));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(ToolsInGame::TestCreatureIDRandom(10001));
     EXPECT_EQ(seen, (std::set<int>{5, 8}));
     // No candidate: the first element as it stands.
     EXPECT_EQ(ToolsInGame::TestCreatureIDRandom(10005), 0);

@@ -1,6 +1,6 @@
-#include "../framework/TableAssets.h"
-#include "core/registry/RootModule.h"
+#include "base/registry/RootModule.h"
 #include "support/HostFixture.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/maps/DataExtensionInGame.h"
 #include "tables/rows/maps/RoomData.h"

@@ -11,15 +11,15 @@
 #include "host/widgets/CanvasScaler.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/layout/NuroScaleRoot.h"
 #include "tables/rows/creatures/HeroData.h"
+#include "tables/rows/economy/StoreData.h"
 #include "tables/rows/talents/TalentData.h"
 #include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/texts/SoundData.h"
-#include "tables/rows/economy/StoreData.h"
 #include "tables/rows/weapons/PracticeData.h"
 #include "tables/rows/windows/FrameTolvekData.h"
-#include "ui/layout/NuroScaleRoot.h"
 
 namespace controlfix {
 

@@ -1,4 +1,4 @@
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
 #include "host/input/Input.h"
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"

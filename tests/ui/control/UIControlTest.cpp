@@ -5,12 +5,12 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/ModeScope.h"
 #include "online/startup/ServerLogModule.h"
 #include "ui/control/EventHandler.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
 #include "ui/control/UIControl.h"
-#include "ui/frame/ModeScope.h"
 #include "ui/settings/SetModule.h"
 
 using namespace controlfix;

@@ -1,6 +1,6 @@
-#include "core/bus/NoticeUI.h"
+#include "base/bus/NoticeUI.h"
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/weapons/BagModule.h"

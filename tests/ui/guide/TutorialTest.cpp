@@ -1,4 +1,4 @@
-#include "ui/frame/WindowFixture.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"

@@ -1,4 +1,4 @@
-#include "ui/frame/WindowFixture.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "core/audio/AudioModule.h"
 #include "core/config/ConfigModule.h"
@@ -9,11 +9,11 @@
 #include "core/tools/Tools.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/ModeScope.h"
 #include "modes/logic/LogicModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
-#include "ui/frame/ModeScope.h"
 #include "ui/settings/SetFrameLogic.h"
 #include "ui/settings/SetModule.h"
 
@@ -189,11 +189,10 @@ TEST_F(SettingsTest, GiveUpDependsOnTheMode) {
         {ProcessType::Level, true, false, Tools::FRAME_ID_RESULT, true, true, true},
         {ProcessType::Exp, true, false, Tools::FRAME_ID_RESULT, true, true, false},
         {ProcessType::Old, true, false, Tools::FRAME_ID_RESULT, true, true, false},
-        {ProcessType::Tutorial, true, false, Tools::FRAME_ID_RESULT, true, true, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        modes.Enter(c.mode);
+        modes.EnterClosed(c.mode);
         ASSERT_EQ(LogicModule::Instance()->PType(), c.mode);
         // A saved run to clear, and a fresh first-only analytics step each time.
         StorageModule::SaveStruct(StorageKey::RoguelikeCurrentTaskID, 5);

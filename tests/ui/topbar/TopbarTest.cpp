@@ -12,13 +12,13 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
+#include "kit/frame/ModeScope.h"
+#include "kit/frame/NuroFrame.h"
+#include "kit/frame/NuroFrameManager.h"
+#include "kit/widgets/NuroCoinText.h"
+#include "kit/widgets/NuroMultiprogressbar.h"
 #include "online/live/PostModule.h"
-#include "ui/frame/ModeScope.h"
-#include "ui/frame/NuroFrame.h"
-#include "ui/frame/NuroFrameManager.h"
 #include "ui/topbar/Topbar.h"
-#include "ui/widgets/NuroCoinText.h"
-#include "ui/widgets/NuroMultiprogressbar.h"
 
 using namespace controlfix;
 

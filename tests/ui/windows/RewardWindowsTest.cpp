@@ -1,5 +1,5 @@
-#include "../frame/ModeScope.h"
-#include "ui/frame/WindowFixture.h"
+#include "../../kit/frame/ModeScope.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
@@ -10,11 +10,11 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "ui/widgets/CrystalIcon.h"
-#include "ui/widgets/ItemBar.h"
-#include "ui/widgets/ItemList.h"
-#include "ui/widgets/Itemicon.h"
-#include "ui/widgets/ValueIcon.h"
+#include "kit/widgets/CrystalIcon.h"
+#include "kit/widgets/ItemBar.h"
+#include "kit/widgets/ItemList.h"
+#include "kit/widgets/Itemicon.h"
+#include "kit/widgets/ValueIcon.h"
 #include "ui/windows/BoxLogic.h"
 #include "ui/windows/ItemListLogic.h"
 #include "ui/windows/NewBoxLogic.h"
@@ -172,7 +172,6 @@ TEST_F(RewardWindowsTest, ATapDuringTheOpeningStopsItAndShowsTheFirstPageAtOnce)
 }
 
 TEST_F(RewardWindowsTest, ClosingAsksForTheFightTutorialOnlyInTheHomeCityBetweenTheTwoTutorials) {
-    ModeScope modes;
     struct Case {
         ProcessType mode;
         bool box, fight, asked;
@@ -182,7 +181,7 @@ TEST_F(RewardWindowsTest, ClosingAsksForTheFightTutorialOnlyInTheHomeCityBetween
                  {ProcessType::Level, true, false, false}};
     for (const Case &c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode) * 100 + c.box * 10 + c.fight);
-        ModeScope::Enter(c.mode);
+        ModeScope::EnterClosed(c.mode);
         DataModule::Instance()->SetTutorialRecord(static_cast<int>(TutorialIDEnum::Box), c.box);
         DataModule::Instance()->SetTutorialRecord(static_cast<int>(TutorialIDEnum::Fight), c.fight);
         NoticeLog tutorial(NoticeID::MAINCITY_TUTORIAL_SHOW);
@@ -190,8 +189,9 @@ TEST_F(RewardWindowsTest, ClosingAsksForTheFightTutorialOnlyInTheHomeCityBetween
         FinishOpening();
         TapNext(w);
         ASSERT_EQ(tutorial.calls.size(), c.asked ? 1u : 0u);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_EQ(ArgsTool::Get<int>(&tutorial.calls[0], 0), static_cast<int>(TutorialIDEnum::Fight));
+        }
         StepSeconds(1);
         EXPECT_EQ(Open(REVEAL), 0u);
     }

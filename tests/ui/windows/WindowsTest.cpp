@@ -1,4 +1,4 @@
-#include "ui/frame/WindowFixture.h"
+#include "kit/frame/WindowFixture.h"
 
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
@@ -168,7 +168,7 @@ TEST_F(WindowsTest, ConnectAndRateWindowsCloseThroughTheirButtons) {
     auto connect = manager->FramesOf(CONNECT);
     ASSERT_EQ(connect.size(), 1u);
     StepSeconds(0.5);
-    TapOn(connect[0]->Window()->Find("Box/Close"));
+    TapOn(connect[0]->Window()->Find("Box/ConnectClose"));
     EXPECT_TRUE(connect[0]->IsClosing);
     StepSeconds(0.5);
 

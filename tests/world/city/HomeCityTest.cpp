@@ -1,8 +1,8 @@
 // The shipped home city as a player reaches it: the mode switch builds the city from its map, every object
 // the map names stands there, and the stage gate's action button opens the stage selection window, whose
 // start button enters the first stage. Drawn headless; the pictures go to NURO_SHOT_DIR when it is set.
+#include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
-#include "core/registry/RootModule.h"
 #include "core/tools/Tools.h"
 #include "host/physics/CircleCollider2D.h"
 #include "host/physics/Physics.h"
@@ -17,11 +17,11 @@
 #include "host/widgets/CanvasScaler.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
+#include "kit/frame/NuroFrameManager.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/stages/SelectlevelLogic.h"
 #include "support/HostFixture.h"
 #include "tables/rows/economy/A_CheckinData.h"
-#include "ui/frame/NuroFrameManager.h"
 #include "world/objects/NPC_Hero.h"
 #include "world/objects/NPC_MainBox.h"
 #include "world/objects/NPC_Topn.h"

@@ -1,9 +1,9 @@
 #pragma once
 // The fixture tables of the map-object tests: one set for the whole program, since a process reads each
 // table once. The objects use the shipped templates and art; the rows here point at them.
-#include "../../tables/framework/TableAssets.h"
 #include "../WorldFixture.h"
-#include "core/bus/NoticeID.h"
+#include "base/bus/NoticeID.h"
+#include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"

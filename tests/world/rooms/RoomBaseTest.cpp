@@ -5,7 +5,6 @@
 #include "combat/camera/FollowTarget.h"
 #include "combat/creature/Creature.h"
 #include "combat/enemies/BirthHex.h"
-#include "combat/enemies/EnimyStruct.h"
 #include "core/profile/DataModule.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/storage/StorageModule.h"
@@ -14,13 +13,17 @@
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/heroes/HerosModule.h"
+#include "host/codec/Random.h"
 #include "host/net/Http.h"
 #include "host/physics/Collider2D.h"
 #include "host/physics/Physics.h"
+#include "host/physics/Rigidbody2D.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
+#include "kit/frame/ModeScope.h"
+#include "kit/popup/PopNoticeModule.h"
 #include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/economy/MainBoxModule.h"
 #include "modes/logic/LogicModule.h"
@@ -32,6 +35,7 @@
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/framework/ModifyExcelData.h"
+#include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/economy/A_CheckinData.h"
 #include "tables/rows/maps/MainCityTemplatesData.h"
@@ -40,12 +44,11 @@
 #include "tables/rows/maps/ZZZ_TitleData.h"
 #include "tables/rows/npc/NPCData.h"
 #include "tables/rows/texts/Configuration.h"
-#include "ui/frame/ModeScope.h"
-#include "ui/popup/PopNoticeModule.h"
 #include "world/map/TransformLogic.h"
 #include "world/objects/NPC_Door.h"
 #include "world/rooms/RoomFight.h"
 #include "world/rooms/RoomLoader.h"
+#include "world/rooms/RoomTower.h"
 
 #include <algorithm>
 
@@ -106,6 +109,17 @@ NPCData Npc(std::string name, std::string res, std::string path, int frame) {
     return r;
 }
 
+// The roguelike doors as the shipped table has them: door1 on the right side (its box turned), door2 on top.
+std::vector<NPCData> RoguelikeDoors() {
+    std::vector<NPCData> doors;
+    for (int side : {1, 2}) {
+        NPCData r = Npc("door" + std::to_string(side), "Prefabs/npc/roguelike_door", "Armatures/npc/door", -1);
+        r.ExtraData = std::to_string(side);
+        doors.push_back(r);
+    }
+    return doors;
+}
+
 // Counts the preload hook, so the delay before it can be read.
 class CountingRoom : public RoomBase {
 public:
@@ -129,8 +143,11 @@ protected:
     static void SetUpTestSuite() {
         MakeRoot();
         nurotest::TableAssets assets(root->Path());
-        assets.Write(std::vector<NPCData>{Npc("door", "Prefabs/npc/door", "Armatures/npc/door", 0),
-                                          Npc("keeper", "Prefabs/npc/npc", "Armatures/npc/door", 17)});
+        std::vector<NPCData> npcs{Npc("door", "Prefabs/npc/door", "Armatures/npc/door", 0),
+                                  Npc("keeper", "Prefabs/npc/npc", "Armatures/npc/door", 17)};
+        for (NPCData &door : RoguelikeDoors())
+            npcs.push_back(door);
+        assets.Write(npcs);
         ZZZ_MapData map;
         map.mapID = 5;
         map.Template = "Maps/test_room";
@@ -140,7 +157,10 @@ protected:
         ZZZ_MapData boxes;
         boxes.mapID = 7;
         boxes.Template = "Maps/test_room_boxes";
-        assets.Write(std::vector<ZZZ_MapData>{map, broken, boxes});
+        ZZZ_MapData tower30;
+        tower30.mapID = 302;
+        tower30.Template = "Maps/tower_302";
+        assets.Write(std::vector<ZZZ_MapData>{map, broken, boxes, tower30});
         MainCityTemplatesData city;
         city.LevelStarMax = 1;
         city.Templates = "Maps/test_room";
@@ -533,7 +553,7 @@ protected:
     RoomFight *Build(const EnimyWaves &waves, std::optional<std::map<int, ItemObjList>> drops = std::nullopt,
                      std::optional<ItemObjList> bossDrops = std::nullopt, int mapID = 5) {
         host::Object *o = RoomBase::CreateRoomObject();
-        auto *room = o->AddComponent<RoomFight>();
+        RoomFight *room = mapID == 302 ? o->AddComponent<RoomTower>() : o->AddComponent<RoomFight>();
         EXPECT_TRUE(room->InitRoom(3, mapID, 0, 0, 0));
         int count = 0;
         for (const auto &wave : waves)
@@ -689,8 +709,7 @@ TEST_F(RoomFightTest, TheHerosDeathWithoutReliveEndsARunOrAGoldStageForGood) {
     for (const Case &c :
          {Case{ProcessType::Roguelike, true}, Case{ProcessType::Tower, true}, Case{ProcessType::Money, false}}) {
         SCOPED_TRACE(static_cast<int>(c.mode));
-        uitest::ModeScope scope;
-        uitest::ModeScope::Enter(c.mode);
+        uitest::ModeScope::EnterClosed(c.mode);
         LogicModule::Instance()->SetReliveTime(0);
         TimerModule::Instance()->StartTime(TimerLogic_StageMoney::TimerName, 60.0f, [] {});
         RoomFight *room = Build({{Entry(A, 1)}});
@@ -758,6 +777,41 @@ TEST_F(RoomFightTest, BirthMarksBeyondThePreloadedOnesAreMadeInTheWorldLayerAndP
     EXPECT_EQ(pool->ParkedCount(BirthHex::TemplatePath), pool->MeshTransform()->GetObject()->ChildCount() - 15)
         << "every mark of the room went back to the pool";
     EXPECT_EQ(room->enimy_num, 20);
+}
+
+// Tower floor 30 as shipped: its waves come out of the birth areas below the rock row, crowd and wander while
+// the hero is away; every enemy the room waits for stays on the hero's side of the row, where the closed stairs
+// door fills the row's gap, and inside the outer walls.
+TEST_F(RoomFightTest, TowerFloorEnemiesStayOnTheHerosSideOfTheRockRow) {
+    // Map pixels of tower_302: the rock row spans y 128..192 (the gap in it up to the door is the room's), the
+    // outer walls close 0..768 x 0..1280.
+    constexpr float RowTop = -1.28f, Left = 0, Right = 7.68f, Bottom = -12.8f;
+    for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(seed);
+        host::Random::InitState(seed);
+        RoomFight *room = Build({{Entry(A, 9, 5)}, {Entry(B, 7, 7), Entry(A, 9, 6)}, {Entry(Boss, 1, 9)}}, std::nullopt,
+                                std::nullopt, 302);
+        NoticeUI::Broadcast(NoticeID::ACTIVE_ROOM);
+        for (size_t wave = 0; wave < room->enimiesobj.size(); ++wave) {
+            for (int frame = 0; frame < 240; ++frame) {
+                StepFrames(1);
+                for (const host::Ref<Creature> &enemy : room->enimiesobj[wave]) {
+                    if (!Shown(enemy))
+                        continue;
+                    const host::Vec3 p = enemy->GetTransform().Position();
+                    ASSERT_TRUE(p.y < RowTop && p.y > Bottom && p.x > Left && p.x < Right)
+                        << "wave " << wave << " enemy " << enemy->creatureID << " at " << p.x << ", " << p.y
+                        << " after " << frame << " frames";
+                }
+            }
+            for (const host::Ref<Creature> &enemy : room->enimiesobj[wave])
+                if (enemy && enemy->softdata)
+                    enemy->softdata->SetHP(0);
+            StepSeconds(3);
+        }
+        EXPECT_EQ(room->fightIndex, 3) << "every wave came out and fell";
+        host::Object::DestroyImmediate(room->GetObject());
+    }
 }
 
 } // namespace

@@ -1,33 +1,9 @@
 #include "tools/devserver/lib/ServerSeal.h"
 
+#include "host/codec/Utf16Count.h"
 #include "tools/devserver/lib/ServerCrypto.h"
 
 namespace devserver {
-namespace {
-
-// Splits UTF-8 text into its characters (code points); a broken byte counts as one character.
-std::vector<std::string_view> Characters(std::string_view text) {
-    std::vector<std::string_view> out;
-    size_t i = 0;
-    while (i < text.size()) {
-        unsigned char c = static_cast<unsigned char>(text[i]);
-        size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-        if (i + n > text.size()) {
-            n = 1;
-        }
-        out.push_back(text.substr(i, n));
-        i += n;
-    }
-    return out;
-}
-
-// A character's length as the game's text type counts it (UTF-16 units).
-size_t Units(std::string_view character) {
-    return character.size() == 4 ? 2 : 1;
-}
-
-} // namespace
-
 std::string ServerSeal::Secret(const std::vector<int> &table) {
     std::string secret;
     for (size_t i = 0; i < table.size(); ++i) {
@@ -37,36 +13,23 @@ std::string ServerSeal::Secret(const std::vector<int> &table) {
 }
 
 std::pair<std::string, std::string> ServerSeal::Interweave(std::string_view s1, std::string_view s2) {
-    auto length = [](std::string_view s) {
-        size_t n = 0;
-        for (auto c : Characters(s)) {
-            n += Units(c);
-        }
-        return std::to_string(n);
-    };
-    std::string s = std::string(s1) + length(s1) + std::string(s2) + length(s2);
+    using host::Utf16Count;
+    std::string s = std::string(s1) + std::to_string(Utf16Count::Length(s1)) + std::string(s2) +
+                    std::to_string(Utf16Count::Length(s2));
     std::string t1, t2;
     size_t position = 0;
-    for (auto c : Characters(s)) {
+    for (auto c : Utf16Count::Characters(s)) {
         (position % 2 == 0 ? t1 : t2) += c;
-        position += Units(c);
+        position += Utf16Count::Units(c);
     }
-    if (Characters(t1).size() != Characters(t2).size()) {
+    if (Utf16Count::Characters(t1).size() != Utf16Count::Characters(t2).size()) {
         t2 += "$";
     }
     return {t1, t2};
 }
 
 std::string ServerSeal::AsciiMd5(std::string_view text) {
-    std::string ascii;
-    for (auto c : Characters(text)) {
-        if (c.size() == 1 && static_cast<unsigned char>(c[0]) < 0x80) {
-            ascii += c;
-        } else {
-            ascii.append(Units(c), '?');
-        }
-    }
-    return ServerCrypto::Md5Hex(ascii);
+    return ServerCrypto::Md5Hex(host::Utf16Count::AsciiForm(text));
 }
 
 std::optional<std::string> ServerSeal::Unseal(std::string_view sealed, std::string_view gid, std::string_view secret) {

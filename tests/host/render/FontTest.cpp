@@ -1,0 +1,92 @@
+#include "host/render/Font.h"
+#include "support/HostFixture.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+class FontTest : public nurotest::HostTest {
+protected:
+    void TearDown() override {
+        host::Font::CloseAll();
+        nurotest::HostTest::TearDown();
+    }
+};
+
+struct Case {
+    int size;
+    host::FontStyle style;
+    const char *text;
+};
+
+int TtfStyle(host::FontStyle style) {
+    switch (style) {
+    case host::FontStyle::Bold:
+        return TTF_STYLE_BOLD;
+    case host::FontStyle::Italic:
+        return TTF_STYLE_ITALIC;
+    case host::FontStyle::BoldAndItalic:
+        return TTF_STYLE_BOLD | TTF_STYLE_ITALIC;
+    default:
+        return TTF_STYLE_NORMAL;
+    }
+}
+
+// The pixels of the text as a font opened afresh at that size and style draws them.
+void ExpectSamePixels(TTF_Font *shared, const Case &c) {
+    TTF_Font *fresh = TTF_OpenFontIndex(host::Font::kNotoPath, c.size, 2);
+    ASSERT_NE(fresh, nullptr);
+    TTF_SetFontStyle(fresh, TtfStyle(c.style));
+    TTF_SetFontHinting(fresh, TTF_HINTING_LIGHT);
+    EXPECT_EQ(TTF_FontHeight(shared), TTF_FontHeight(fresh));
+    EXPECT_EQ(TTF_FontLineSkip(shared), TTF_FontLineSkip(fresh));
+    int sharedW = 0, freshW = 0;
+    TTF_SizeUTF8(shared, c.text, &sharedW, nullptr);
+    TTF_SizeUTF8(fresh, c.text, &freshW, nullptr);
+    EXPECT_EQ(sharedW, freshW);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface *a = TTF_RenderUTF8_Blended(shared, c.text, white);
+    SDL_Surface *b = TTF_RenderUTF8_Blended(fresh, c.text, white);
+    ASSERT_TRUE(a && b);
+    ASSERT_EQ(a->w, b->w);
+    ASSERT_EQ(a->h, b->h);
+    int differing = 0;
+    for (int y = 0; y < a->h; ++y)
+        differing += std::memcmp(static_cast<Uint8 *>(a->pixels) + y * a->pitch,
+                                 static_cast<Uint8 *>(b->pixels) + y * b->pitch, static_cast<size_t>(a->w) * 4) != 0;
+    EXPECT_EQ(differing, 0) << "rows differ";
+    SDL_FreeSurface(a);
+    SDL_FreeSurface(b);
+    TTF_CloseFont(fresh);
+}
+
+// A window zooming in asks for a new size every few frames: the file is opened once, and a size or style met
+// again after others draws what a font opened for it alone would.
+TEST_F(FontTest, OneOpenedFontServesEverySizeAndStyleWithTheSamePixels) {
+    std::error_code ec;
+    if (!std::filesystem::exists(host::Font::kNotoPath, ec))
+        GTEST_SKIP() << "Noto Sans CJK is not installed";
+    const Case cases[] = {
+        {24, host::FontStyle::Normal, "攻击力 Lv.3"},  {13, host::FontStyle::Normal, "今日签到 0/7"},
+        {40, host::FontStyle::Bold, "Wandering 商人"}, {24, host::FontStyle::Italic, "Iron Guard 头盔"},
+        {24, host::FontStyle::Normal, "攻击力 Lv.3"},  {57, host::FontStyle::BoldAndItalic, "第1层 Boss"},
+        {13, host::FontStyle::Normal, "今日签到 0/7"}, {40, host::FontStyle::Bold, "180/180"},
+    };
+    TTF_Font *first = host::Font::Get("", cases[0].size, cases[0].style);
+    ASSERT_NE(first, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.size) + " " + c.text);
+        TTF_Font *font = host::Font::Get("", c.size, c.style);
+        EXPECT_EQ(font, first) << "the collection is opened again";
+        ExpectSamePixels(font, c);
+    }
+    EXPECT_EQ(host::Font::Get("Fonts/no_such_face", 30, host::FontStyle::Normal), first)
+        << "a missing face is served by the default's opened font";
+    EXPECT_TRUE(log.HasError("no_such_face"));
+}
+
+} // namespace
