@@ -220,6 +220,17 @@ const CopyCache::Ready *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *tex
     return &copy.ready;
 }
 
+const CopyCache::Ready *CopyCache::Made(SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
+                                        SDL_Color tint) {
+    if (!g.enabled || !texture || w <= 0 || h <= 0)
+        return nullptr;
+    auto source = g.sources.find(texture);
+    if (source == g.sources.end())
+        return nullptr;
+    auto it = g.copies.find(Key{source->second.serial, src, w, h, flip, Pack(tint)});
+    return it == g.copies.end() || !it->second.ready.pixels ? nullptr : &it->second.ready;
+}
+
 void CopyCache::EndFrame() {
     ++g.frame;
     g.framePixels = 0;

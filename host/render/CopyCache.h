@@ -40,6 +40,9 @@ public:
     // asks for the renderer's texture too, for frames the renderer draws itself.
     static const Ready *Find(SDL_Renderer *renderer, SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip,
                              SDL_Color tint, bool withTexture);
+    // The copy Find would hand out for the same draw if one is made already; null otherwise. Nothing changes: no
+    // copy is made or kept longer.
+    static const Ready *Made(SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip, SDL_Color tint);
     // Once a frame: drops copies not drawn for a while.
     static void EndFrame();
     // Drops every copy and registration (the renderer is going away).

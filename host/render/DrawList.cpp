@@ -425,18 +425,27 @@ SDL_Rect DrawList::PaintsOver(const Item &it) const {
             return SDL_Rect{};
         painted = SDL_Rect{cell.x, cell.y, std::max(cell.w, 1), std::max(cell.h, 1)};
     } else {
-        // The plain copy of a picture with no see-through pixel, the whole part inside the picture.
+        // The plain copy of a picture with no see-through pixel, or a ready copy with none (a stretched panel's
+        // middle), the whole part inside the picture.
         SDL_BlendMode blend = SDL_BLENDMODE_NONE;
         SDL_Surface *pixels = CopyCache::Pixels(it.texture);
-        if ((c.r & c.g & c.b & c.a) != 255 || !pixels || !CopyCache::Opaque(it.texture) ||
-            SDL_GetTextureBlendMode(it.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+        if (c.a != 255 || !pixels || SDL_GetTextureBlendMode(it.texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
             return SDL_Rect{};
         SDL_Rect src{};
         int flip = 0;
         SourcePart(it, src, flip);
-        if (flip != 0 || src.w != cell.w || src.h != cell.h || src.x < 0 || src.y < 0 || src.x + src.w > pixels->w ||
+        if (src.w <= 0 || src.h <= 0 || src.x < 0 || src.y < 0 || src.x + src.w > pixels->w ||
             src.y + src.h > pixels->h)
             return SDL_Rect{};
+        const bool plain = flip == 0 && src.w == cell.w && src.h == cell.h && (c.r & c.g & c.b) == 255;
+        if (plain && !CopyCache::Opaque(it.texture))
+            return SDL_Rect{};
+        // The flush copies the ready copy made already (none is dropped before the frame ends), as it stands.
+        if (!plain) {
+            const CopyCache::Ready *ready = CopyCache::Made(it.texture, src, cell.w, cell.h, flip, c);
+            if (!ready || !ready->opaque)
+                return SDL_Rect{};
+        }
     }
     SDL_Rect area = ClipArea(it.clip), shown{};
     if (!SDL_IntersectRect(&area, &painted, &shown))

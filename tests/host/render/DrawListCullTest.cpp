@@ -269,4 +269,68 @@ TEST_F(DrawListCullTest, WhatOpaqueDrawsHideIsLeftOutAndTheFrameIsTheSameAsDrawi
     }
 }
 
+// A window panel's middle: the opaque inside of a picture with see-through edges, stretched over what lies
+// beneath. Once its ready copy is made the copy is known to paint every pixel, so what lies under it is left
+// out, and the frame is the same as drawing every item.
+TEST_F(DrawListCullTest, AStretchedOpaqueMiddleOfASeeThroughPictureHidesWhatLiesUnderIt) {
+    Frame f({{30, 24, false}});
+    ASSERT_TRUE(f.surface && f.renderer) << SDL_GetError();
+    SDL_Surface *panelPixels = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 16; ++y) {
+        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(panelPixels->pixels) + y * panelPixels->pitch);
+        for (int x = 0; x < 16; ++x) {
+            const bool edge = x < 4 || y < 4 || x >= 12 || y >= 12;
+            row[x] = edge ? 0x40102030u : 0xff000000u | static_cast<uint32_t>(x * 0x0f0b05 + y * 0x030911);
+        }
+    }
+    SDL_Texture *panel = SDL_CreateTextureFromSurface(f.renderer, panelPixels);
+    SDL_SetTextureBlendMode(panel, SDL_BLENDMODE_BLEND);
+    host::CopyCache::Register(panel, panelPixels);
+    const SDL_Rect middle{8, 6, 70, 60};
+    auto addAll = [&](host::DrawList &list, const Case &c, size_t only) {
+        for (size_t k = 0; k < c.draws.size(); ++k)
+            if (only == SIZE_MAX || only == k)
+                f.Add(list, c, c.draws[k]);
+        if (only == SIZE_MAX || only == c.draws.size()) {
+            const SDL_Rect &r = middle;
+            host::Vec2 corners[4] = {{float(r.x), float(r.y + r.h)},
+                                     {float(r.x + r.w), float(r.y + r.h)},
+                                     {float(r.x + r.w), float(r.y)},
+                                     {float(r.x), float(r.y)}};
+            // The inside 8 x 8 of the 16 x 16 picture.
+            list.AddTexture(panel, corners, host::Rect{0.25f, 0.25f, 0.5f, 0.5f}, host::Color::White());
+        }
+    };
+    const Case under{"under", {{0, {20, 20, 30, 24}}, {0, {50, 40, 30, 24}}}, {}, {}, 0};
+    host::DrawList list;
+    list.SetTarget(f.surface);
+    list.SetSpace(host::Transform::Affine{}, true);
+    auto culled = [&] {
+        f.Scribble(5);
+        list.Clear();
+        addAll(list, under, SIZE_MAX);
+        list.ClearUncovered(f.renderer, SDL_Color{10, 20, 30, 255});
+        list.Flush(f.renderer);
+        SDL_RenderFlush(f.renderer);
+        return f.Pixels();
+    };
+    // Seen once, then made: from the third frame on the copy is there.
+    culled();
+    culled();
+    std::vector<uint32_t> got = culled();
+    EXPECT_EQ(list.ItemsDrawn(), 2u); // the sprite wholly under the middle is left out
+    f.Scribble(7);
+    host::SoftBlend::Fill(f.surface, SDL_Rect{0, 0, W, H}, SDL_Rect{0, 0, W, H}, SDL_Color{10, 20, 30, 255});
+    for (size_t k = 0; k <= under.draws.size(); ++k) {
+        list.Clear();
+        addAll(list, under, k);
+        list.Flush(f.renderer);
+    }
+    SDL_RenderFlush(f.renderer);
+    EXPECT_EQ(FirstDifference(f.Pixels(), got), "");
+    host::CopyCache::Forget(panel);
+    SDL_DestroyTexture(panel);
+    SDL_FreeSurface(panelPixels);
+}
+
 } // namespace
