@@ -99,10 +99,57 @@ const bool HasAvx2 = [] {
 }();
 #endif
 
-std::vector<Uint32> &FillRow() {
-    static std::vector<Uint32> row;
-    return row;
+// One colour of alpha a (neither 0 nor 255) over a row, as BlendRow makes it from a row of that colour: its part
+// of each channel, src * (a, a, a, 255) + 128, is the same for every pixel, so only the frame's part is left to
+// multiply. The full-screen shade under a window is drawn this way every frame.
+void BlendColourRowScalar(Uint32 *dst, Uint32 colour, int count) {
+    for (int i = 0; i < count; ++i)
+        dst[i] = BlendPixel(dst[i], colour);
 }
+
+#if defined(__SSE2__)
+int BlendColourRow4(Uint32 *dst, Uint32 colour, int count) {
+    const Uint32 a = colour >> 24;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(colour)), zero);
+    const __m128i srcMul = _mm_set_epi16(255, static_cast<short>(a), static_cast<short>(a), static_cast<short>(a), 255,
+                                         static_cast<short>(a), static_cast<short>(a), static_cast<short>(a));
+    const __m128i part = _mm_add_epi16(_mm_mullo_epi16(s, srcMul), _mm_set1_epi16(128));
+    const __m128i dstMul = _mm_set1_epi16(static_cast<short>(255 - a));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(dst + i));
+        __m128i lo = _mm_add_epi16(part, _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), dstMul));
+        __m128i hi = _mm_add_epi16(part, _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), dstMul));
+        lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+        hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(dst + i), _mm_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+#if defined(NURO_BLEND_AVX2)
+__attribute__((target("avx2"))) int BlendColourRow8(Uint32 *dst, Uint32 colour, int count) {
+    const Uint32 a = colour >> 24;
+    const short sa = static_cast<short>(a);
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i s = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+    const __m256i srcMul = _mm256_set_epi16(255, sa, sa, sa, 255, sa, sa, sa, 255, sa, sa, sa, 255, sa, sa, sa);
+    const __m256i part = _mm256_add_epi16(_mm256_mullo_epi16(s, srcMul), _mm256_set1_epi16(128));
+    const __m256i dstMul = _mm256_set1_epi16(static_cast<short>(255 - a));
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(dst + i));
+        __m256i lo = _mm256_add_epi16(part, _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), dstMul));
+        __m256i hi = _mm256_add_epi16(part, _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), dstMul));
+        lo = _mm256_srli_epi16(_mm256_add_epi16(lo, _mm256_srli_epi16(lo, 8)), 8);
+        hi = _mm256_srli_epi16(_mm256_add_epi16(hi, _mm256_srli_epi16(hi, 8)), 8);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
 
 // The renderer's blitters divide by 255 rounding down: x / 255 for x in 0..65025, as (x + 1) * 257 >> 16.
 inline Uint32 Floor255(Uint32 x) {
@@ -184,6 +231,25 @@ void SoftBlend::BlendRow(Uint32 *dst, const Uint32 *src, int count) {
         dst[i] = BlendPixel(dst[i], src[i]);
 }
 
+void SoftBlend::BlendColourRow(Uint32 *dst, Uint32 colour, int count) {
+    const Uint32 a = colour >> 24;
+    if (a == 0)
+        return;
+    if (a == 255) {
+        std::fill(dst, dst + count, colour);
+        return;
+    }
+    int i = 0;
+#if defined(NURO_BLEND_AVX2)
+    if (HasAvx2)
+        i = BlendColourRow8(dst, colour, count);
+#endif
+#if defined(__SSE2__)
+    i += BlendColourRow4(dst + i, colour, count - i);
+#endif
+    BlendColourRowScalar(dst + i, colour, count - i);
+}
+
 void SoftBlend::Copy(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Rect &part, int x,
                      int y, bool opaque) {
     if (!frame || !src || frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
@@ -235,16 +301,11 @@ void SoftBlend::Fill(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Rect &r
     if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &rect, &shown))
         return;
     Uint32 p = (Uint32{color.a} << 24) | (Uint32{color.r} << 16) | (Uint32{color.g} << 8) | Uint32{color.b};
-    auto &src = FillRow();
-    src.assign(static_cast<size_t>(shown.w), p);
     for (int row = 0; row < shown.h; ++row) {
         auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
                                              static_cast<size_t>(shown.y + row) * frame->pitch) +
                   shown.x;
-        if (color.a == 255)
-            std::fill(d, d + shown.w, p);
-        else
-            BlendRow(d, src.data(), shown.w);
+        BlendColourRow(d, p, shown.w);
     }
 }
 

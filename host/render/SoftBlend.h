@@ -28,6 +28,8 @@ public:
                         const SDL_Rect &to, SDL_Color mod, SDL_BlendMode blend);
     // One row: dst = src * a + dst * (1 - a) per pixel, rounded; exposed for the tests of the rounding.
     static void BlendRow(Uint32 *dst, const Uint32 *src, int count);
+    // One row under one colour (ARGB): what BlendRow gives for a row of that colour, to the bit.
+    static void BlendColourRow(Uint32 *dst, Uint32 colour, int count);
 };
 
 } // namespace host

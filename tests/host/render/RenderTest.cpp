@@ -474,6 +474,26 @@ TEST(SoftBlendTest, RowsOfEveryWidthBlendLikeTheFormula) {
     }
 }
 
+// The shade under a window blends one colour over the frame: every alpha, over every remainder of the wide
+// paths, must leave what blending a row of that colour leaves, to the bit.
+TEST(SoftBlendTest, OneColourOverARowIsWhatARowOfThatColourLeaves) {
+    std::mt19937 random(5);
+    for (Uint32 a = 0; a < 256; ++a) {
+        const int width = 1 + static_cast<int>(a % 41);
+        const Uint32 colour = (a << 24) | (random() & 0xffffff);
+        std::vector<Uint32> frame(width), want, got;
+        for (Uint32 &p : frame)
+            p = random();
+        want = got = frame;
+        const std::vector<Uint32> row(width, colour);
+        host::SoftBlend::BlendRow(want.data(), row.data(), width);
+        host::SoftBlend::BlendColourRow(got.data(), colour, width);
+        for (int i = 0; i < width; ++i) {
+            ASSERT_EQ(got[i], want[i]) << "alpha " << a << ", pixel " << i;
+        }
+    }
+}
+
 TEST(SoftBlendTest, CopiesAndFillsStayInsideTheClipAndTheFrame) {
     SDL_Surface *frame = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Surface *src = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
