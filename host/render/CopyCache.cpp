@@ -52,6 +52,9 @@ struct State {
     std::unordered_map<SDL_Texture *, Source> sources;
     std::unordered_map<Key, Copy, KeyHash> copies;
     std::vector<uint32_t> columns;
+    bool recording = false;
+    bool steady = true;
+    std::vector<Key> recorded;
 };
 // Never destroyed: the surfaces and textures it holds stay reachable until the renderer clears them.
 State &g = *new State();
@@ -188,6 +191,12 @@ const CopyCache::Ready *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *tex
     auto [it, fresh] = g.copies.try_emplace(key);
     Copy &copy = it->second;
     copy.lastUsed = g.frame;
+    if (g.recording) {
+        if (copy.ready.pixels)
+            g.recorded.push_back(key);
+        else
+            g.steady = false;
+    }
     if (!copy.ready.pixels) {
         if (fresh)
             return nullptr;
@@ -231,6 +240,28 @@ const CopyCache::Ready *CopyCache::Made(SDL_Texture *texture, const SDL_Rect &sr
     return it == g.copies.end() || !it->second.ready.pixels ? nullptr : &it->second.ready;
 }
 
+uint64_t CopyCache::Serial(SDL_Texture *texture) {
+    auto it = g.sources.find(texture);
+    return it == g.sources.end() ? 0 : it->second.serial;
+}
+
+void CopyCache::BeginRecording() {
+    g.recording = true;
+    g.steady = true;
+    g.recorded.clear();
+}
+
+bool CopyCache::EndRecording() {
+    g.recording = false;
+    return g.steady;
+}
+
+void CopyCache::TouchRecorded() {
+    for (const Key &key : g.recorded)
+        if (auto it = g.copies.find(key); it != g.copies.end())
+            it->second.lastUsed = g.frame;
+}
+
 void CopyCache::EndFrame() {
     ++g.frame;
     g.framePixels = 0;
@@ -255,6 +286,8 @@ void CopyCache::Clear() {
     g.sources.clear();
     g.bytes = 0;
     g.framePixels = 0;
+    g.recording = false;
+    g.recorded.clear();
 }
 
 size_t CopyCache::Copies() {

@@ -3,6 +3,7 @@
 #include <SDL_rect.h>
 
 #include <cstddef>
+#include <cstdint>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -43,6 +44,16 @@ public:
     // The copy Find would hand out for the same draw if one is made already; null otherwise. Nothing changes: no
     // copy is made or kept longer.
     static const Ready *Made(SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip, SDL_Color tint);
+    // A number for the texture's pixels that no other texture ever gets; 0 when it is not registered (its pixels
+    // may change).
+    static uint64_t Serial(SDL_Texture *texture);
+    // While recording, the copies Find hands out are noted; EndRecording answers whether every Find since
+    // BeginRecording found its copy made already (no copy was made, none was left for its second sighting or
+    // the budget), so drawing the same again would take the same copies.
+    static void BeginRecording();
+    static bool EndRecording();
+    // Keeps the copies noted by the last recording, as drawing them again would.
+    static void TouchRecorded();
     // Once a frame: drops copies not drawn for a while.
     static void EndFrame();
     // Drops every copy and registration (the renderer is going away).

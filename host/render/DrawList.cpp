@@ -520,16 +520,58 @@ void DrawList::ClearUncovered(SDL_Renderer *renderer, SDL_Color colour) {
         SoftBlend::Fill(target_, part, part, colour);
 }
 
-void DrawList::Flush(SDL_Renderer *renderer) {
+bool DrawList::IsVeil(size_t index) const {
+    if (index >= items_.size())
+        return false;
+    const Item &it = items_[index];
+    SDL_Rect cell{};
+    bool empty = false;
+    const Uint8 a = vertices_[it.first].color.a;
+    return !it.texture && target_ && a > 0 && a < 255 && UprightCell(it, cell, empty) && !empty &&
+           Contains(cell, view_) && (it.clip < 0 || Contains(clips_[it.clip], view_));
+}
+
+bool DrawList::AppendSignature(std::vector<unsigned char> &out, std::vector<Veil> *veils) const {
+    auto put = [&](const void *data, size_t bytes) {
+        const auto *p = static_cast<const unsigned char *>(data);
+        out.insert(out.end(), p, p + bytes);
+    };
+    for (size_t k = 0; k < items_.size(); ++k) {
+        const Item &it = items_[k];
+        uint64_t serial = 0;
+        SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+        if (it.texture) {
+            serial = CopyCache::Serial(it.texture);
+            if (serial == 0 || SDL_GetTextureBlendMode(it.texture, &blend) != 0)
+                return false;
+        }
+        const SDL_Rect clip = it.clip < 0 ? SDL_Rect{0, 0, -1, -1} : clips_[it.clip];
+        const unsigned char quad = it.quad ? 1 : 0;
+        put(&serial, sizeof serial);
+        put(&blend, sizeof blend);
+        put(&clip, sizeof clip);
+        put(&quad, 1);
+        put(&it.count, sizeof it.count);
+        put(vertices_.data() + it.first, sizeof(SDL_Vertex) * it.count);
+        if (veils && IsVeil(k))
+            veils->push_back(Veil{k, out.size()});
+    }
+    return true;
+}
+
+void DrawList::Flush(SDL_Renderer *renderer, size_t from, size_t to) {
     SetView(renderer);
     renderer_ = renderer;
     rendererPending_ = true;
-    itemsDrawn_ = 0;
+    if (from == 0)
+        itemsDrawn_ = 0;
+    to = std::min(to, items_.size());
     int currentClip = -2;
     // What lies under an opaque picture over the whole frame never shows.
     size_t i = FirstShown();
     FindCovers(i);
-    while (i < items_.size()) {
+    i = std::max(i, from);
+    while (i < to) {
         const Item &head = items_[i];
         if (head.clip != currentClip) {
             currentClip = head.clip;
@@ -545,7 +587,7 @@ void DrawList::Flush(SDL_Renderer *renderer) {
         scratch_.clear();
         size_t j = i;
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        while (j < items_.size() && items_[j].texture == head.texture && items_[j].clip == head.clip &&
+        while (j < to && items_[j].texture == head.texture && items_[j].clip == head.clip &&
                !(items_[j].quad && j > i)) {
             const Item &it = items_[j];
             scratch_.insert(scratch_.end(), vertices_.begin() + it.first, vertices_.begin() + it.first + it.count);

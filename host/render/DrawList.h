@@ -4,6 +4,7 @@
 
 #include <SDL_render.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -92,7 +93,19 @@ public:
     // renderer draws itself is cleared whole unless one picture covers it.
     void ClearUncovered(SDL_Renderer *renderer, SDL_Color colour);
     void SortByKey();
-    void Flush(SDL_Renderer *renderer);
+    // Draws the items from `from` up to (not including) `to`, as one flush of them all would draw them: two
+    // flushes splitting the list leave the frame as one does.
+    void Flush(SDL_Renderer *renderer, size_t from = 0, size_t to = SIZE_MAX);
+    // Headless: appends to out what decides the pixels of the items (each picture by CopyCache::Serial, its
+    // blend, clip and corners) and, into veils, for each translucent flat rectangle over the whole frame, its
+    // index and the length out had after it. False (out then means nothing) when a picture's pixels may change.
+    struct Veil {
+        size_t index;
+        size_t length;
+    };
+    bool AppendSignature(std::vector<unsigned char> &out, std::vector<Veil> *veils) const;
+    // Whether an item is a translucent flat rectangle over the whole frame (a window's shade).
+    bool IsVeil(size_t index) const;
     // Items the last flush drew anything of: those hidden under later opaque draws are not.
     size_t ItemsDrawn() const { return itemsDrawn_; }
     void Clear();

@@ -48,6 +48,19 @@ struct State {
     DrawList list;       // the world's
     DrawList canvasList; // the screen canvases', drawn over it
     size_t lastItems = 0;
+    // Headless, under a window's shade: the frame as it stood once the shade was drawn, while what lies up to
+    // it draws the same as the frame before (a pausing window holds the world still). Frames that match it
+    // start from a copy of it instead of drawing the world and blending the shade anew.
+    struct Beneath {
+        std::vector<unsigned char> signature, last; // what was drawn up to the shade; the last frame's whole
+        std::vector<unsigned char> building;
+        std::vector<DrawList::Veil> veils;
+        std::vector<uint32_t> pixels; // ARGB8888, the frame's size
+        int w = 0, h = 0;
+        bool valid = false;
+        bool on = true;
+        bool reused = false; // the last frame
+    } beneath;
 };
 State g;
 
@@ -271,6 +284,8 @@ bool Render::Start(World &world, const RenderOptions &options) {
     CopyCache::SetEnabled(SDL_GetRendererInfo(g.renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
     g.world = &world;
     g.keepLastFrame = options.keepLastFrame;
+    g.beneath = State::Beneath{};
+    g.beneath.on = options.reuseBeneathShade;
     g.appliedVSync = options.vsync ? 1 : 0;
     g.lastFrame.clear();
     g.surfaceKept = false;
@@ -316,6 +331,7 @@ void Render::Stop() {
     g.world = nullptr;
     g.list.Clear();
     g.canvasList.Clear();
+    g.beneath = State::Beneath{};
     SDL_QuitSubSystem(g.subsystems);
 }
 
@@ -336,6 +352,9 @@ void Render::SetClearColor(Color color) {
 }
 size_t Render::LastFrameItems() {
     return g.lastItems;
+}
+bool Render::LastFrameReusedBeneathShade() {
+    return g.beneath.reused;
 }
 
 double Render::RefreshRate() {
@@ -401,20 +420,96 @@ void Render::DrawFrame() {
     over.SetSpace(ui, true);
     Canvas::DrawCanvases(canvases, over);
 
-    // The clear goes where no opaque picture paints over the frame (none where one covers it whole).
-    if (list.Size() > 0) {
+    // What lies up to the last shade over the whole frame may draw as the frame before did: then the frame as
+    // it stood after the shade is taken again (headless only, where we know the frame's pixels).
+    size_t shade = SIZE_MAX;
+    bool reuse = false;
+    State::Beneath &b = g.beneath;
+    if (target && b.on) {
         PhaseTimes::Scope t(PhaseTimes::Raster);
-        list.SetCoveredAfter(over.OpaqueRects(g.renderer));
-        list.ClearUncovered(g.renderer, clearColour);
-        list.Flush(g.renderer);
+        std::vector<SDL_Rect> covers = over.OpaqueRects(g.renderer);
+        b.building.clear();
+        b.veils.clear();
+        bool known = false;
+        for (size_t k = over.Size(); k-- > 0 && !known;)
+            known = over.IsVeil(k);
+        if (known) {
+            auto put = [&](const void *data, size_t bytes) {
+                const auto *p = static_cast<const unsigned char *>(data);
+                b.building.insert(b.building.end(), p, p + bytes);
+            };
+            const int size[2] = {target->w, target->h};
+            const size_t worldItems = list.Size(), coverCount = covers.size();
+            put(size, sizeof size);
+            put(&clearColour, sizeof clearColour);
+            put(&worldItems, sizeof worldItems);
+            put(&coverCount, sizeof coverCount);
+            put(covers.data(), covers.size() * sizeof(SDL_Rect));
+            known = list.AppendSignature(b.building, nullptr) && over.AppendSignature(b.building, &b.veils);
+        }
+        auto same = [](const std::vector<unsigned char> &a, const std::vector<unsigned char> &whole, size_t n) {
+            return whole.size() >= n && a.size() >= n && std::equal(a.begin(), a.begin() + n, whole.begin());
+        };
+        if (known) {
+            for (auto v = b.veils.rbegin(); v != b.veils.rend() && shade == SIZE_MAX; ++v) {
+                if (b.valid && v->length == b.signature.size() && same(b.building, b.signature, v->length)) {
+                    shade = v->index;
+                    reuse = true;
+                }
+            }
+            // Otherwise the last shade up to which this frame draws as the last one did, to keep once drawn.
+            for (auto v = b.veils.rbegin(); v != b.veils.rend() && shade == SIZE_MAX; ++v)
+                if (same(b.building, b.last, v->length))
+                    shade = v->index;
+        }
+        if (!reuse)
+            b.valid = false;
+        b.last.swap(b.building);
+    }
+    b.reused = reuse;
+    if (reuse) {
+        PhaseTimes::Scope t(PhaseTimes::Raster);
+        for (int y = 0; y < b.h; ++y)
+            std::copy_n(b.pixels.data() + static_cast<size_t>(y) * b.w, b.w,
+                        reinterpret_cast<uint32_t *>(static_cast<Uint8 *>(target->pixels) +
+                                                     static_cast<size_t>(y) * target->pitch));
+        CopyCache::TouchRecorded();
     } else {
         PhaseTimes::Scope t(PhaseTimes::Raster);
-        over.ClearUncovered(g.renderer, clearColour);
+        if (shade != SIZE_MAX)
+            CopyCache::BeginRecording();
+        // The clear goes where no opaque picture paints over the frame (none where one covers it whole).
+        if (list.Size() > 0) {
+            list.SetCoveredAfter(over.OpaqueRects(g.renderer));
+            list.ClearUncovered(g.renderer, clearColour);
+            list.Flush(g.renderer);
+        } else {
+            over.ClearUncovered(g.renderer, clearColour);
+        }
+        if (shade != SIZE_MAX) {
+            over.Flush(g.renderer, 0, shade + 1);
+            SDL_RenderFlush(g.renderer);
+            // Kept only when drawing it again would take the same ready copies.
+            if (CopyCache::EndRecording()) {
+                b.w = target->w;
+                b.h = target->h;
+                b.pixels.resize(static_cast<size_t>(b.w) * b.h);
+                for (int y = 0; y < b.h; ++y)
+                    std::copy_n(reinterpret_cast<const uint32_t *>(static_cast<const Uint8 *>(target->pixels) +
+                                                                   static_cast<size_t>(y) * target->pitch),
+                                b.w, b.pixels.data() + static_cast<size_t>(y) * b.w);
+                const size_t length = std::find_if(b.veils.begin(), b.veils.end(), [&](const DrawList::Veil &v) {
+                                          return v.index == shade;
+                                      })->length;
+                b.signature.assign(b.last.begin(), b.last.begin() + static_cast<std::ptrdiff_t>(length));
+                b.valid = true;
+            }
+        }
     }
     size_t items = list.Size();
     {
         PhaseTimes::Scope raster(PhaseTimes::Raster);
-        over.Flush(g.renderer);
+        over.Flush(g.renderer, shade == SIZE_MAX ? 0 : shade + 1);
         items += over.Size();
         g.lastItems = items;
 

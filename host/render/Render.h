@@ -21,6 +21,10 @@ struct RenderOptions {
     // Keep a copy of every finished frame for LastFramePixel and SaveScreenshot (headless tests, --screenshot).
     bool keepLastFrame = false;
     bool vsync = false;
+    // Headless: a frame whose draws up to a window's full-screen shade are those of the frame before starts
+    // from the frame as it stood after that shade (the same pixels, without drawing what lies beneath anew).
+    // Off draws everything every frame; the tests compare the two.
+    bool reuseBeneathShade = true;
     std::string title = "nuro";
 };
 
@@ -46,6 +50,8 @@ public:
     static void SetClearColor(Color color);
     // Draw calls of the last frame's items, for the benchmark's report.
     static size_t LastFrameItems();
+    // Whether the last frame started from the kept frame beneath a shade.
+    static bool LastFrameReusedBeneathShade();
     // The window's display refresh rate in Hz; 60 headless or when the display does not say.
     static double RefreshRate();
 };
