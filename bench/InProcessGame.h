@@ -127,6 +127,16 @@ public:
         e.ms = wallMs - (e.parts[host::PhaseTimes::Screenshot] + e.parts[host::PhaseTimes::Waiting]) * 1000.0;
         e.scene = world.Scenes().ActiveSceneName();
         e.windows = changes;
+        // NURO_BENCH_DUMP=FILE writes a line per logged frame: its number, milliseconds, drawing milliseconds,
+        // scene and the windows open, to sort the frames by what is on screen.
+        static FILE *dump = std::getenv("NURO_BENCH_DUMP") ? std::fopen(std::getenv("NURO_BENCH_DUMP"), "w") : nullptr;
+        if (dump) {
+            std::string open;
+            for (const auto &w : windows_)
+                open += " " + w;
+            std::fprintf(dump, "%d %.3f %.3f %s |%s\n", frame, e.ms, e.parts[host::PhaseTimes::Raster] * 1000.0,
+                         e.scene.c_str(), open.c_str());
+        }
         entries_.push_back(std::move(e));
     }
     size_t Size() const { return entries_.size(); }
