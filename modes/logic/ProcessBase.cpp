@@ -14,12 +14,12 @@
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/rooms/RoomBase.h"
+#include "modes/rooms/RoomFight.h"
 #include "modes/stages/LevelModule.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
-#include "world/rooms/RoomBase.h"
-#include "world/rooms/RoomFight.h"
 
 #include <cmath>
 

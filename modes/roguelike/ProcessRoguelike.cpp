@@ -33,6 +33,7 @@
 #include "modes/logic/ModeTools.h"
 #include "modes/results/ResultModule.h"
 #include "modes/roguelike/FightShopModule.h"
+#include "modes/rooms/RoomRoguelike.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -46,7 +47,6 @@
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
 #include "tables/rows/weapons/Roguelike_WeaponRandomGroup.h"
-#include "world/rooms/RoomRoguelike.h"
 
 #include <cmath>
 

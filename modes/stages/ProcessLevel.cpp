@@ -13,6 +13,7 @@
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/rooms/RoomFight.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -21,7 +22,6 @@
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
 #include "tables/rows/windows/FrameTolvekData.h"
-#include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
 

@@ -15,6 +15,7 @@
 #include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessBase.h"
 #include "modes/roguelike/ProcessRoguelike.h"
+#include "modes/rooms/TransformLogic.h"
 #include "modes/stages/LevelModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
@@ -22,7 +23,6 @@
 #include "tables/rows/roguelike/Roguelike_RandomTransformID.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "world/map/LevelUI.h"
-#include "world/map/TransformLogic.h"
 #include "world/map/WorldMapItem.h"
 
 #include <exception>

@@ -13,6 +13,8 @@
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/rooms/RoomBase.h"
+#include "modes/rooms/RoomFight.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -37,8 +39,6 @@
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/texts/Subtitle2Data.h"
-#include "world/rooms/RoomBase.h"
-#include "world/rooms/RoomFight.h"
 
 #include <algorithm>
 #include <map>

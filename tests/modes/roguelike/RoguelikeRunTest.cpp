@@ -12,6 +12,7 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
 #include "modes/roguelike/ProcessRoguelike.h"
+#include "modes/rooms/RoomRoguelike.h"
 #include "modes/stages/LevelModule.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "support/HostFixture.h"
@@ -31,7 +32,6 @@
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
 #include "tables/rows/weapons/Roguelike_WeaponRandomGroup.h"
-#include "world/rooms/RoomRoguelike.h"
 
 #include <csignal>
 #include <sys/wait.h>
