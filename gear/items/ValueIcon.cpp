@@ -1,4 +1,4 @@
-#include "kit/widgets/ValueIcon.h"
+#include "gear/items/ValueIcon.h"
 
 #include "core/items/ItemObj.h"
 #include "gear/items/Item.h"

@@ -1,4 +1,4 @@
-#include "kit/widgets/CrystalIcon.h"
+#include "gear/items/CrystalIcon.h"
 
 #include "gear/items/Item.h"
 #include "host/scene/ComponentFactory.h"

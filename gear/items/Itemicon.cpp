@@ -1,10 +1,10 @@
-#include "kit/widgets/Itemicon.h"
+#include "gear/items/Itemicon.h"
 
 #include "gear/items/Item.h"
+#include "gear/items/ItemBar.h"
+#include "gear/items/ValueIcon.h"
 #include "host/scene/ComponentFactory.h"
 #include "kit/frame/FrameParts.h"
-#include "kit/widgets/ItemBar.h"
-#include "kit/widgets/ValueIcon.h"
 
 namespace NuroGame {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/widgets/ItemBar.h"
+#include "gear/items/ItemBar.h"
 
 #include "gear/items/Item.h"
 #include "host/scene/ComponentFactory.h"

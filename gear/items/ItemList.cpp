@@ -1,11 +1,11 @@
-#include "kit/widgets/ItemList.h"
+#include "gear/items/ItemList.h"
 
 #include "core/tools/Tools.h"
+#include "gear/items/ItemBar.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/RectTransform.h"
 #include "kit/frame/FrameParts.h"
-#include "kit/widgets/ItemBar.h"
 
 #include <cmath>
 
