@@ -4,6 +4,7 @@
 #include "base/registry/DebugTool.h"
 #include "combat/creature/Creature.h"
 #include "core/cost/CostReason.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemModule.h"
@@ -17,7 +18,6 @@
 #include "host/tmx/TmxMap.h"
 #include "kit/layout/TemplateRefs.h"
 #include "modes/objects/NPCRangeRelay.h"
-#include "modes/stages/LevelModule.h"
 
 namespace NuroGame {
 

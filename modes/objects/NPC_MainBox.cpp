@@ -4,11 +4,11 @@
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsInGame.h"
+#include "gear/economy/MainBoxModule.h"
 #include "host/armature/Armature.h"
 #include "host/physics/Collider2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
-#include "modes/economy/MainBoxModule.h"
 #include "modes/objects/NPC_Gold_HeadUI.h"
 #include "tables/rows/economy/MainBoxData.h"
 

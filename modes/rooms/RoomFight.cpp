@@ -6,6 +6,7 @@
 #include "combat/creature/Creature.h"
 #include "combat/enemies/BirthHex.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/resources/templatePoolModule.h"
 #include "core/time/TimerModule.h"
 #include "core/tools/FrameTools.h"
@@ -17,7 +18,6 @@
 #include "host/tmx/TmxRect.h"
 #include "modes/daily/TimerLogic_StageMoney.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/stages/LevelModule.h"
 #include "online/startup/ServerLogModule.h"
 
 // The reward chest's component comes with the map objects; until it is part of the build a chest is placed

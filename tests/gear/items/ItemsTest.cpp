@@ -1,6 +1,7 @@
 #include "base/bus/NoticeUI.h"
 #include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/WeaponTables.h"
@@ -18,7 +19,6 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "modes/scrolls/ScrollModule.h"
-#include "modes/stages/LevelModule.h"
 #include "support/HostFixture.h"
 
 #include "tables/framework/ModifyExcelData.h"

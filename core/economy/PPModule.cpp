@@ -1,4 +1,4 @@
-#include "modes/economy/PPModule.h"
+#include "core/economy/PPModule.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/RootModule.h"

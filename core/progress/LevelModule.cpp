@@ -1,4 +1,4 @@
-#include "modes/stages/LevelModule.h"
+#include "core/progress/LevelModule.h"
 
 #include "base/registry/RootModule.h"
 #include "core/config/ConfigInGame.h"

@@ -1,4 +1,4 @@
-#include "modes/economy/MainBoxModule.h"
+#include "gear/economy/MainBoxModule.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/DebugTool.h"
