@@ -9,6 +9,7 @@
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/guide/GuideModule.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/items/GearUI.h"
 #include "gear/items/Item.h"
@@ -25,7 +26,6 @@
 #include "online/server/ServerModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 

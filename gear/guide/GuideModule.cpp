@@ -1,4 +1,4 @@
-#include "ui/guide/GuideModule.h"
+#include "gear/guide/GuideModule.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/DebugTool.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/registry/BaseModule.h"
+#include "gear/guide/GuideConditionType.h"
 #include "host/scene/Component.h"
-#include "ui/guide/GuideConditionType.h"
 
 #include <tsl/ordered_map.h>
 

@@ -1,4 +1,4 @@
-#include "ui/guide/GuideConditionType.h"
+#include "gear/guide/GuideConditionType.h"
 
 namespace NuroGame {
 

@@ -1,4 +1,4 @@
-#include "ui/guide/GuideRoot.h"
+#include "gear/guide/GuideRoot.h"
 
 #include "base/bus/NoticeUI.h"
 #include "host/scene/ComponentFactory.h"

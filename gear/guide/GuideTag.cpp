@@ -1,14 +1,14 @@
-#include "ui/guide/GuideTag.h"
+#include "gear/guide/GuideTag.h"
 
 #include "base/bus/NoticeUI.h"
 #include "core/tools/FrameTools.h"
+#include "gear/guide/GuideModule.h"
+#include "gear/guide/GuideRoot.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/Button.h"
 #include "kit/layout/TemplateRefs.h"
-#include "ui/guide/GuideModule.h"
-#include "ui/guide/GuideRoot.h"
 
 #include <nlohmann/json.hpp>
 
