@@ -1,4 +1,4 @@
-#include "compose/diagnostics/FPS.h"
+#include "combat/camera/FPS.h"
 
 #include "core/time/DeviceClock.h"
 #include "host/codec/Format.h"
