@@ -1,7 +1,7 @@
 #pragma once
 #include "base/registry/BaseModule.h"
+#include "core/settings/ViewStyle.h"
 #include "host/scene/Component.h"
-#include "ui/control/ViewStyle.h"
 
 namespace NuroGame {
 

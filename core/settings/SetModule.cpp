@@ -1,4 +1,4 @@
-#include "ui/settings/SetModule.h"
+#include "core/settings/SetModule.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/DebugTool.h"
