@@ -1,5 +1,6 @@
 #include "online/account/AccountFixture.h"
 
+#include "compose/startup/HomeScene.h"
 #include "compose/startup/Startup.h"
 #include "core/locale/LocalModule.h"
 #include "core/locale/StringConfig.h"
@@ -24,7 +25,6 @@
 #include "kit/frame/NuroFrameManager.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/title/HomeNoticeBoardLogic.h"
-#include "modes/title/HomeScene.h"
 #include "online/account/AccountEvent.h"
 #include "online/live/NoticeModule.h"
 #include "online/sdk/SDK_Configs.h"

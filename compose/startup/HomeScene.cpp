@@ -1,4 +1,4 @@
-#include "modes/title/HomeScene.h"
+#include "compose/startup/HomeScene.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/DebugTool.h"
