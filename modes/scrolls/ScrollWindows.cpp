@@ -424,6 +424,5 @@ NURO_COMPONENT(ScrollItem);
 NURO_COMPONENT(SelectedInfoBoard_Scroll);
 NURO_COMPONENT(ScrollLogic);
 NURO_COMPONENT(ScrollPushfinishLogic);
-NURO_COMPONENT(ScrollIcon);
 
 } // namespace NuroGame
