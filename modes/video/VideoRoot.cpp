@@ -1,11 +1,11 @@
-#include "core/video/VideoRoot.h"
+#include "modes/video/VideoRoot.h"
 
 #include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
 #include "core/tools/FrameTools.h"
-#include "core/video/VideoConfig.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
+#include "modes/video/VideoConfig.h"
 
 #include <memory>
 

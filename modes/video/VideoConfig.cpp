@@ -1,4 +1,4 @@
-#include "core/video/VideoConfig.h"
+#include "modes/video/VideoConfig.h"
 
 #include "host/audio/AudioSource.h"
 #include "host/scene/ComponentFactory.h"
