@@ -11,6 +11,7 @@
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "gear/scrolls/ScrollModule.h"
 #include "gear/weapons/BagModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "host/codec/Random.h"
@@ -18,7 +19,6 @@
 #include "host/scene/Resources.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/scrolls/ScrollModule.h"
 #include "support/HostFixture.h"
 
 #include "tables/framework/ModifyExcelData.h"

@@ -1,4 +1,4 @@
-#include "modes/scrolls/ScrollModule.h"
+#include "gear/scrolls/ScrollModule.h"
 
 #include "base/bus/NoticeUI.h"
 #include "base/registry/DebugTool.h"
@@ -6,8 +6,7 @@
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
 #include "core/tools/Tools.h"
-#include "online/sdk/AnalyticsModule.h"
-#include "online/startup/ServerLogModule.h"
+#include "gear/heroes/GearReports.h"
 #include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
@@ -113,9 +112,7 @@ void ScrollModule::GetScrollPushed(int scrollId) {
         return;
     data->SetScrollPushed(scrollId, true);
     // Analytics hears of it only while it runs: a grant never starts the online side.
-    RootModule *root = RootModule::Instance();
-    if (root && root->HasModule<AnalyticsModule>())
-        root->GetModule<AnalyticsModule>()->Event(AnalyticsModule::GetPushed);
+    GearReports::Event("getpushed");
     NoticeUI::Broadcast(NoticeID::UPDATE_SCROLL, Args{scrollId});
 }
 
@@ -160,8 +157,7 @@ void ScrollModule::ScrollPush(int scrollId, int attempt, const std::function<voi
     data->SetScrollEnergy(scrollId, energy);
     const bool success = Tools::Rand1(GetPushPercent(scrollId, attempt));
     const int s = success ? 1 : 0;
-    if (ServerLogModule *log = ServerLogModule::Instance())
-        log->PushRecord("[7]-" + std::to_string(s) + "]", {7, s, scrollId});
+    GearReports::CountRecord("[7]-" + std::to_string(s) + "]", {7, s, scrollId});
     if (success) {
         data->SetScrollEnergy(scrollId, -1);
         if (data->GetScrollPushed(scrollId)) {

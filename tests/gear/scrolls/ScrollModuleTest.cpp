@@ -1,6 +1,6 @@
 // Scrolls on fixture tables: the drop substitution down the default chain, charging, a scroll item's push,
 // the push offer of the home city, and the start-up check and repair of the profile values.
-#include "modes/scrolls/ScrollModule.h"
+#include "gear/scrolls/ScrollModule.h"
 #include "base/bus/NoticeUI.h"
 #include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
