@@ -1,7 +1,7 @@
 #include "combat/camera/FollowTarget.h"
 
 #include "base/bus/NoticeUI.h"
-#include "compose/diagnostics/FPS.h"
+#include "combat/camera/FPS.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Application.h"
 #include "host/scene/ComponentFactory.h"

@@ -6,6 +6,7 @@
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
 #include "core/resources/templatePoolModule.h"
+#include "core/settings/SetModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
@@ -24,7 +25,6 @@
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
-#include "ui/settings/SetModule.h"
 
 namespace NuroGame {
 

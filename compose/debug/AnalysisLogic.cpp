@@ -2,11 +2,11 @@
 
 #include "base/bus/NoticeUI.h"
 #include "compose/debug/FightAnalysisModule.h"
+#include "core/progress/LevelModule.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
 #include "kit/layout/TemplateRefs.h"
-#include "modes/stages/LevelModule.h"
 
 namespace NuroGame {
 

@@ -7,7 +7,6 @@
 #include "core/config/ConfigModule.h"
 #include "core/time/DeviceClock.h"
 #include "core/tools/Tools.h"
-#include "gear/heroes/HerosModule.h"
 #include "host/log/Log.h"
 #include "host/loop/Time.h"
 #include "host/store/KeyValueStore.h"
@@ -800,8 +799,13 @@ bool DataModule::HaveBought(int storeIndex) const {
     for (const auto &[row, hero] : heroRows) {
         if (storeIndex != row)
             continue;
-        HerosModule *heros = HerosModule::Instance();
-        bool owned = heros ? heros->HasHero(hero) : GetHeroState(hero) != 0;
+        bool owned = false;
+        try {
+            owned = GetHeroState(hero) != 0;
+        } catch (const DataParseError &e) {
+            // An unreadable hero state counts as not owned, as the hero module reads it.
+            DebugTool::LogError(e.what());
+        }
         if (owned)
             return true;
     }

@@ -13,12 +13,12 @@
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
+#include "modes/objects/NPCFactory.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/EnimyStruct.h"
 #include "tables/rows/creatures/TowerEnimyGroupData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
 #include "tables/rows/stages/TowerDayData.h"
-#include "world/objects/NPCFactory.h"
 
 namespace NuroGame {
 

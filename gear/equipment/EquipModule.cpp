@@ -8,6 +8,7 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/guide/GuideModule.h"
 #include "gear/heroes/GearReports.h"
 #include "gear/items/ItemModule.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -15,7 +16,6 @@
 #include "tables/rows/equipment/A_EquipData.h"
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
-#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 

@@ -2,12 +2,12 @@
 
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/guide/GuideTag.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "tables/rows/windows/GuideData.h"
-#include "ui/guide/GuideTag.h"
 
 #include <algorithm>
 

@@ -5,11 +5,11 @@
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipIcon.h"
+#include "gear/items/ScrollIcon.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "gear/weapons/WeaponIcon.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/scrolls/ScrollWindows.h"
 #include "tables/rows/economy/ItemData.h"
 
 namespace NuroGame {

@@ -4,10 +4,10 @@
 #include "base/registry/DebugTool.h"
 #include "base/registry/RootModule.h"
 #include "core/storage/StorageModule.h"
+#include "gear/guide/GuideModule.h"
 #include "gear/weapons/WeaponModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/texts/Configuration.h"
-#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 

@@ -6,10 +6,10 @@
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/rooms/RoomFight.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageExp.h"
-#include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
 

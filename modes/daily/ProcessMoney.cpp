@@ -9,9 +9,9 @@
 #include "gear/items/ItemObjTools.h"
 #include "host/codec/TimeSpan.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/rooms/RoomFight.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/ZZZ_StageMoney.h"
-#include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
 

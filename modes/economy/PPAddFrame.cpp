@@ -4,6 +4,7 @@
 #include "combat/creature/HeroGrant.h"
 #include "core/config/ConfigInGame.h"
 #include "core/cost/CostTool.h"
+#include "core/economy/PPModule.h"
 #include "core/locale/LocalModule.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/Tools.h"
@@ -13,7 +14,6 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "modes/economy/PPModule.h"
 #include "online/sdk/AdModule.h"
 
 namespace NuroGame {

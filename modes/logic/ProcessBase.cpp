@@ -6,6 +6,7 @@
 #include "combat/enemies/EnimyModule.h"
 #include "combat/fight/FightModule.h"
 #include "core/cost/CostReason.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
@@ -14,12 +15,11 @@
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/stages/LevelModule.h"
+#include "modes/rooms/RoomBase.h"
+#include "modes/rooms/RoomFight.h"
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
-#include "world/rooms/RoomBase.h"
-#include "world/rooms/RoomFight.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "modes/logic/ProcessNormal.h"
 
 #include "modes/logic/ModeTools.h"
+#include "modes/rooms/RoomBase.h"
 #include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
-#include "world/rooms/RoomBase.h"
 
 namespace NuroGame {
 

@@ -1,6 +1,6 @@
 #include "modes/logic/ProcessOld.h"
 
-#include "modes/stages/LevelModule.h"
+#include "core/progress/LevelModule.h"
 
 namespace NuroGame {
 

@@ -1,12 +1,12 @@
 #include "modes/results/RoguelikeResultItem.h"
 
+#include "gear/scrolls/ScrollModule.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "modes/scrolls/ScrollModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
 

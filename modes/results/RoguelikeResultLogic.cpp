@@ -6,6 +6,7 @@
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemObjTools.h"
+#include "gear/scrolls/ScrollModule.h"
 #include "gear/weapons/WeaponDesc.h"
 #include "host/codec/TimeSpan.h"
 #include "host/scene/ComponentFactory.h"
@@ -15,7 +16,6 @@
 #include "kit/frame/FrameParts.h"
 #include "modes/results/ResultLogic.h"
 #include "modes/results/RoguelikeResultItem.h"
-#include "modes/scrolls/ScrollModule.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
 
 #include <tsl/ordered_map.h>

@@ -3,6 +3,7 @@
 #include "base/bus/NoticeUI.h"
 #include "core/config/ConfigInGame.h"
 #include "core/locale/LocalModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/FrameTools.h"
 #include "host/codec/Format.h"
 #include "host/scene/ComponentFactory.h"
@@ -10,7 +11,6 @@
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "modes/stages/LevelModule.h"
 
 namespace NuroGame {
 

@@ -6,10 +6,10 @@
 #include "combat/creature/HeroGrant.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/items/Item.h"
-#include "modes/stages/LevelModule.h"
 #include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
 
 namespace NuroGame {

@@ -1,6 +1,6 @@
 #pragma once
 #include "modes/logic/ProcessBase.h"
-#include "world/rooms/RoguelikeRoomObj.h"
+#include "modes/rooms/RoguelikeRoomObj.h"
 
 #include <tsl/ordered_map.h>
 

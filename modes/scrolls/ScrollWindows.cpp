@@ -9,9 +9,11 @@
 #include "core/profile/DataModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "gear/guide/GuideModule.h"
 #include "gear/heroes/HeroShortDesc.h"
 #include "gear/items/GearUI.h"
 #include "gear/items/Item.h"
+#include "gear/scrolls/ScrollModule.h"
 #include "gear/weapons/MaterialIcon.h"
 #include "host/armature/Armature.h"
 #include "host/codec/Format.h"
@@ -19,13 +21,11 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/scrolls/ScrollModule.h"
 #include "online/sdk/AdModule.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/server/ServerModule.h"
 #include "tables/rows/economy/MaterialData.h"
 #include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "ui/guide/GuideModule.h"
 
 #include <algorithm>
 
@@ -424,6 +424,5 @@ NURO_COMPONENT(ScrollItem);
 NURO_COMPONENT(SelectedInfoBoard_Scroll);
 NURO_COMPONENT(ScrollLogic);
 NURO_COMPONENT(ScrollPushfinishLogic);
-NURO_COMPONENT(ScrollIcon);
 
 } // namespace NuroGame

@@ -1,12 +1,11 @@
 #pragma once
 #include "base/bus/Args.h"
 #include "base/bus/NoticeID.h"
-#include "gear/items/TableIcon.h"
+#include "gear/items/ScrollIcon.h"
 #include "host/scene/Component.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
 #include "kit/frame/iFrameLogic.h"
-#include "tables/rows/scrolls/Roguelike_ScrollData.h"
 
 #include <vector>
 
@@ -126,8 +125,5 @@ private:
     void Repush();
     bool effectDone_ = false;
 };
-
-// A scroll's picture with "x" and a count; the item drawer uses Icon for scroll items.
-class ScrollIcon : public TableIcon<Roguelike_ScrollData, Item::Scroll> {};
 
 } // namespace NuroGame

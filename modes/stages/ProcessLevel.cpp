@@ -4,16 +4,17 @@
 #include "base/registry/DebugTool.h"
 #include "core/config/ConfigInGame.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
-#include "core/video/VideoConfig.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/render/Sprite.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/stages/LevelModule.h"
+#include "modes/rooms/RoomFight.h"
+#include "modes/video/VideoConfig.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/maps/ZZZ_PortalData.h"
@@ -21,7 +22,6 @@
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Subtitle2Data.h"
 #include "tables/rows/windows/FrameTolvekData.h"
-#include "world/rooms/RoomFight.h"
 
 namespace NuroGame {
 

@@ -1,11 +1,11 @@
 #include "modes/stages/SelectLevelItem.h"
 
+#include "core/progress/LevelModule.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/LayoutElement.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
 #include "kit/layout/TemplateRefs.h"
-#include "modes/stages/LevelModule.h"
 
 #include <string>
 

@@ -19,11 +19,11 @@
 #include "host/loop/Time.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/logic/ModeTools.h"
+#include "modes/rooms/RoomTower.h"
 #include "modes/tower/TowerResultLogic.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/stages/TowerDayData.h"
 #include "tables/rows/stages/ZZZ_StageTower.h"
-#include "world/rooms/RoomTower.h"
 
 #include <algorithm>
 

@@ -19,7 +19,6 @@
 #include "host/codec/Format.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
-#include "modes/logic/LogicModule.h"
 #include "online/account/AccountModule.h"
 #include "online/account/ChannelSDK.h"
 #include "online/live/ActivityModule.h"
@@ -58,14 +57,6 @@ std::shared_ptr<ButtonData> Button(const std::string &label, std::function<void(
 void LogoutButtonAction() {
     if (AccountModule *account = AccountModule::Instance())
         account->Logout();
-}
-
-// The stage being played ends before the registry goes; before any mode was entered there is nothing to
-// close, and no module is made just to say so.
-void CloseStage() {
-    RootModule *root = host::World::Current() ? RootModule::Instance() : nullptr;
-    if (root && root->HasModule<LogicModule>())
-        root->GetModule<LogicModule>()->LogoutClose();
 }
 
 // The current UTC time in whole Unix seconds, on the server-corrected clock once it has been measured.
@@ -373,15 +364,15 @@ void TolvekAccountModule::HandlerInitLoginError(const iAccountErrorMsg &error) {
 
 void TolvekAccountModule::HandleSDKSwitch(const iAccountUserInfo &info) {
     std::string record = info.ToJson();
-    CloseStage();
-    // This module goes with the registry: nothing below may touch it.
+    // The stage being played closes as the registry goes (LogicModule::OnDestroy). This module goes with
+    // it: nothing below may touch it.
     RootModule::DestroyInstance();
     RootModule::LoginData = record;
     Restart();
 }
 
 void TolvekAccountModule::HandleSDKLogout() {
-    CloseStage();
+    // The stage being played closes as the registry goes (LogicModule::OnDestroy).
     RootModule::DestroyInstance();
     Restart();
 }

@@ -7,12 +7,12 @@
 #include "core/profile/MailStruct.h"
 #include "core/tools/Tools.h"
 #include "gear/items/ItemModule.h"
+#include "gear/items/Itemicon.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "kit/widgets/Itemicon.h"
 #include "online/live/PostModule.h"
 
 namespace NuroGame {

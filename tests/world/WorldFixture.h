@@ -7,9 +7,9 @@
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxImporter.h"
+#include "modes/rooms/RoomPhysics.h"
 #include "support/HostFixture.h"
 #include "support/TableAssets.h"
-#include "world/rooms/RoomPhysics.h"
 
 #include <filesystem>
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "combat/creature/Creature.h"
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
+#include "core/settings/SetModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
@@ -32,7 +33,6 @@
 #include "ui/control/EventHandler.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
-#include "ui/settings/SetModule.h"
 
 #include <nlohmann/json.hpp>
 

@@ -2,10 +2,10 @@
 #include "base/bus/Args.h"
 #include "base/bus/NoticeID.h"
 #include "combat/creature/CMD.h"
+#include "core/settings/ViewStyle.h"
 #include "host/scene/Component.h"
 #include "host/scene/Math.h"
 #include "host/scene/Ref.h"
-#include "ui/control/ViewStyle.h"
 
 #include <array>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "core/audio/AudioModule.h"
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataModule.h"
+#include "core/settings/SetModule.h"
 #include "core/time/TimerModule.h"
 #include "core/tools/Tools.h"
 #include "host/codec/Format.h"
@@ -16,7 +17,6 @@
 #include "online/sdk/AnalyticsModule.h"
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
-#include "ui/settings/SetModule.h"
 
 #include <any>
 #include <nlohmann/json.hpp>

@@ -2,12 +2,12 @@
 
 #include "base/bus/NoticeUI.h"
 #include "core/items/ItemObj.h"
+#include "gear/items/ItemList.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "kit/frame/FrameParts.h"
-#include "kit/widgets/ItemList.h"
 #include "ui/windows/NewBoxLogic.h"
 
 namespace NuroGame {

@@ -1,14 +1,14 @@
 #include "ui/windows/ItemListLogic.h"
 
 #include "core/tools/Tools.h"
+#include "gear/items/CrystalIcon.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
+#include "gear/items/Itemicon.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "kit/widgets/CrystalIcon.h"
-#include "kit/widgets/Itemicon.h"
 #include "tables/rows/equipment/A_EquipData.h"
 
 namespace NuroGame {

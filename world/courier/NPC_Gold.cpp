@@ -10,9 +10,9 @@
 #include "host/physics/CircleCollider2D.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
+#include "modes/objects/NPC_Gold_HeadUI.h"
 #include "tables/rows/economy/ExpressGetGoldData.h"
 #include "world/courier/ExpressModule.h"
-#include "world/courier/NPC_Gold_HeadUI.h"
 
 namespace NuroGame {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "base/bus/Args.h"
 #include "base/bus/NoticeID.h"
-#include "world/objects/NPC_New.h"
+#include "modes/objects/NPC_New.h"
 
 namespace NuroGame {
 

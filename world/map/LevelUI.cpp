@@ -2,7 +2,9 @@
 
 #include "base/bus/NoticeUI.h"
 #include "core/audio/AudioModule.h"
+#include "core/economy/PPModule.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/ToolsInGame.h"
 #include "host/codec/Format.h"
@@ -12,8 +14,6 @@
 #include "host/widgets/RectTransform.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "modes/economy/PPModule.h"
-#include "modes/stages/LevelModule.h"
 #include "tables/rows/equipment/A_LevelStarData.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "world/map/LeftbarItem.h"

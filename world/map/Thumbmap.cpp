@@ -3,8 +3,8 @@
 #include "core/tools/FrameTools.h"
 #include "host/scene/ComponentFactory.h"
 #include "kit/frame/FrameParts.h"
+#include "modes/rooms/RoguelikeRoomObj.h"
 #include "world/map/ThumbmapItem.h"
-#include "world/rooms/RoguelikeRoomObj.h"
 
 namespace NuroGame {
 

@@ -3,7 +3,7 @@
 #include "host/scene/Math.h"
 #include "host/scene/Object.h"
 #include "host/scene/Ref.h"
-#include "world/rooms/RoguelikeRoomObj.h"
+#include "modes/rooms/RoguelikeRoomObj.h"
 
 #include <array>
 

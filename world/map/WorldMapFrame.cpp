@@ -1,7 +1,9 @@
 #include "world/map/WorldMapFrame.h"
 
 #include "base/bus/NoticeUI.h"
+#include "core/economy/PPModule.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
@@ -12,17 +14,15 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Text.h"
 #include "kit/frame/FrameParts.h"
-#include "modes/economy/PPModule.h"
 #include "modes/logic/ProcessBase.h"
 #include "modes/roguelike/ProcessRoguelike.h"
-#include "modes/stages/LevelModule.h"
+#include "modes/rooms/TransformLogic.h"
 #include "online/startup/ServerLogModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/roguelike/Roguelike_FloorPointData.h"
 #include "tables/rows/roguelike/Roguelike_RandomTransformID.h"
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "world/map/LevelUI.h"
-#include "world/map/TransformLogic.h"
 #include "world/map/WorldMapItem.h"
 
 #include <exception>

@@ -1,12 +1,12 @@
 #include "CreatureFixture.h"
 
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
 #include "host/physics/BoxCollider2D.h"
 #include "host/tmx/TmxRect.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/roguelike/ProcessRoguelike.h"
-#include "modes/stages/LevelModule.h"
 #include "tables/rows/roguelike/Roguelike_RandomTaskID.h"
 
 #include <functional>

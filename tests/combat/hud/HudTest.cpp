@@ -12,6 +12,7 @@
 #include "core/locale/LocalModule.h"
 #include "core/profile/DataModule.h"
 #include "core/resources/templatePoolModule.h"
+#include "core/settings/SetModule.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "gear/items/Item.h"
@@ -23,7 +24,6 @@
 #include "kit/widgets/NuroMultiprogressbar.h"
 #include "kit/widgets/TextEx.h"
 #include "ui/control/ControlAction.h"
-#include "ui/settings/SetModule.h"
 
 using namespace NuroGame;
 using namespace hudfix;

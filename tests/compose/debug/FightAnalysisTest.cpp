@@ -3,12 +3,12 @@
 #include "base/registry/RootModule.h"
 #include "compose/debug/AnalysisLogic.h"
 #include "compose/debug/FightAnalysisModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Time.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/Text.h"
-#include "modes/stages/LevelModule.h"
 #include "support/HostFixture.h"
 
 using namespace NuroGame;

@@ -1,5 +1,5 @@
+#include "combat/camera/FPS.h"
 #include "compose/diagnostics/BanadObj.h"
-#include "compose/diagnostics/FPS.h"
 #include "compose/diagnostics/InfoText.h"
 #include "compose/diagnostics/SizeFilter.h"
 #include "core/time/DeviceClock.h"

@@ -9,6 +9,7 @@
 #include "host/tmx/TmxImporter.h"
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
+#include "modes/rooms/RoomPhysics.h"
 #include "support/HostFixture.h"
 #include "tables/rows/buffs/A_AttachBuffData.h"
 #include "tables/rows/buffs/A_AttributeData.h"
@@ -39,7 +40,6 @@
 #include "tables/rows/texts/LanguageData.h"
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
-#include "world/rooms/RoomPhysics.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "host/armature/ArmatureData.h"
+#include "modes/objects/NPC_New.h"
 #include "nlohmann/json.hpp"
 #include "support/HostFixture.h"
 #include "tables/rows/npc/NPCData.h"
-#include "world/objects/NPC_New.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // hands out can be granted by the real modules without a single error.
 #include "base/registry/RootModule.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/heroes/HerosModule.h"
@@ -26,7 +27,6 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "modes/stages/LevelModule.h"
 #include "support/HostFixture.h"
 #include "tables/rows/buffs/A_AttributeData.h"
 #include "tables/rows/buffs/A_GenusData.h"

@@ -6,6 +6,7 @@
 #include "core/tools/Tools.h"
 #include "gear/equipment/EquipTools.h"
 #include "gear/equipment/SuitModule.h"
+#include "gear/guide/GuideModule.h"
 #include "host/store/KeyValueStore.h"
 #include "online/startup/ServerLogModule.h"
 #include "support/HostFixture.h"
@@ -21,7 +22,6 @@
 #include "tables/rows/equipment/A_ModifyData.h"
 #include "tables/rows/equipment/A_SuitData.h"
 #include "tables/rows/texts/Configuration.h"
-#include "ui/guide/GuideModule.h"
 
 #include <gtest/gtest.h>
 

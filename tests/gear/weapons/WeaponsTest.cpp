@@ -4,6 +4,7 @@
 #include "gear/WeaponTables.h"
 #include "gear/attributes/BaseInfo.h"
 #include "gear/attributes/FType.h"
+#include "gear/guide/GuideModule.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/skills/SkillModule.h"
 #include "gear/weapons/BagModule.h"
@@ -14,7 +15,6 @@
 #include "host/store/KeyValueStore.h"
 #include "support/HostFixture.h"
 #include "tables/rows/equipment/A_EquipData.h"
-#include "ui/guide/GuideModule.h"
 
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"

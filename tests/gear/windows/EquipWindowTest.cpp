@@ -8,10 +8,10 @@
 #include "gear/equipment/EquipIcon.h"
 #include "gear/equipment/EquipModule.h"
 #include "gear/equipment/EquipWindows.h"
+#include "gear/items/CrystalIcon.h"
 #include "host/scene/Templates.h"
 #include "host/widgets/RectTransform.h"
 #include "kit/popup/TipsLogic.h"
-#include "kit/widgets/CrystalIcon.h"
 
 using namespace NuroGame;
 using namespace geartest;

@@ -5,12 +5,12 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/ButtonData.h"
 #include "core/tools/Tools.h"
+#include "gear/economy/MainBoxModule.h"
 #include "gear/items/Item.h"
 #include "host/codec/Random.h"
 #include "host/store/KeyValueStore.h"
 #include "host/widgets/Button.h"
 #include "modes/economy/MainBoxLogic.h"
-#include "modes/economy/MainBoxModule.h"
 #include "online/sdk/AdModule.h"
 
 using namespace NuroGame;

@@ -1,6 +1,7 @@
 #include "EconomyFixture.h"
 
 #include "base/bus/NoticeUI.h"
+#include "core/economy/PPModule.h"
 #include "core/items/ItemObj.h"
 #include "core/time/TimeLeftCountModule.h"
 #include "core/tools/Tools.h"
@@ -8,7 +9,6 @@
 #include "host/scene/Object.h"
 #include "host/widgets/Text.h"
 #include "modes/economy/PPAddFrame.h"
-#include "modes/economy/PPModule.h"
 #include "online/sdk/AdModule.h"
 
 using namespace NuroGame;

@@ -1,9 +1,9 @@
 #include "EconomyFixture.h"
 
 #include "base/bus/NoticeUI.h"
+#include "core/economy/PPModule.h"
 #include "gear/items/Item.h"
 #include "gear/items/ItemModule.h"
-#include "modes/economy/PPModule.h"
 
 using namespace NuroGame;
 using economytest::EconomyTest;

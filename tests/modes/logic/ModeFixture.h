@@ -7,13 +7,15 @@
 #include "base/registry/RootModule.h"
 #include "combat/fight/FightModule.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "gear/items/ItemModule.h"
 #include "host/net/Http.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
-#include "modes/stages/LevelModule.h"
+#include "modes/rooms/RoomBase.h"
+#include "modes/rooms/RoomFight.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
@@ -37,8 +39,6 @@
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/texts/Subtitle2Data.h"
-#include "world/rooms/RoomBase.h"
-#include "world/rooms/RoomFight.h"
 
 #include <algorithm>
 #include <map>

@@ -5,6 +5,8 @@
 #include "core/tools/Tools.h"
 #include "gear/heroes/HerosModule.h"
 #include "gear/items/Item.h"
+#include "gear/items/ItemBar.h"
+#include "gear/items/ItemList.h"
 #include "host/armature/Armature.h"
 #include "host/loop/Application.h"
 #include "host/render/Render.h"
@@ -12,8 +14,6 @@
 #include "host/widgets/Button.h"
 #include "host/widgets/Image.h"
 #include "host/widgets/Text.h"
-#include "kit/widgets/ItemBar.h"
-#include "kit/widgets/ItemList.h"
 #include "modes/results/ResultLogic.h"
 #include "online/startup/ServerLogModule.h"
 

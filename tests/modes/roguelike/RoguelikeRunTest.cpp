@@ -3,6 +3,7 @@
 #include "combat/attributes/CreatureSoftdata.h"
 #include "combat/creature/Creature.h"
 #include "core/profile/DataModule.h"
+#include "core/progress/LevelModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/weapons/BagModule.h"
@@ -12,7 +13,7 @@
 #include "modes/logic/LogicModule.h"
 #include "modes/results/ResultModule.h"
 #include "modes/roguelike/ProcessRoguelike.h"
-#include "modes/stages/LevelModule.h"
+#include "modes/rooms/RoomRoguelike.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "support/HostFixture.h"
 #include "support/TableAssets.h"
@@ -31,7 +32,6 @@
 #include "tables/rows/roguelike/Roguelike_TaskData.h"
 #include "tables/rows/roguelike/Roguelike_TaskFloorData.h"
 #include "tables/rows/weapons/Roguelike_WeaponRandomGroup.h"
-#include "world/rooms/RoomRoguelike.h"
 
 #include <csignal>
 #include <sys/wait.h>

@@ -4,11 +4,11 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
-#include "core/video/VideoConfig.h"
-#include "core/video/VideoRoot.h"
 #include "host/loop/Time.h"
 #include "host/scene/World.h"
 #include "modes/stages/ProcessLevel.h"
+#include "modes/video/VideoConfig.h"
+#include "modes/video/VideoRoot.h"
 
 using namespace modetest;
 

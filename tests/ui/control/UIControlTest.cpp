@@ -1,5 +1,6 @@
 #include "ControlFixture.h"
 
+#include "core/settings/SetModule.h"
 #include "core/tools/Tools.h"
 #include "host/loop/Time.h"
 #include "host/widgets/Button.h"
@@ -11,7 +12,6 @@
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
 #include "ui/control/UIControl.h"
-#include "ui/settings/SetModule.h"
 
 using namespace controlfix;
 

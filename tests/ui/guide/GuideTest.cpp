@@ -3,6 +3,10 @@
 #include "core/profile/DataModule.h"
 #include "core/storage/StorageModule.h"
 #include "gear/equipment/EquipModule.h"
+#include "gear/guide/GuideConditionType.h"
+#include "gear/guide/GuideModule.h"
+#include "gear/guide/GuideRoot.h"
+#include "gear/guide/GuideTag.h"
 #include "gear/weapons/BagModule.h"
 #include "host/loop/Time.h"
 #include "host/render/Screen.h"
@@ -19,10 +23,6 @@
 #include "support/HostFixture.h"
 #include "tables/rows/windows/GuideData.h"
 #include "tables/rows/windows/TutorialData.h"
-#include "ui/guide/GuideConditionType.h"
-#include "ui/guide/GuideModule.h"
-#include "ui/guide/GuideRoot.h"
-#include "ui/guide/GuideTag.h"
 
 #include <filesystem>
 #include <fstream>

@@ -4,6 +4,7 @@
 #include "core/config/ConfigModule.h"
 #include "core/profile/DataKey.h"
 #include "core/profile/DataModule.h"
+#include "core/settings/SetModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/time/TimerModule.h"
 #include "core/tools/Tools.h"
@@ -15,7 +16,6 @@
 #include "online/sdk/OtherSDKsModule.h"
 #include "online/server/ServerModule.h"
 #include "ui/settings/SetFrameLogic.h"
-#include "ui/settings/SetModule.h"
 
 #include <functional>
 #include <string>

@@ -19,13 +19,13 @@
 #include "host/widgets/RectTransform.h"
 #include "kit/frame/NuroFrameManager.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/objects/NPC_Hero.h"
+#include "modes/objects/NPC_MainBox.h"
+#include "modes/objects/NPC_Topn.h"
+#include "modes/rooms/RoomPhysics.h"
 #include "modes/stages/SelectlevelLogic.h"
 #include "support/HostFixture.h"
 #include "tables/rows/economy/A_CheckinData.h"
-#include "world/objects/NPC_Hero.h"
-#include "world/objects/NPC_MainBox.h"
-#include "world/objects/NPC_Topn.h"
-#include "world/rooms/RoomPhysics.h"
 
 #include <cstdlib>
 

@@ -30,6 +30,7 @@
 #include "kit/frame/NuroFrameManager.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/roguelike/ReliveLogic.h"
+#include "modes/rooms/RoomFight.h"
 #include "online/sdk/AnalyticsFacade.h"
 #include "support/HostFixture.h"
 #include "support/TableAssets.h"
@@ -43,7 +44,6 @@
 #include "tables/rows/texts/Configuration.h"
 #include "ui/control/Nurodynamicstick.h"
 #include "ui/control/Nurostick.h"
-#include "world/rooms/RoomFight.h"
 
 #include <cstdlib>
 #include <fstream>

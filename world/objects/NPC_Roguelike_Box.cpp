@@ -1,9 +1,0 @@
-#include "world/objects/NPC_Roguelike_Box.h"
-
-#include "host/scene/ComponentFactory.h"
-
-namespace NuroGame {
-
-NURO_COMPONENT(NPC_Roguelike_Box);
-
-} // namespace NuroGame
