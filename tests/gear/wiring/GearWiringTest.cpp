@@ -22,12 +22,10 @@
 #include "online/sdk/AnalyticsFacade.h"
 #include "online/sdk/AnalyticsModule.h"
 #include "online/startup/ServerLogModule.h"
+#include "support/GearStartTables.h"
 #include "support/HeroRows.h"
 #include "support/HostFixture.h"
 #include "support/TableAssets.h"
-#include "tables/framework/ModifyExcelData.h"
-#include "tables/rows/buffs/A_AttributeData.h"
-#include "tables/rows/buffs/A_GenusData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/HeroIndexCreatureID.h"
@@ -36,15 +34,6 @@
 #include "tables/rows/drops/DropGroupNormalData.h"
 #include "tables/rows/drops/DropGroupSpecialData.h"
 #include "tables/rows/equipment/A_EquipData.h"
-#include "tables/rows/equipment/A_ModifyData.h"
-#include "tables/rows/equipment/A_SuitData.h"
-#include "tables/rows/fire/SkillData.h"
-#include "tables/rows/scrolls/Roguelike_DefaultMaterial.h"
-#include "tables/rows/scrolls/Roguelike_ScrollData.h"
-#include "tables/rows/stages/ZZZ_StageNewData.h"
-#include "tables/rows/talents/TalentData.h"
-#include "tables/rows/talents/TalentFightData.h"
-#include "tables/rows/talents/TalentLvData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/weapons/PracticeData.h"
 #include "tables/rows/weapons/WeaponData.h"
@@ -146,18 +135,7 @@ protected:
         helmet.RepeatDropGroupID = Xint(RepeatDropGroup);
         assets.Write(std::vector<A_EquipData>{helmet});
         // Tables the talents, equipment and suits read at their start; empty here.
-        assets.Write(std::vector<A_SuitData>{});
-        assets.Write(std::vector<A_ModifyData>{});
-        assets.Write(std::vector<A_GenusData>{});
-        assets.Write(std::vector<A_AttributeData>{});
-        assets.Write(std::vector<TalentData>{});
-        assets.Write(std::vector<TalentFightData>{});
-        assets.Write(std::vector<TalentLvData>{});
-        assets.Write(std::vector<ModifyExcelData>{});
-        assets.Write(std::vector<SkillData>{});
-        assets.Write(std::vector<Roguelike_ScrollData>{});
-        assets.Write(std::vector<Roguelike_DefaultMaterial>{});
-        assets.Write(std::vector<ZZZ_StageNewData>{});
+        nurotest::WriteEmptyGearStartTables(assets);
         assets.Use();
     }
     static void TearDownTestSuite() {
