@@ -4,6 +4,7 @@
 
 #include <cxxopts.hpp>
 
+#include <cstdio>
 #include <iostream>
 
 bool ParseAppOptions(int argc, char **argv, AppOptions &out, int &exitCode) {
@@ -27,8 +28,9 @@ bool ParseAppOptions(int argc, char **argv, AppOptions &out, int &exitCode) {
         "Start the game's clock (and the local server's) at this moment, e.g. 2026-12-29T12:00:00Z; it "
         "runs on with game time",
         cxxopts::value<std::string>())(
-        "developer",
-        "The local game server marks every account that logs in as a developer (GM panel)")("h,help", "Show this help");
+        "developer", "The local game server marks every account that logs in as a developer (GM panel)")(
+        "window-size", "The frame's size in screen pixels, WIDTHxHEIGHT (default 750x1334), e.g. 1080x2340",
+        cxxopts::value<std::string>())("h,help", "Show this help");
     try {
         auto r = options.parse(argc, argv);
         if (r.count("help")) {
@@ -61,6 +63,19 @@ bool ParseAppOptions(int argc, char **argv, AppOptions &out, int &exitCode) {
             out.screenshotDir = r["screenshots"].as<std::string>();
         if (r.count("screenshot-every"))
             out.screenshotEvery = r["screenshot-every"].as<int>();
+        if (r.count("window-size")) {
+            const std::string text = r["window-size"].as<std::string>();
+            int w = 0, h = 0;
+            char x = 0, rest = 0;
+            if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X') || w < 1 ||
+                h < 1 || w > 8192 || h > 8192) {
+                std::cerr << "nuro: --window-size \"" << text << "\" is not a size like 1080x2340" << std::endl;
+                exitCode = 2;
+                return false;
+            }
+            out.windowWidth = w;
+            out.windowHeight = h;
+        }
         if (r.count("clock")) {
             int64_t ms = 0;
             const std::string text = r["clock"].as<std::string>();

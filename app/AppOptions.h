@@ -19,6 +19,10 @@ struct AppOptions {
     std::string screenshotDir; // numbered frames (with screenshotEvery) and the script's named shots
     int screenshotEvery = 0;   // write every Nth frame into screenshotDir; 0: none
     bool developer = false;    // the local server marks the accounts that log in as developers (docs/developer.md)
+    // --window-size: the frame in screen pixels (headless: the frame itself; a window is shrunk to fit the display,
+    // keeping the aspect), so a phone of another shape can be played and looked at; the design size by default.
+    int windowWidth = 750;
+    int windowHeight = 1334;
     // --clock: the game's clock starts at this moment (unix milliseconds) and runs on with game time; the local
     // zone is the moment's own offset (seconds east of UTC), so days turn alike on every machine.
     std::optional<int64_t> clockUnixMs;

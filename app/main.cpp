@@ -139,6 +139,8 @@ int main(int argc, char **argv) {
         world.AddHook(host::Phase::Input, [] { host::Http::Poll(); });
     host::RenderOptions renderOptions;
     renderOptions.headless = opts.headless;
+    renderOptions.width = opts.windowWidth;
+    renderOptions.height = opts.windowHeight;
     renderOptions.keepLastFrame = !opts.screenshot.empty() || !opts.screenshotDir.empty() || !opts.script.empty();
     if (!host::Render::Start(world, renderOptions))
         host::Log::Error("nuro: drawing is off, no window or renderer");

@@ -386,8 +386,9 @@ void SelectweaponLogic::Carton() {
         return;
     host::Tween::Kill(b->GetObject());
     rt->SetAnchoredPosition({132, rt->AnchoredPosition().y});
-    host::Tween::LocalMoveBy(b->GetObject(), {-132.0f * NuroScaleRoot::Xscale, 0, 0}, 0.15f)
-        .SetEase(host::Ease::OutSine);
+    // 132 design units scaled to the screen: a move on the screen (world), so it lands on the button's design
+    // place (anchored x 0) whatever the canvas scale.
+    host::Tween::MoveBy(b->GetObject(), {-132.0f * NuroScaleRoot::Xscale, 0, 0}, 0.15f).SetEase(host::Ease::OutSine);
 }
 
 void SelectweaponLogic::MoveButton(float width) {

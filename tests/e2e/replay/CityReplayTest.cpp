@@ -195,13 +195,35 @@ TEST(CityReplayTest, TheHeraldAndTheMinstrelOpenTheNewsAndTheRatingWindows) {
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
 }
 
+// What the practice window shows on a screen of that size: every button and text of its within the screen; its
+// buttons on the bottom panel, 0.47a + 148 above the bottom of the screen, and its slots 46 + a / 3 above the
+// middle of the frame under the hero summary (a how much that frame has grown past its 932).
+void ExpectPracticeLayout(const replay::Run &run, float width, float height) {
+    ASSERT_TRUE(run.report["screen_rects"].contains("practice")) << run.report.dump(2);
+    const nlohmann::json &view = run.report["screen_rects"]["practice"];
+    EXPECT_EQ(view["screen"], nlohmann::json::array({width, height}));
+    auto parts = replay::WindowParts(view, "PracticeFrame(Clone)");
+    replay::ExpectOnScreen(view, parts);
+    const float s = width / 750, canvasH = height / s;
+    const float frame = std::max(932.0f, canvasH - 402), a = frame - 932;
+    auto centreY = [](const std::array<float, 4> &r) { return r[1] + r[3] / 2; };
+    for (const char *button : {"AutoFill", "Upgrade"})
+        EXPECT_NEAR(centreY(replay::PartNamed(parts, button)), height - (0.47f * a + 148) * s, 1) << button;
+    EXPECT_NEAR(centreY(replay::PartNamed(parts, "S2/Add")), height - (frame / 2 + a / 3 + 46) * s, 1);
+}
+
 // The training dummy opens the practice window, which takes run-bag weapons: out of a run the bag is empty, so
 // auto-fill and practice change nothing; the top bar's practice button shows the compact window at that level.
-TEST(CityReplayTest, TheTrainingDummyAndTheTopBarOpenThePracticeWindows) {
+// On a phone taller than the design the practice window's frame and panels grow with the screen.
+class PracticeReplayTest : public ::testing::TestWithParam<std::array<int, 2>> {};
+
+TEST_P(PracticeReplayTest, TheTrainingDummyAndTheTopBarOpenThePracticeWindows) {
+    const auto [width, height] = GetParam();
     nurotest::TempDir data;
     replay::Run setup = replay::Play("practice-setup", "city-setup.script", data.Path());
     ASSERT_EQ(setup.exitCode, 0) << setup.report.dump(2);
-    replay::Run run = replay::Play("city-practice", "city-practice.script", data.Path());
+    replay::Run run = replay::Play("city-practice", "city-practice.script", data.Path(),
+                                   {"--window-size", std::to_string(width) + "x" + std::to_string(height)});
     ASSERT_EQ(run.exitCode, 0) << run.report.dump(2);
     EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
     EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
@@ -210,6 +232,13 @@ TEST(CityReplayTest, TheTrainingDummyAndTheTopBarOpenThePracticeWindows) {
     EXPECT_EQ(profile.value("Practiceexp", "0"), "0");
     for (const char *shot : {"practice", "practice-filled", "practice-upgraded", "practice-new"})
         EXPECT_TRUE(std::filesystem::exists(run.folder / (std::string(shot) + ".png"))) << shot;
+    ExpectPracticeLayout(run, static_cast<float>(width), static_cast<float>(height));
 }
+
+INSTANTIATE_TEST_SUITE_P(Phones, PracticeReplayTest,
+                         ::testing::Values(std::array<int, 2>{750, 1334}, std::array<int, 2>{1080, 2340}),
+                         [](const ::testing::TestParamInfo<std::array<int, 2>> &info) {
+                             return std::to_string(info.param[0]) + "x" + std::to_string(info.param[1]);
+                         });
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -49,8 +50,9 @@ protected:
     }
 
     // A replay from the home city: no error, no missing picture, every named screen written.
-    replay::Run PlayFromTheCity(const std::string &name, std::initializer_list<const char *> shots) {
-        replay::Run run = replay::Play(name, name + ".script", data.Path());
+    replay::Run PlayFromTheCity(const std::string &name, std::initializer_list<const char *> shots,
+                                const std::vector<std::string> &extra = {}) {
+        replay::Run run = replay::Play(name, name + ".script", data.Path(), extra);
         EXPECT_EQ(run.exitCode, 0) << run.report.dump(2);
         EXPECT_EQ(run.report["errors"], nlohmann::json::array()) << run.report.dump(2);
         EXPECT_EQ(run.report["missing_pictures"], nlohmann::json::array()) << run.report.dump(2);
@@ -63,6 +65,31 @@ protected:
         return run.report["profile"].value(key, std::string());
     }
 };
+
+// What the forge and its weapon picker show on a screen of that size: every button and text of theirs lies within
+// the screen; the picker's close button 80 under the top of its panel (380u + 570 high, centred, u the screen's
+// width over 750); the forge's combine and split buttons on its foot, whose bottom stands 46 + b above the bottom
+// of the screen (b a third of how much the frame under the hero summary has grown past its 932).
+void ExpectForgeLayout(const replay::Run &run, float width, float height) {
+    const nlohmann::json &kept = run.report["screen_rects"];
+    const float s = width / 750, canvasH = height / s;
+    const float frame = std::max(932.0f, canvasH - 402), b = (frame - 932) / 3;
+    for (const char *view : {"forge-pick-weapon", "forge-ready", "forge-forged"}) {
+        SCOPED_TRACE(view);
+        ASSERT_TRUE(kept.contains(view)) << run.report.dump(2);
+        EXPECT_EQ(kept[view]["screen"], nlohmann::json::array({width, height}));
+        for (const char *window : {"SynthesisFrame(Clone)", "SelectWeaponFrame(Clone)"})
+            replay::ExpectOnScreen(kept[view], replay::WindowParts(kept[view], window));
+    }
+    auto centreY = [](const std::array<float, 4> &r) { return r[1] + r[3] / 2; };
+    const float panel = 380 * s + 570;
+    auto picker = replay::WindowParts(kept["forge-pick-weapon"], "SelectWeaponFrame(Clone)");
+    EXPECT_NEAR(centreY(replay::PartNamed(picker, "SelectWeaponClose")), (canvasH / 2 - panel / 2 + 80) * s, 1);
+    auto ready = replay::WindowParts(kept["forge-ready"], "SynthesisFrame(Clone)");
+    EXPECT_NEAR(centreY(replay::PartNamed(ready, "ForgeCombine")), height - (b + 46 + 71) * s, 1);
+    auto forged = replay::WindowParts(kept["forge-forged"], "SynthesisFrame(Clone)");
+    EXPECT_NEAR(centreY(replay::PartNamed(forged, "ForgeSplit")), height - (b + 46 + 41) * s, 1);
+}
 
 // The mage's statue opens his window; he is bought for his diamonds and chosen; the attack and hit points
 // his window shows are what he fights with in the next stage.
@@ -89,8 +116,19 @@ TEST_F(GearReplayTest, ATalentIsLearnedAndTheTreeResetAtTheTalentTree) {
 
 // The first weapon chest's forge materials go onto the held weapon at the forge.
 TEST_F(GearReplayTest, TheHeldWeaponIsForgedFromTheChestsMaterials) {
-    PlayFromTheCity("gear-forge", {"bag-weapons", "bag-materials", "forge", "forge-pick-weapon", "forge-weapon",
-                                   "forge-pick-material", "forge-ready", "forge-result", "forge-forged"});
+    replay::Run run =
+        PlayFromTheCity("gear-forge", {"bag-weapons", "bag-materials", "forge", "forge-pick-weapon", "forge-weapon",
+                                       "forge-pick-material", "forge-ready", "forge-result", "forge-forged"});
+    ExpectForgeLayout(run, 750, 1334);
+}
+
+// The same on a phone taller than the design: the forge's frame and its pickers' panel grow with the screen.
+TEST_F(GearReplayTest, OnATallPhoneTheForgeAndItsPickersFillTheScreen) {
+    replay::Run run = PlayFromTheCity("gear-forge",
+                                      {"forge", "forge-pick-weapon", "forge-weapon", "forge-pick-material",
+                                       "forge-ready", "forge-result", "forge-forged"},
+                                      {"--window-size", "1080x2340"});
+    ExpectForgeLayout(run, 1080, 2340);
 }
 
 // The chest's wind walker pieces are worn and taken off, levelled, starred and rerolled; the hero fights

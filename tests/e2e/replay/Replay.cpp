@@ -128,6 +128,39 @@ std::map<std::string, double> Remembered(const std::filesystem::path &data) {
     return out;
 }
 
+std::map<std::string, std::array<float, 4>> WindowParts(const nlohmann::json &view, const std::string &window) {
+    std::map<std::string, std::array<float, 4>> out;
+    const std::string marker = "/" + window + "/";
+    for (const nlohmann::json &e : view.value("rects", nlohmann::json::array())) {
+        const std::string path = e.value("path", std::string());
+        const size_t at = path.find(marker);
+        if (at == std::string::npos || !e["rect"].is_array() || e["rect"].size() != 4)
+            continue;
+        std::array<float, 4> r{};
+        for (size_t i = 0; i < 4; ++i)
+            r[i] = e["rect"][i].get<float>();
+        out[path.substr(at + marker.size())] = r;
+    }
+    return out;
+}
+
+std::array<float, 4> PartNamed(const std::map<std::string, std::array<float, 4>> &parts, const std::string &name) {
+    for (const auto &[path, r] : parts)
+        if (path == name || (path.size() > name.size() &&
+                             path.compare(path.size() - name.size() - 1, std::string::npos, "/" + name) == 0))
+            return r;
+    ADD_FAILURE() << "no part named " << name << " was kept";
+    return {};
+}
+
+void ExpectOnScreen(const nlohmann::json &view, const std::map<std::string, std::array<float, 4>> &parts) {
+    const float w = view["screen"][0].get<float>(), h = view["screen"][1].get<float>();
+    for (const auto &[path, r] : parts)
+        EXPECT_TRUE(r[0] >= -0.5f && r[1] >= -0.5f && r[0] + r[2] <= w + 0.5f && r[1] + r[3] <= h + 0.5f)
+            << path << " [" << r[0] << ", " << r[1] << ", " << r[2] << ", " << r[3] << "] is cut by the edge of the "
+            << w << " x " << h << " screen";
+}
+
 std::string ServerValue(const std::filesystem::path &data, const std::string &key) {
     sqlite3 *db = nullptr;
     std::string out;

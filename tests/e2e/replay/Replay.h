@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -42,6 +43,17 @@ void SetServerValues(const std::filesystem::path &data, const std::map<std::stri
 
 // What the runs' `remember` steps stored, by name, as the game log of the data folder holds them.
 std::map<std::string, double> Remembered(const std::filesystem::path &data);
+
+// From a `screen-rects` view of the report: the rectangles ([x, y, width, height], screen pixels from the top-left)
+// of the buttons and texts under the window object named `window` ("SynthesisFrame(Clone)"), by their path below
+// it ("Panel/ForgeClose").
+std::map<std::string, std::array<float, 4>> WindowParts(const nlohmann::json &view, const std::string &window);
+
+// The one part of those whose path ends in `/name` (a zero rectangle, and a failure, when there is none).
+std::array<float, 4> PartNamed(const std::map<std::string, std::array<float, 4>> &parts, const std::string &name);
+
+// Every part lies whole within the view's screen.
+void ExpectOnScreen(const nlohmann::json &view, const std::map<std::string, std::array<float, 4>> &parts);
 
 // A profile value as the local server of a data folder keeps it (empty when it keeps none).
 std::string ServerValue(const std::filesystem::path &data, const std::string &key);

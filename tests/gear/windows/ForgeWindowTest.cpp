@@ -158,6 +158,30 @@ TEST_F(ForgeWindowTest, TheForgesPickerOffersTheHeldWeaponAndATapTwiceChooses) {
     EXPECT_FALSE(Bag().IsWeaponNew(bagWeapon));
 }
 
+// On a 1080 x 2340 phone the canvas is scaled by 1.44: the picker covers the screen, and its select button still
+// slides in to its place, with nothing in the log.
+TEST_F(ForgeWindowTest, OnATallPhoneThePickerCoversTheScreenAndItsSelectButtonSlidesToItsPlace) {
+    host::Screen::SetSize(1080, 2340);
+    BuildCanvas();
+    int bagWeapon = BagWeapon();
+    MakeweaponLogic *forge = OpenForge();
+    ASSERT_NE(forge, nullptr);
+    Tap(forge->weapon_select_btn1);
+    auto *picker = Logic<SelectweaponLogic>(Tools::FRAME_ID_SELECT_WEAPON);
+    ASSERT_NE(picker, nullptr);
+    StepSeconds(0.4);
+    EXPECT_NEAR(picker->GetObject()->GetComponent<host::RectTransform>()->Size().y, 2340 / 1.44f, 1e-2);
+    ASSERT_EQ(picker->Cells().size(), 2u);
+    TapOn(picker->Cells()[1].Get()->button.Get()->GetObject());
+    EXPECT_EQ(picker->selectedID, bagWeapon);
+    StepSeconds(0.3);
+    EXPECT_NEAR(picker->selectbtn.Get()->GetObject()->GetComponent<host::RectTransform>()->AnchoredPosition().x, 0, 1);
+    EXPECT_FALSE(log.HasError("Uninited ScaleRoot"));
+    TapOn(picker->selectbtn.Get()->GetObject());
+    EXPECT_EQ(forge->select_weaponID, bagWeapon);
+    host::Screen::SetSize(750, 1334);
+}
+
 TEST_F(ForgeWindowTest, PracticesSlotPickerHidesTheHeldWeaponAndTheOtherSlotsWeapons) {
     int first = BagWeapon(), second = BagWeapon(), locked = BagWeapon();
     WeaponLockModule::Instance()->LockWeapon(locked);

@@ -1,5 +1,7 @@
 #pragma once
-// A screen canvas with pointer routing and a window manager on it, for the window tests.
+// A screen canvas with pointer routing and a window manager on it, for the window tests. The canvas is built as
+// the game's scenes have it (scene_new.json): the scaled canvas root with its NuroScaleRoot and the design rect
+// with its NuroLayoutRoot that the windows open in, so the windows' layout adapters find the canvas they expect.
 #include "base/bus/NoticeUI.h"
 #include "base/registry/PauseCountModule.h"
 #include "base/registry/RootModule.h"
@@ -14,6 +16,8 @@
 #include "host/widgets/RectTransform.h"
 #include "kit/frame/NuroFrame.h"
 #include "kit/frame/NuroFrameManager.h"
+#include "kit/layout/NuroLayoutRoot.h"
+#include "kit/layout/NuroScaleRoot.h"
 #include "support/HostFixture.h"
 
 #include <string>
@@ -41,21 +45,35 @@ protected:
         host::Screen::SetSize(750, 1334);
         host::Input::Clear();
         host::EventSystem::Start(World());
-        canvas = host::Object::Create("Canvas");
-        canvas->AddComponent<host::RectTransform>();
-        canvas->AddComponent<host::Canvas>();
-        canvas->AddComponent<host::CanvasScaler>();
-        ui = host::Object::Create("UI", canvas);
-        auto *rt = ui->AddComponent<host::RectTransform>();
-        rt->SetAnchors({0, 0}, {1, 1});
-        rt->SetSizeDelta({0, 0});
-        manager = ui->AddComponent<NuroGame::NuroFrameManager>();
+        NuroGame::NuroScaleRoot::ResetStatics();
+        NuroGame::NuroLayoutRoot::ResetStatics();
+        BuildCanvas();
     }
     ~WindowTest() override {
         NuroGame::RootModule::DestroyInstance();
+        NuroGame::NuroScaleRoot::ResetStatics();
+        NuroGame::NuroLayoutRoot::ResetStatics();
         host::EventSystem::Stop();
         host::Input::Clear();
         host::Time::SetTimeScale(1);
+    }
+
+    // The canvas of the present screen size; a test on another screen sets the size and builds it again
+    // (NuroScaleRoot reads the screen once, when it is made).
+    void BuildCanvas() {
+        if (canvas)
+            host::Object::DestroyImmediate(canvas);
+        canvas = host::Object::Create("Canvas");
+        canvas->SetActive(false);
+        canvas->AddComponent<host::RectTransform>()->SetSizeDelta({750, 1334});
+        canvas->AddComponent<host::Canvas>();
+        canvas->AddComponent<host::CanvasScaler>();
+        canvas->AddComponent<NuroGame::NuroScaleRoot>();
+        ui = host::Object::Create("UI", canvas);
+        ui->AddComponent<host::RectTransform>()->SetSizeDelta({750, 1334});
+        ui->AddComponent<NuroGame::NuroLayoutRoot>();
+        manager = ui->AddComponent<NuroGame::NuroFrameManager>();
+        canvas->SetActive(true);
     }
 
     static void Open(NuroGame::Args args) {

@@ -1,11 +1,13 @@
-// The shipped hero windows fit the screen they open on: the window and its shade cover the canvas, and the
-// panel's backdrop grows with a tall screen up to the allowed aspect, refitting when the screen changes.
+// The shipped hero windows fit the screen they open on: the window and its shade cover the canvas and the
+// backdrop fills it but a margin, at the design size as authored (their frames and panels follow the screen
+// through their adapters, AdapterTemplatesTest).
 #include "host/render/Screen.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/scene/Transform.h"
 #include "host/widgets/RectTransform.h"
 #include "kit/layout/BagRectAdapter.h"
+#include "kit/layout/FrameWithHeroDescAdapter.h"
 #include "kit/layout/FullScreenAdapter.h"
 #include "kit/layout/NuroLayout.h"
 #include "kit/layout/NuroLayoutRoot.h"
@@ -24,13 +26,14 @@ namespace {
 struct HeroWindow {
     const char *path;
     const char *panel; // the part that holds the window's content, its backdrop first
-    Vec2 backdrop;     // the backdrop's size on the template
 };
 
+// The windows with a hero summary; the backdrop is the screen less 20 at the sides and the bottom and 47 at the
+// top, where the title plate sits.
 const HeroWindow kWindows[] = {
-    {"Prefabs/BagFrame", "Panel", {710, 1240}},
-    {"Prefabs/SynthesisFrame", "Panel", {710, 1240}},
-    {"Prefabs/PracticeFrame", "Box", {710, 1130}},
+    {"Prefabs/BagFrame", "Panel"},      {"Prefabs/SynthesisFrame", "Panel"}, {"Prefabs/PracticeFrame", "Box"},
+    {"Prefabs/EquipBagFrame", "Panel"}, {"Prefabs/TalentFrame", "Panel"},    {"Prefabs/RandAttrFrame", "Panel"},
+    {"Prefabs/ScrollFrame", "Panel"},
 };
 
 class LayoutTemplatesTest : public nurotest::HostTest {
@@ -77,17 +80,19 @@ TEST_F(LayoutTemplatesTest, AtTheDesignSizeTheWindowsLookAsAuthored) {
         EXPECT_EQ(RT(win)->Size(), (Vec2{750, 1334}));
         Object *back = win->Find(std::string(w.panel) + "/Back");
         ASSERT_TRUE(back);
-        EXPECT_EQ(RT(back)->Size(), w.backdrop);
+        EXPECT_EQ(RT(back)->Size(), (Vec2{710, 1267}));
         EXPECT_EQ(back->GetTransform().LocalScale(), (host::Vec3{1, 1, 1}));
         EXPECT_EQ(RT(win->Find("Mask"))->Size(), (Vec2{750, 1334}));
+        // The frame under the summary at its design height.
+        ASSERT_TRUE(win->GetComponent<FrameWithHeroDescAdapter>());
+        EXPECT_EQ(RT(win->Find(std::string(w.panel) + "/Frame"))->Size(), (Vec2{750, 932}));
     }
 }
 
-TEST_F(LayoutTemplatesTest, OnATallPhoneTheShadeCoversTheScreenAndTheBackdropGrowsToTheAspectLimit) {
+TEST_F(LayoutTemplatesTest, OnATallPhoneTheShadeAndTheBackdropCoverTheScreen) {
     host::Screen::SetSize(1080, 2340);
     Object *ui = Canvas();
     const float canvasH = 2340 / 1.44f;
-    const float grow = 2 * 750.0f / 1334.0f; // the height stops at twice the width against the design
     for (const HeroWindow &w : kWindows) {
         SCOPED_TRACE(w.path);
         Object *win = host::Templates::Instantiate(w.path, ui);
@@ -97,32 +102,13 @@ TEST_F(LayoutTemplatesTest, OnATallPhoneTheShadeCoversTheScreenAndTheBackdropGro
         EXPECT_NEAR(RT(win)->Size().y, canvasH, 1e-2);
         EXPECT_NEAR(RT(win->Find("Mask"))->Size().y, canvasH, 1e-2);
         Object *back = win->Find(std::string(w.panel) + "/Back");
-        ASSERT_TRUE(back && back->GetComponent<NuroLayout>());
-        Vec2 drawn = Drawn(back);
-        EXPECT_NEAR(drawn.x, w.backdrop.x, 1e-2);
-        EXPECT_NEAR(drawn.y, w.backdrop.y * grow, 1e-2);
-        // The content keeps its place around the centre; only the backdrop stretches.
+        ASSERT_TRUE(back);
+        // The backdrop stretches with the window, sliced so its title plate and border keep their size.
+        EXPECT_FALSE(back->GetComponent<NuroLayout>());
+        EXPECT_NEAR(Drawn(back).x, 710, 1e-2);
+        EXPECT_NEAR(Drawn(back).y, canvasH - 67, 1e-2);
         EXPECT_EQ(win->Find(w.panel)->GetTransform().LocalScale(), (host::Vec3{1, 1, 1}));
     }
-}
-
-TEST_F(LayoutTemplatesTest, AnOpenWindowsBackdropRefitsWhenTheScreenChanges) {
-    host::Screen::SetSize(750, 1334);
-    Object *ui = Canvas();
-    Object *win = host::Templates::Instantiate("Prefabs/SynthesisFrame", ui);
-    ASSERT_TRUE(win);
-    Step();
-    Object *back = win->Find("Panel/Back");
-    ASSERT_TRUE(back);
-    EXPECT_EQ(RT(back)->Size(), (Vec2{710, 1240}));
-
-    // A screen squarer than the design: the backdrop keeps the design's height and its width stops at three
-    // quarters of the height. The canvas scale stays as it was made (1), so the factors land as they are.
-    host::Screen::SetSize(1600, 1600);
-    StepFrames(2);
-    const float sy = 1600.0f / 1334.0f, m = 4.0f / 3.0f * 750.0f / 1334.0f;
-    EXPECT_NEAR(Drawn(back).x, 710 * sy / m, 1e-2);
-    EXPECT_NEAR(Drawn(back).y, 1240 * sy, 1e-2);
 }
 
 TEST_F(LayoutTemplatesTest, TheBagWindowNamesItsPartsForItsAdapter) {
@@ -134,9 +120,10 @@ TEST_F(LayoutTemplatesTest, TheBagWindowNamesItsPartsForItsAdapter) {
     EXPECT_EQ(a->bgframe.Get(), RT(win->Find("Panel")));
     EXPECT_EQ(a->title.Get(), RT(win->Find("Panel/Title")));
     EXPECT_EQ(a->back.Get(), RT(win->Find("Panel/BagClose")));
-    EXPECT_EQ(a->tableview.Get(), RT(win->Find("Panel/WeaponPage")));
+    EXPECT_EQ(a->tableview.Get(), RT(win->Find("Panel/Frame/WeaponPage")));
     Step();
-    EXPECT_EQ(RT(win->Find("Panel/WeaponPage"))->AnchoredPosition(), (Vec2{0, -210}));
+    // The bag lays itself out: the adapter leaves the page where the template puts it.
+    EXPECT_EQ(RT(win->Find("Panel/Frame/WeaponPage"))->AnchoredPosition(), (Vec2{0, -9}));
 }
 
 } // namespace
