@@ -382,6 +382,23 @@ TEST_P(AdapterTemplatesTest, TheForgesFireRowsAndFootShareOutTheFramesExtraHeigh
     ExpectNoUninitedRoot();
 }
 
+// The world map is drawn for the design's aspect: it follows the screen's height on a phone near 9:16 and, on a
+// taller one, grows up to the tallest aspect it allows (twice its width), keeping its width, so it fills more of
+// the screen and its points stay on the picture they mark.
+TEST_P(AdapterTemplatesTest, TheWorldMapGrowsInHeightOnATallerPhoneUpToItsTallestAspect) {
+    Object *win = Open("Prefabs/WorldMapFrame");
+    ASSERT_NE(win, nullptr);
+    Object *map = Part(win, "Map");
+    ASSERT_NE(map, nullptr);
+    const Box b = Of(map);
+    const float aspect = (H() / W()) / (1334.0f / 750.0f);
+    const float g = 2.0f * 750.0f / 1334.0f;
+    const float height = 1334.0f * std::min(aspect, g);
+    EXPECT_NEAR(b.x1 - b.x0, 750.0f, 0.5f);
+    EXPECT_NEAR(b.y1 - b.y0, height, 0.5f);
+    EXPECT_NEAR((b.y0 + b.y1) / 2, H() / 2, 0.5f) << "the map stays centred";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AdapterTemplatesTest, ::testing::ValuesIn(kPhones),
                          [](const ::testing::TestParamInfo<Phone> &info) { return std::string(info.param.name); });
 
