@@ -300,6 +300,16 @@ bool DrawList::CopyUpright(SDL_Renderer *renderer, size_t index) {
                 return true;
         }
     }
+    // Flipped, or scaled past the frame's edge (where the renderer scales through a scratch picture): what its
+    // ready copy would lay there, drawn straight.
+    if (target_ && CopyCache::Pixels(it.texture)) {
+        Direct();
+        bool drawn = true;
+        for (const SDL_Rect &part : parts_)
+            drawn = drawn && CopyCache::Blit(target_, part, it.texture, src, cell.w, cell.h, flip, c, cell.x, cell.y);
+        if (drawn)
+            return true;
+    }
     Drawn();
     SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it.texture, c.a);
