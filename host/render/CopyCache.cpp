@@ -1,9 +1,11 @@
 #include "host/render/CopyCache.h"
 
 #include "host/log/Log.h"
+#include "host/render/SoftBlend.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +43,7 @@ struct Copy {
     CopyCache::Ready ready; // no pixels: seen once, not made yet
     size_t bytes = 0;
     uint64_t lastUsed = 0;
+    int seen = 0; // how often asked for, up to LargeSightings
 };
 
 struct State {
@@ -63,6 +66,47 @@ Uint32 Pack(SDL_Color c) {
     return (Uint32{c.a} << 24) | (Uint32{c.r} << 16) | (Uint32{c.g} << 8) | Uint32{c.b};
 }
 
+// Source columns of the copy's columns x0 .. x0 + count - 1, into g.columns.
+void Columns(const SDL_Rect &src, int w, int flip, int x0, int count) {
+    g.columns.resize(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        int sx = static_cast<int>((int64_t{2} * (x0 + i) + 1) * src.w / (int64_t{2} * w));
+        if (flip & SDL_FLIP_HORIZONTAL)
+            sx = src.w - 1 - sx;
+        g.columns[i] = static_cast<uint32_t>(src.x + sx);
+    }
+}
+
+// The source row of the copy's row y.
+int SourceRow(const SDL_Rect &src, int h, int flip, int y) {
+    int sy = static_cast<int>((int64_t{2} * y + 1) * src.h / (int64_t{2} * h));
+    if (flip & SDL_FLIP_VERTICAL)
+        sy = src.h - 1 - sy;
+    return sy;
+}
+
+// A row of the copy taken from source row sy at the columns in g.columns, into row; answers the alphas of the
+// row and-ed together.
+Uint32 MakeRow(const SDL_Surface *in, const SDL_Rect &src, int sy, SDL_Color tint, Uint32 *row) {
+    const Uint32 tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
+    const bool plain = (tr & tg & tb & ta) == 255;
+    const auto *inRow = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(in->pixels) +
+                                                         static_cast<size_t>(src.y + sy) * in->pitch);
+    Uint32 alphaAll = 0xff;
+    const size_t count = g.columns.size();
+    for (size_t x = 0; x < count; ++x) {
+        Uint32 p = inRow[g.columns[x]];
+        if (!plain) {
+            Uint32 a = ((p >> 24) * ta) / 255, r = (((p >> 16) & 0xff) * tr) / 255;
+            Uint32 gg = (((p >> 8) & 0xff) * tg) / 255, b = ((p & 0xff) * tb) / 255;
+            p = (a << 24) | (r << 16) | (gg << 8) | b;
+        }
+        alphaAll &= p >> 24;
+        row[x] = p;
+    }
+    return alphaAll;
+}
+
 // Nearest sampling at pixel centres, flips and the renderer's own modulation (channel * tint / 255), so the
 // copy shows what the scaled, tinted draw would have.
 SDL_Surface *Make(const SDL_Surface *in, const SDL_Rect &src, int w, int h, int flip, SDL_Color tint, bool &opaque) {
@@ -70,8 +114,6 @@ SDL_Surface *Make(const SDL_Surface *in, const SDL_Rect &src, int w, int h, int 
     if (!out)
         return nullptr;
     opaque = true;
-    const Uint32 tr = tint.r, tg = tint.g, tb = tint.b, ta = tint.a;
-    const bool plain = (tr & tg & tb & ta) == 255;
     if (!in) {
         Uint32 p = Pack(tint);
         for (int y = 0; y < h; ++y) {
@@ -79,35 +121,14 @@ SDL_Surface *Make(const SDL_Surface *in, const SDL_Rect &src, int w, int h, int 
             for (int x = 0; x < w; ++x)
                 row[x] = p;
         }
-        opaque = ta == 255;
+        opaque = tint.a == 255;
         return out;
     }
-    g.columns.resize(static_cast<size_t>(w));
-    for (int x = 0; x < w; ++x) {
-        int sx = static_cast<int>((int64_t{2} * x + 1) * src.w / (int64_t{2} * w));
-        if (flip & SDL_FLIP_HORIZONTAL)
-            sx = src.w - 1 - sx;
-        g.columns[x] = static_cast<uint32_t>(src.x + sx);
-    }
+    Columns(src, w, flip, 0, w);
     Uint32 alphaAll = 0xff;
-    for (int y = 0; y < h; ++y) {
-        int sy = static_cast<int>((int64_t{2} * y + 1) * src.h / (int64_t{2} * h));
-        if (flip & SDL_FLIP_VERTICAL)
-            sy = src.h - 1 - sy;
-        const auto *inRow = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(in->pixels) +
-                                                             static_cast<size_t>(src.y + sy) * in->pitch);
-        auto *row = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(out->pixels) + y * out->pitch);
-        for (int x = 0; x < w; ++x) {
-            Uint32 p = inRow[g.columns[x]];
-            if (!plain) {
-                Uint32 a = ((p >> 24) * ta) / 255, r = (((p >> 16) & 0xff) * tr) / 255;
-                Uint32 gg = (((p >> 8) & 0xff) * tg) / 255, b = ((p & 0xff) * tb) / 255;
-                p = (a << 24) | (r << 16) | (gg << 8) | b;
-            }
-            alphaAll &= p >> 24;
-            row[x] = p;
-        }
-    }
+    for (int y = 0; y < h; ++y)
+        alphaAll &= MakeRow(in, src, SourceRow(src, h, flip, y), tint,
+                            reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(out->pixels) + y * out->pitch));
     opaque = alphaAll == 0xff;
     return out;
 }
@@ -191,6 +212,7 @@ const CopyCache::Ready *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *tex
     auto [it, fresh] = g.copies.try_emplace(key);
     Copy &copy = it->second;
     copy.lastUsed = g.frame;
+    copy.seen = std::min(copy.seen + 1, LargeSightings);
     if (g.recording) {
         if (copy.ready.pixels)
             g.recorded.push_back(key);
@@ -201,6 +223,9 @@ const CopyCache::Ready *CopyCache::Find(SDL_Renderer *renderer, SDL_Texture *tex
         if (fresh)
             return nullptr;
         size_t pixels = static_cast<size_t>(w) * h;
+        // A picture near the frame's size costs more to copy than to draw once: it waits until it stays.
+        if (pixels >= LargePixels && copy.seen < LargeSightings)
+            return nullptr;
         if (g.bytes + pixels * 4 > MaxBytes || g.framePixels + pixels > FramePixelBudget)
             return nullptr;
         SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -238,6 +263,45 @@ const CopyCache::Ready *CopyCache::Made(SDL_Texture *texture, const SDL_Rect &sr
         return nullptr;
     auto it = g.copies.find(Key{source->second.serial, src, w, h, flip, Pack(tint)});
     return it == g.copies.end() || !it->second.ready.pixels ? nullptr : &it->second.ready;
+}
+
+bool CopyCache::Blit(SDL_Surface *frame, const SDL_Rect &clip, SDL_Texture *texture, const SDL_Rect &src, int w, int h,
+                     int flip, SDL_Color tint, int x, int y) {
+    if (!frame || frame->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(frame) || !texture || w <= 0 ||
+        h <= 0)
+        return false;
+    auto it = g.sources.find(texture);
+    if (it == g.sources.end())
+        return false;
+    const SDL_Surface *px = it->second.pixels;
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > px->w || src.y + src.h > px->h)
+        return false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    if (SDL_GetTextureBlendMode(texture, &blend) != 0 || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE))
+        return false;
+    SDL_Rect bounds{0, 0, frame->w, frame->h}, area{}, placed{x, y, w, h}, shown{};
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &placed, &shown))
+        return true;
+    Columns(src, w, flip, shown.x - x, shown.w);
+    static std::vector<Uint32> row;
+    row.resize(static_cast<size_t>(shown.w));
+    int made = -1;
+    for (int r = 0; r < shown.h; ++r) {
+        auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
+                                             static_cast<size_t>(shown.y + r) * frame->pitch) +
+                  shown.x;
+        // Enlarged, neighbouring rows come from the same source row: taken once.
+        if (const int sy = SourceRow(src, h, flip, shown.y + r - y); sy != made) {
+            MakeRow(px, src, sy, tint, row.data());
+            made = sy;
+        }
+        // As the copy's own blit lays it: a picture that does not blend replaces what lies beneath.
+        if (blend == SDL_BLENDMODE_NONE)
+            std::copy(row.begin(), row.end(), d);
+        else
+            SoftBlend::BlendRow(d, row.data(), shown.w);
+    }
+    return true;
 }
 
 uint64_t CopyCache::Serial(SDL_Texture *texture) {

@@ -44,6 +44,11 @@ public:
     // The copy Find would hand out for the same draw if one is made already; null otherwise. Nothing changes: no
     // copy is made or kept longer.
     static const Ready *Made(SDL_Texture *texture, const SDL_Rect &src, int w, int h, int flip, SDL_Color tint);
+    // What laying the copy Find would make for the same draw at x, y of the headless frame (ARGB8888) leaves
+    // there within clip, drawn straight without making the copy; false, drawing nothing, where Find would give
+    // none (not registered, a part outside the texture, a blend other than BLEND or NONE).
+    static bool Blit(SDL_Surface *frame, const SDL_Rect &clip, SDL_Texture *texture, const SDL_Rect &src, int w, int h,
+                     int flip, SDL_Color tint, int x, int y);
     // A number for the texture's pixels that no other texture ever gets; 0 when it is not registered (its pixels
     // may change).
     static uint64_t Serial(SDL_Texture *texture);
@@ -66,6 +71,10 @@ public:
     static constexpr size_t MaxBytes = size_t{64} << 20;
     // New copies per frame, in pixels, so a screen full of fresh sprites does not stall one frame.
     static constexpr size_t FramePixelBudget = size_t{2} << 20;
+    // Copies of at least this many pixels are made once asked for this often: a picture zooming slowly over the
+    // whole frame stays at a size for a frame or two, and copying it each time costs more than drawing it.
+    static constexpr size_t LargePixels = size_t{1} << 18;
+    static constexpr int LargeSightings = 4;
 };
 
 } // namespace host

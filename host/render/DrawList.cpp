@@ -300,6 +300,16 @@ bool DrawList::CopyUpright(SDL_Renderer *renderer, size_t index) {
                 return true;
         }
     }
+    // Flipped, or scaled past the frame's edge (where the renderer scales through a scratch picture): what its
+    // ready copy would lay there, drawn straight.
+    if (target_ && CopyCache::Pixels(it.texture)) {
+        Direct();
+        bool drawn = true;
+        for (const SDL_Rect &part : parts_)
+            drawn = drawn && CopyCache::Blit(target_, part, it.texture, src, cell.w, cell.h, flip, c, cell.x, cell.y);
+        if (drawn)
+            return true;
+    }
     Drawn();
     SDL_SetTextureColorMod(it.texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(it.texture, c.a);
@@ -310,6 +320,40 @@ bool DrawList::CopyUpright(SDL_Renderer *renderer, size_t index) {
         SDL_RenderCopyExF(renderer, it.texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(it.texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(it.texture, 255);
+    return true;
+}
+
+bool DrawList::CopyTurned(size_t index) {
+    const Item &it = items_[index];
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    SDL_Surface *pixels = CopyCache::Pixels(it.texture);
+    if (!pixels || it.count != 6 || SDL_GetTextureBlendMode(it.texture, &blend) != 0)
+        return false;
+    const SDL_Vertex *v = &vertices_[it.first];
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (int k = 0; k < 6; ++k) {
+        x0 = std::min(x0, v[k].position.x), y0 = std::min(y0, v[k].position.y);
+        x1 = std::max(x1, v[k].position.x), y1 = std::max(y1, v[k].position.y);
+    }
+    // Left out where later opaque draws hide it (a pixel or two given for rounding).
+    SDL_Rect box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
+                 static_cast<int>(std::ceil(x1) - std::floor(x0)) + 4,
+                 static_cast<int>(std::ceil(y1) - std::floor(y0)) + 4};
+    SDL_Rect area = ClipArea(it.clip), within{};
+    parts_.clear();
+    if (SDL_IntersectRect(&area, &box, &within))
+        Shown(within, index + 1);
+    if (parts_.empty())
+        return true;
+    // The parts are cut from one another, so each pixel is blended once. The first answers for them all.
+    bool first = true;
+    for (const SDL_Rect &part : parts_) {
+        if (first)
+            Direct();
+        if (!SoftBlend::Turned(target_, part, pixels, v, blend))
+            return false;
+        first = false;
+    }
     return true;
 }
 
@@ -579,6 +623,11 @@ void DrawList::Flush(SDL_Renderer *renderer, size_t from, size_t to) {
         }
         drew_ = false;
         if (CopyUpright(renderer, i)) {
+            itemsDrawn_ += drew_ ? 1 : 0;
+            ++i;
+            continue;
+        }
+        if (target_ && head.quad && head.texture && CopyTurned(i)) {
             itemsDrawn_ += drew_ ? 1 : 0;
             ++i;
             continue;

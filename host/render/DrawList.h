@@ -124,6 +124,9 @@ private:
     SDL_FPoint ToPixels(Vec2 p) const;
     void Push(SDL_Texture *texture, uint32_t first, SortKey key, bool quad = false);
     bool CopyUpright(SDL_Renderer *renderer, size_t index);
+    // Headless: a turned picture blended into the frame by our own blit instead of the renderer's triangles;
+    // false when it leaves the quad to them.
+    bool CopyTurned(size_t index);
     // The part of the texture an upright quad shows, in its pixels, and how it is flipped.
     void SourcePart(const Item &item, SDL_Rect &src, int &flip) const;
     // The frame pixels an item paints over opaquely whatever lay beneath (an opaque picture copied at its own

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -195,6 +196,36 @@ inline __m128i StretchHalf(__m128i s, __m128i d, __m128i mod, bool blend) {
     return _mm_add_epi16(s, Floor255x8(_mm_mullo_epi16(d, inv)));
 }
 #endif
+
+// A row of source pixels picked already, modulated and blended onto dst as StretchPixel does each.
+void BlendPicked(Uint32 *d, const Uint32 *picked, int count, SDL_Color mod, bool blends) {
+    const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
+    const bool plain = (mr & mg & mb & ma) == 255;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i modLanes =
+        _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
+                      static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    for (; x + 4 <= count; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i *>(picked + x));
+        __m128i a = _mm_and_si128(p, alphaMask);
+        if (blends && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff)
+            continue;
+        if (blends && plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), p);
+            continue;
+        }
+        __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + x));
+        __m128i lo = StretchHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), modLanes, blends);
+        __m128i hi = StretchHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), modLanes, blends);
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; x < count; ++x)
+        d[x] = StretchPixel(d[x], picked[x], mr, mg, mb, ma, blends);
+}
 
 std::vector<Uint32> &StretchColumns() {
     static std::vector<Uint32> columns;
@@ -406,6 +437,113 @@ bool SoftBlend::Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surf
 #endif
         for (; x < fd.w; ++x)
             d[x] = StretchPixel(d[x], s[columns[x]], mr, mg, mb, ma, blends);
+    }
+    return true;
+}
+
+bool SoftBlend::Turned(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Vertex quad[6],
+                       SDL_BlendMode blend) {
+    if (!frame || !src || frame->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+        src->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(src) || SDL_MUSTLOCK(frame) || src->w <= 0 ||
+        src->h <= 0)
+        return false;
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE)
+        return false;
+    const SDL_Vertex &bl = quad[0], &br = quad[1], &tr = quad[2], &tl = quad[5];
+    auto same = [](SDL_FPoint a, SDL_FPoint b, float eps) {
+        return std::abs(a.x - b.x) < eps && std::abs(a.y - b.y) < eps;
+    };
+    auto sameColour = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+    for (int k = 1; k < 6; ++k)
+        if (!sameColour(quad[k].color, bl.color))
+            return false;
+    if (!same(quad[3].position, bl.position, 1e-4f) || !same(quad[4].position, tr.position, 1e-4f) ||
+        !same(quad[3].tex_coord, bl.tex_coord, 1e-6f) || !same(quad[4].tex_coord, tr.tex_coord, 1e-6f))
+        return false;
+    const SDL_FPoint far{br.position.x + tl.position.x - bl.position.x, br.position.y + tl.position.y - bl.position.y};
+    const SDL_FPoint farUv{br.tex_coord.x + tl.tex_coord.x - bl.tex_coord.x,
+                           br.tex_coord.y + tl.tex_coord.y - bl.tex_coord.y};
+    if (!same(far, tr.position, 0.01f) || !same(farUv, tr.tex_coord, 1e-4f))
+        return false;
+
+    // Frame point p = bl + s * (br - bl) + t * (tl - bl); s and t in [0, 1) inside. The renderer's triangles
+    // take their corners at whole pixels, cut towards zero.
+    const double ox = std::trunc(bl.position.x), oy = std::trunc(bl.position.y);
+    const double e1x = std::trunc(br.position.x) - ox, e1y = std::trunc(br.position.y) - oy;
+    const double e2x = std::trunc(tl.position.x) - ox, e2y = std::trunc(tl.position.y) - oy;
+    const double det = e1x * e2y - e1y * e2x;
+    if (std::abs(det) < 1e-9)
+        return true; // no area: nothing shows
+    // Source pixels along s and t. The renderer's triangles spread a texture coordinate of 0..1 over the pixels
+    // 0..size - 1 and take the pixel a point falls in, so the last column and row show only at the very edge.
+    const double sw = src->w - 1, sh = src->h - 1;
+    const double u0 = bl.tex_coord.x * sw, v0 = bl.tex_coord.y * sh;
+    const double uS = (br.tex_coord.x - bl.tex_coord.x) * sw, vS = (br.tex_coord.y - bl.tex_coord.y) * sh;
+    const double uT = (tl.tex_coord.x - bl.tex_coord.x) * sw, vT = (tl.tex_coord.y - bl.tex_coord.y) * sh;
+
+    float x0 = std::min({bl.position.x, br.position.x, tr.position.x, tl.position.x});
+    float x1 = std::max({bl.position.x, br.position.x, tr.position.x, tl.position.x});
+    float y0 = std::min({bl.position.y, br.position.y, tr.position.y, tl.position.y});
+    float y1 = std::max({bl.position.y, br.position.y, tr.position.y, tl.position.y});
+    SDL_Rect bounds{0, 0, frame->w, frame->h}, area{}, box{}, shown{};
+    box.x = static_cast<int>(std::floor(x0)) - 1;
+    box.y = static_cast<int>(std::floor(y0)) - 1;
+    box.w = static_cast<int>(std::ceil(x1)) + 1 - box.x;
+    box.h = static_cast<int>(std::ceil(y1)) + 1 - box.y;
+    if (!SDL_IntersectRect(&bounds, &clip, &area) || !SDL_IntersectRect(&area, &box, &shown))
+        return true;
+
+    const SDL_Color mod = bl.color;
+    const bool blends = blend == SDL_BLENDMODE_BLEND;
+    // s and t step by these along a row.
+    const double sx = e2y / det, tx = -e1y / det;
+    const double uX = uS * sx + uT * tx, vX = vS * sx + vT * tx;
+    // The x range of a row's pixel middles where a + b * cx lies in [0, 1).
+    auto inside = [](double a, double b, int &lo, int &hi) {
+        if (b == 0) {
+            if (a < 0 || a >= 1)
+                hi = lo - 1;
+            return;
+        }
+        double atZero = -a / b, atOne = (1 - a) / b;
+        if (b > 0) {
+            lo = std::max(lo, static_cast<int>(std::ceil(atZero - 0.5)));
+            hi = std::min(hi, static_cast<int>(std::ceil(atOne - 0.5)) - 1);
+        } else {
+            hi = std::min(hi, static_cast<int>(std::floor(atZero - 0.5)));
+            lo = std::max(lo, static_cast<int>(std::floor(atOne - 0.5)) + 1);
+        }
+    };
+    // Source positions in 16.16 fixed point; inside the quad they stay within the picture, the clamp only
+    // catches the rounding at its edges.
+    constexpr double One = 65536.0;
+    const int64_t maxU = int64_t{src->w - 1} << 16, maxV = int64_t{src->h - 1} << 16;
+    const auto stepU = static_cast<int64_t>(std::llround(uX * One)),
+               stepV = static_cast<int64_t>(std::llround(vX * One));
+    auto &picked = StretchColumns();
+    picked.resize(static_cast<size_t>(shown.w));
+    for (int y = shown.y; y < shown.y + shown.h; ++y) {
+        const double cy = y + 0.5 - oy;
+        // s and t at cx = 0 of this row.
+        const double sA = (-ox * e2y - cy * e2x) / det, tA = (e1x * cy + e1y * ox) / det;
+        int lo = shown.x, hi = shown.x + shown.w - 1;
+        inside(sA, sx, lo, hi);
+        inside(tA, tx, lo, hi);
+        if (lo > hi)
+            continue;
+        const double uA = u0 + uS * sA + uT * tA, vA = v0 + vS * sA + vT * tA;
+        auto u = static_cast<int64_t>(std::floor((uA + uX * (lo + 0.5)) * One));
+        auto v = static_cast<int64_t>(std::floor((vA + vX * (lo + 0.5)) * One));
+        const int count = hi - lo + 1;
+        for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+            const int64_t cu = std::clamp<int64_t>(u, 0, maxU), cv = std::clamp<int64_t>(v, 0, maxV);
+            picked[x] = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(src->pixels) +
+                                                         static_cast<size_t>(cv >> 16) * src->pitch)[cu >> 16];
+        }
+        auto *d =
+            reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) + static_cast<size_t>(y) * frame->pitch) +
+            lo;
+        BlendPicked(d, picked.data(), count, mod, blends);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 #include <SDL_blendmode.h>
 #include <SDL_pixels.h>
 #include <SDL_rect.h>
+#include <SDL_render.h>
 
 struct SDL_Surface;
 
@@ -26,6 +27,14 @@ public:
     // cover (a blend other than BLEND or NONE, a scaled rect reaching outside the frame), which the renderer keeps.
     static bool Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Rect &part,
                         const SDL_Rect &to, SDL_Color mod, SDL_BlendMode blend);
+    // A turned (or sheared) picture: the two triangles of a quad as DrawList lays them out (bottom-left,
+    // bottom-right, top-right, bottom-left, top-right, top-left; window pixels and texture coordinates of src,
+    // ARGB8888), all of one colour, drawn within clip. Each frame pixel whose middle lies inside takes the source
+    // pixel nearest its own mapped middle (the software renderer's triangles sample the same way), modulated and
+    // blended as Stretch does. Answers false, drawing nothing, for what it does not cover (corners that are not a
+    // parallelogram, colours that differ, a blend other than BLEND or NONE), which the renderer then draws.
+    static bool Turned(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surface *src, const SDL_Vertex quad[6],
+                       SDL_BlendMode blend);
     // One row: dst = src * a + dst * (1 - a) per pixel, rounded; exposed for the tests of the rounding.
     static void BlendRow(Uint32 *dst, const Uint32 *src, int count);
     // One row under one colour (ARGB): what BlendRow gives for a row of that colour, to the bit.
