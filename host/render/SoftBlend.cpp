@@ -396,15 +396,9 @@ bool SoftBlend::Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surf
         columns[x] = static_cast<Uint32>(fs.x) + (posx >> 16);
 
     const bool blends = blend == SDL_BLENDMODE_BLEND;
-    const Uint32 mr = mod.r, mg = mod.g, mb = mod.b, ma = mod.a;
-    const bool plain = (mr & mg & mb & ma) == 255;
-#if defined(__SSE2__)
-    const __m128i modLanes =
-        _mm_set_epi16(static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
-                      static_cast<short>(ma), static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb));
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
-#endif
+    const bool plain = (mod.r & mod.g & mod.b & mod.a) == 255;
+    static std::vector<Uint32> picked;
+    picked.resize(static_cast<size_t>(fd.w));
     Uint32 posy = static_cast<Uint32>(incy / 2);
     for (int row = 0; row < fd.h; ++row, posy += static_cast<Uint32>(incy)) {
         const auto *s = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(src->pixels) +
@@ -412,31 +406,14 @@ bool SoftBlend::Stretch(SDL_Surface *frame, const SDL_Rect &clip, const SDL_Surf
         auto *d = reinterpret_cast<Uint32 *>(static_cast<Uint8 *>(frame->pixels) +
                                              static_cast<size_t>(fd.y + row) * frame->pitch) +
                   fd.x;
-        int x = 0;
         if (plain && !blends) {
-            for (; x < fd.w; ++x)
+            for (int x = 0; x < fd.w; ++x)
                 d[x] = s[columns[x]];
             continue;
         }
-#if defined(__SSE2__)
-        for (; x + 4 <= fd.w; x += 4) {
-            alignas(16) Uint32 picked[4] = {s[columns[x]], s[columns[x + 1]], s[columns[x + 2]], s[columns[x + 3]]};
-            __m128i p = _mm_load_si128(reinterpret_cast<const __m128i *>(picked));
-            __m128i a = _mm_and_si128(p, alphaMask);
-            if (blends && _mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff)
-                continue; // all clear: the blend leaves the frame as it is
-            if (blends && plain && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alphaMask)) == 0xffff) {
-                _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), p);
-                continue;
-            }
-            __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i *>(d + x));
-            __m128i lo = StretchHalf(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), modLanes, blends);
-            __m128i hi = StretchHalf(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), modLanes, blends);
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(d + x), _mm_packus_epi16(lo, hi));
-        }
-#endif
-        for (; x < fd.w; ++x)
-            d[x] = StretchPixel(d[x], s[columns[x]], mr, mg, mb, ma, blends);
+        for (int x = 0; x < fd.w; ++x)
+            picked[x] = s[columns[x]];
+        BlendPicked(d, picked.data(), fd.w, mod, blends);
     }
     return true;
 }
