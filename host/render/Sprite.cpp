@@ -1,5 +1,6 @@
 #include "host/render/Sprite.h"
 
+#include "host/armature/ArmatureData.h"
 #include "host/log/Log.h"
 #include "host/render/CopyCache.h"
 #include "host/render/Font.h"
@@ -129,8 +130,16 @@ void PrefetchNode(const nlohmann::json &node, int depth) {
             PrefetchNode(*inner, depth + 1);
     if (auto it = node.find("components"); it != node.end() && it->is_array())
         for (const auto &c : *it)
-            if (auto sprite = c.find("sprite"); c.is_object() && sprite != c.end() && sprite->is_string())
-                Sprite::Prefetch(*sprite);
+            if (c.is_object()) {
+                if (auto sprite = c.find("sprite"); sprite != c.end() && sprite->is_string())
+                    Sprite::Prefetch(*sprite);
+                // An armature's pictures are wanted the frame it first draws.
+                if (auto data = c.find("data"); c.value("type", "") == "Armature" && data != c.end() &&
+                                                data->is_string() && ArmatureData::Exists(*data))
+                    if (auto armature = ArmatureData::Load(*data))
+                        for (const auto &image : armature->Images())
+                            Sprite::Prefetch(image.path);
+            }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (const auto &child : *it)
             PrefetchNode(child, depth + 1);

@@ -31,7 +31,7 @@ public:
     static void Prefetch(const std::string &path);
     // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
     static void PrefetchFolder(const std::string &folder);
-    // The pictures a template's images and sprites name, the templates it nests included.
+    // The pictures a template's images, sprites and armatures name, the templates it nests included.
     static void PrefetchTemplate(const std::string &templatePath);
     // Decodes up to about `pixels` pixels of the queued pictures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);

@@ -32,6 +32,26 @@ void VideoPlayer::SetClip(const std::string &path) {
     slides_.clear();
 }
 
+namespace {
+constexpr std::initializer_list<const char *> kClipFiles = {".mp4", ".webm", ".mkv", ".ogv", ".mov", ".avi"};
+} // namespace
+
+void VideoPlayer::PrefetchSlides(const std::string &path) {
+    if (path.empty() || Resources::Find(path, kClipFiles))
+        return;
+    auto note = Resources::LoadBytes(path, {".json"});
+    if (!note)
+        return;
+    auto j = nlohmann::json::parse(*note, nullptr, false);
+    if (!j.is_object())
+        return;
+    if (auto it = j.find("slides"); it != j.end() && it->is_array())
+        for (const auto &slide : *it)
+            if (slide.is_object() && slide.contains("picture") && slide["picture"].is_string() &&
+                slide.value("seconds", 0.0) > 0)
+                Sprite::Prefetch(slide["picture"].get<std::string>());
+}
+
 void VideoPlayer::Prepare() {
     if (prepared_ || preparing_)
         return;
@@ -39,7 +59,7 @@ void VideoPlayer::Prepare() {
     std::string lastName = clip_.substr(clip_.find_last_of('/') + 1);
     title_ = lastName;
     length_ = DefaultPlaceholderSeconds;
-    if (auto file = Resources::Find(clip_, {".mp4", ".webm", ".mkv", ".ogv", ".mov", ".avi"})) {
+    if (auto file = Resources::Find(clip_, kClipFiles)) {
         std::string error;
         if (decoder_.Open(file->string(), error)) {
             length_ = decoder_.Duration();

@@ -32,6 +32,10 @@ public:
     using Listener = std::function<void(VideoPlayer &)>;
     static constexpr float DefaultPlaceholderSeconds = 3;
 
+    // Reads a placeholder's slide pictures ahead (Sprite::Prefetch), so the frame that prepares it does not
+    // decode them; a clip with a playable file, or without a note, needs nothing.
+    static void PrefetchSlides(const std::string &path);
+
     void SetClip(const std::string &path);
     const std::string &Clip() const { return clip_; }
     void Prepare();

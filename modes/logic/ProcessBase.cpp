@@ -7,6 +7,7 @@
 #include "combat/fight/FightModule.h"
 #include "core/cost/CostReason.h"
 #include "core/progress/LevelModule.h"
+#include "core/tools/Tools.h"
 #include "core/tools/ToolsInGame.h"
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
@@ -20,6 +21,7 @@
 #include "tables/rows/creatures/A_StarPhysicsData.h"
 #include "tables/rows/maps/ZZZ_RoomData.h"
 #include "tables/rows/maps/ZZZ_ThemeData.h"
+#include "tables/rows/windows/FrameTolvekData.h"
 
 #include <cmath>
 
@@ -47,6 +49,12 @@ void ProcessBase::PrefetchTheme(int themeID) {
     auto theme = ZZZ_ThemeData::GetData(themeID);
     if (theme && !theme->Fold.empty())
         host::Sprite::PrefetchFolder(theme->Fold);
+}
+
+void ProcessBase::PrefetchBossDeath() {
+    for (int frameID : {Tools::FRAME_ID_BOSS_DEAD, Tools::FRAME_ID_GETSKILLTITLE})
+        if (auto row = FrameTolvekData::GetData(frameID))
+            host::Sprite::PrefetchTemplate(row->frames_name);
 }
 
 void ProcessBase::LoadScene(const std::string &name) {

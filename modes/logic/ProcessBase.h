@@ -62,6 +62,9 @@ public:
     static void PrefetchRoomTheme(int roomID);
     // The same for a theme by its id (a roguelike floor gives its rooms' theme, not a room).
     static void PrefetchTheme(int themeID);
+    // The windows that open the moment a room's boss falls (the boss-down announcement, the banner of a skill
+    // the level-up brings): their pictures are read ahead while the fight plays. Call it when a boss room starts.
+    static void PrefetchBossDeath();
     // Real seconds since the program started, as the fight records keep them.
     static float RealTime();
 

@@ -318,6 +318,8 @@ void ProcessRoguelike::InRoom(host::Object *roomObject) {
     }
     const int theme = point->ThemeID;
     room->InitRoom(theme, roomdata->values["mapID"], title, transform, fromdoor);
+    if ((type == RoomType::Boss || type == RoomType::SuperBoss) && !roomdata->Has("passed"))
+        PrefetchBossDeath();
     if (AudioModule *audio = AudioModule::Instance())
         audio->Sound_RoguelikeRoom(typeValue, theme);
     if (!roomdata->Has("passed"))

@@ -12,6 +12,7 @@
 #include "host/render/Sprite.h"
 #include "host/scene/World.h"
 #include "host/store/KeyValueStore.h"
+#include "host/video/VideoPlayer.h"
 #include "modes/logic/LogicModule.h"
 #include "modes/rooms/RoomFight.h"
 #include "modes/video/VideoConfig.h"
@@ -89,6 +90,8 @@ void ProcessLevel::InRoom(host::Object *roomObject) {
     // A stage already passed is fought with the replay offset.
     const int offset = level && stageID <= level->Maxpassed() ? ConfigInGame::lowlevel : 0;
     const int count = SetUpFightRoom(room, *row, offset);
+    if (roomIndex == LastRoom)
+        PrefetchStageEnd();
     if (static_cast<int>(row->DropGroupID) > 0)
         room->SetDrops(ItemObjTools::Part(ItemModule::GetDrops(row->DropGroupID, stage->DropWeaponLevel), count));
 }
@@ -116,6 +119,18 @@ void ProcessLevel::OutRoom(int door) {
         logic->EnterNext(ProcessType::Normal, 0);
 }
 
+void ProcessLevel::PrefetchStageEnd() const {
+    PrefetchBossDeath();
+    // The first clear of the first stage plays the story video the moment the boss falls.
+    if (DataModule *data = DataModule::Instance(); stageID == 1 && data && !data->V1())
+        host::VideoPlayer::PrefetchSlides(SecondVideo);
+    // The result window opens after its delay and the road home follows it.
+    if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
+        host::Sprite::PrefetchTemplate(result->frames_name);
+    if (auto home = ZZZ_PortalData::GetData(0))
+        PrefetchRoomTheme(home->RoomID);
+}
+
 void ProcessLevel::CompleteStage() {
     AnalyticsModule::Instance()->EndStage(true);
     {
@@ -130,11 +145,6 @@ void ProcessLevel::CompleteStage() {
         }
         together.Commit();
     }
-    // The result window opens after its delay and the road home follows it: their pictures are read ahead.
-    if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
-        host::Sprite::PrefetchTemplate(result->frames_name);
-    if (auto home = ZZZ_PortalData::GetData(0))
-        PrefetchRoomTheme(home->RoomID);
     auto stage = Stage();
     const std::string name = stage ? stage->StageName : std::string();
     DataModule *data = DataModule::Instance();

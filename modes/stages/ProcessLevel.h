@@ -34,6 +34,9 @@ public:
 
 private:
     std::shared_ptr<const ZZZ_StageNewData> Stage() const;
+    // Starts reading, while the boss is fought, the pictures of what its fall brings: the announcement, a new
+    // skill's banner, the story video of a first clear, then the result window and the road home.
+    void PrefetchStageEnd() const;
     // Asks the scene's video root for the second story; true when its window came up.
     bool PlaySecondVideo();
     // The stage's result, once the second story video (if it plays) has ended.

@@ -8,6 +8,7 @@
 #include "core/tools/Tools.h"
 #include "gear/weapons/BagModule.h"
 #include "host/net/Http.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Resources.h"
 #include "host/store/KeyValueStore.h"
 #include "modes/logic/LogicModule.h"
@@ -342,6 +343,13 @@ TEST_F(RoguelikeRunTest, TheBossRoomLeadsToTheNextFloorAndItsGodStatueEndsTheRun
     Send(NoticeID::CLEAR_ROOM);
     Send(NoticeID::FINISH_ROOM, Args{1});
     ASSERT_EQ(run->current_room_index, 'c');
+    // The boss room has the pictures of what its fall opens read during the fight (the new skill banner's glow):
+    // once the queue is read, asking for it ahead queues nothing.
+    EXPECT_GT(host::Sprite::PrefetchQueued(), 0u);
+    for (int i = 0; i < 1000 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(1 << 22);
+    host::Sprite::Prefetch("Images/ui/box/glow");
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
     Send(NoticeID::CLEAR_ROOM);
     EXPECT_EQ(FrameIDs().back(), Tools::FRAME_ID_BOSS_DEAD);
     // The boss chest hands out the floor's boss-chest reward.

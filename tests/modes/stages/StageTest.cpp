@@ -5,6 +5,8 @@
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
 #include "host/loop/Time.h"
+#include "host/render/Sprite.h"
+#include "host/scene/Resources.h"
 #include "host/scene/World.h"
 #include "modes/stages/ProcessLevel.h"
 #include "modes/video/VideoConfig.h"
@@ -213,6 +215,47 @@ TEST_F(StageTest, TheFirstClearOfStageOnePlaysTheSecondStoryOnce) {
     Send(NoticeID::FINISH_ROOM);
     PlayThrough(1);
     EXPECT_EQ(probe.Of(NoticeID::PLAY_VIDEO).size(), 1u);
+}
+
+namespace {
+// Decodes whatever is queued, as the renderer does a slice a frame.
+void ReadQueued() {
+    for (int i = 0; i < 1000 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(1 << 22);
+}
+// Whether a picture is read already: asking for it ahead then queues nothing (a picture not read yet is queued).
+bool AlreadyRead(const std::string &path) {
+    const size_t before = host::Sprite::PrefetchQueued();
+    host::Sprite::Prefetch(path);
+    return host::Sprite::PrefetchQueued() == before;
+}
+} // namespace
+
+// The moment the boss falls opens its announcement and, on the first clear of stage one, the story video, and the
+// result and the road home follow: their pictures are queued when the boss room starts, so they are read in the
+// quiet frames of its fight and the fall itself reads nothing. The rooms before it queue none of them.
+TEST_F(StageTest, TheBossRoomReadsAheadThePicturesOfWhatItsFallOpens) {
+    // The banner's armature picture and the story's slides (the art is made by the build).
+    const std::vector<std::string> pictures{"Images/ui/box/glow", "Image/Theme/town/select", "Image/Theme/crypt/select",
+                                            "Images/ui/title/bg"};
+    for (const auto &path : pictures)
+        ASSERT_TRUE(host::Resources::Find(path, {".png"})) << path;
+    Enter(ProcessType::Level, 1);
+    ReadQueued();
+    ClearAndLeave();
+    ASSERT_EQ(Stage()->roomIndex, 1);
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
+    ClearAndLeave();
+    ASSERT_EQ(Stage()->roomIndex, ProcessLevel::LastRoom);
+    EXPECT_GT(host::Sprite::PrefetchQueued(), 0u);
+
+    ReadQueued();
+    for (const auto &path : pictures)
+        EXPECT_TRUE(AlreadyRead(path)) << path;
+    Send(NoticeID::CLEAR_ROOM);
+    ASSERT_EQ(StageFrames().back(), Tools::FRAME_ID_BOSS_DEAD);
+    ASSERT_TRUE(Stage()->VideoPlaying());
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u) << "the fall found everything read";
 }
 
 // Where nothing can show the video (no video root in the scene, or its window cannot be built), the story is
