@@ -29,6 +29,7 @@ std::unordered_map<std::string, Entry> &Cache() {
     return *cache;
 }
 uint64_t g_frame = 0;
+size_t g_rasterisedBytes = 0; // this frame's
 
 // Measured sizes by the same key: layout groups and size fitters ask every frame, and a text's font is shared
 // with every other size, so measuring again would load its glyphs again.
@@ -292,6 +293,23 @@ Vec2 TextRenderer::Measure(const std::string &text, const TextStyle &style) {
     return size;
 }
 
+const TextImage *TextRenderer::Made(const std::string &text, const TextStyle &style) {
+    if (text.size() > MaxTextBytes)
+        return Made(Capped(text), style);
+    if (text.empty() || !Render::Renderer())
+        return nullptr;
+    auto &cache = Cache();
+    auto it = cache.find(Key(text, style));
+    if (it == cache.end() || it->second.empty)
+        return nullptr;
+    it->second.lastUsed = g_frame;
+    return &it->second.image;
+}
+
+bool TextRenderer::CanRasterise(const std::string &text) {
+    return g_rasterisedBytes + std::min(text.size(), MaxTextBytes) <= FrameRasterBytes;
+}
+
 const TextImage *TextRenderer::Get(const std::string &text, const TextStyle &style) {
     SDL_Renderer *renderer = Render::Renderer();
     if (text.empty() || !renderer)
@@ -307,6 +325,7 @@ const TextImage *TextRenderer::Get(const std::string &text, const TextStyle &sty
     Entry &e = cache[key];
     e.lastUsed = g_frame;
     e.empty = true;
+    g_rasterisedBytes += text.size();
     TTF_Font *font = Font::Get(style.face, style.pixelSize, style.style);
     if (!font)
         return nullptr;
@@ -465,6 +484,7 @@ void TextRenderer::ReleaseTextures() {
 
 void TextRenderer::Trim() {
     ++g_frame;
+    g_rasterisedBytes = 0;
     auto &measures = Measures();
     if (measures.size() >= 2048)
         std::erase_if(measures, [](const auto &m) { return g_frame - m.second.lastUsed > 120; });

@@ -51,6 +51,14 @@ public:
     static constexpr size_t MaxTextBytes = 4096;
     // Null for empty text or when nothing can draw (no renderer, no font).
     static const TextImage *Get(const std::string &text, const TextStyle &style);
+    // The image Get would hand out if it is made already; null otherwise (nothing is laid out or rasterised).
+    static const TextImage *Made(const std::string &text, const TextStyle &style);
+    // Whether a raster that could wait a frame (a sharper copy of a text already shown at another size) still
+    // fits this frame's share: rasterising glyphs costs tens of microseconds each, and a window settling after
+    // its animation would otherwise redo all of its texts in one frame. Every raster made counts against it.
+    static bool CanRasterise(const std::string &text);
+    // Bytes of text rasterised per frame before CanRasterise says no.
+    static constexpr size_t FrameRasterBytes = 32;
     // The mask blurred by spread pixels, grown by spread on each side; cached with the image.
     static SDL_Texture *Blurred(const std::string &text, const TextStyle &style, int spread);
     // Size of the laid-out text in window pixels (no renderer needed).

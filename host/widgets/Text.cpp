@@ -125,15 +125,29 @@ void Text::Draw(DrawList &list) {
     float shown = std::sqrt(ax * ax + ay * ay);
     if (shown < 1e-4f)
         return;
-    // At rest (and when first drawn) the glyphs are rasterised at the size they show; while the scale moves, at
-    // the nearest step, drawn stretched to the size they show.
+    // At rest (and when first drawn) the glyphs are rasterised at the size they show; while the scale moves, the
+    // raster drawn last is stretched to the size they show as long as it stays within twice or half of it (a
+    // window popping in or shrinking away rasterises none of its texts again), else the nearest step is made.
     const bool moving = drawnScale_ > 0 && std::fabs(shown - drawnScale_) > 1e-4f * shown;
     drawnScale_ = shown;
-    const float scale = moving ? AnimatedRasterScale(shown) : shown;
+    const bool near = rasterScale_ > 0 && shown <= 2 * rasterScale_ && 2 * shown >= rasterScale_;
+    float scale = moving ? (near ? rasterScale_ : AnimatedRasterScale(shown)) : shown;
     TextStyle style = StyleAt(scale, true);
-    const TextImage *img = TextRenderer::Get(text, style);
+    const TextImage *img = TextRenderer::Made(text, style);
+    // A sharper copy of what is shown already can wait for a frame with room for it; the last raster of the same
+    // words stands in, stretched.
+    if (!img && rasterScale_ > 0 && scale != rasterScale_ && !TextRenderer::CanRasterise(text)) {
+        TextStyle held = StyleAt(rasterScale_, true);
+        if ((img = TextRenderer::Made(text, held))) {
+            style = held;
+            scale = rasterScale_;
+        }
+    }
+    if (!img)
+        img = TextRenderer::Get(text, style);
     if (!img)
         return;
+    rasterScale_ = scale;
     Rect r = rt->GetRect();
     float w = img->width / scale, h = img->height / scale;
     int a = static_cast<int>(alignment);

@@ -56,8 +56,9 @@ public:
 
     // The style the text is laid out with at a pixel scale (window pixels per canvas unit).
     TextStyle StyleAt(float pixelScale, bool wrap);
-    // The scale a text is rasterised at while its scale changes from frame to frame (a window growing in):
-    // a quarter of an octave apart, so an animation reuses a handful of sizes instead of making one a frame.
+    // The scale a text is rasterised at while its scale changes from frame to frame (a window growing in) and
+    // its last raster is too far from it: a quarter of an octave apart, so an animation reuses a handful of sizes
+    // instead of making one a frame.
     static float AnimatedRasterScale(float scale);
 
 private:
@@ -65,7 +66,8 @@ private:
     std::string text_;
     // The last text the letter icons were put into, and the result, so a frame's draw does not redo it.
     mutable std::string shownFrom_, shown_;
-    float drawnScale_ = -1; // the scale of the last draw; -1 before the first
+    float drawnScale_ = -1;  // the scale of the last draw; -1 before the first
+    float rasterScale_ = -1; // the scale the last draw's glyphs were rasterised at
     struct Fit {
         std::string text;
         float width = -1, height = -1, scale = 0;

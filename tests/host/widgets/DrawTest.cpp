@@ -136,6 +136,42 @@ TEST_F(UiDrawTest, AGrowingTextReusesAFewSizesAndEndsCrispAtRest) {
     EXPECT_EQ(differ, 0);
 }
 
+// A window of texts settling after its pop-in does not redo every text in one frame: the last rasters stand in,
+// stretched, and a few texts a frame are made sharp until all are; a text with new words is made at once.
+TEST_F(UiDrawTest, TextsSettlingTogetherSharpenAFewAFrame) {
+    ASSERT_TRUE(StartRender());
+    Object *window = AddRect("window", nullptr, {0, 0}, {700, 1200});
+    std::vector<host::Text *> texts;
+    for (int i = 0; i < 12; ++i) {
+        auto *text = AddRect("label", window, {0, 500.0f - 90 * i}, {600, 80})->AddComponent<host::Text>();
+        text->SetText("Settling words " + std::to_string(i));
+        text->fontSize = 30;
+        text->alignment = host::TextAnchor::MiddleCenter;
+        texts.push_back(text);
+    }
+    window->GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    Step();
+    for (float k : {0.6f, 0.7f, 0.8f, 0.9f}) {
+        window->GetTransform().SetLocalScale({k, k, 1});
+        Step();
+    }
+    // At rest from here on; each frame makes at most its share.
+    size_t made = host::TextRenderer::CacheSize(), frames = 0;
+    for (; frames < 40; ++frames) {
+        Step();
+        const size_t now = host::TextRenderer::CacheSize();
+        EXPECT_LE(now - made, 2u) << "frame " << frames << " at rest";
+        made = now;
+    }
+    // Window pixels are canvas units here: at rest each text has its raster at the window's scale.
+    for (auto *text : texts)
+        EXPECT_NE(host::TextRenderer::Made(text->GetText(), text->StyleAt(0.9f, true)), nullptr) << text->GetText();
+    texts[3]->SetText("New words");
+    const size_t before = host::TextRenderer::CacheSize();
+    Step();
+    EXPECT_EQ(host::TextRenderer::CacheSize(), before + 1) << "new words are made in the frame they show";
+}
+
 // Whether anything but the black background shows in a window-pixel box.
 static bool Lit(int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; ++y)
