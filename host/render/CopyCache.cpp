@@ -163,14 +163,14 @@ void CopyCache::Register(SDL_Texture *texture, SDL_Surface *pixels) {
         if (!own)
             return; // such a texture just draws the ordinary way
     }
+    // A row at a time, all its pixels and-ed together (no early exit inside the row, so it goes wide).
     bool opaque = true;
     for (int y = 0; y < own->h && opaque; ++y) {
         const auto *row = reinterpret_cast<const Uint32 *>(static_cast<const Uint8 *>(own->pixels) + y * own->pitch);
+        Uint32 all = 0xffffffffu;
         for (int x = 0; x < own->w; ++x)
-            if ((row[x] >> 24) != 0xff) {
-                opaque = false;
-                break;
-            }
+            all &= row[x];
+        opaque = (all >> 24) == 0xff;
     }
     g.sources[texture] = Source{g.nextSerial++, own, opaque};
 }

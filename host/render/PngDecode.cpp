@@ -144,9 +144,17 @@ bool PngDecoder::Open(const std::filesystem::path &file) {
     stream_ = z;
     z->next_in = reinterpret_cast<Bytef *>(idat_.data() + 2);
     z->avail_in = static_cast<uInt>(idat_.size() - 2);
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, int(w), int(h), 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surface_)
+    // Every row is written by the decode, so the pixels are not cleared first: a big picture's memory is then
+    // touched a slice at a time, as its rows come, not all in the step that opens it.
+    void *pixels = SDL_malloc(size_t(w) * h * 4);
+    if (!pixels)
         return false;
+    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, int(w), int(h), 32, int(w) * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface_) {
+        SDL_free(pixels);
+        return false;
+    }
+    surface_->flags &= ~SDL_PREALLOC; // freed with the surface
     width_ = int(w);
     height_ = int(h);
     bpp_ = type == 6 ? 4 : 3;

@@ -46,6 +46,17 @@ std::deque<Queued> &Queue() {
     return queue;
 }
 
+// Textures of pictures read ahead, being filled a band a frame; the front one may be part filled.
+struct Upload {
+    std::string path;
+    SDL_Texture *texture = nullptr;
+    int rows = 0; // filled so far
+};
+std::deque<Upload> &Uploads() {
+    static std::deque<Upload> uploads;
+    return uploads;
+}
+
 SDL_Surface *Greyed(SDL_Surface *src) {
     SDL_Surface *g = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!g)
@@ -154,6 +165,7 @@ void Sprite::PrefetchTemplate(const std::string &templatePath) {
 }
 
 void Sprite::PrefetchStep(size_t pixels) {
+    const size_t budget = pixels;
     auto &queue = Queue();
     while (!queue.empty() && pixels > 0) {
         Queued &q = queue.front();
@@ -181,8 +193,49 @@ void Sprite::PrefetchStep(size_t pixels) {
             std::string path = std::move(q.path);
             SDL_Surface *decoded = d.Take();
             queue.pop_front();
-            if (decoded)
-                Adopt(path, decoded);
+            if (!decoded)
+                continue;
+            Adopt(path, decoded);
+            // Its texture too, a band a frame: making one copies every pixel, which the frame that first draws
+            // it would pay.
+            if (Render::Renderer())
+                Uploads().push_back(Upload{path, nullptr, 0});
+        }
+    }
+    UploadStep(budget * UploadPixelsPerPixel);
+}
+
+void Sprite::UploadStep(size_t pixels) {
+    auto &uploads = Uploads();
+    SDL_Renderer *renderer = Render::Renderer();
+    while (!uploads.empty() && pixels > 0) {
+        Upload &u = uploads.front();
+        auto it = Cache().find(u.path);
+        Sprite *s = it == Cache().end() ? nullptr : it->second.get();
+        // Drawn meanwhile (it made its own), gone, or not plain ARGB: nothing left to do here.
+        if (!renderer || !s || s->texture_ || !s->surface_ || s->surface_->format->format != SDL_PIXELFORMAT_ARGB8888 ||
+            SDL_MUSTLOCK(s->surface_)) {
+            if (u.texture)
+                SDL_DestroyTexture(u.texture);
+            uploads.pop_front();
+            continue;
+        }
+        SDL_Surface *src = s->surface_;
+        if (!u.texture && !(u.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                          src->w, src->h))) {
+            uploads.pop_front();
+            continue;
+        }
+        const int rows = std::min(src->h - u.rows, static_cast<int>(std::max<size_t>(1, pixels / src->w)));
+        SDL_Rect band{0, u.rows, src->w, rows};
+        SDL_UpdateTexture(u.texture, &band, static_cast<const Uint8 *>(src->pixels) + u.rows * src->pitch, src->pitch);
+        u.rows += rows;
+        pixels -= std::min(pixels, static_cast<size_t>(rows) * src->w);
+        if (u.rows >= src->h) {
+            SDL_SetTextureBlendMode(u.texture, SDL_BLENDMODE_BLEND);
+            s->texture_ = u.texture;
+            CopyCache::Register(u.texture, src);
+            uploads.pop_front();
         }
     }
 }
@@ -216,6 +269,10 @@ Sprite::Sprite(std::string name, SDL_Surface *decoded) : path_(std::move(name)),
 }
 
 void Sprite::ReleaseTextures() {
+    for (auto &u : Uploads())
+        if (u.texture)
+            SDL_DestroyTexture(u.texture);
+    Uploads().clear();
     for (auto &[path, s] : Cache()) {
         CopyCache::Forget(s->texture_);
         CopyCache::Forget(s->grey_);

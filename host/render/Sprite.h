@@ -27,14 +27,18 @@ public:
     // no picture. It never stands in a resource path's place.
     static Sprite *FromBytes(const std::string &name, const std::string &bytes);
     // Reads a picture ahead, a little each frame (PrefetchStep), so the frame that first shows it does not pay
-    // for decoding it; Get takes over whatever is left. Paths already read, queued or without a file are skipped.
+    // for decoding it or making its texture; Get takes over whatever is left. Paths already read, queued or
+    // without a file are skipped.
     static void Prefetch(const std::string &path);
     // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
     static void PrefetchFolder(const std::string &folder);
     // The pictures a template's images, sprites and armatures name, the templates it nests included.
     static void PrefetchTemplate(const std::string &templatePath);
-    // Decodes up to about `pixels` pixels of the queued pictures (the renderer calls it once a frame).
+    // Decodes up to about `pixels` pixels of the queued pictures and fills UploadPixelsPerPixel times as many
+    // of their textures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);
+    // Filling a texture's pixels costs a copy; decoding them costs far more.
+    static constexpr size_t UploadPixelsPerPixel = 8;
     static size_t PrefetchQueued();
     // Drops every texture (the renderer is going away); images are kept.
     static void ReleaseTextures();
@@ -56,6 +60,8 @@ public:
     const Border &GetBorder() const { return border_; }
     // The texture for the running renderer, the grey look on request; null when nothing draws.
     SDL_Texture *Texture(bool grey = false);
+    // Whether the texture for the running renderer is made already (read ahead or drawn).
+    bool HasTexture() const { return texture_ != nullptr; }
 
     ~Sprite();
     Sprite(const Sprite &) = delete;
@@ -66,6 +72,7 @@ private:
     Sprite(std::string name, SDL_Surface *decoded);
     // A picture read ahead: as the path constructor with its decoded pixels.
     static Sprite *Adopt(const std::string &path, SDL_Surface *decoded);
+    static void UploadStep(size_t pixels);
     SDL_Surface *MakePlaceholder() const;
     void ReadBorder();
     std::string path_;

@@ -580,6 +580,53 @@ std::vector<Uint32> PixelsOf(host::Sprite *sprite) {
 }
 } // namespace
 
+// A picture read ahead gets its texture filled a band a frame: once done it is the texture the plain draw
+// would make, pixel for pixel; one wanted before its texture is full makes its own.
+TEST_F(RenderTest, TexturesOfPicturesReadAheadAreFilledInBands) {
+    ASSERT_TRUE(started);
+    SDL_Renderer *renderer = host::Render::Renderer();
+    ASSERT_NE(renderer, nullptr);
+    const auto images = dataDir.Path() / "Images";
+    WriteVaried(images / "wide.png", 300, 200, 3);
+    WriteVaried(images / "other.png", 300, 200, 4);
+    host::Sprite::ClearCache();
+    // The texture's own pixels, copied onto the screen and read back.
+    auto shown = [&](SDL_Texture *t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_Rect at{0, 0, 300, 200};
+        SDL_RenderCopy(renderer, t, nullptr, &at);
+        std::vector<Uint32> px(300 * 200);
+        SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, px.data(), 300 * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return px;
+    };
+    host::Sprite::Prefetch("Images/wide");
+    host::Sprite::Prefetch("Images/other");
+    // Ten rows decoded a step, eighty rows filled.
+    int steps = 0;
+    for (; steps < 200 && host::Sprite::PrefetchQueued() > 0; ++steps)
+        host::Sprite::PrefetchStep(300 * 10);
+    EXPECT_GE(steps, 40) << "two pictures of two hundred rows, ten a step";
+    host::Sprite *other = host::Sprite::Get("Images/other");
+    EXPECT_FALSE(other->HasTexture()) << "the first one's bands come first";
+    SDL_Texture *early = other->Texture();
+    ASSERT_NE(early, nullptr) << "wanted before its band filling ended";
+    for (int i = 0; i < 10; ++i)
+        host::Sprite::PrefetchStep(300 * 10);
+    EXPECT_EQ(other->Texture(), early) << "the texture made meanwhile stays";
+    host::Sprite *wide = host::Sprite::Get("Images/wide");
+    EXPECT_TRUE(wide->HasTexture()) << "filled by the steps";
+    SDL_Texture *filled = wide->Texture();
+    ASSERT_NE(filled, nullptr);
+    EXPECT_NE(host::CopyCache::Pixels(filled), nullptr) << "registered for the headless blend";
+    const auto filledPixels = shown(filled);
+    const auto earlyPixels = shown(early);
+    host::Sprite::ClearCache();
+    SDL_Texture *plain = host::Sprite::Get("Images/wide")->Texture();
+    EXPECT_EQ(shown(plain), filledPixels);
+    EXPECT_EQ(shown(host::Sprite::Get("Images/other")->Texture()), earlyPixels);
+}
+
 // A picture read ahead, whole or in part, is the picture a plain read gives; whatever is wrong with a file still
 // shows up when the picture is wanted.
 TEST_F(RenderTest, PicturesReadAheadAreThePicturesReadWhenWanted) {
