@@ -29,6 +29,8 @@ namespace host {
 namespace {
 // About half a millisecond of decoding a frame.
 constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
+// A frame whose own work took longer reads nothing ahead.
+constexpr double PrefetchQuietSeconds = 0.003;
 
 struct State {
     World *world = nullptr;
@@ -507,6 +509,7 @@ void Render::DrawFrame() {
         }
     }
     size_t items = list.Size();
+    double work = 0;
     {
         PhaseTimes::Scope raster(PhaseTimes::Raster);
         over.Flush(g.renderer, shade == SIZE_MAX ? 0 : shade + 1);
@@ -530,12 +533,15 @@ void Render::DrawFrame() {
                 g.lastFrame.clear();
             }
         }
+        work = g.world->SecondsIntoFrame();
         SDL_RenderPresent(g.renderer);
         TextRenderer::Trim();
         CopyCache::EndFrame();
     }
-    // Pictures asked for ahead are read a slice a frame, after the frame is out.
-    Sprite::PrefetchStep(PrefetchPixelsPerFrame);
+    // Pictures asked for ahead are read a slice a frame, after the frame is out, in frames that had room for it:
+    // not in one that cost much already, nor in one that ends loading a scene.
+    if (work < PrefetchQuietSeconds && !g.world->Scenes().LoadPending())
+        Sprite::PrefetchStep(PrefetchPixelsPerFrame);
 }
 
 namespace {

@@ -46,6 +46,17 @@ std::deque<Queued> &Queue() {
     return queue;
 }
 
+// Templates whose pictures are wanted ahead, read one a step before their pictures are queued.
+std::deque<std::string> &TemplateQueue() {
+    static std::deque<std::string> templates;
+    return templates;
+}
+
+std::set<std::string> &TemplatesRead() {
+    static std::set<std::string> read;
+    return read;
+}
+
 // Textures of pictures read ahead, being filled a band a frame; the front one may be part filled.
 struct Upload {
     std::string path;
@@ -160,12 +171,23 @@ void PrefetchNode(const nlohmann::json &node, int depth) {
 void Sprite::PrefetchTemplate(const std::string &templatePath) {
     if (!Templates::Exists(templatePath))
         return;
-    if (auto doc = Templates::Load(templatePath))
-        PrefetchNode(*doc, 0);
+    // Read ahead once: its pictures stay read for the process.
+    auto &templates = TemplateQueue();
+    if (!TemplatesRead().count(templatePath) &&
+        std::find(templates.begin(), templates.end(), templatePath) == templates.end())
+        templates.push_back(templatePath);
 }
 
 void Sprite::PrefetchStep(size_t pixels) {
     const size_t budget = pixels;
+    // A template a step: reading one costs about as much as a slice of pictures.
+    if (auto &templates = TemplateQueue(); !templates.empty()) {
+        const std::string path = std::move(templates.front());
+        templates.pop_front();
+        TemplatesRead().insert(path);
+        if (auto doc = Templates::Load(path))
+            PrefetchNode(*doc, 0);
+    }
     auto &queue = Queue();
     while (!queue.empty() && pixels > 0) {
         Queued &q = queue.front();
@@ -241,7 +263,7 @@ void Sprite::UploadStep(size_t pixels) {
 }
 
 size_t Sprite::PrefetchQueued() {
-    return Queue().size();
+    return Queue().size() + TemplateQueue().size();
 }
 
 Sprite *Sprite::FromBytes(const std::string &name, const std::string &bytes) {
@@ -287,6 +309,8 @@ void Sprite::ReleaseTextures() {
 void Sprite::ClearCache() {
     ReleaseTextures();
     Queue().clear();
+    TemplateQueue().clear();
+    TemplatesRead().clear();
     Cache().clear();
 }
 

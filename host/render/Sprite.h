@@ -32,13 +32,15 @@ public:
     static void Prefetch(const std::string &path);
     // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
     static void PrefetchFolder(const std::string &folder);
-    // The pictures a template's images, sprites and armatures name, the templates it nests included.
+    // The pictures a template's images, sprites and armatures name, the templates it nests included; the
+    // template itself is read in a later step.
     static void PrefetchTemplate(const std::string &templatePath);
     // Decodes up to about `pixels` pixels of the queued pictures and fills UploadPixelsPerPixel times as many
     // of their textures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);
     // Filling a texture's pixels costs a copy; decoding them costs far more.
     static constexpr size_t UploadPixelsPerPixel = 8;
+    // Pictures and templates waiting to be read.
     static size_t PrefetchQueued();
     // Drops every texture (the renderer is going away); images are kept.
     static void ReleaseTextures();

@@ -62,9 +62,14 @@ void World::Guard(const char *where, const std::function<void()> &fn) {
 
 // ---------------------------------------------------------------- frame
 
+double World::SecondsIntoFrame() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStarted_).count();
+}
+
 void World::Step() {
     World *saved = g_current;
     g_current = this;
+    frameStarted_ = std::chrono::steady_clock::now();
     double now = clock_->Now();
     double unscaled = std::max(0.0, now - lastClock_);
     lastClock_ = now;

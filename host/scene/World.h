@@ -5,6 +5,7 @@
 #include "host/scene/Ref.h"
 #include "host/scene/Scene.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -54,6 +55,9 @@ public:
     void StepFrame(double dt = 1.0 / 60.0);
     void StepFrames(int n, double dt = 1.0 / 60.0);
     void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+    // The processor's own time since the running frame began (not the game clock): what the frame has cost
+    // so far, for work that waits for a quiet frame.
+    double SecondsIntoFrame() const;
 
     int AddHook(Phase phase, std::function<void()> fn, int order = 0);
     void RemoveHook(int id);
@@ -140,6 +144,7 @@ private:
     TimeState time_;
     double fixedAccumulator_ = 0;
     double lastClock_ = 0;
+    std::chrono::steady_clock::time_point frameStarted_{};
     SceneManager scenes_;
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;

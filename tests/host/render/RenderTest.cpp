@@ -580,6 +580,23 @@ std::vector<Uint32> PixelsOf(host::Sprite *sprite) {
 }
 } // namespace
 
+// The frames read ahead a slice each, but not the one that ends loading a scene (it pays for the load).
+TEST_F(RenderTest, AFrameThatLoadsASceneReadsNothingAhead) {
+    ASSERT_TRUE(started);
+    WriteImage("ahead", 8, 8, SDL_Color{200, 10, 10, 255});
+    host::Sprite::Prefetch("Images/ahead");
+    ASSERT_EQ(host::Sprite::PrefetchQueued(), 1u);
+    World().Scenes().Register("next", [] {});
+    World().Scenes().LoadScene("next");
+    World().StepFrame();
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 1u) << "the loading frame";
+    // The next frames read it (a quiet frame; a test machine under load may take a few).
+    for (int i = 0; i < 100 && host::Sprite::PrefetchQueued() > 0; ++i)
+        World().StepFrame();
+    EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
+    EXPECT_TRUE(host::Sprite::Get("Images/ahead")->HasTexture());
+}
+
 // A picture read ahead gets its texture filled a band a frame: once done it is the texture the plain draw
 // would make, pixel for pixel; one wanted before its texture is full makes its own.
 TEST_F(RenderTest, TexturesOfPicturesReadAheadAreFilledInBands) {
