@@ -7,15 +7,20 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "gear/heroes/GearReports.h"
+#include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/PlayerModule.h"
+#include "gear/skills/SkillModule.h"
 #include "gear/talents/TalentFightModule.h"
 #include "gear/weapons/WeaponModule.h"
+#include "host/render/Sprite.h"
 #include "online/account/TolvekAccountModule.h"
 #include "online/live/StoreModule.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/creatures/HeroData.h"
 #include "tables/rows/creatures/PhysiqueData.h"
 #include "tables/rows/creatures/PhysiqueLevelData.h"
+#include "tables/rows/fire/FireData.h"
+#include "tables/rows/fire/SkillData.h"
 #include "tables/rows/texts/Configuration.h"
 #include "tables/rows/weapons/WeaponData.h"
 
@@ -61,6 +66,32 @@ void HerosModule::Init() {
     // The channel hears that the role's hero entered the game.
     if (TolvekAccountModule *account = TolvekAccountModule::Instance())
         account->UseHero();
+}
+
+void HerosModule::PrefetchFightPictures() {
+    const int hero = GetCurrentHero();
+    if (std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero))
+        host::Sprite::Prefetch(row->Icon);
+    // The skill bar's icons (an empty slot's too) and the banner a new skill shows with.
+    std::vector<int> skills{0};
+    if (HeroUpgradeModule *upgrades = HeroUpgradeModule::Instance())
+        for (int id : upgrades->GetSkills(hero))
+            skills.push_back(id);
+    for (int id : skills) {
+        host::Sprite::Prefetch(Tools::GetString(StrUnit::Skill, StrType::Icon_PathName, id));
+        if (std::shared_ptr<const SkillData> skill = id > 0 ? SkillData::GetData(id) : nullptr)
+            host::Sprite::Prefetch(skill->Icon);
+    }
+    // The fire icons of the weapon's main skill, as the skill stands with the hero's talents.
+    WeaponModule *weapons = WeaponModule::Instance();
+    SkillModule *skillRows = SkillModule::Instance();
+    const int mainSkill = weapons ? weapons->GetMainSkillID(GetHeroWeaponID(hero)) : 0;
+    std::shared_ptr<const SkillData> main = skillRows && mainSkill > 0 ? skillRows->GetSkill(mainSkill) : nullptr;
+    for (size_t i = 0; main && i < main->FireArray.size(); ++i) {
+        const int fireId = static_cast<int>(main->FireArray[i]);
+        if (std::shared_ptr<const FireData> fire = fireId > 0 ? FireData::GetData(fireId) : nullptr)
+            host::Sprite::Prefetch(fire->Icon);
+    }
 }
 
 int HerosModule::GetCurrentHero() const {

@@ -21,6 +21,9 @@ public:
     void Init() override;
 
     int GetCurrentHero() const;
+    // Reads ahead the pictures a fight shows of the current hero (its portrait, its skills' icons and banners,
+    // its weapon's fires), so the room whose bars open with them does not decode them in that frame.
+    void PrefetchFightPictures();
     void SetSaveCurrentHero(int creatureID);
     void UsedHero(int creatureID);
     bool HasUsed(int creatureID) const;

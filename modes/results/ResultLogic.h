@@ -52,6 +52,7 @@ public:
     // 0 to 5 from the stage time against a par of ten seconds plus five per elite and three per other kill;
     // the first twenty seconds are free. A failure is always 0.
     static int Grade(bool success, float time, float elite, float puppy);
+    static constexpr int MaxGrade = 5;
     static std::string ScoreSprite(int grade) { return "Images/ui/result/score" + std::to_string(grade); }
 
     // What the stage and the roguelike results share: the figures their template lists under key by index

@@ -114,10 +114,16 @@ bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int bi
     mapID = mapId;
     titleID = title;
     birthIndex = birth;
-    // The bars and the fight tips open once the transition has played: their pictures are read during it.
-    for (int frameID : {Tools::FRAME_ID_TOPBAR, Tools::FRAME_ID_CONTROL, Tools::FRAME_ID_FightTips})
+    // The bars, the fight tips and the room's title open once the transition has played: their pictures, and
+    // the hero's the bars show, are read during it.
+    std::vector<int> frames{Tools::FRAME_ID_TOPBAR, Tools::FRAME_ID_CONTROL, Tools::FRAME_ID_FightTips};
+    if (auto row = title > 0 ? ZZZ_TitleData::GetData(title) : nullptr)
+        frames.push_back(static_cast<int>(row->frameID));
+    for (int frameID : frames)
         if (auto row = FrameTolvekData::GetData(frameID))
             host::Sprite::PrefetchTemplate(row->frames_name);
+    if (HerosModule *heros = HerosModule::Instance())
+        heros->PrefetchFightPictures();
 
     const std::string path = MapTemplatePath(mapID);
     host::Object *mapObject = nullptr;

@@ -14,6 +14,7 @@
 #include "host/store/KeyValueStore.h"
 #include "host/video/VideoPlayer.h"
 #include "modes/logic/LogicModule.h"
+#include "modes/results/ResultLogic.h"
 #include "modes/rooms/RoomFight.h"
 #include "modes/video/VideoConfig.h"
 #include "online/sdk/AnalyticsModule.h"
@@ -127,6 +128,9 @@ void ProcessLevel::PrefetchStageEnd() const {
     // The result window opens after its delay and the road home follows it.
     if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
         host::Sprite::PrefetchTemplate(result->frames_name);
+    // Its grade picture is chosen by the fight: all of them are small.
+    for (int grade = 0; grade <= ResultLogic::MaxGrade; ++grade)
+        host::Sprite::Prefetch(ResultLogic::ScoreSprite(grade));
     if (auto home = ZZZ_PortalData::GetData(0))
         PrefetchRoomTheme(home->RoomID);
 }

@@ -231,6 +231,20 @@ bool AlreadyRead(const std::string &path) {
 }
 } // namespace
 
+// A room's bars and title open once its transition has played, with the hero's portrait, skill icons and fire
+// icons on them: all of it is read during the transition, not in the frame they open.
+TEST_F(StageTest, ARoomReadsAheadWhatItsBarsAndTitleShow) {
+    const std::vector<std::string> pictures{"Images/ui/banner",     "Images/skills/0",    "Images/skills/3101",
+                                            "Image/SkillIcon/3102", "Image/FireIcon/101", "Image/Hero/knight"};
+    for (const auto &path : pictures)
+        ASSERT_TRUE(host::Resources::Find(path, {".png"})) << path;
+    Enter(ProcessType::Level, 1);
+    EXPECT_GT(host::Sprite::PrefetchQueued(), 0u);
+    ReadQueued();
+    for (const auto &path : pictures)
+        EXPECT_TRUE(AlreadyRead(path)) << path;
+}
+
 // The moment the boss falls opens its announcement and, on the first clear of stage one, the story video, and the
 // result and the road home follow: their pictures are queued when the boss room starts, so they are read in the
 // quiet frames of its fight and the fall itself reads nothing. The rooms before it queue none of them.
