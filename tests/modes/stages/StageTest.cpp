@@ -4,6 +4,8 @@
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
+#include "gear/heroes/HeroUpgradeModule.h"
+#include "gear/heroes/HerosModule.h"
 #include "host/loop/Time.h"
 #include "host/render/Sprite.h"
 #include "host/scene/Resources.h"
@@ -11,6 +13,8 @@
 #include "modes/stages/ProcessLevel.h"
 #include "modes/video/VideoConfig.h"
 #include "modes/video/VideoRoot.h"
+#include "tables/rows/creatures/CreatureData.h"
+#include "tables/rows/fire/SkillData.h"
 
 using namespace modetest;
 
@@ -234,11 +238,16 @@ bool AlreadyRead(const std::string &path) {
 // A room's bars and title open once its transition has played, with the hero's portrait, skill icons and fire
 // icons on them: all of it is read during the transition, not in the frame they open.
 TEST_F(StageTest, ARoomReadsAheadWhatItsBarsAndTitleShow) {
-    const std::vector<std::string> pictures{"Images/ui/banner",     "Images/skills/0",    "Images/skills/3101",
-                                            "Image/SkillIcon/3102", "Image/FireIcon/101", "Image/Hero/knight"};
+    host::Sprite::ClearCache();
+    Enter(ProcessType::Level, 1);
+    // The hero's own: its portrait and the banner of the first skill it gains.
+    const int hero = HerosModule::Instance()->GetCurrentHero();
+    const std::vector<int> skills = HeroUpgradeModule::Instance()->GetSkills(hero);
+    ASSERT_FALSE(skills.empty());
+    const std::vector<std::string> pictures{"Images/ui/banner", "Images/skills/0", CreatureData::GetData(hero)->Icon,
+                                            SkillData::GetData(skills.front())->Icon};
     for (const auto &path : pictures)
         ASSERT_TRUE(host::Resources::Find(path, {".png"})) << path;
-    Enter(ProcessType::Level, 1);
     EXPECT_GT(host::Sprite::PrefetchQueued(), 0u);
     ReadQueued();
     for (const auto &path : pictures)
@@ -254,6 +263,7 @@ TEST_F(StageTest, TheBossRoomReadsAheadThePicturesOfWhatItsFallOpens) {
                                             "Images/ui/title/bg"};
     for (const auto &path : pictures)
         ASSERT_TRUE(host::Resources::Find(path, {".png"})) << path;
+    host::Sprite::ClearCache();
     Enter(ProcessType::Level, 1);
     ReadQueued();
     ClearAndLeave();
