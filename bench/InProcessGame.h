@@ -232,6 +232,9 @@ inline void StartGame(host::World &world, const std::filesystem::path &dir, cons
     render.headless = true;
     // The scripts take screenshots, as the game program's scripted runs do.
     render.keepLastFrame = true;
+    // Under callgrind every frame is slow: reading ahead then waits for no quiet frame.
+    if (std::getenv("NURO_BENCH_CALLGRIND"))
+        render.prefetchQuietSeconds = 0;
     host::Render::Start(world, render);
     NuroGame::Startup::Start(world);
 }

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 namespace host {
 
@@ -20,58 +21,76 @@ namespace {
 // Face 2 of the collection is the Simplified Chinese cut, which the game's texts are written in.
 constexpr long kNotoScIndex = 2;
 
-// One opened font per file: opening the CJK collection costs milliseconds, while moving an opened one to another
-// size or style costs microseconds and rasterises the same pixels. Texts are rasterised at the size they show, so
-// a window that zooms in passes through many sizes; each of them used to open the file again in the frame that
-// first drew it.
+// Opening the CJK collection costs milliseconds, while moving an opened font to another size or style costs
+// microseconds and rasterises the same pixels; but each move empties that font's glyph cache, and a window
+// whose labels and values alternate two sizes loads every glyph again for each text. So each file keeps a few
+// opened fonts, each at the size and style it was last asked for: the first is opened when first asked, the
+// others in quiet frames (Grow) once a frame has had to move fonts back and forth.
 struct Opened {
     TTF_Font *font = nullptr;
     int size = 0;
     int style = TTF_STYLE_NORMAL;
+    uint64_t used = 0; // the Get that last took it
 };
+
+struct Pool {
+    std::string path;
+    long index = 0;
+    std::vector<Opened> fonts;
+    int moves = 0; // fonts moved to another size or style since the last Grow
+};
+
+uint64_t g_gets = 0;
 
 // Never destroyed: open fonts stay reachable until CloseAll or the process ends, so a program that never calls
 // CloseAll does not look like it leaks them. Keyed by file and face index; nodes stay put, so the faces below
 // point into them.
-std::map<std::pair<std::string, long>, Opened> &Files() {
-    static auto *files = new std::map<std::pair<std::string, long>, Opened>();
+std::map<std::pair<std::string, long>, Pool> &Files() {
+    static auto *files = new std::map<std::pair<std::string, long>, Pool>();
     return *files;
 }
 
 // Which opened file serves an asked face (null: no font at all can be opened).
-std::map<std::string, Opened *> &Faces() {
-    static auto *faces = new std::map<std::string, Opened *>();
+std::map<std::string, Pool *> &Faces() {
+    static auto *faces = new std::map<std::string, Pool *>();
     return *faces;
 }
 
-Opened *OpenFile(const std::string &path, long index, int size) {
+TTF_Font *OpenFont(const std::string &path, long index, int size) {
+    TTF_Font *font = TTF_OpenFontIndex(path.c_str(), size, index);
+    if (font)
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+    return font;
+}
+
+Pool *OpenFile(const std::string &path, long index, int size) {
     auto &files = Files();
     auto key = std::make_pair(path, index);
     if (auto it = files.find(key); it != files.end())
         return &it->second;
-    TTF_Font *font = TTF_OpenFontIndex(path.c_str(), size, index);
+    TTF_Font *font = OpenFont(path, index, size);
     if (!font)
         return nullptr;
-    TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    Opened &opened = files[key];
-    opened.font = font;
-    opened.size = size;
-    return &opened;
+    Pool &pool = files[key];
+    pool.path = path;
+    pool.index = index;
+    pool.fonts.push_back(Opened{font, size, TTF_STYLE_NORMAL, 0});
+    return &pool;
 }
 
-Opened *OpenDefault(int size) {
+Pool *OpenDefault(int size) {
     std::error_code ec;
     if (std::filesystem::exists(Font::kNotoPath, ec))
-        if (Opened *f = OpenFile(Font::kNotoPath, kNotoScIndex, size))
+        if (Pool *f = OpenFile(Font::kNotoPath, kNotoScIndex, size))
             return f;
     if (std::filesystem::exists(Font::kDejaVuPath, ec))
-        if (Opened *f = OpenFile(Font::kDejaVuPath, 0, size))
+        if (Pool *f = OpenFile(Font::kDejaVuPath, 0, size))
             return f;
     return nullptr;
 }
 
-Opened *Resolve(const std::string &face, int size) {
-    Opened *opened = nullptr;
+Pool *Resolve(const std::string &face, int size) {
+    Pool *opened = nullptr;
     if (!face.empty()) {
         if (auto path = Resources::Find(face, {"", ".ttf", ".otf", ".ttc", ".TTF"}))
             opened = OpenFile(path->string(), 0, size);
@@ -106,9 +125,27 @@ TTF_Font *Font::Get(const std::string &face, int pixelSize, FontStyle style) {
     auto it = faces.find(face);
     if (it == faces.end())
         it = faces.emplace(face, Resolve(face, pixelSize)).first;
-    Opened *opened = it->second;
-    if (!opened)
+    Pool *pool = it->second;
+    if (!pool)
         return nullptr;
+    int ttfStyle = TTF_STYLE_NORMAL;
+    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
+        ttfStyle |= TTF_STYLE_BOLD;
+    if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
+        ttfStyle |= TTF_STYLE_ITALIC;
+    // The font at this size and style, else the one used longest ago, moved to it.
+    Opened *opened = &pool->fonts.front();
+    for (Opened &f : pool->fonts) {
+        if (f.size == pixelSize && f.style == ttfStyle) {
+            opened = &f;
+            break;
+        }
+        if (f.used < opened->used)
+            opened = &f;
+    }
+    opened->used = ++g_gets;
+    if (opened->size != pixelSize || opened->style != ttfStyle)
+        ++pool->moves;
     if (opened->size != pixelSize) {
         if (TTF_SetFontSize(opened->font, pixelSize) != 0) {
             static bool logged = false;
@@ -118,11 +155,6 @@ TTF_Font *Font::Get(const std::string &face, int pixelSize, FontStyle style) {
         }
         opened->size = pixelSize;
     }
-    int ttfStyle = TTF_STYLE_NORMAL;
-    if (style == FontStyle::Bold || style == FontStyle::BoldAndItalic)
-        ttfStyle |= TTF_STYLE_BOLD;
-    if (style == FontStyle::Italic || style == FontStyle::BoldAndItalic)
-        ttfStyle |= TTF_STYLE_ITALIC;
     if (opened->style != ttfStyle) {
         TTF_SetFontStyle(opened->font, ttfStyle);
         opened->style = ttfStyle;
@@ -130,10 +162,30 @@ TTF_Font *Font::Get(const std::string &face, int pixelSize, FontStyle style) {
     return opened->font;
 }
 
+void Font::Grow() {
+    for (auto &[key, pool] : Files()) {
+        const bool churning = pool.moves >= MovesToGrow;
+        pool.moves = 0;
+        if (!churning || pool.fonts.size() >= FontsPerFile)
+            continue;
+        if (TTF_Font *font = OpenFont(pool.path, pool.index, pool.fonts.front().size))
+            pool.fonts.push_back(Opened{font, pool.fonts.front().size, TTF_STYLE_NORMAL, 0});
+        return; // one a call: each costs milliseconds
+    }
+}
+
+size_t Font::OpenCount() {
+    size_t n = 0;
+    for (auto &[key, pool] : Files())
+        n += pool.fonts.size();
+    return n;
+}
+
 void Font::CloseAll() {
-    for (auto &[key, opened] : Files())
-        if (opened.font)
-            TTF_CloseFont(opened.font);
+    for (auto &[key, pool] : Files())
+        for (auto &f : pool.fonts)
+            if (f.font)
+                TTF_CloseFont(f.font);
     Files().clear();
     Faces().clear();
 }

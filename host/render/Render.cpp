@@ -29,8 +29,6 @@ namespace host {
 namespace {
 // About half a millisecond of decoding a frame.
 constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
-// A frame whose own work took longer reads nothing ahead.
-constexpr double PrefetchQuietSeconds = 0.003;
 
 struct State {
     World *world = nullptr;
@@ -41,6 +39,7 @@ struct State {
     int drawHook = 0;
     int pumpHook = 0;
     bool keepLastFrame = false;
+    double prefetchQuiet = 0.003;    // RenderOptions::prefetchQuietSeconds
     bool paused = false;             // the window is minimised or hidden: the application is in the background
     int appliedVSync = -1;           // the renderer's present sync as last set, so a change reaches it once
     std::vector<uint32_t> lastFrame; // ARGB8888
@@ -288,6 +287,7 @@ bool Render::Start(World &world, const RenderOptions &options) {
     g.keepLastFrame = options.keepLastFrame;
     g.beneath = State::Beneath{};
     g.beneath.on = options.reuseBeneathShade;
+    g.prefetchQuiet = options.prefetchQuietSeconds;
     g.appliedVSync = options.vsync ? 1 : 0;
     g.lastFrame.clear();
     g.surfaceKept = false;
@@ -540,8 +540,12 @@ void Render::DrawFrame() {
     }
     // Pictures asked for ahead are read a slice a frame, after the frame is out, in frames that had room for it:
     // not in one that cost much already, nor in one that ends loading a scene.
-    if (work < PrefetchQuietSeconds && !g.world->Scenes().LoadPending())
+    const bool quiet = !g.world->Scenes().LoadPending();
+    if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet))
         Sprite::PrefetchStep(PrefetchPixelsPerFrame);
+    // Another font for texts of many sizes opens only after a frame with room for its milliseconds.
+    if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet / 3))
+        Font::Grow();
 }
 
 namespace {

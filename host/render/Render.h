@@ -25,6 +25,9 @@ struct RenderOptions {
     // from the frame as it stood after that shade (the same pixels, without drawing what lies beneath anew).
     // Off draws everything every frame; the tests compare the two.
     bool reuseBeneathShade = true;
+    // Pictures asked for ahead are read after frames whose own work took less than this (0: after every frame,
+    // as a profile under a slowing tool wants).
+    double prefetchQuietSeconds = 0.003;
     std::string title = "nuro";
 };
 

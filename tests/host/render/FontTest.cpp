@@ -89,4 +89,43 @@ TEST_F(FontTest, OneOpenedFontServesEverySizeAndStyleWithTheSamePixels) {
     EXPECT_TRUE(log.HasError("no_such_face"));
 }
 
+// Labels and values of two sizes drawn in turn move the one font back and forth: after such a frame the file
+// gets another font, up to its few, and each size then keeps a font of its own (and its glyphs) while the
+// pixels stay those of a font opened for it alone. Frames that move nothing open nothing.
+TEST_F(FontTest, FontsMovedBackAndForthGetAFewMoreEachKeepingItsSize) {
+    std::error_code ec;
+    if (!std::filesystem::exists(host::Font::kNotoPath, ec))
+        GTEST_SKIP() << "Noto Sans CJK is not installed";
+    const Case label{16, host::FontStyle::Normal, "Best kill streak"}, value{17, host::FontStyle::Normal, "1:17"},
+        title{36, host::FontStyle::Bold, "Victory!"};
+    host::Font::Get("", label.size, label.style);
+    host::Font::Grow();
+    EXPECT_EQ(host::Font::OpenCount(), 1u) << "nothing moved";
+    for (int i = 0; i < 3; ++i) {
+        host::Font::Get("", label.size, label.style);
+        host::Font::Get("", value.size, value.style);
+    }
+    host::Font::Grow();
+    ASSERT_EQ(host::Font::OpenCount(), 2u);
+    TTF_Font *forLabel = host::Font::Get("", label.size, label.style);
+    TTF_Font *forValue = host::Font::Get("", value.size, value.style);
+    EXPECT_NE(forLabel, forValue);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(host::Font::Get("", label.size, label.style), forLabel);
+        EXPECT_EQ(host::Font::Get("", value.size, value.style), forValue);
+    }
+    host::Font::Grow();
+    EXPECT_EQ(host::Font::OpenCount(), 2u) << "two sizes in turn move nothing any more";
+    ExpectSamePixels(forLabel, label);
+    ExpectSamePixels(forValue, value);
+    // A third size in turn takes the font used longest ago; the pool stops at its few.
+    for (int round = 0; round < 10; ++round) {
+        for (int size = 10; size < 20; ++size)
+            host::Font::Get("", size, host::FontStyle::Normal);
+        host::Font::Grow();
+    }
+    EXPECT_EQ(host::Font::OpenCount(), host::Font::FontsPerFile);
+    ExpectSamePixels(host::Font::Get("", title.size, title.style), title);
+}
+
 } // namespace
