@@ -1099,6 +1099,7 @@ void Creature::OnMapEvent(const std::string &name, const std::string &type, host
         if (!n)
             return;
         const int id = *n;
+        ToolsInGame::PrefetchTutorial(id);
         StartRoutine(FrameTools::DelayCallback(TutorialDelay, [id] {
             if (LogicModule *logic = LogicModule::Instance(); logic && logic->PType() == ProcessType::Level)
                 ServerLogModule::Instance()->PushRecord(std::vector<int>{2, 6, id});

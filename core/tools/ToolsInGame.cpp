@@ -10,6 +10,7 @@
 #include "host/armature/Armature.h"
 #include "host/armature/ArmatureData.h"
 #include "host/log/Log.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Object.h"
 #include "host/scene/Templates.h"
 #include "host/tmx/TmxMap.h"
@@ -19,6 +20,8 @@
 #include "tables/rows/creatures/TowerEnimyGroupData.h"
 #include "tables/rows/creatures/ZZZ_RandomCreatureID.h"
 #include "tables/rows/stages/TowerDayData.h"
+#include "tables/rows/windows/FrameTolvekData.h"
+#include "tables/rows/windows/TutorialData.h"
 
 namespace NuroGame {
 
@@ -103,6 +106,19 @@ void ToolsInGame::TryTutorial(int id) {
         return;
     data->SetTutorialRecord(id, true);
     NoticeUI::Broadcast(NoticeID::ADD_FRAME, Args{Tools::FRAME_ID_TUTORIAL, id});
+}
+
+void ToolsInGame::PrefetchTutorial(int id) {
+    DataModule *data = DataModule::Instance();
+    if (!data || data->GetTutorialRecord(id))
+        return;
+    std::shared_ptr<const TutorialData> row = TutorialData::GetData(id);
+    if (!row)
+        return;
+    if (auto frame = FrameTolvekData::GetData(Tools::FRAME_ID_TUTORIAL))
+        host::Sprite::PrefetchTemplate(frame->frames_name);
+    for (const std::string &page : row->Template)
+        host::Sprite::PrefetchTemplate(page);
 }
 
 void ToolsInGame::ShowArmature(int id, bool canClose) {

@@ -62,6 +62,10 @@ public:
     // that fails to open is still not offered again.
     static void TryTutorial(int id);
     static void TryTutorial(TutorialIDEnum id) { TryTutorial(static_cast<int>(id)); }
+    // Reads ahead the pictures of a tutorial that has not been shown yet (its window and its pages), for the
+    // triggers that show it after a delay.
+    static void PrefetchTutorial(int id);
+    static void PrefetchTutorial(TutorialIDEnum id) { PrefetchTutorial(static_cast<int>(id)); }
     // ADD_FRAME [FRAME_ID_ARMATURE_FRAME, ArmatrueFrameData id, can close].
     static void ShowArmature(int id, bool canClose);
 

@@ -28,6 +28,7 @@ void NPC_Roguelike_Gate::LockOrOpen(bool islock, int tutorial) {
 }
 
 void NPC_Roguelike_Gate::TutorialLater(int tutorial) {
+    ToolsInGame::PrefetchTutorial(tutorial);
     StartRoutine(FrameTools::DelayCallback(TutorialDelay, [tutorial] { ToolsInGame::TryTutorial(tutorial); }));
 }
 

@@ -487,6 +487,7 @@ void RoomBase::OnTutorialFrameShowHandler(NoticeID, Args *args) {
     const float delay = TutorialDelay(id);
     if (delay < 0)
         return;
+    ToolsInGame::PrefetchTutorial(id);
     StartRoutine(FrameTools::DelayCallback(delay, [id] { ToolsInGame::TryTutorial(id); }));
 }
 

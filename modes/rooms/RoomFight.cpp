@@ -113,6 +113,8 @@ void RoomFight::OnActiveRoom() {
         return;
     TestEnimyAndProcess();
     hasactived = true;
+    if (InLevelMode())
+        ToolsInGame::PrefetchTutorial(TutorialIDEnum::Attack);
     StartRoutine(FrameTools::DelayCallback(1.0f, [] {
         if (!InLevelMode())
             return;

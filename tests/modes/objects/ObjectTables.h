@@ -20,6 +20,7 @@
 #include "tables/rows/weapons/WeaponData.h"
 #include "tables/rows/weapons/WeaponQuality.h"
 #include "tables/rows/weapons/WeaponStyleData.h"
+#include "tables/rows/windows/TutorialData.h"
 #include "world/WorldFixture.h"
 
 #include <string>
@@ -98,6 +99,8 @@ inline void WriteObjectTables(const std::filesystem::path &root) {
     npcs.push_back(NpcRow("tbox", "npc", "Prefabs/npc/tower_prebox", "Armatures/npc/roguelike_box", 94, true));
     assets.Write(npcs);
     assets.Write(std::vector<ModifyExcelData>{});
+    // The gates' lessons are read ahead when a gate opens; these tests show none.
+    assets.Write(std::vector<TutorialData>{});
 
     Configuration config;
     config.ConfigureID = 2;

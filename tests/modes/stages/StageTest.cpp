@@ -254,6 +254,20 @@ TEST_F(StageTest, ARoomReadsAheadWhatItsBarsAndTitleShow) {
         EXPECT_TRUE(AlreadyRead(path)) << path;
 }
 
+// The first fight explains the attack a second after the room wakes: the explanation's pages are read in that
+// second, not in the frame the explanation opens.
+TEST_F(StageTest, TheAttackLessonsPagesAreReadDuringItsDelay) {
+    host::Sprite::ClearCache();
+    Enter(ProcessType::Level, 1);
+    ReadQueued();
+    ASSERT_FALSE(AlreadyRead("Images/tutorial/attack1")) << "not read with the room";
+    host::Sprite::ClearCache(); // asking above queued it
+    Send(NoticeID::ACTIVE_ROOM);
+    EXPECT_GT(host::Sprite::PrefetchQueued(), 0u);
+    ReadQueued();
+    EXPECT_TRUE(AlreadyRead("Images/tutorial/attack2"));
+}
+
 // The moment the boss falls opens its announcement and, on the first clear of stage one, the story video, and the
 // result and the road home follow: their pictures are queued when the boss room starts, so they are read in the
 // quiet frames of its fight and the fall itself reads nothing. The rooms before it queue none of them.
