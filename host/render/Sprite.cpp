@@ -219,8 +219,8 @@ void Sprite::PrefetchStep(size_t pixels) {
                 continue;
             Adopt(path, decoded);
             // Its texture too, a band a frame: making one copies every pixel, which the frame that first draws
-            // it would pay.
-            if (Render::Renderer())
+            // it would pay. Not for the biggest: making the texture clears all of its memory at once.
+            if (Render::Renderer() && static_cast<size_t>(decoded->w) * decoded->h <= MaxUploadPixels)
                 Uploads().push_back(Upload{path, nullptr, 0});
         }
     }
