@@ -13,6 +13,7 @@
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
+#include "gear/heroes/HerosModule.h"
 #include "host/armature/Armature.h"
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Object.h"
@@ -278,6 +279,8 @@ void HomeScene::UpdatedApp() {
 namespace {
 // What the title leads to, the home city or (on a first start) stage 1, is read while the transition plays.
 void PrefetchWhatFollows() {
+    if (HerosModule *heros = HerosModule::Instance())
+        heros->PrefetchHero();
     DataModule *data = DataModule::Instance();
     if (data && data->V0()) {
         if (auto home = ZZZ_PortalData::GetData(0))

@@ -68,6 +68,16 @@ void HerosModule::Init() {
         account->UseHero();
 }
 
+void HerosModule::PrefetchHero() {
+    const int hero = GetCurrentHero();
+    std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero);
+    if (!row)
+        return;
+    host::Sprite::PrefetchTemplate(Tools::GetString(StrUnit::Creature, StrType::Template_PathName, hero));
+    if (!row->ArmatureFile.empty())
+        host::Sprite::PrefetchArmature(row->ArmatureFile + "_Data");
+}
+
 void HerosModule::PrefetchFightPictures() {
     const int hero = GetCurrentHero();
     if (std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero))

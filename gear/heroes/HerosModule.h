@@ -24,6 +24,8 @@ public:
     // Reads ahead the pictures a fight shows of the current hero (its portrait, its skills' icons and banners,
     // its weapon's fires), so the room whose bars open with them does not decode them in that frame.
     void PrefetchFightPictures();
+    // Reads ahead the current hero's template, armature and pictures: every mode starts by making the hero.
+    void PrefetchHero();
     void SetSaveCurrentHero(int creatureID);
     void UsedHero(int creatureID);
     bool HasUsed(int creatureID) const;

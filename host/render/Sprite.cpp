@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -46,7 +47,9 @@ std::deque<Queued> &Queue() {
     return queue;
 }
 
-// Templates whose pictures are wanted ahead, read one a step before their pictures are queued.
+// Templates and armatures (named after this) whose pictures are wanted ahead, read one a step before their
+// pictures are queued.
+constexpr const char *ArmatureEntry = "armature:";
 std::deque<std::string> &TemplateQueue() {
     static std::deque<std::string> templates;
     return templates;
@@ -178,15 +181,29 @@ void Sprite::PrefetchTemplate(const std::string &templatePath) {
         templates.push_back(templatePath);
 }
 
+void Sprite::PrefetchArmature(const std::string &dataPath) {
+    if (!ArmatureData::Exists(dataPath))
+        return;
+    const std::string entry = ArmatureEntry + dataPath;
+    auto &templates = TemplateQueue();
+    if (!TemplatesRead().count(entry) && std::find(templates.begin(), templates.end(), entry) == templates.end())
+        templates.push_back(entry);
+}
+
 void Sprite::PrefetchStep(size_t pixels) {
     const size_t budget = pixels;
-    // A template a step: reading one costs about as much as a slice of pictures.
+    // A template or an armature a step: reading one costs about as much as a slice of pictures.
     if (auto &templates = TemplateQueue(); !templates.empty()) {
         const std::string path = std::move(templates.front());
         templates.pop_front();
         TemplatesRead().insert(path);
-        if (auto doc = Templates::Load(path))
+        if (path.rfind(ArmatureEntry, 0) == 0) {
+            if (auto armature = ArmatureData::Load(path.substr(std::strlen(ArmatureEntry))))
+                for (const auto &image : armature->Images())
+                    Prefetch(image.path);
+        } else if (auto doc = Templates::Load(path)) {
             PrefetchNode(*doc, 0);
+        }
     }
     auto &queue = Queue();
     while (!queue.empty() && pixels > 0) {

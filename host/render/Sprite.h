@@ -35,6 +35,8 @@ public:
     // The pictures a template's images, sprites and armatures name, the templates it nests included; the
     // template itself is read in a later step.
     static void PrefetchTemplate(const std::string &templatePath);
+    // An armature's data ("Armatures/creature/6001_Data") and its pictures, read in later steps.
+    static void PrefetchArmature(const std::string &dataPath);
     // Decodes up to about `pixels` pixels of the queued pictures and fills UploadPixelsPerPixel times as many
     // of their textures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);

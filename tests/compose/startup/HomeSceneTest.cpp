@@ -10,11 +10,15 @@
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
 #include "core/video/SubtitleUnit.h"
+#include "gear/heroes/HerosModule.h"
 #include "host/armature/Armature.h"
+#include "host/armature/ArmatureData.h"
 #include "host/input/Input.h"
 #include "host/platform/AndroidBridge.h"
 #include "host/platform/Permissions.h"
 #include "host/render/Screen.h"
+#include "host/render/Sprite.h"
+#include "host/scene/Resources.h"
 #include "host/widgets/Button.h"
 #include "host/widgets/EventSystem.h"
 #include "host/widgets/RectTransform.h"
@@ -28,6 +32,7 @@
 #include "online/account/AccountEvent.h"
 #include "online/live/NoticeModule.h"
 #include "online/sdk/SDK_Configs.h"
+#include "tables/rows/creatures/CreatureData.h"
 
 #include <gtest/gtest.h>
 
@@ -435,6 +440,30 @@ TEST_F(HomeSceneTest, TheFirstStartPlaysTheIntroAndEntersStageOne) {
     EXPECT_EQ(LogicModule::Instance()->PType(), ProcessType::Level);
     EXPECT_EQ(LogicModule::Instance()->Value(), 1);
     EXPECT_TRUE(Logged("[1-18]"));
+}
+
+// Every mode starts by making the hero: the login reads its armature's pictures ahead, in the frames of the
+// transition and the intro, so the first room does not decode them in the frame the hero appears.
+TEST_F(HomeSceneTest, TheLoginReadsTheHeroAhead) {
+    ReadyToStart();
+    host::Sprite::ClearCache();
+    TapStart();
+    StepSeconds(0.25);
+    Settle();
+    const int hero = HerosModule::Instance()->GetCurrentHero();
+    std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero);
+    ASSERT_NE(row, nullptr);
+    auto armature = host::ArmatureData::Load(row->ArmatureFile + "_Data");
+    ASSERT_NE(armature, nullptr);
+    ASSERT_FALSE(armature->Images().empty());
+    for (int i = 0; i < 1000 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(1 << 22);
+    for (const auto &image : armature->Images()) {
+        ASSERT_TRUE(host::Resources::Find(image.path, {".png"})) << image.path;
+        const size_t before = host::Sprite::PrefetchQueued();
+        host::Sprite::Prefetch(image.path);
+        EXPECT_EQ(host::Sprite::PrefetchQueued(), before) << image.path << " was read already";
+    }
 }
 
 // Later starts: no video; the home city, after the one-off drop of runs saved by older builds.
