@@ -335,14 +335,8 @@ bool DrawList::CopyTurned(size_t index) {
         x0 = std::min(x0, v[k].position.x), y0 = std::min(y0, v[k].position.y);
         x1 = std::max(x1, v[k].position.x), y1 = std::max(y1, v[k].position.y);
     }
-    // Left out where later opaque draws hide it (a pixel or two given for rounding).
-    SDL_Rect box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
-                 static_cast<int>(std::ceil(x1) - std::floor(x0)) + 4,
-                 static_cast<int>(std::ceil(y1) - std::floor(y0)) + 4};
-    SDL_Rect area = ClipArea(it.clip), within{};
-    parts_.clear();
-    if (SDL_IntersectRect(&area, &box, &within))
-        Shown(within, index + 1);
+    // Left out where later opaque draws hide it.
+    ShownOfBox(x0, y0, x1, y1, it.clip, index + 1);
     if (parts_.empty())
         return true;
     // The parts are cut from one another, so each pixel is blended once. The first answers for them all.
@@ -511,6 +505,16 @@ void DrawList::FindCovers(size_t from) {
         covers_.insert(covers_.begin(), Cover{from, view_});
 }
 
+void DrawList::ShownOfBox(float x0, float y0, float x1, float y1, int clip, size_t firstCover) {
+    const SDL_Rect box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
+                       static_cast<int>(std::ceil(x1) - std::floor(x0)) + 4,
+                       static_cast<int>(std::ceil(y1) - std::floor(y0)) + 4};
+    SDL_Rect area = ClipArea(clip), within{};
+    parts_.clear();
+    if (SDL_IntersectRect(&area, &box, &within))
+        Shown(within, firstCover);
+}
+
 void DrawList::Shown(const SDL_Rect &area, size_t firstCover) {
     parts_.clear();
     if (area.w <= 0 || area.h <= 0)
@@ -647,14 +651,8 @@ void DrawList::Flush(SDL_Renderer *renderer, size_t from, size_t to) {
             ++j;
         }
         if (target_) {
-            // A batch wholly hidden under later opaque draws is left out (a pixel or two given for rounding).
-            SDL_Rect box{static_cast<int>(std::floor(x0)) - 2, static_cast<int>(std::floor(y0)) - 2,
-                         static_cast<int>(std::ceil(x1) - std::floor(x0)) + 4,
-                         static_cast<int>(std::ceil(y1) - std::floor(y0)) + 4};
-            SDL_Rect area = ClipArea(head.clip), within{};
-            parts_.clear();
-            if (SDL_IntersectRect(&area, &box, &within))
-                Shown(within, j);
+            // A batch wholly hidden under later opaque draws is left out.
+            ShownOfBox(x0, y0, x1, y1, head.clip, j);
             if (parts_.empty()) {
                 i = j;
                 continue;

@@ -138,6 +138,8 @@ private:
     // showing. A few rects at most: where they would grow many, some hidden pixels are left in, which only draws
     // them needlessly.
     void Shown(const SDL_Rect &area, size_t firstCover);
+    // The same for the box x0..x1, y0..y1 (window pixels, a pixel or two added for rounding) within a clip.
+    void ShownOfBox(float x0, float y0, float x1, float y1, int clip, size_t firstCover);
     // The window pixels an upright quad covers (empty: less than a pixel across); false for turned quads and fans.
     bool UprightCell(const Item &item, SDL_Rect &cell, bool &empty) const;
     // Whether the item paints every pixel of the frame opaquely.

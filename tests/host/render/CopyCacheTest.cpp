@@ -2,6 +2,7 @@
 // and copies near the frame's size are made only once a draw keeps asking for them.
 #include "host/render/CopyCache.h"
 #include "host/render/SoftBlend.h"
+#include "support/PixelNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -17,25 +18,7 @@ namespace {
 
 constexpr int W = 120, H = 100;
 
-void Scribble(SDL_Surface *s, std::mt19937 &rng) {
-    for (int y = 0; y < s->h; ++y) {
-        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            uint32_t p = rng();
-            switch (rng() % 4) {
-            case 0:
-                p &= 0x00ffffffu;
-                break;
-            case 1:
-                p |= 0xff000000u;
-                break;
-            default:
-                break;
-            }
-            row[x] = p;
-        }
-    }
-}
+using nurotest::Scribble;
 
 class CopyCacheTest : public ::testing::Test {
 protected:

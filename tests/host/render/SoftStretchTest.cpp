@@ -1,6 +1,7 @@
 // Our scaled copy against the software renderer's own: the same picture, to the bit, over sizes, source parts,
 // clips, modulations and blend modes.
 #include "host/render/SoftBlend.h"
+#include "support/PixelNoise.h"
 
 #include <gtest/gtest.h>
 
@@ -25,26 +26,8 @@ struct Case {
     SDL_BlendMode blend;
 };
 
-// Pixels of every sort: clear, opaque and in between, against a frame that is itself partly see-through.
-void Scribble(SDL_Surface *s, std::mt19937 &rng) {
-    for (int y = 0; y < s->h; ++y) {
-        auto *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            uint32_t p = rng();
-            switch (rng() % 4) {
-            case 0:
-                p &= 0x00ffffffu;
-                break;
-            case 1:
-                p |= 0xff000000u;
-                break;
-            default:
-                break;
-            }
-            row[x] = p;
-        }
-    }
-}
+// Pixels of every sort, against a frame that is itself partly see-through.
+using nurotest::Scribble;
 
 struct Frames {
     SDL_Surface *sdl = nullptr;
