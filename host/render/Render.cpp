@@ -13,6 +13,7 @@
 #include "host/render/SortingLayers.h"
 #include "host/render/Sprite.h"
 #include "host/render/TextRenderer.h"
+#include "host/render/WarmMemory.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
 #include "host/tmx/TmxDepthSorter.h"
@@ -227,6 +228,7 @@ bool Render::Start(World &world, const RenderOptions &options) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     int w = std::max(1, options.width), h = std::max(1, options.height);
+    WarmMemory::Install();
     if (options.headless) {
         // The offscreen video driver, so nothing looks for a display; the frame is a plain surface drawn by
         // the software renderer, which is what a window would show.

@@ -6,6 +6,7 @@
 #include "host/render/Font.h"
 #include "host/render/PngDecode.h"
 #include "host/render/Render.h"
+#include "host/render/WarmMemory.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
 
@@ -236,8 +237,8 @@ void Sprite::PrefetchStep(size_t pixels) {
                 continue;
             Adopt(path, decoded);
             // Its texture too, a band a frame: making one copies every pixel, which the frame that first draws
-            // it would pay. Not for the biggest: making the texture clears all of its memory at once.
-            if (Render::Renderer() && static_cast<size_t>(decoded->w) * decoded->h <= MaxUploadPixels)
+            // it would pay.
+            if (Render::Renderer())
                 Uploads().push_back(Upload{path, nullptr, 0});
         }
     }
@@ -257,9 +258,15 @@ void Sprite::UploadStep(size_t pixels) {
             if (u.texture)
                 SDL_DestroyTexture(u.texture);
             uploads.pop_front();
+            // A block warmed for it and not taken is of no use to the next.
+            WarmMemory::Drop();
             continue;
         }
         SDL_Surface *src = s->surface_;
+        // The software renderer clears a new texture's memory at once: the biggest get theirs warmed first.
+        if (!u.texture && CopyCache::Enabled() &&
+            !WarmMemory::Warm(static_cast<size_t>(src->w) * src->h * sizeof(Uint32), pixels * sizeof(Uint32)))
+            return;
         if (!u.texture && !(u.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                                           src->w, src->h))) {
             uploads.pop_front();
@@ -312,6 +319,7 @@ void Sprite::ReleaseTextures() {
         if (u.texture)
             SDL_DestroyTexture(u.texture);
     Uploads().clear();
+    WarmMemory::Drop();
     for (auto &[path, s] : Cache()) {
         CopyCache::Forget(s->texture_);
         CopyCache::Forget(s->grey_);
@@ -425,6 +433,15 @@ SDL_Texture *Sprite::Texture(bool grey) {
         surface_ = MakePlaceholder();
     if (!surface_)
         return nullptr;
+    // Part filled ahead: the rest of its bands now, rather than a second texture from the start.
+    if (!grey) {
+        auto &uploads = Uploads();
+        if (!uploads.empty() && uploads.front().path == path_ && uploads.front().texture) {
+            UploadStep(static_cast<size_t>(width_) * height_);
+            if (texture_)
+                return texture_;
+        }
+    }
     SDL_Surface *src = grey ? Greyed(surface_) : surface_;
     if (src) {
         slot = SDL_CreateTextureFromSurface(r, src);

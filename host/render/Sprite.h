@@ -42,8 +42,6 @@ public:
     static void PrefetchStep(size_t pixels);
     // Filling a texture's pixels costs a copy; decoding them costs far more.
     static constexpr size_t UploadPixelsPerPixel = 8;
-    // Bigger pictures get their texture when first drawn.
-    static constexpr size_t MaxUploadPixels = size_t{1} << 20;
     // Pictures and templates waiting to be read.
     static size_t PrefetchQueued();
     // Drops every texture (the renderer is going away); images are kept.

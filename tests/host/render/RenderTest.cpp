@@ -8,6 +8,7 @@
 #include "host/render/SortingLayers.h"
 #include "host/render/Sprite.h"
 #include "host/render/SpriteRenderer.h"
+#include "host/render/WarmMemory.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/tmx/TmxDepthSorter.h"
@@ -570,6 +571,21 @@ void WriteVaried(const std::filesystem::path &file, int w, int h, int seed) {
     SDL_FreeSurface(s);
 }
 
+// The texture's own pixels (not the picture registered beside it), copied onto the screen and read back.
+std::vector<Uint32> TexturePixels(SDL_Texture *t) {
+    SDL_Renderer *renderer = host::Render::Renderer();
+    int w = 0, h = 0;
+    if (!t || SDL_QueryTexture(t, nullptr, nullptr, &w, &h) != 0)
+        return {};
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    SDL_Rect at{0, 0, w, h};
+    SDL_RenderCopy(renderer, t, nullptr, &at);
+    std::vector<Uint32> px(static_cast<size_t>(w) * h);
+    SDL_RenderReadPixels(renderer, &at, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return px;
+}
+
 std::vector<Uint32> PixelsOf(host::Sprite *sprite) {
     SDL_Surface *s = host::CopyCache::Pixels(sprite->Texture());
     std::vector<Uint32> out;
@@ -642,6 +658,44 @@ TEST_F(RenderTest, TexturesOfPicturesReadAheadAreFilledInBands) {
     SDL_Texture *plain = host::Sprite::Get("Images/wide")->Texture();
     EXPECT_EQ(shown(plain), filledPixels);
     EXPECT_EQ(shown(host::Sprite::Get("Images/other")->Texture()), earlyPixels);
+}
+
+// A picture wanted while its bands are being filled gets the rest at once, into the texture being filled.
+// The biggest (a town's ground) get their memory warmed ahead first, and the texture takes that memory.
+TEST_F(RenderTest, BandsLeftAreFilledWhenWantedAndBigTexturesTakeWarmedMemory) {
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(host::WarmMemory::Installed()) << "the renderer's start routes SDL's allocations";
+    const auto images = dataDir.Path() / "Images";
+    WriteVaried(images / "half.png", 300, 200, 5);
+    WriteVaried(images / "huge.png", 640, 480, 6); // 1.2 MB of pixels
+    host::Sprite::ClearCache();
+    const auto plainHalf = TexturePixels(host::Sprite::Get("Images/half")->Texture());
+    const auto plainHuge = TexturePixels(host::Sprite::Get("Images/huge")->Texture());
+    host::Sprite::ClearCache();
+
+    host::Sprite::Prefetch("Images/half");
+    for (int i = 0; i < 200 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(300 * 20);
+    // Decoded twenty rows a step; in the last step the first band of 160 rows is filled.
+    host::Sprite *half = host::Sprite::Get("Images/half");
+    ASSERT_FALSE(half->HasTexture());
+    EXPECT_EQ(TexturePixels(half->Texture()), plainHalf) << "the remaining bands filled when wanted";
+    EXPECT_TRUE(half->HasTexture());
+
+    host::Sprite::Prefetch("Images/huge");
+    for (int i = 0; i < 400 && host::Sprite::PrefetchQueued() > 0; ++i)
+        host::Sprite::PrefetchStep(640 * 10);
+    host::Sprite *huge = host::Sprite::Get("Images/huge");
+    int warming = 0;
+    while (!huge->HasTexture() && warming < 400) {
+        if (host::WarmMemory::Blocks() > 0)
+            ++warming;
+        host::Sprite::PrefetchStep(640 * 10);
+    }
+    EXPECT_GT(warming, 1) << "1.2 MB warmed over several steps of 200 KB";
+    ASSERT_TRUE(huge->HasTexture());
+    EXPECT_EQ(host::WarmMemory::Blocks(), 0u) << "the texture took the warmed block";
+    EXPECT_EQ(TexturePixels(huge->Texture()), plainHuge);
 }
 
 // A picture read ahead, whole or in part, is the picture a plain read gives; whatever is wrong with a file still
