@@ -275,10 +275,10 @@ void Creature::Load(int groupValue, const EnimyStruct &cs, host::Object *map, ho
     if (built) {
         if (host::ArmatureSlot *slot = built->GetSlot("slot_state"))
             state = host::Ref<host::Armature>(slot->SetChildArmature(
-                ToolsInGame::CreateArmatureComponent("Armatures/fx_state_Data", "fx_state", GetObject(), false)));
+                ToolsInGame::CreateArmatureComponent(ToolsInGame::StateArmature, "fx_state", GetObject(), false)));
         if (host::ArmatureSlot *slot = built->GetSlot("slot_hit"))
             hit = host::Ref<host::Armature>(slot->SetChildArmature(
-                ToolsInGame::CreateArmatureComponent("Armatures/fx_hit_Data", "fx_hit", GetObject(), false)));
+                ToolsInGame::CreateArmatureComponent(ToolsInGame::HitArmature, "fx_hit", GetObject(), false)));
     }
 
     action_lr.Init(

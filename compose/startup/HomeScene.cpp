@@ -12,6 +12,7 @@
 #include "core/tools/ButtonData.h"
 #include "core/tools/FrameTools.h"
 #include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
 #include "core/video/SubtitleUnit.h"
 #include "gear/heroes/HerosModule.h"
 #include "host/armature/Armature.h"
@@ -33,6 +34,7 @@
 #include "online/sdk/SDK_Configs.h"
 #include "online/startup/ServerLogModule.h"
 #include "online/startup/VersionModule.h"
+#include "tables/framework/TableRegistry.h"
 #include "tables/rows/maps/ZZZ_PortalData.h"
 #include "tables/rows/stages/ZZZ_StageNewData.h"
 #include "tables/rows/texts/SubtitleData.h"
@@ -281,6 +283,9 @@ namespace {
 void PrefetchWhatFollows() {
     if (HerosModule *heros = HerosModule::Instance())
         heros->PrefetchHero();
+    // Every mode opens through the transition, and reads a few tables a frame on its first frames.
+    ToolsInGame::PrefetchFrame(Tools::FRAME_ID_Transform);
+    TableRegistry::ReadAllAhead();
     DataModule *data = DataModule::Instance();
     if (data && data->V0()) {
         if (auto home = ZZZ_PortalData::GetData(0))

@@ -115,10 +115,29 @@ void ToolsInGame::PrefetchTutorial(int id) {
     std::shared_ptr<const TutorialData> row = TutorialData::GetData(id);
     if (!row)
         return;
-    if (auto frame = FrameTolvekData::GetData(Tools::FRAME_ID_TUTORIAL))
-        host::Sprite::PrefetchTemplate(frame->frames_name);
+    PrefetchFrame(Tools::FRAME_ID_TUTORIAL);
     for (const std::string &page : row->Template)
         host::Sprite::PrefetchTemplate(page);
+}
+
+void ToolsInGame::PrefetchFrame(int frameID) {
+    std::shared_ptr<const FrameTolvekData> row = FrameTolvekData::GetData(frameID);
+    if (!row)
+        return;
+    host::Sprite::PrefetchTemplate(row->frames_name);
+    if (!row->move_armaturefile.empty())
+        host::Sprite::PrefetchArmature(row->move_armaturefile + "_Data");
+}
+
+void ToolsInGame::PrefetchCreature(int creatureID) {
+    if (creatureID <= 0 || !CreatureData::Contains(creatureID))
+        return;
+    std::shared_ptr<const CreatureData> row = CreatureData::GetData(creatureID);
+    host::Sprite::PrefetchTemplate(Tools::GetString(StrUnit::Creature, StrType::Template_PathName, creatureID));
+    if (!row->ArmatureFile.empty())
+        host::Sprite::PrefetchArmature(row->ArmatureFile + "_Data");
+    host::Sprite::PrefetchArmature(StateArmature);
+    host::Sprite::PrefetchArmature(HitArmature);
 }
 
 void ToolsInGame::ShowArmature(int id, bool canClose) {

@@ -6,6 +6,7 @@
 #include "core/profile/DataModule.h"
 #include "core/storage/StorageModule.h"
 #include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
 #include "gear/heroes/GearReports.h"
 #include "gear/heroes/HeroUpgradeModule.h"
 #include "gear/heroes/PlayerModule.h"
@@ -70,12 +71,13 @@ void HerosModule::Init() {
 
 void HerosModule::PrefetchHero() {
     const int hero = GetCurrentHero();
-    std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero);
-    if (!row)
-        return;
-    host::Sprite::PrefetchTemplate(Tools::GetString(StrUnit::Creature, StrType::Template_PathName, hero));
-    if (!row->ArmatureFile.empty())
-        host::Sprite::PrefetchArmature(row->ArmatureFile + "_Data");
+    ToolsInGame::PrefetchCreature(hero);
+    // The weapon hung in its hand.
+    WeaponModule *weapons = WeaponModule::Instance();
+    const int weaponID = GetHeroWeaponID(hero);
+    if (weapons && weapons->HasWeapon(weaponID))
+        if (std::shared_ptr<WeaponStruct> weapon = weapons->GetWeapon(weaponID); !weapon->armaturefile.empty())
+            host::Sprite::PrefetchArmature(weapon->armaturefile + "_Data");
 }
 
 void HerosModule::PrefetchFightPictures() {

@@ -14,6 +14,7 @@
 #include "host/render/Sprite.h"
 #include "host/render/TextRenderer.h"
 #include "host/render/WarmMemory.h"
+#include "host/scene/Ahead.h"
 #include "host/scene/Object.h"
 #include "host/scene/World.h"
 #include "host/tmx/TmxDepthSorter.h"
@@ -30,6 +31,8 @@ namespace host {
 namespace {
 // About half a millisecond of decoding a frame.
 constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
+// Jobs asked for ahead go on while the frame's work stays under this share of the quiet bound.
+constexpr double AheadShare = 2.0 / 3.0;
 
 struct State {
     World *world = nullptr;
@@ -543,8 +546,11 @@ void Render::DrawFrame() {
     // Pictures asked for ahead are read a slice a frame, after the frame is out, in frames that had room for it:
     // not in one that cost much already, nor in one that ends loading a scene.
     const bool quiet = !g.world->Scenes().LoadPending();
-    if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet))
+    if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet)) {
         Sprite::PrefetchStep(PrefetchPixelsPerFrame);
+        // Then other work asked for ahead, a job or a few, while the frame stays light.
+        Ahead::Run([] { return g.prefetchQuiet > 0 && g.world->SecondsIntoFrame() < g.prefetchQuiet * AheadShare; });
+    }
     // Another font for texts of many sizes opens only after a frame with room for its milliseconds.
     if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet / 3))
         Font::Grow();

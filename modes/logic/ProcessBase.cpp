@@ -53,8 +53,7 @@ void ProcessBase::PrefetchTheme(int themeID) {
 
 void ProcessBase::PrefetchBossDeath() {
     for (int frameID : {Tools::FRAME_ID_BOSS_DEAD, Tools::FRAME_ID_GETSKILLTITLE})
-        if (auto row = FrameTolvekData::GetData(frameID))
-            host::Sprite::PrefetchTemplate(row->frames_name);
+        ToolsInGame::PrefetchFrame(frameID);
 }
 
 void ProcessBase::LoadScene(const std::string &name) {

@@ -120,8 +120,7 @@ bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int bi
     if (auto row = title > 0 ? ZZZ_TitleData::GetData(title) : nullptr)
         frames.push_back(static_cast<int>(row->frameID));
     for (int frameID : frames)
-        if (auto row = FrameTolvekData::GetData(frameID))
-            host::Sprite::PrefetchTemplate(row->frames_name);
+        ToolsInGame::PrefetchFrame(frameID);
     if (HerosModule *heros = HerosModule::Instance())
         heros->PrefetchFightPictures();
 

@@ -6,6 +6,7 @@
 #include "core/profile/DataModule.h"
 #include "core/progress/LevelModule.h"
 #include "core/tools/Tools.h"
+#include "core/tools/ToolsInGame.h"
 #include "core/video/SubtitleUnit.h"
 #include "gear/items/ItemModule.h"
 #include "gear/items/ItemObjTools.h"
@@ -126,8 +127,7 @@ void ProcessLevel::PrefetchStageEnd() const {
     if (DataModule *data = DataModule::Instance(); stageID == 1 && data && !data->V1())
         host::VideoPlayer::PrefetchSlides(SecondVideo);
     // The result window opens after its delay and the road home follows it.
-    if (auto result = FrameTolvekData::GetData(Tools::FRAME_ID_RESULT))
-        host::Sprite::PrefetchTemplate(result->frames_name);
+    ToolsInGame::PrefetchFrame(Tools::FRAME_ID_RESULT);
     // Its grade picture is chosen by the fight: all of them are small.
     for (int grade = 0; grade <= ResultLogic::MaxGrade; ++grade)
         host::Sprite::Prefetch(ResultLogic::ScoreSprite(grade));

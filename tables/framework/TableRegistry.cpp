@@ -1,5 +1,7 @@
 #include "tables/framework/TableRegistry.h"
 
+#include "host/scene/Ahead.h"
+
 #include <algorithm>
 #include <map>
 
@@ -46,6 +48,12 @@ std::vector<const TableInfo *> TableRegistry::All() {
     for (const auto &[name, info] : Tables())
         all.push_back(&info);
     return all;
+}
+
+void TableRegistry::ReadAllAhead() {
+    for (const auto &[name, info] : Tables())
+        if (info.readAhead)
+            host::Ahead::Add("table " + name, info.readAhead);
 }
 
 } // namespace NuroGame

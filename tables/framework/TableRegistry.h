@@ -32,6 +32,9 @@ struct TableInfo {
     std::function<int()> count;
     // Int-keyed tables only: the row as GetData answers it (null when missing, after the miss message).
     std::function<std::shared_ptr<const void>(int)> getByInt;
+    // Reads the table now if it is not read yet and its asset is there and sound; anything wrong is left for
+    // its first use to report, as if nothing had been read ahead.
+    std::function<void()> readAhead;
     // The packed asset of rows made by record->Create(), in this order (the row class's Encode).
     std::function<std::string(const std::vector<std::shared_ptr<void>> &)> encode;
 
@@ -46,6 +49,9 @@ public:
     static const TableInfo *Find(std::string_view name);
     // Every registered table, by name.
     static std::vector<const TableInfo *> All();
+    // Every table is read in the quiet frames that follow, a few a frame, before the modes that read them on
+    // their first frames (a fight reads some thirty) need them.
+    static void ReadAllAhead();
 };
 
 } // namespace NuroGame

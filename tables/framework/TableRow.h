@@ -26,9 +26,14 @@ public:
     static std::shared_ptr<const Row> GetData(const Key &key);
     // Every key in the asset's stored order; the list is the caller's own.
     static std::vector<Key> GetKeys();
+    // Whether the table has the key; says nothing when it has not.
+    static bool Contains(const Key &key);
     static int GetNum();
     // Field name -> value as text, in declared order; empty for a missing key.
     static tsl::ordered_map<std::string, std::string> GetDictionary(const Key &key);
+    // Reads the table if its asset is there and sound and it is not read yet; silent otherwise, so its first
+    // use reads it and reports what is wrong as ever.
+    static void ReadAhead();
     // Tables are never written back: this only makes sure the table is loaded.
     static void SaveToFile(const std::string &path);
 

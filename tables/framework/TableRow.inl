@@ -60,6 +60,7 @@ template <class Row, class Key> TableInfo Describe() {
         info.fields.push_back(std::move(fi));
     }
     info.count = [] { return Row::GetNum(); };
+    info.readAhead = [] { Row::ReadAhead(); };
     if constexpr (std::is_same_v<Key, int>)
         info.getByInt = [](int key) -> std::shared_ptr<const void> { return Row::GetData(key); };
     info.encode = [](const std::vector<std::shared_ptr<void>> &records) {
@@ -103,22 +104,28 @@ public:
 
     std::shared_ptr<const RowType> At(uint32_t i) const { return std::shared_ptr<const RowType>(rows, &(*rows)[i]); }
 
+    static std::string Path() { return "data/" + std::string(TableName()); }
+
     void Load() {
-        const std::string path = "data/" + std::string(TableName());
+        const std::string path = Path();
         auto bytes = TableAsset::Load(path);
         if (!bytes)
             Fail("没有找到表格资源 " + path);
         try {
-            // Anything but a dictionary from this table's key type to complete records of its row class
-            // throws, so a table is never half filled from another table's stream.
-            auto table = host::reflect::ReadRecordTable<Key, RowType>(*bytes, "table dictionary");
-            rows = std::make_shared<const std::vector<RowType>>(std::move(table.rows));
-            index = std::move(table.index);
+            Read(*bytes);
         } catch (const std::exception &e) {
             rows.reset();
             index.clear();
             Fail("表格资源 " + path + " 读取失败: " + e.what());
         }
+    }
+
+    // Anything but a dictionary from this table's key type to complete records of its row class throws, so a
+    // table is never half filled from another table's stream.
+    void Read(const std::string &bytes) {
+        auto table = host::reflect::ReadRecordTable<Key, RowType>(bytes, "table dictionary");
+        rows = std::make_shared<const std::vector<RowType>>(std::move(table.rows));
+        index = std::move(table.index);
     }
 
     [[noreturn]] static void Fail(const std::string &message) {
@@ -139,6 +146,24 @@ template <class Row, class Key> typename TableRow<Row, Key>::Reader &TableRow<Ro
     return *Reader::instance;
 }
 
+template <class Row, class Key> void TableRow<Row, Key>::ReadAhead() {
+    if (Reader::instance)
+        return;
+    std::lock_guard lock(Reader::syncRoot);
+    if (Reader::instance)
+        return;
+    auto bytes = TableAsset::Load(Reader::Path());
+    if (!bytes)
+        return;
+    auto reader = std::make_unique<Reader>();
+    try {
+        reader->Read(*bytes);
+    } catch (const std::exception &) {
+        return;
+    }
+    Reader::instance = std::move(reader);
+}
+
 template <class Row, class Key> std::shared_ptr<const Row> TableRow<Row, Key>::GetData(const Key &key) {
     Reader &reader = Instance();
     // The talents' patched copies stand in front of the loaded rows; only int-keyed tables can have them.
@@ -150,6 +175,10 @@ template <class Row, class Key> std::shared_ptr<const Row> TableRow<Row, Key>::G
         return reader.At(it->second);
     host::Log::Error("在表格 " + std::string(TableName()) + "中没有找到ID" + TableText::Of(key));
     return nullptr;
+}
+
+template <class Row, class Key> bool TableRow<Row, Key>::Contains(const Key &key) {
+    return Instance().index.count(key) > 0;
 }
 
 template <class Row, class Key> std::vector<Key> TableRow<Row, Key>::GetKeys() {

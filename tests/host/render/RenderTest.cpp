@@ -9,6 +9,7 @@
 #include "host/render/Sprite.h"
 #include "host/render/SpriteRenderer.h"
 #include "host/render/WarmMemory.h"
+#include "host/scene/Ahead.h"
 #include "host/scene/Object.h"
 #include "host/scene/Resources.h"
 #include "host/tmx/TmxDepthSorter.h"
@@ -602,15 +603,20 @@ TEST_F(RenderTest, AFrameThatLoadsASceneReadsNothingAhead) {
     WriteImage("ahead", 8, 8, SDL_Color{200, 10, 10, 255});
     host::Sprite::Prefetch("Images/ahead");
     ASSERT_EQ(host::Sprite::PrefetchQueued(), 1u);
+    host::Ahead::Clear();
+    bool jobRan = false;
+    host::Ahead::Add("job", [&jobRan] { jobRan = true; });
     World().Scenes().Register("next", [] {});
     World().Scenes().LoadScene("next");
     World().StepFrame();
     EXPECT_EQ(host::Sprite::PrefetchQueued(), 1u) << "the loading frame";
+    EXPECT_FALSE(jobRan);
     // The next frames read it (a quiet frame; a test machine under load may take a few).
-    for (int i = 0; i < 100 && host::Sprite::PrefetchQueued() > 0; ++i)
+    for (int i = 0; i < 100 && (host::Sprite::PrefetchQueued() > 0 || !jobRan); ++i)
         World().StepFrame();
     EXPECT_EQ(host::Sprite::PrefetchQueued(), 0u);
     EXPECT_TRUE(host::Sprite::Get("Images/ahead")->HasTexture());
+    EXPECT_TRUE(jobRan) << "other work asked for ahead runs in the same frames";
 }
 
 // A picture read ahead gets its texture filled a band a frame: once done it is the texture the plain draw

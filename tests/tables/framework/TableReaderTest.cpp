@@ -1,7 +1,10 @@
+#include "host/scene/Ahead.h"
 #include "support/HostFixture.h"
 #include "support/TableAssets.h"
 #include "tables/framework/ModifyExcelData.h"
+#include "tables/framework/TableRegistry.h"
 #include "tables/rows/buffs/A_GenusData.h"
+#include "tables/rows/buffs/BuffData.h"
 #include "tables/rows/creatures/CreatureData.h"
 #include "tables/rows/drops/DropData.h"
 #include "tables/rows/texts/ActionData.h"
@@ -9,6 +12,8 @@
 #include "tables/rows/texts/FrameData.h"
 #include "tables/rows/texts/SubtitleData.h"
 #include "tables/rows/weapons/WeaponData.h"
+#include "tables/rows/windows/ColorData.h"
+#include "tables/rows/windows/StyleData.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +65,11 @@ protected:
                               a.key = 1;
                               return a;
                           }()}));
+        std::vector<ColorData> colours(1);
+        colours[0].colorID = 2;
+        colours[0].Name = "read ahead";
+        assets.Write(colours);
+        assets.WriteBytes("StyleData", "not a stream");
         assets.Use();
     }
     static void TearDownTestSuite() {
@@ -142,6 +152,35 @@ TEST_F(TableReaderTest, FailedLoadsFailTheirFirstCallerOnceAndStayEmpty) {
     EXPECT_FALSE(log.HasError("data/ActionData")); // no second load
     EXPECT_EQ(FrameData::GetNum(), 0);
     EXPECT_TRUE(WeaponData::GetKeys().empty());
+}
+
+// Reading ahead reads what the first use would have read; what is wrong with an asset is left for the first use
+// to report, as if nothing had been read ahead.
+TEST_F(TableReaderTest, ReadingAheadIsTheFirstReadAndLeavesFaultsToTheFirstUse) {
+    const TableInfo *colours = TableRegistry::Find("ColorData");
+    ASSERT_TRUE(colours && colours->readAhead);
+    host::Ahead::Clear();
+    TableRegistry::ReadAllAhead();
+    EXPECT_EQ(host::Ahead::Queued(), TableRegistry::All().size());
+    TableRegistry::ReadAllAhead();
+    EXPECT_EQ(host::Ahead::Queued(), TableRegistry::All().size()) << "each table queued once";
+    while (host::Ahead::Queued() > 0)
+        host::Ahead::Run(nullptr);
+    EXPECT_TRUE(log.errors.empty()) << "missing and damaged assets say nothing ahead";
+
+    // Read once: the asset written over afterwards is not read again.
+    nurotest::TableAssets later(root->Path());
+    later.Write(std::vector<ColorData>{});
+    ASSERT_TRUE(ColorData::GetData(2));
+    EXPECT_EQ(ColorData::GetData(2)->Name, "read ahead");
+    EXPECT_TRUE(ColorData::Contains(2));
+    EXPECT_FALSE(ColorData::Contains(3));
+    EXPECT_TRUE(log.errors.empty()) << "Contains says nothing of a missing key";
+
+    EXPECT_THROW(BuffData::GetNum(), TableLoadError);
+    EXPECT_TRUE(log.HasError("data/BuffData"));
+    EXPECT_THROW(StyleData::GetNum(), TableLoadError);
+    EXPECT_TRUE(log.HasError("data/StyleData"));
 }
 
 TEST_F(TableReaderTest, SaveToFileOnlyLoads) {
