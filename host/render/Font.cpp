@@ -4,8 +4,13 @@
 #include "host/scene/Resources.h"
 
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -56,8 +61,43 @@ std::map<std::string, Pool *> &Faces() {
     return *faces;
 }
 
+// A font file mapped into memory for the rest of the process. FreeType reads a glyph's outline in many small
+// pieces, and read from the file each piece costs a system call: loading a glyph of the CJK collection took three
+// times as long, and opening it twice as long.
+struct Mapped {
+    const void *data = nullptr;
+    size_t size = 0;
+};
+
+const Mapped *MapFile(const std::string &path) {
+    static auto *maps = new std::map<std::string, Mapped>();
+    auto it = maps->find(path);
+    if (it == maps->end()) {
+        Mapped m;
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+            void *p = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                m.data = p;
+                m.size = static_cast<size_t>(st.st_size);
+            }
+        }
+        if (fd >= 0)
+            close(fd);
+        it = maps->emplace(path, m).first;
+    }
+    return it->second.data ? &it->second : nullptr;
+}
+
 TTF_Font *OpenFont(const std::string &path, long index, int size) {
-    TTF_Font *font = TTF_OpenFontIndex(path.c_str(), size, index);
+    TTF_Font *font = nullptr;
+    if (const Mapped *m = MapFile(path))
+        if (SDL_RWops *rw = SDL_RWFromConstMem(m->data, static_cast<int>(m->size)))
+            font = TTF_OpenFontIndexRW(rw, 1, size, index);
+    // Not mappable: read from the file as it stands.
+    if (!font)
+        font = TTF_OpenFontIndex(path.c_str(), size, index);
     if (font)
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
     return font;
