@@ -282,10 +282,9 @@ namespace {
 // What the title leads to, the home city or (on a first start) stage 1, is read while the transition plays.
 void PrefetchWhatFollows() {
     if (HerosModule *heros = HerosModule::Instance())
-        heros->PrefetchHero();
-    // Every mode opens through the transition, and reads a few tables a frame on its first frames.
-    ToolsInGame::PrefetchFrame(Tools::FRAME_ID_Transform);
-    TableRegistry::ReadAllAhead();
+        heros->PrefetchHero(host::Sprite::Wanted::Soon);
+    // Every mode opens through the transition.
+    ToolsInGame::PrefetchFrame(Tools::FRAME_ID_Transform, host::Sprite::Wanted::Soon);
     DataModule *data = DataModule::Instance();
     if (data && data->V0()) {
         if (auto home = ZZZ_PortalData::GetData(0))
@@ -293,6 +292,8 @@ void PrefetchWhatFollows() {
     } else if (auto stage = ZZZ_StageNewData::GetData(1); stage && !stage->RoomIDArray.empty()) {
         ProcessBase::PrefetchRoomTheme(stage->RoomIDArray.front());
     }
+    // Then the tables, of which every mode reads a few on its first frames.
+    TableRegistry::ReadAllAhead();
 }
 } // namespace
 

@@ -120,24 +120,24 @@ void ToolsInGame::PrefetchTutorial(int id) {
         host::Sprite::PrefetchTemplate(page);
 }
 
-void ToolsInGame::PrefetchFrame(int frameID) {
+void ToolsInGame::PrefetchFrame(int frameID, host::Sprite::Wanted when) {
     std::shared_ptr<const FrameTolvekData> row = FrameTolvekData::GetData(frameID);
     if (!row)
         return;
-    host::Sprite::PrefetchTemplate(row->frames_name);
+    host::Sprite::PrefetchTemplate(row->frames_name, when);
     if (!row->move_armaturefile.empty())
-        host::Sprite::PrefetchArmature(row->move_armaturefile + "_Data");
+        host::Sprite::PrefetchArmature(row->move_armaturefile + "_Data", when);
 }
 
-void ToolsInGame::PrefetchCreature(int creatureID) {
+void ToolsInGame::PrefetchCreature(int creatureID, host::Sprite::Wanted when) {
     if (creatureID <= 0 || !CreatureData::Contains(creatureID))
         return;
     std::shared_ptr<const CreatureData> row = CreatureData::GetData(creatureID);
-    host::Sprite::PrefetchTemplate(Tools::GetString(StrUnit::Creature, StrType::Template_PathName, creatureID));
+    host::Sprite::PrefetchTemplate(Tools::GetString(StrUnit::Creature, StrType::Template_PathName, creatureID), when);
     if (!row->ArmatureFile.empty())
-        host::Sprite::PrefetchArmature(row->ArmatureFile + "_Data");
-    host::Sprite::PrefetchArmature(StateArmature);
-    host::Sprite::PrefetchArmature(HitArmature);
+        host::Sprite::PrefetchArmature(row->ArmatureFile + "_Data", when);
+    host::Sprite::PrefetchArmature(StateArmature, when);
+    host::Sprite::PrefetchArmature(HitArmature, when);
 }
 
 void ToolsInGame::ShowArmature(int id, bool canClose) {

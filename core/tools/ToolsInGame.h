@@ -1,6 +1,7 @@
 #pragma once
 #include "base/values/Xint.h"
 #include "core/tools/ToolsEnums.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Math.h"
 
 #include <string>
@@ -67,10 +68,10 @@ public:
     static void PrefetchTutorial(int id);
     static void PrefetchTutorial(TutorialIDEnum id) { PrefetchTutorial(static_cast<int>(id)); }
     // Reads ahead a window's template, its pictures and the armature it moves in with.
-    static void PrefetchFrame(int frameID);
+    static void PrefetchFrame(int frameID, host::Sprite::Wanted when = host::Sprite::Wanted::Later);
     // Reads ahead what making a creature reads: its template, its body's armature and pictures, and the state
     // and hit effects every body carries. An id that names no creature (a group resolved later) is skipped.
-    static void PrefetchCreature(int creatureID);
+    static void PrefetchCreature(int creatureID, host::Sprite::Wanted when = host::Sprite::Wanted::Later);
     static constexpr const char *StateArmature = "Armatures/fx_state_Data";
     static constexpr const char *HitArmature = "Armatures/fx_hit_Data";
     // ADD_FRAME [FRAME_ID_ARMATURE_FRAME, ArmatrueFrameData id, can close].

@@ -69,30 +69,30 @@ void HerosModule::Init() {
         account->UseHero();
 }
 
-void HerosModule::PrefetchHero() {
+void HerosModule::PrefetchHero(host::Sprite::Wanted when) {
     const int hero = GetCurrentHero();
-    ToolsInGame::PrefetchCreature(hero);
+    ToolsInGame::PrefetchCreature(hero, when);
     // The weapon hung in its hand.
     WeaponModule *weapons = WeaponModule::Instance();
     const int weaponID = GetHeroWeaponID(hero);
     if (weapons && weapons->HasWeapon(weaponID))
         if (std::shared_ptr<WeaponStruct> weapon = weapons->GetWeapon(weaponID); !weapon->armaturefile.empty())
-            host::Sprite::PrefetchArmature(weapon->armaturefile + "_Data");
+            host::Sprite::PrefetchArmature(weapon->armaturefile + "_Data", when);
 }
 
-void HerosModule::PrefetchFightPictures() {
+void HerosModule::PrefetchFightPictures(host::Sprite::Wanted when) {
     const int hero = GetCurrentHero();
     if (std::shared_ptr<const CreatureData> row = CreatureData::GetData(hero))
-        host::Sprite::Prefetch(row->Icon);
+        host::Sprite::Prefetch(row->Icon, when);
     // The skill bar's icons (an empty slot's too) and the banner a new skill shows with.
     std::vector<int> skills{0};
     if (HeroUpgradeModule *upgrades = HeroUpgradeModule::Instance())
         for (int id : upgrades->GetSkills(hero))
             skills.push_back(id);
     for (int id : skills) {
-        host::Sprite::Prefetch(Tools::GetString(StrUnit::Skill, StrType::Icon_PathName, id));
+        host::Sprite::Prefetch(Tools::GetString(StrUnit::Skill, StrType::Icon_PathName, id), when);
         if (std::shared_ptr<const SkillData> skill = id > 0 ? SkillData::GetData(id) : nullptr)
-            host::Sprite::Prefetch(skill->Icon);
+            host::Sprite::Prefetch(skill->Icon, when);
     }
     // The fire icons of the weapon's main skill, as the skill stands with the hero's talents.
     WeaponModule *weapons = WeaponModule::Instance();
@@ -102,7 +102,7 @@ void HerosModule::PrefetchFightPictures() {
     for (size_t i = 0; main && i < main->FireArray.size(); ++i) {
         const int fireId = static_cast<int>(main->FireArray[i]);
         if (std::shared_ptr<const FireData> fire = fireId > 0 ? FireData::GetData(fireId) : nullptr)
-            host::Sprite::Prefetch(fire->Icon);
+            host::Sprite::Prefetch(fire->Icon, when);
     }
 }
 

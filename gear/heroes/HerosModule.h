@@ -4,6 +4,7 @@
 #include "gear/heroes/FightQuery.h"
 #include "gear/heroes/HeroCostType.h"
 #include "gear/heroes/HeroStruct.h"
+#include "host/render/Sprite.h"
 #include "host/scene/Component.h"
 
 #include <tsl/ordered_map.h>
@@ -23,9 +24,9 @@ public:
     int GetCurrentHero() const;
     // Reads ahead the pictures a fight shows of the current hero (its portrait, its skills' icons and banners,
     // its weapon's fires), so the room whose bars open with them does not decode them in that frame.
-    void PrefetchFightPictures();
+    void PrefetchFightPictures(host::Sprite::Wanted when = host::Sprite::Wanted::Later);
     // Reads ahead the current hero's template, armature and pictures: every mode starts by making the hero.
-    void PrefetchHero();
+    void PrefetchHero(host::Sprite::Wanted when = host::Sprite::Wanted::Later);
     void SetSaveCurrentHero(int creatureID);
     void UsedHero(int creatureID);
     bool HasUsed(int creatureID) const;

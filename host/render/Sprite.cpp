@@ -37,11 +37,12 @@ SDL_Surface *ToArgb(SDL_Surface *s) {
     return out;
 }
 
-// Pictures being read ahead, oldest first; the front one may be part decoded.
+// Pictures being read ahead, the nearest wanted first and then oldest first; the front one may be part decoded.
 struct Queued {
     std::string path;
     std::filesystem::path file;
     std::unique_ptr<PngDecoder> decoder;
+    Sprite::Wanted when = Sprite::Wanted::Later;
 };
 std::deque<Queued> &Queue() {
     static std::deque<Queued> queue;
@@ -51,9 +52,38 @@ std::deque<Queued> &Queue() {
 // Templates and armatures (named after this) whose pictures are wanted ahead, read one a step before their
 // pictures are queued.
 constexpr const char *ArmatureEntry = "armature:";
-std::deque<std::string> &TemplateQueue() {
-    static std::deque<std::string> templates;
+struct TemplateEntry {
+    std::string path;
+    Sprite::Wanted when = Sprite::Wanted::Later;
+};
+std::deque<TemplateEntry> &TemplateQueue() {
+    static std::deque<TemplateEntry> templates;
     return templates;
+}
+
+// Queues an entry after those wanted as near or nearer, or moves one queued for later up to where it is now
+// wanted; entries from firstFree on may move (the one before it is part read). False when it was queued already.
+template <class Entry, class Same> bool Enqueue(std::deque<Entry> &queue, Entry entry, size_t firstFree, Same same) {
+    auto place = [&] {
+        size_t at = std::min(firstFree, queue.size());
+        while (at < queue.size() && queue[at].when >= entry.when)
+            ++at;
+        return queue.begin() + static_cast<std::ptrdiff_t>(at);
+    };
+    for (size_t k = 0; k < queue.size(); ++k) {
+        if (!same(queue[k]))
+            continue;
+        if (queue[k].when < entry.when && k >= firstFree) {
+            Entry moved = std::move(queue[k]);
+            queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(k));
+            moved.when = entry.when;
+            entry = std::move(moved);
+            queue.insert(place(), std::move(entry));
+        }
+        return false;
+    }
+    queue.insert(place(), std::move(entry));
+    return true;
 }
 
 std::set<std::string> &TemplatesRead() {
@@ -124,15 +154,16 @@ Sprite *Sprite::Adopt(const std::string &path, SDL_Surface *decoded) {
     return s;
 }
 
-void Sprite::Prefetch(const std::string &path) {
+void Sprite::Prefetch(const std::string &path, Wanted when) {
     if (path.empty() || Cache().count(path))
         return;
     auto &queue = Queue();
-    for (const auto &q : queue)
-        if (q.path == path)
-            return;
-    if (auto file = Resources::Find(path, {".png", ".jpg", ".jpeg", ""}))
-        queue.push_back(Queued{path, *file, nullptr});
+    const size_t firstFree = !queue.empty() && queue.front().decoder ? 1 : 0;
+    auto same = [&](const Queued &q) { return q.path == path; };
+    if (std::any_of(queue.begin(), queue.end(), same))
+        Enqueue(queue, Queued{path, {}, nullptr, when}, firstFree, same);
+    else if (auto file = Resources::Find(path, {".png", ".jpg", ".jpeg", ""}))
+        Enqueue(queue, Queued{path, *file, nullptr, when}, firstFree, same);
 }
 
 void Sprite::PrefetchFolder(const std::string &folder) {
@@ -148,62 +179,58 @@ void Sprite::PrefetchFolder(const std::string &folder) {
 }
 
 namespace {
-void PrefetchNode(const nlohmann::json &node, int depth) {
+void PrefetchNode(const nlohmann::json &node, int depth, Sprite::Wanted when) {
     if (!node.is_object() || depth > 32)
         return;
     if (auto it = node.find("template"); it != node.end() && it->is_string() && Templates::Exists(*it))
         if (auto inner = Templates::Load(*it))
-            PrefetchNode(*inner, depth + 1);
+            PrefetchNode(*inner, depth + 1, when);
     if (auto it = node.find("components"); it != node.end() && it->is_array())
         for (const auto &c : *it)
             if (c.is_object()) {
                 if (auto sprite = c.find("sprite"); sprite != c.end() && sprite->is_string())
-                    Sprite::Prefetch(*sprite);
+                    Sprite::Prefetch(*sprite, when);
                 // An armature's pictures are wanted the frame it first draws.
                 if (auto data = c.find("data"); c.value("type", "") == "Armature" && data != c.end() &&
                                                 data->is_string() && ArmatureData::Exists(*data))
                     if (auto armature = ArmatureData::Load(*data))
                         for (const auto &image : armature->Images())
-                            Sprite::Prefetch(image.path);
+                            Sprite::Prefetch(image.path, when);
             }
     if (auto it = node.find("children"); it != node.end() && it->is_array())
         for (const auto &child : *it)
-            PrefetchNode(child, depth + 1);
+            PrefetchNode(child, depth + 1, when);
 }
 } // namespace
 
-void Sprite::PrefetchTemplate(const std::string &templatePath) {
-    if (!Templates::Exists(templatePath))
-        return;
+void Sprite::PrefetchTemplate(const std::string &templatePath, Wanted when) {
     // Read ahead once: its pictures stay read for the process.
-    auto &templates = TemplateQueue();
-    if (!TemplatesRead().count(templatePath) &&
-        std::find(templates.begin(), templates.end(), templatePath) == templates.end())
-        templates.push_back(templatePath);
+    if (!Templates::Exists(templatePath) || TemplatesRead().count(templatePath))
+        return;
+    Enqueue(TemplateQueue(), TemplateEntry{templatePath, when}, 0,
+            [&](const TemplateEntry &e) { return e.path == templatePath; });
 }
 
-void Sprite::PrefetchArmature(const std::string &dataPath) {
-    if (!ArmatureData::Exists(dataPath))
-        return;
+void Sprite::PrefetchArmature(const std::string &dataPath, Wanted when) {
     const std::string entry = ArmatureEntry + dataPath;
-    auto &templates = TemplateQueue();
-    if (!TemplatesRead().count(entry) && std::find(templates.begin(), templates.end(), entry) == templates.end())
-        templates.push_back(entry);
+    if (!ArmatureData::Exists(dataPath) || TemplatesRead().count(entry))
+        return;
+    Enqueue(TemplateQueue(), TemplateEntry{entry, when}, 0, [&](const TemplateEntry &e) { return e.path == entry; });
 }
 
 void Sprite::PrefetchStep(size_t pixels) {
     const size_t budget = pixels;
     // A template or an armature a step: reading one costs about as much as a slice of pictures.
     if (auto &templates = TemplateQueue(); !templates.empty()) {
-        const std::string path = std::move(templates.front());
+        const TemplateEntry entry = std::move(templates.front());
         templates.pop_front();
-        TemplatesRead().insert(path);
-        if (path.rfind(ArmatureEntry, 0) == 0) {
-            if (auto armature = ArmatureData::Load(path.substr(std::strlen(ArmatureEntry))))
+        TemplatesRead().insert(entry.path);
+        if (entry.path.rfind(ArmatureEntry, 0) == 0) {
+            if (auto armature = ArmatureData::Load(entry.path.substr(std::strlen(ArmatureEntry))))
                 for (const auto &image : armature->Images())
-                    Prefetch(image.path);
-        } else if (auto doc = Templates::Load(path)) {
-            PrefetchNode(*doc, 0);
+                    Prefetch(image.path, entry.when);
+        } else if (auto doc = Templates::Load(entry.path)) {
+            PrefetchNode(*doc, 0, entry.when);
         }
     }
     auto &queue = Queue();
@@ -288,6 +315,10 @@ void Sprite::UploadStep(size_t pixels) {
 
 size_t Sprite::PrefetchQueued() {
     return Queue().size() + TemplateQueue().size();
+}
+
+bool Sprite::IsRead(const std::string &path) {
+    return Cache().count(path) > 0;
 }
 
 Sprite *Sprite::FromBytes(const std::string &name, const std::string &bytes) {

@@ -21,6 +21,10 @@ public:
         bool Any() const { return left > 0 || bottom > 0 || right > 0 || top > 0; }
     };
 
+    // How soon a picture read ahead is wanted: the queue reads the nearest first, and in the order asked among
+    // those wanted alike. A room's first wave is wanted next, its bars soon, its later windows later.
+    enum class Wanted { Later, Soon, Next };
+
     // Never null.
     static Sprite *Get(const std::string &path);
     // A picture decoded from bytes held in memory (a download), kept under its name; null when the bytes are
@@ -29,14 +33,15 @@ public:
     // Reads a picture ahead, a little each frame (PrefetchStep), so the frame that first shows it does not pay
     // for decoding it or making its texture; Get takes over whatever is left. Paths already read, queued or
     // without a file are skipped.
-    static void Prefetch(const std::string &path);
+    // Asked for again nearer, a queued picture moves up.
+    static void Prefetch(const std::string &path, Wanted when = Wanted::Later);
     // Every picture directly in a resource folder ("Image/Theme/meadow"), in name order.
     static void PrefetchFolder(const std::string &folder);
     // The pictures a template's images, sprites and armatures name, the templates it nests included; the
     // template itself is read in a later step.
-    static void PrefetchTemplate(const std::string &templatePath);
+    static void PrefetchTemplate(const std::string &templatePath, Wanted when = Wanted::Later);
     // An armature's data ("Armatures/creature/6001_Data") and its pictures, read in later steps.
-    static void PrefetchArmature(const std::string &dataPath);
+    static void PrefetchArmature(const std::string &dataPath, Wanted when = Wanted::Later);
     // Decodes up to about `pixels` pixels of the queued pictures and fills UploadPixelsPerPixel times as many
     // of their textures (the renderer calls it once a frame).
     static void PrefetchStep(size_t pixels);
@@ -44,6 +49,8 @@ public:
     static constexpr size_t UploadPixelsPerPixel = 8;
     // Pictures and templates waiting to be read.
     static size_t PrefetchQueued();
+    // Whether the picture is read already, ahead or by Get (asking does not read it).
+    static bool IsRead(const std::string &path);
     // Drops every texture (the renderer is going away); images are kept.
     static void ReleaseTextures();
     // Forgets every sprite (tests that change the resource roots).

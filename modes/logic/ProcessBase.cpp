@@ -12,6 +12,7 @@
 #include "gear/items/ItemObjTools.h"
 #include "host/loop/Time.h"
 #include "host/render/Sprite.h"
+#include "host/scene/Ahead.h"
 #include "host/scene/Scene.h"
 #include "host/scene/Templates.h"
 #include "host/scene/World.h"
@@ -41,8 +42,15 @@ ProcessBase::~ProcessBase() {
 }
 
 void ProcessBase::PrefetchRoomTheme(int roomID) {
-    if (auto room = ZZZ_RoomData::GetData(roomID))
-        PrefetchTheme(room->ThemeID);
+    auto room = ZZZ_RoomData::GetData(roomID);
+    if (!room)
+        return;
+    // The map is read in a quiet frame, and the pictures of its ground go before the rest of the theme.
+    const int themeID = room->ThemeID, mapID = room->MapID;
+    host::Ahead::Add("room " + std::to_string(roomID), [themeID, mapID] {
+        RoomBase::PrefetchMap(themeID, mapID);
+        PrefetchTheme(themeID);
+    });
 }
 
 void ProcessBase::PrefetchTheme(int themeID) {

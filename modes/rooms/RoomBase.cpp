@@ -29,6 +29,7 @@
 #include "host/scene/ComponentFactory.h"
 #include "host/scene/Resources.h"
 #include "host/scene/Templates.h"
+#include "host/tmx/TmxData.h"
 #include "host/tmx/TmxImporter.h"
 #include "host/tmx/TmxMap.h"
 #include "host/tmx/TmxRect.h"
@@ -79,6 +80,24 @@ bool RoomBase::MapExists(const std::string &path) {
     return host::Resources::Find(path, {".tmx"}).has_value() || host::Templates::Exists(path);
 }
 
+void RoomBase::PrefetchMap(int themeID, int mapID) {
+    auto theme = ZZZ_ThemeData::GetData(themeID);
+    const std::string path = MapTemplatePath(mapID);
+    if (!theme || theme->Fold.empty() || path.empty() || !host::Resources::Find(path, {".tmx"}))
+        return;
+    // The file as it is written: the room's own import of it (which looks up the physics layers of the scene
+    // it builds in) happens when the room starts.
+    const std::optional<host::TmxData> map = host::TmxData::Load(path);
+    if (!map)
+        return;
+    // The pieces of the ground groups, named after their pictures (as InitRoom gives them), and the land outside.
+    for (const host::TmxObjectGroup &group : map->groups)
+        if (RenderQueueOf(group.name) >= 0)
+            for (const host::TmxObject &piece : group.objects)
+                host::Sprite::Prefetch(theme->Fold + "/" + piece.name, host::Sprite::Wanted::Next);
+    host::Sprite::Prefetch(theme->Fold + "/outside", host::Sprite::Wanted::Soon);
+}
+
 std::string RoomBase::MapTemplatePath(int id) {
     std::string path;
     if (id == MainCityMapID) {
@@ -115,14 +134,14 @@ bool RoomBase::InitRoom(int theme, int mapId, int title, int transformID, int bi
     titleID = title;
     birthIndex = birth;
     // The bars, the fight tips and the room's title open once the transition has played: their pictures, and
-    // the hero's the bars show, are read during it.
+    // the hero's the bars show, are read during it, before what the room shows later.
     std::vector<int> frames{Tools::FRAME_ID_TOPBAR, Tools::FRAME_ID_CONTROL, Tools::FRAME_ID_FightTips};
     if (auto row = title > 0 ? ZZZ_TitleData::GetData(title) : nullptr)
         frames.push_back(static_cast<int>(row->frameID));
     for (int frameID : frames)
-        ToolsInGame::PrefetchFrame(frameID);
+        ToolsInGame::PrefetchFrame(frameID, host::Sprite::Wanted::Soon);
     if (HerosModule *heros = HerosModule::Instance())
-        heros->PrefetchFightPictures();
+        heros->PrefetchFightPictures(host::Sprite::Wanted::Soon);
 
     const std::string path = MapTemplatePath(mapID);
     host::Object *mapObject = nullptr;

@@ -57,6 +57,9 @@ public:
     // The map template path of a map id: ZZZ_MapData, or for the home city the MainCityTemplatesData row of
     // the highest star reached; the server's home-map suffix is tried first. Empty when there is no row.
     static std::string MapTemplatePath(int mapID);
+    // Reads a room's map ahead and queues the pictures its ground pieces take from the theme, soon: the room's
+    // first frame draws them.
+    static void PrefetchMap(int themeID, int mapID);
     static bool MapExists(const std::string &path);
     // The tutorial the home-city arrival queues (a TutorialIDEnum value), 0 for none.
     static int ChooseMaincityTutorial();

@@ -42,10 +42,10 @@ bool InLevelMode() {
 void RoomFight::SetEnimies(int num, const EnimyWaves &waves) {
     enimies = waves;
     allnum = num;
-    // The waves are made a moment after the room starts: what they read is read meanwhile.
+    // The waves are made a moment after the room starts: what they read is read meanwhile, first of all.
     for (const auto &wave : waves)
         for (const EnimyStruct &entry : wave)
-            ToolsInGame::PrefetchCreature(entry.creatureID);
+            ToolsInGame::PrefetchCreature(entry.creatureID, host::Sprite::Wanted::Next);
 }
 
 void RoomFight::SetDrops(const std::map<int, ItemObjList> &dropsBySpawn) {

@@ -666,6 +666,35 @@ TEST_F(RenderTest, TexturesOfPicturesReadAheadAreFilledInBands) {
     EXPECT_EQ(shown(host::Sprite::Get("Images/other")->Texture()), earlyPixels);
 }
 
+// The queue reads what is wanted nearest first, in the order asked among those wanted alike; a picture asked for
+// again nearer moves up, and the one being decoded keeps its place.
+TEST_F(RenderTest, PicturesWantedNearerAreReadFirst) {
+    ASSERT_TRUE(started);
+    using Wanted = host::Sprite::Wanted;
+    for (const char *name : {"first", "later1", "later2", "soon1", "soon2", "next", "promoted"})
+        WriteImage(name, 40, 40, SDL_Color{90, 90, 90, 255});
+    host::Sprite::ClearCache();
+    auto path = [](const std::string &name) { return "Images/" + name; };
+    host::Sprite::Prefetch(path("first"));
+    host::Sprite::PrefetchStep(40 * 10); // a quarter of it decoded: it stays first
+    host::Sprite::Prefetch(path("later1"));
+    host::Sprite::Prefetch(path("promoted"));
+    host::Sprite::Prefetch(path("later2"));
+    host::Sprite::Prefetch(path("soon1"), Wanted::Soon);
+    host::Sprite::Prefetch(path("next"), Wanted::Next);
+    host::Sprite::Prefetch(path("soon2"), Wanted::Soon);
+    host::Sprite::Prefetch(path("promoted"), Wanted::Soon);
+    host::Sprite::Prefetch(path("later1"), Wanted::Later); // asked again no nearer: stays
+    std::vector<std::string> order;
+    for (int step = 0; step < 100 && host::Sprite::PrefetchQueued() > 0; ++step) {
+        host::Sprite::PrefetchStep(40 * 40);
+        for (const char *name : {"first", "later1", "later2", "soon1", "soon2", "next", "promoted"})
+            if (host::Sprite::IsRead(path(name)) && std::find(order.begin(), order.end(), name) == order.end())
+                order.push_back(name);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"first", "next", "soon1", "soon2", "promoted", "later1", "later2"}));
+}
+
 // A picture wanted while its bands are being filled gets the rest at once, into the texture being filled.
 // The biggest (a town's ground) get their memory warmed ahead first, and the texture takes that memory.
 TEST_F(RenderTest, BandsLeftAreFilledWhenWantedAndBigTexturesTakeWarmedMemory) {
