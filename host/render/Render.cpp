@@ -31,6 +31,8 @@ namespace host {
 namespace {
 // About half a millisecond of decoding a frame.
 constexpr size_t PrefetchPixelsPerFrame = 32 * 1024;
+// ... and no more decoding than this a frame.
+constexpr double PrefetchDecodeSeconds = 0.0004;
 // Jobs asked for ahead go on while the frame's work stays under this share of the quiet bound.
 constexpr double AheadShare = 2.0 / 3.0;
 
@@ -547,7 +549,7 @@ void Render::DrawFrame() {
     // not in one that cost much already, nor in one that ends loading a scene.
     const bool quiet = !g.world->Scenes().LoadPending();
     if (quiet && (g.prefetchQuiet <= 0 || work < g.prefetchQuiet)) {
-        Sprite::PrefetchStep(PrefetchPixelsPerFrame);
+        Sprite::PrefetchStep(PrefetchPixelsPerFrame, g.prefetchQuiet > 0 ? PrefetchDecodeSeconds : 0);
         // Then other work asked for ahead, a job or a few, while the frame stays light.
         Ahead::Run([] { return g.prefetchQuiet > 0 && g.world->SecondsIntoFrame() < g.prefetchQuiet * AheadShare; });
     }

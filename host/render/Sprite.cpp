@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <map>
@@ -218,8 +219,13 @@ void Sprite::PrefetchArmature(const std::string &dataPath, Wanted when) {
     Enqueue(TemplateQueue(), TemplateEntry{entry, when}, 0, [&](const TemplateEntry &e) { return e.path == entry; });
 }
 
-void Sprite::PrefetchStep(size_t pixels) {
+void Sprite::PrefetchStep(size_t pixels, double maxSeconds) {
     const size_t budget = pixels;
+    const auto started = std::chrono::steady_clock::now();
+    auto overTime = [&] {
+        return maxSeconds > 0 &&
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count() >= maxSeconds;
+    };
     // A template or an armature a step: reading one costs about as much as a slice of pictures.
     if (auto &templates = TemplateQueue(); !templates.empty()) {
         const TemplateEntry entry = std::move(templates.front());
@@ -234,7 +240,7 @@ void Sprite::PrefetchStep(size_t pixels) {
         }
     }
     auto &queue = Queue();
-    while (!queue.empty() && pixels > 0) {
+    while (!queue.empty() && pixels > 0 && (queue.front().when != Wanted::Later || !overTime())) {
         Queued &q = queue.front();
         if (Cache().count(q.path)) {
             queue.pop_front();
@@ -249,7 +255,8 @@ void Sprite::PrefetchStep(size_t pixels) {
             }
         }
         PngDecoder &d = *q.decoder;
-        const int rows = static_cast<int>(std::max<size_t>(1, pixels / static_cast<size_t>(d.Width())));
+        const size_t slice = maxSeconds > 0 && q.when == Wanted::Later ? std::min(pixels, DecodeSlicePixels) : pixels;
+        const int rows = static_cast<int>(std::max<size_t>(1, slice / static_cast<size_t>(d.Width())));
         if (!d.Step(rows)) {
             // Damaged: Get reads it again and says so.
             queue.pop_front();

@@ -43,8 +43,12 @@ public:
     // An armature's data ("Armatures/creature/6001_Data") and its pictures, read in later steps.
     static void PrefetchArmature(const std::string &dataPath, Wanted when = Wanted::Later);
     // Decodes up to about `pixels` pixels of the queued pictures and fills UploadPixelsPerPixel times as many
-    // of their textures (the renderer calls it once a frame).
-    static void PrefetchStep(size_t pixels);
+    // of their textures (the renderer calls it once a frame). With maxSeconds, decoding pictures wanted later
+    // stops once the step has taken that long (a noisy ground costs twice as much a pixel as a flat panel); those
+    // wanted soon get the whole slice.
+    static void PrefetchStep(size_t pixels, double maxSeconds = 0);
+    // Rows are decoded in slices of about this many pixels, so the time bound is kept.
+    static constexpr size_t DecodeSlicePixels = 4096;
     // Filling a texture's pixels costs a copy; decoding them costs far more.
     static constexpr size_t UploadPixelsPerPixel = 8;
     // Pictures and templates waiting to be read.

@@ -695,6 +695,23 @@ TEST_F(RenderTest, PicturesWantedNearerAreReadFirst) {
     EXPECT_EQ(order, (std::vector<std::string>{"first", "next", "soon1", "soon2", "promoted", "later1", "later2"}));
 }
 
+// With a time bound, pictures wanted later are decoded a slice at a time until the bound is spent; those wanted
+// soon get the step's whole budget.
+TEST_F(RenderTest, ATimeBoundHoldsBackOnlyPicturesWantedLater) {
+    ASSERT_TRUE(started);
+    WriteImage("soonish", 100, 100, SDL_Color{10, 200, 10, 255});
+    WriteImage("someday", 100, 100, SDL_Color{10, 10, 200, 255});
+    host::Sprite::ClearCache();
+    host::Sprite::Prefetch("Images/soonish", host::Sprite::Wanted::Soon);
+    host::Sprite::Prefetch("Images/someday");
+    // A bound no slice fits in: the soon one is read whole, the later one gets a slice or two of its rows.
+    host::Sprite::PrefetchStep(1 << 20, 1e-9);
+    EXPECT_TRUE(host::Sprite::IsRead("Images/soonish"));
+    EXPECT_FALSE(host::Sprite::IsRead("Images/someday"));
+    host::Sprite::PrefetchStep(1 << 20);
+    EXPECT_TRUE(host::Sprite::IsRead("Images/someday")) << "without a bound the budget decides";
+}
+
 // A picture wanted while its bands are being filled gets the rest at once, into the texture being filled.
 // The biggest (a town's ground) get their memory warmed ahead first, and the texture takes that memory.
 TEST_F(RenderTest, BandsLeftAreFilledWhenWantedAndBigTexturesTakeWarmedMemory) {
