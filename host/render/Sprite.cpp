@@ -75,10 +75,10 @@ template <class Entry, class Same> bool Enqueue(std::deque<Entry> &queue, Entry 
         if (!same(queue[k]))
             continue;
         if (queue[k].when < entry.when && k >= firstFree) {
-            Entry moved = std::move(queue[k]);
+            const Sprite::Wanted when = entry.when;
+            entry = std::move(queue[k]);
+            entry.when = when;
             queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(k));
-            moved.when = entry.when;
-            entry = std::move(moved);
             queue.insert(place(), std::move(entry));
         }
         return false;

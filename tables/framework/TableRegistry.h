@@ -32,9 +32,9 @@ struct TableInfo {
     std::function<int()> count;
     // Int-keyed tables only: the row as GetData answers it (null when missing, after the miss message).
     std::function<std::shared_ptr<const void>(int)> getByInt;
-    // Reads the table now if it is not read yet and its asset is there and sound; anything wrong is left for
-    // its first use to report, as if nothing had been read ahead.
-    std::function<void()> readAhead;
+    // The row class's ReadAhead: reads the table now if it is not read yet and its asset is there and sound;
+    // anything wrong is left for its first use to report, as if nothing had been read ahead.
+    void (*readAhead)() = nullptr;
     // The packed asset of rows made by record->Create(), in this order (the row class's Encode).
     std::function<std::string(const std::vector<std::shared_ptr<void>> &)> encode;
 

@@ -60,7 +60,7 @@ template <class Row, class Key> TableInfo Describe() {
         info.fields.push_back(std::move(fi));
     }
     info.count = [] { return Row::GetNum(); };
-    info.readAhead = [] { Row::ReadAhead(); };
+    info.readAhead = &Row::ReadAhead;
     if constexpr (std::is_same_v<Key, int>)
         info.getByInt = [](int key) -> std::shared_ptr<const void> { return Row::GetData(key); };
     info.encode = [](const std::vector<std::shared_ptr<void>> &records) {
